@@ -1,0 +1,84 @@
+#include "base/paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+#include <vector>
+
+namespace morvask::base {
+
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitParts(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(current);
+  return parts;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& root,
+                                                     std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // a drive letter
+  std::vector<std::string> parts = SplitParts(name);
+  if (parts.empty()) return std::nullopt;
+  std::filesystem::path current = root;
+  for (const std::string& part : parts) {
+    if (part == "." ) continue;
+    if (part == "..") return std::nullopt;
+    if (part.find('\0') != std::string::npos) return std::nullopt;
+    std::filesystem::path exact = current / part;
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) {
+      current = exact;
+      continue;
+    }
+    std::filesystem::path match;
+    if (std::filesystem::is_directory(current, ec)) {
+      for (const auto& entry : std::filesystem::directory_iterator(current, ec)) {
+        if (EqualsIgnoreCase(entry.path().filename().string(), part)) {
+          match = entry.path();
+          break;
+        }
+      }
+    }
+    current = match.empty() ? exact : match;
+  }
+  return current;
+}
+
+std::string JoinGamePath(std::string_view folder, std::string_view file) {
+  std::string result(folder);
+  bool folder_ends = !result.empty() && (result.back() == '\\' || result.back() == '/');
+  bool file_starts = !file.empty() && (file.front() == '\\' || file.front() == '/');
+  if (folder_ends && file_starts) {
+    result.append(file.substr(1));
+  } else if (!folder_ends && !file_starts && !result.empty() && !file.empty()) {
+    result += '\\';
+    result.append(file);
+  } else {
+    result.append(file);
+  }
+  return result;
+}
+
+}  // namespace morvask::base

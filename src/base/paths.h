@@ -1,0 +1,24 @@
+#pragma once
+// Resolving the game's Windows-style file names ("\card_pic\bg_vosk2.jpg",
+// "NP_NOR.JPG") inside the program folder, case-insensitively, with either
+// separator, and never outside that folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvask::base {
+
+// The path of `name` inside `root`. Each part of the name is matched against
+// the folder's entries ignoring letter case; a part that does not exist yet
+// keeps its spelling (so a new file can be created). Returns nothing when the
+// name would leave the folder ("..", an absolute drive path) or is empty.
+std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& root,
+                                                     std::string_view name);
+
+// Joins a folder text and a file name the way the game's code does
+// ("\CARD_PIC\" + "NP_NOR.JPG"), tolerating a missing or doubled separator.
+std::string JoinGamePath(std::string_view folder, std::string_view file);
+
+}  // namespace morvask::base

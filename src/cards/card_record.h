@@ -1,0 +1,54 @@
+#pragma once
+// One card of the card table, and the table itself.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace morvask::cards {
+
+inline constexpr int16_t CardCount = 1434;
+
+// Card kinds and sub-kinds as stored in the card data.
+enum CardKind : int16_t { KindMonster = 1, KindMagic = 2, KindTrap = 3 };
+
+struct CardRecord {
+  std::string Name;
+  int16_t Kind = 0;
+  int16_t SubKind = 0;
+  int16_t MainType = 0;
+  int16_t SubType = 0;
+  int16_t Level = 0;
+  int16_t Attack = 0;
+  int16_t Defense = 0;
+  std::string Password;
+  int16_t EffectCode = 0;
+  int16_t EffectParam1 = 0;
+  int16_t EffectParam2 = 0;
+  int16_t EffectParam3 = 0;
+  int16_t EffectParam4 = 0;
+  std::string EffectTextParam;
+  int16_t FusionResult1 = 0;
+  int16_t FusionResult2 = 0;
+  int16_t FusionPartner1 = 0;
+  int16_t FusionPartner2 = 0;
+  std::string AttackName;
+  std::string AbilityName;
+  std::string PictureFile;
+  std::string SmallPictureFile;
+  int16_t SetNumber = 0;
+  int16_t Rarity = 0;
+  int16_t NameAlias = 0;
+  int16_t Origin = 0;
+  int16_t MaterialCount = 0;
+  int16_t Material1 = 0;
+  int16_t Material2 = 0;
+  int16_t Material3 = 0;
+
+  bool operator==(const CardRecord&) const = default;
+};
+
+// Records 0 to CardCount; record 0 is never a card and stays all 0 and empty.
+using CardTable = std::array<CardRecord, CardCount + 1>;
+
+}  // namespace morvask::cards

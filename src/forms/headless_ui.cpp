@@ -1,0 +1,191 @@
+#include "forms/headless_ui.h"
+
+#include <fstream>
+
+#include "forms/form.h"
+
+namespace morvask::forms {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '"') out += "\\\"";
+    else if (c == '\\') out += "\\\\";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+HeadlessUi::HeadlessUi() { clock_.secondsSinceMidnight = 12 * 3600; }
+
+void HeadlessUi::QueueAnswer(int answer, int times) {
+  for (int i = 0; i < times; ++i) answers_.push_back(answer);
+}
+
+void HeadlessUi::QueueInput(const std::string& text) { inputs_.push_back(text); }
+
+void HeadlessUi::QueueMenuChoice(const std::string& item) { menus_.push_back(item); }
+
+void HeadlessUi::SetHand(const std::string& formName, std::function<void(Form&)> hand) {
+  hands_[formName] = std::move(hand);
+}
+
+void HeadlessUi::ClearHand(const std::string& formName) { hands_.erase(formName); }
+
+std::string HeadlessUi::TranscriptTail(size_t lines) const {
+  std::string out;
+  size_t start = transcript_.size() > lines ? transcript_.size() - lines : 0;
+  for (size_t i = start; i < transcript_.size(); ++i) out += "  " + transcript_[i] + "\n";
+  return out;
+}
+
+void HeadlessUi::SetDate(int year, int month, int day) {
+  clock_.year = year;
+  clock_.month = month;
+  clock_.day = day;
+}
+
+void HeadlessUi::Advance(double seconds) {
+  clock_.secondsSinceMidnight += seconds;
+  while (clock_.secondsSinceMidnight >= 86400) clock_.secondsSinceMidnight -= 86400;
+}
+
+void HeadlessUi::ResetWatchdog() {
+  questions_ = 0;
+  if (fingerprint) last_fingerprint_ = fingerprint();
+}
+
+void HeadlessUi::Record(const std::string& line) {
+  if (!quiet) transcript_.push_back(line);
+}
+
+void HeadlessUi::Question(const std::string& what) {
+  if (fingerprint) {
+    uint64_t now = fingerprint();
+    if (now != last_fingerprint_) {
+      last_fingerprint_ = now;
+      questions_ = 0;
+    }
+  }
+  if (++questions_ > watchdogLimit)
+    throw HeadlessFailure("runaway questions: " + std::to_string(watchdogLimit) +
+                          " questions without the game changing; the last was " + what);
+}
+
+int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  BoxRecord box{title, prompt, style, 0};
+  std::string shown = "box " + Quoted(title) + " " + Quoted(prompt) + " [" + ButtonsName(ButtonsOf(style)) + "]";
+  Question(shown);
+  int buttons = ButtonsOf(style);
+  int answer = 0;
+  if (buttons == OkOnly) {
+    answer = AnswerOk;
+    // A queued OK for an OK-only box is consumed so scripts may write it.
+    if (!answers_.empty() && answers_.front() == AnswerOk) answers_.pop_front();
+  } else if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else if (onUnscriptedBox) {
+    if (auto a = onUnscriptedBox(box)) answer = *a;
+  }
+  if (answer == 0) {
+    Record(shown + " -> (no answer)");
+    throw HeadlessFailure("unscripted question: title " + Quoted(title) + ", text " + Quoted(prompt) + " [" +
+                          ButtonsName(buttons) + "]");
+  }
+  bool valid = false;
+  switch (buttons) {
+    case OkOnly: valid = answer == AnswerOk; break;
+    case OkCancel: valid = answer == AnswerOk || answer == AnswerCancel; break;
+    case AbortRetryIgnore: valid = answer == AnswerAbort || answer == AnswerRetry || answer == AnswerIgnore; break;
+    case YesNoCancel: valid = answer == AnswerYes || answer == AnswerNo || answer == AnswerCancel; break;
+    case YesNo: valid = answer == AnswerYes || answer == AnswerNo; break;
+    case RetryCancel: valid = answer == AnswerRetry || answer == AnswerCancel; break;
+  }
+  if (!valid)
+    throw HeadlessFailure(std::string("answer ") + AnswerName(answer) + " does not fit the box " + shown);
+  box.answer = answer;
+  if (!quiet) boxes_.push_back(box);
+  Record(shown + " -> " + AnswerName(answer));
+  return answer;
+}
+
+std::string HeadlessUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+  std::string shown = "input " + Quoted(title) + " " + Quoted(prompt) + " default " + Quoted(defaultText);
+  Question(shown);
+  std::optional<std::string> answer;
+  if (!inputs_.empty()) {
+    answer = inputs_.front();
+    inputs_.pop_front();
+  } else if (onUnscriptedInput) {
+    answer = onUnscriptedInput(prompt, title);
+  }
+  if (!answer) {
+    Record(shown + " -> (no answer)");
+    throw HeadlessFailure("unscripted input box: title " + Quoted(title) + ", prompt " + Quoted(prompt));
+  }
+  Record(shown + " -> " + Quoted(*answer));
+  return *answer;
+}
+
+void HeadlessUi::RunModal(Form& form) {
+  Question("modal " + form.Name());
+  auto it = hands_.find(form.Name());
+  if (it != hands_.end()) {
+    auto hand = it->second;  // the hand may replace itself
+    hand(form);
+  } else if (onModal) {
+    onModal(form);
+  } else {
+    throw HeadlessFailure("no hand for the modal window " + form.Name());
+  }
+  if (form.loaded && form.visible)
+    throw HeadlessFailure("the modal window " + form.Name() + " was left open");
+}
+
+void HeadlessUi::FormShown(Form& form, bool modal) { Record("show " + form.Name() + (modal ? " modal" : "")); }
+
+void HeadlessUi::FormHidden(Form& form) { Record("hide " + form.Name()); }
+
+void HeadlessUi::FormUnloaded(Form& form) { Record("unload " + form.Name()); }
+
+std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
+  std::string shown = "menu " + form.Name() + "." + menuName;
+  Question(shown);
+  std::optional<std::string> choice;
+  if (!menus_.empty()) {
+    choice = menus_.front();
+    menus_.pop_front();
+  } else if (onUnscriptedMenu) {
+    choice = onUnscriptedMenu(form, menuName);
+  }
+  if (!choice) throw HeadlessFailure("unscripted popup menu " + form.Name() + "." + menuName);
+  Record(shown + " -> " + (choice->empty() ? std::string("(none)") : *choice));
+  return *choice;
+}
+
+void HeadlessUi::OpenTextViewer(const std::filesystem::path& file) {
+  viewer_.push_back(file.filename().string());
+  Record("viewer " + file.filename().string());
+}
+
+void HeadlessUi::PlayMusic(Form& form, const std::string& player, const std::filesystem::path& file) {
+  music_.push_back(file.filename().string());
+  Record("music " + form.Name() + "." + player + " " + file.filename().string());
+}
+
+void HeadlessUi::StopMusic(Form& form, const std::string& player) { Record("music stop " + form.Name() + "." + player); }
+
+bool HeadlessUi::PictureLoads(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+void HeadlessUi::EndProgram() {
+  ended_ = true;
+  Record("end program");
+}
+
+}  // namespace morvask::forms

@@ -1,0 +1,402 @@
+#include "forms/windows.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+
+namespace morvask::forms {
+
+namespace {
+
+void RemoveShown(std::vector<Form*>& shown, Form* form) {
+  shown.erase(std::remove(shown.begin(), shown.end(), form), shown.end());
+}
+
+// The window that becomes active when the active one goes away: the topmost
+// shown window, or the topmost modal window when one is open.
+Form* NextActive(const Windows& w) {
+  if (Form* modal = w.TopModal(); modal != nullptr && modal->visible) return modal;
+  const auto& shown = w.ShownOrder();
+  return shown.empty() ? nullptr : shown.back();
+}
+
+bool Usable(const Control& c, std::string* why) {
+  if (!c.visible) {
+    if (why) *why = c.Label() + " is not visible";
+    return false;
+  }
+  if (!c.enabled) {
+    if (why) *why = c.Label() + " is disabled";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Form* Windows::Find(const std::string& name) {
+  auto it = forms_.find(name);
+  return it == forms_.end() ? nullptr : it->second.get();
+}
+
+std::vector<Form*> Windows::All() {
+  std::vector<Form*> all;
+  for (auto& [name, form] : forms_) all.push_back(form.get());
+  return all;
+}
+
+void Windows::RunDeferred(Game& game) {
+  // Deferred calls may defer more; run until none is left.
+  while (!deferred_.empty() && !ended_) {
+    auto calls = std::move(deferred_);
+    deferred_.clear();
+    for (auto& call : calls) {
+      EventScope scope(game);
+      call();
+      if (ended_) break;
+    }
+  }
+}
+
+EventScope::EventScope(Game& game) : game_(game) { ++game_.windows.depth_; }
+
+EventScope::~EventScope() {
+  Windows& w = game_.windows;
+  if (--w.depth_ == 0 && !w.ended_ && std::uncaught_exceptions() == 0) {
+    w.RunDeferred(game_);
+    game_.ui.Sync();
+  }
+}
+
+void SetActive(Game& game, Form* form) {
+  Windows& w = game.windows;
+  if (w.active_ == form) return;
+  Form* previous = w.active_;
+  w.active_ = form;
+  EventScope scope(game);
+  if (previous != nullptr && previous->loaded) previous->OnDeactivate();
+  if (form != nullptr && form->loaded && w.active_ == form) form->OnActivate();
+}
+
+void Load(Game& game, Form& form) {
+  if (form.loaded) return;
+  EventScope scope(game);
+  form.ClearControls();
+  form.Design();
+  form.loaded = true;
+  form.OnLoad();
+}
+
+void Show(Game& game, Form& form, bool modal) {
+  Windows& w = game.windows;
+  if (w.ended_) return;
+  EventScope scope(game);
+  Load(game, form);
+  if (!form.loaded) return;  // the load itself unloaded it again
+  if (modal && form.visible) {
+    // A shown window cannot become modal; bring it to the top instead.
+    modal = false;
+  }
+  if (!form.visible) {
+    form.visible = true;
+    RemoveShown(w.shown_, &form);
+    w.shown_.push_back(&form);
+    game.ui.FormShown(form, modal);
+  } else {
+    RemoveShown(w.shown_, &form);
+    w.shown_.push_back(&form);
+  }
+  if (!modal) {
+    SetActive(game, &form);
+    return;
+  }
+  form.modal = true;
+  w.modal_.push_back(&form);
+  SetActive(game, &form);
+  try {
+    game.ui.RunModal(form);
+  } catch (...) {
+    w.modal_.erase(std::remove(w.modal_.begin(), w.modal_.end(), &form), w.modal_.end());
+    form.modal = false;
+    throw;
+  }
+  w.modal_.erase(std::remove(w.modal_.begin(), w.modal_.end(), &form), w.modal_.end());
+  form.modal = false;
+  // The window that was under the modal one becomes active again.
+  if (w.active_ == &form || w.active_ == nullptr || !w.active_->visible) SetActive(game, NextActive(w));
+}
+
+void Hide(Game& game, Form& form) {
+  Windows& w = game.windows;
+  if (!form.loaded || !form.visible) return;
+  EventScope scope(game);
+  form.visible = false;
+  RemoveShown(w.shown_, &form);
+  game.ui.FormHidden(form);
+  if (w.active_ == &form) {
+    // A modal window hands activation back once its modal run returns.
+    if (form.modal) {
+      w.active_ = nullptr;
+      form.OnDeactivate();
+    } else {
+      SetActive(game, NextActive(w));
+    }
+  }
+}
+
+bool Unload(Game& game, Form& form, bool fromCode) {
+  Windows& w = game.windows;
+  if (!form.loaded) return true;
+  EventScope scope(game);
+  if (form.OnQueryUnload(fromCode)) return false;
+  form.OnUnload();
+  if (!form.loaded) return true;  // the handler unloaded it itself
+  bool was_active = (w.active_ == &form);
+  if (form.visible) {
+    form.visible = false;
+    RemoveShown(w.shown_, &form);
+    game.ui.FormHidden(form);
+  }
+  form.loaded = false;
+  form.ClearControls();
+  form.focusName.clear();
+  form.focusIndex = -1;
+  game.ui.FormUnloaded(form);
+  if (was_active) {
+    w.active_ = nullptr;
+    if (!form.modal) SetActive(game, NextActive(w));
+  }
+  return true;
+}
+
+void Defer(Game& game, std::function<void()> call) {
+  Windows& w = game.windows;
+  if (w.ended_) return;
+  if (w.depth_ == 0) {
+    EventScope scope(game);
+    call();
+    return;
+  }
+  w.deferred_.push_back(std::move(call));
+}
+
+void EndProgram(Game& game) {
+  game.windows.ended_ = true;
+  game.windows.deferred_.clear();
+  game.ui.EndProgram();
+  throw ProgramEnded();
+}
+
+void PopupMenu(Game& game, Form& form, const std::string& menuName) {
+  if (!form.loaded) return;
+  EventScope scope(game);
+  std::string chosen = game.ui.PopupMenu(form, menuName);
+  if (chosen.empty()) return;
+  Control* item = form.Find(chosen);
+  if (item != nullptr && item->enabled) form.OnClick(*item);
+}
+
+void PlayMusic(Game& game, Form& form, const std::string& player, const std::string& file) {
+  if (!form.loaded) return;
+  if (Control* c = form.Find(player)) c->text = file;
+  game.ui.PlayMusic(form, player, game.Resolve(file));
+}
+
+void StopMusic(Game& game, Form& form, const std::string& player) {
+  if (!form.loaded) return;
+  game.ui.StopMusic(form, player);
+}
+
+Control* PaintTarget(Form& form, std::string_view name, int index) {
+  if (!form.loaded) return nullptr;
+  return form.Find(name, index);
+}
+
+bool Reachable(Game& game, const Form& form, std::string* why) {
+  Windows& w = game.windows;
+  if (w.ended_) {
+    if (why) *why = "the program has ended";
+    return false;
+  }
+  if (!form.loaded || !form.visible) {
+    if (why) *why = form.Name() + " is not shown";
+    return false;
+  }
+  Form* top = w.TopModal();
+  if (top != nullptr && top != &form) {
+    if (why) *why = form.Name() + " is behind the modal window " + top->Name();
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+Control* Target(Game& game, Form& form, const std::string& name, int index, std::string* why) {
+  if (!Reachable(game, form, why)) return nullptr;
+  Control* c = form.Find(name, index);
+  if (c == nullptr) {
+    if (why) *why = form.Name() + " has no control " + name + (index >= 0 ? "(" + std::to_string(index) + ")" : "");
+    return nullptr;
+  }
+  if (!Usable(*c, why)) return nullptr;
+  return c;
+}
+
+// Menu items count as usable when they are enabled; a hidden menu still
+// answers its shortcut key.
+bool ShortcutMatches(const Control& c, int keyCode, int shift) {
+  if (c.kind != ControlKind::Menu || c.shortcut.empty() || !c.enabled) return false;
+  std::string want;
+  if (shift & CtrlKey) want += "Ctrl+";
+  if (shift & ShiftKey) want += "Shift+";
+  if (shift & AltKey) want += "Alt+";
+  if (keyCode >= keys::F1 && keyCode <= keys::F1 + 11) {
+    want += "F" + std::to_string(keyCode - keys::F1 + 1);
+  } else if ((keyCode >= keys::KeyA && keyCode <= keys::KeyA + 25) ||
+             (keyCode >= keys::Key0 && keyCode <= keys::Key0 + 9)) {
+    want += static_cast<char>(keyCode);
+  } else {
+    return false;
+  }
+  return c.shortcut == want;
+}
+
+}  // namespace
+
+bool Click(Game& game, Form& form, const std::string& name, int index, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  EventScope scope(game);
+  if (c->kind == ControlKind::Button || c->kind == ControlKind::TextBox || c->kind == ControlKind::ListBox ||
+      c->kind == ControlKind::ComboBox || c->kind == ControlKind::OptionButton || c->kind == ControlKind::CheckBox)
+    form.SetFocus(*c);
+  if (c->kind == ControlKind::OptionButton) {
+    for (Control& other : form.Controls())
+      if (other.kind == ControlKind::OptionButton && other.container == c->container &&
+          other.containerIndex == c->containerIndex)
+        other.value = 0;
+    c->value = 1;
+  } else if (c->kind == ControlKind::CheckBox) {
+    c->value = c->value ? 0 : 1;
+  }
+  form.OnClick(*c);
+  return true;
+}
+
+bool DblClick(Game& game, Form& form, const std::string& name, int index, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  EventScope scope(game);
+  form.OnDblClick(*c);
+  return true;
+}
+
+bool MouseDown(Game& game, Form& form, const std::string& name, int index, int button, int shift, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  EventScope scope(game);
+  form.OnMouseDown(*c, button, shift);
+  return true;
+}
+
+bool KeyDown(Game& game, Form& form, int keyCode, int shift, std::string* why) {
+  if (!Reachable(game, form, why)) return false;
+  EventScope scope(game);
+  for (Control& c : form.Controls()) {
+    if (ShortcutMatches(c, keyCode, shift)) {
+      form.OnClick(c);
+      return true;
+    }
+  }
+  Control* focused = form.Focused();
+  if (form.keyPreview || focused == nullptr) form.OnKeyDown(nullptr, keyCode, shift);
+  if (!form.loaded) return true;
+  focused = form.Focused();
+  if (focused != nullptr) form.OnKeyDown(focused, keyCode, shift);
+  return true;
+}
+
+bool TypeText(Game& game, Form& form, const std::string& name, int index, const std::string& text, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  if (c->locked) {
+    if (why) *why = c->Label() + " is locked";
+    return false;
+  }
+  EventScope scope(game);
+  form.SetFocus(*c);
+  std::string value = text;
+  if (c->maxLength > 0 && static_cast<int>(value.size()) > c->maxLength) value.resize(c->maxLength);
+  c->text = value;
+  form.OnChange(*c);
+  return true;
+}
+
+bool ChooseItem(Game& game, Form& form, const std::string& name, int index, int item, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  int count = c->kind == ControlKind::ListView ? static_cast<int>(c->rows.size()) : static_cast<int>(c->items.size());
+  if (item < 0 || item >= count) {
+    if (why) *why = c->Label() + " has no item " + std::to_string(item);
+    return false;
+  }
+  EventScope scope(game);
+  form.SetFocus(*c);
+  c->listIndex = item;
+  if (c->kind == ControlKind::ComboBox) c->text = c->items[item];
+  if (c->multiSelect) {
+    c->selected.resize(c->items.size(), false);
+    c->selected[item] = !c->selected[item];
+  }
+  form.OnClick(*c);
+  return true;
+}
+
+bool SetValue(Game& game, Form& form, const std::string& name, int index, int value, std::string* why) {
+  Control* c = Target(game, form, name, index, why);
+  if (c == nullptr) return false;
+  EventScope scope(game);
+  if (c->kind == ControlKind::TabStrip) {
+    c->value = value;
+    form.OnClick(*c);
+    return true;
+  }
+  if (c->kind == ControlKind::OptionButton && value) {
+    for (Control& other : form.Controls())
+      if (other.kind == ControlKind::OptionButton && other.container == c->container &&
+          other.containerIndex == c->containerIndex)
+        other.value = 0;
+  }
+  c->value = value;
+  form.OnClick(*c);
+  return true;
+}
+
+bool TimerTick(Game& game, Form& form, const std::string& name, int index) {
+  if (game.windows.Ended() || !form.loaded) return false;
+  Control* c = form.Find(name, index);
+  if (c == nullptr || c->kind != ControlKind::Timer || !c->enabled || c->interval <= 0) return false;
+  EventScope scope(game);
+  form.OnTimer(*c);
+  return true;
+}
+
+bool CloseBox(Game& game, Form& form, std::string* why) {
+  if (!Reachable(game, form, why)) return false;
+  if (!form.controlBox) {
+    if (why) *why = form.Name() + " has no close box";
+    return false;
+  }
+  EventScope scope(game);
+  Unload(game, form, false);
+  return true;
+}
+
+bool UserActivate(Game& game, Form& form) {
+  if (!Reachable(game, form)) return false;
+  SetActive(game, &form);
+  return true;
+}
+
+}  // namespace morvask::forms

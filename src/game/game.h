@@ -1,0 +1,50 @@
+#pragma once
+// All state of one game: the card table, the duel, the career, the open
+// windows, the person's interface and the random generator. Every routine
+// takes it by reference; there are no mutable globals, so tests and tools can
+// run many games side by side.
+
+#include <filesystem>
+#include <string>
+
+#include "base/random.h"
+#include "cards/card_record.h"
+#include "collection/campaign_state.h"
+#include "forms/ui.h"
+#include "forms/windows.h"
+
+namespace morvask {
+
+// The title message boxes show when they name none of their own.
+inline constexpr const char* ApplicationTitle = "Tavrin";
+
+struct Game {
+  Game(forms::Ui& ui, std::filesystem::path programFolder);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  forms::Ui& ui;
+  // The folder the program's files lie in (the executable's folder in the
+  // game, a temporary folder in tests).
+  std::filesystem::path programFolder;
+  forms::Windows windows;
+  base::Random random;
+
+  // The card table, records 0 to CardCount.
+  cards::CardTable CardLibrary{};
+
+  // The career: names, points, collection, decks, records, progress.
+  collection::CampaignState Campaign;
+
+  // Shared result text of the card text builder and the type-name routines.
+  std::string ResultText;
+
+  // Resolves a game file name inside the program folder (see base/paths.h);
+  // an empty path when the name would leave it.
+  std::filesystem::path Resolve(const std::string& name) const;
+
+  // Reseeds the generator from the clock ("Randomize").
+  void Randomize();
+};
+
+}  // namespace morvask

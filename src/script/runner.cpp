@@ -1,0 +1,484 @@
+#include "script/runner.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/files.h"
+#include "game/form_catalog.h"
+
+namespace morvask::script {
+
+namespace {
+
+struct StopRun {};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWithIgnoreCase(const std::string& text, const std::string& tail) {
+  if (tail.size() > text.size()) return false;
+  return Lower(text.substr(text.size() - tail.size())) == Lower(tail);
+}
+
+std::string DescribeBox(const forms::BoxRecord& b) {
+  return "box " + forms::Quoted(b.title) + " " + forms::Quoted(b.text);
+}
+
+bool Matches(const std::string& pattern, const std::string& value) { return pattern == "*" || pattern == value; }
+
+}  // namespace
+
+Args SplitWords(const std::string& line) {
+  Args words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size()) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          char e = line[++i];
+          word += e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e;
+        } else {
+          word += line[i];
+        }
+        ++i;
+      }
+      ++i;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+Runner::Runner(Game& game, forms::HeadlessUi& ui) : game_(game), ui_(ui) {
+  RegisterBuiltins();
+  RegisterGameCommands(*this);
+}
+
+void Runner::AddCommand(const std::string& word, Command command) { commands_[word] = std::move(command); }
+
+void Runner::AddForm(const std::string& name, std::function<forms::Form&(Game&)> factory) {
+  forms_[name] = std::move(factory);
+}
+
+void Runner::Fail(const std::string& message) { throw forms::HeadlessFailure(message); }
+
+forms::Form& Runner::FormNamed(const std::string& name) {
+  auto it = forms_.find(name);
+  if (it != forms_.end()) return it->second(game_);
+  if (forms::Form* f = FormByName(game_, name)) return *f;
+  Fail("no window named " + name);
+}
+
+Runner::ControlRef Runner::ParseControl(const std::string& ref) {
+  size_t dot = ref.find('.');
+  if (dot == std::string::npos) Fail("expected Form.Control, got " + ref);
+  ControlRef r{&FormNamed(ref.substr(0, dot)), ref.substr(dot + 1), -1};
+  size_t paren = r.name.find('(');
+  if (paren != std::string::npos) {
+    if (r.name.back() != ')') Fail("bad control reference " + ref);
+    r.index = ParseInt(r.name.substr(paren + 1, r.name.size() - paren - 2));
+    r.name = r.name.substr(0, paren);
+  }
+  return r;
+}
+
+forms::Control& Runner::ControlOf(const ControlRef& ref) {
+  if (!ref.form->loaded) Fail(ref.form->Name() + " is not loaded");
+  forms::Control* c = ref.form->Find(ref.name, ref.index);
+  if (c == nullptr)
+    Fail(ref.form->Name() + " has no control " + ref.name + (ref.index >= 0 ? "(" + std::to_string(ref.index) + ")" : ""));
+  return *c;
+}
+
+int Runner::ParseInt(const std::string& text) {
+  try {
+    size_t used = 0;
+    int base = 10;
+    std::string t = text;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) base = 16;
+    long v = std::stol(t, &used, base);
+    if (used != t.size()) throw std::invalid_argument(t);
+    return static_cast<int>(v);
+  } catch (const std::exception&) {
+    throw forms::HeadlessFailure("expected a number, got " + forms::Quoted(text));
+  }
+}
+
+int Runner::ParseAnswer(const std::string& word) {
+  std::string w = Lower(word);
+  if (w == "yes") return forms::AnswerYes;
+  if (w == "no") return forms::AnswerNo;
+  if (w == "ok") return forms::AnswerOk;
+  if (w == "cancel") return forms::AnswerCancel;
+  if (w == "abort") return forms::AnswerAbort;
+  if (w == "retry") return forms::AnswerRetry;
+  if (w == "ignore") return forms::AnswerIgnore;
+  throw forms::HeadlessFailure("unknown answer " + word);
+}
+
+int Runner::ParseKey(const std::string& word) {
+  std::string w = Lower(word);
+  if (w.size() == 1 && std::isalpha(static_cast<unsigned char>(w[0]))) return std::toupper(w[0]);
+  if (w.size() == 1 && std::isdigit(static_cast<unsigned char>(w[0]))) return w[0];
+  if (w.size() >= 2 && w[0] == 'f' && std::isdigit(static_cast<unsigned char>(w[1]))) return forms::keys::F1 + std::stoi(w.substr(1)) - 1;
+  if (w.rfind("numpad", 0) == 0 && w.size() == 7) return forms::keys::Numpad0 + (w[6] - '0');
+  static const std::map<std::string, int> named = {
+      {"return", forms::keys::Return}, {"enter", forms::keys::Return}, {"escape", forms::keys::Escape},
+      {"space", forms::keys::Space},   {"left", forms::keys::Left},     {"right", forms::keys::Right},
+      {"up", forms::keys::Up},         {"down", forms::keys::Down},     {"delete", forms::keys::Delete},
+      {"back", forms::keys::Back},     {"tab", forms::keys::Tab},       {"decimal", forms::keys::Decimal},
+      {"period", forms::keys::Period}, {"add", forms::keys::Add},       {"subtract", forms::keys::Subtract},
+  };
+  auto it = named.find(w);
+  if (it != named.end()) return it->second;
+  return ParseInt(word);
+}
+
+bool Runner::Run(const std::string& text, const std::string& sourceName) {
+  source_ = sourceName;
+  lines_ = base::SplitLines(text);
+  next_ = 0;
+  error_.clear();
+  ui_.onModal = [this](forms::Form& form) { RunUntilClosed(form); };
+  try {
+    RunLines();
+  } catch (const forms::HeadlessFailure& failure) {
+    std::ostringstream msg;
+    msg << source_ << ":" << current_ + 1 << ": " << (current_ < lines_.size() ? lines_[current_] : "") << "\n  "
+        << failure.what() << "\n  last of the transcript:\n"
+        << ui_.TranscriptTail(12);
+    error_ = msg.str();
+    return false;
+  } catch (const forms::ProgramEnded&) {
+    // The game ended the program; the rest of the script cannot run.
+    if (next_ < lines_.size()) {
+      for (size_t i = next_; i < lines_.size(); ++i) {
+        Args rest = SplitWords(lines_[i]);
+        if (!rest.empty() && rest[0][0] != '#' && !(rest[0] == "expect" && rest.size() > 1 && rest[1] == "ended")) {
+          current_ = i;
+          error_ = source_ + ":" + std::to_string(i + 1) + ": the program ended before this line\n";
+          return false;
+        }
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    error_ = source_ + ":" + std::to_string(current_ + 1) + ": the game failed: " + e.what() + "\n" + ui_.TranscriptTail(12);
+    return false;
+  }
+  return true;
+}
+
+void Runner::RunLines() {
+  while (next_ < lines_.size()) {
+    current_ = next_++;
+    Args args = SplitWords(lines_[current_]);
+    if (args.empty() || args[0][0] == '#') continue;
+    ui_.ResetWatchdog();
+    Execute(args);
+  }
+}
+
+void Runner::RunUntilClosed(forms::Form& form) {
+  size_t opened_at = current_;
+  while (form.loaded && form.visible) {
+    if (next_ >= lines_.size())
+      Fail("the script ended while the modal window " + form.Name() + " (opened at line " +
+           std::to_string(opened_at + 1) + ") was open");
+    current_ = next_++;
+    Args args = SplitWords(lines_[current_]);
+    if (args.empty() || args[0][0] == '#') continue;
+    Execute(args);
+  }
+}
+
+void Runner::Execute(const Args& args) {
+  auto it = commands_.find(args[0]);
+  if (it == commands_.end()) Fail("unknown command " + args[0]);
+  it->second(*this, args);
+}
+
+void Runner::RegisterBuiltins() {
+  auto need = [](const Args& a, size_t n) {
+    if (a.size() < n) throw forms::HeadlessFailure(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
+  };
+  auto event = [this](bool ok, const std::string& why) {
+    if (!ok) Fail(why);
+  };
+
+  AddCommand("seed", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.game().random.Seed(static_cast<uint64_t>(ParseInt(a[1])));
+  });
+  AddCommand("clock", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.ui().SetClock(std::stod(a[1]));
+  });
+  AddCommand("date", [need](Runner& r, const Args& a) {
+    need(a, 4);
+    r.ui().SetDate(ParseInt(a[1]), ParseInt(a[2]), ParseInt(a[3]));
+  });
+  AddCommand("advance", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.ui().Advance(std::stod(a[1]));
+  });
+  AddCommand("answer", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.ui().QueueAnswer(ParseAnswer(a[1]), a.size() > 2 ? ParseInt(a[2]) : 1);
+  });
+  AddCommand("input", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.ui().QueueInput(a[1]);
+  });
+  AddCommand("menu", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    r.ui().QueueMenuChoice(a[1] == "none" ? "" : a[1]);
+  });
+  AddCommand("open", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    forms::Form& f = r.FormNamed(a[1]);
+    forms::EventScope scope(r.game());
+    forms::Show(r.game(), f, a.size() > 2 && a[2] == "modal");
+  });
+  AddCommand("hide", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    forms::Hide(r.game(), r.FormNamed(a[1]));
+  });
+  AddCommand("unload", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    forms::Unload(r.game(), r.FormNamed(a[1]));
+  });
+  AddCommand("close", [need, event](Runner& r, const Args& a) {
+    need(a, 2);
+    std::string why;
+    event(forms::CloseBox(r.game(), r.FormNamed(a[1]), &why), why);
+  });
+  AddCommand("activate", [need, event](Runner& r, const Args& a) {
+    need(a, 2);
+    event(forms::UserActivate(r.game(), r.FormNamed(a[1])), a[1] + " cannot be activated now");
+  });
+  AddCommand("click", [need, event](Runner& r, const Args& a) {
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::Click(r.game(), *c.form, c.name, c.index, &why), why);
+  });
+  AddCommand("dblclick", [need, event](Runner& r, const Args& a) {
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::DblClick(r.game(), *c.form, c.name, c.index, &why), why);
+  });
+  AddCommand("rclick", [need, event](Runner& r, const Args& a) {
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::MouseDown(r.game(), *c.form, c.name, c.index, forms::RightButton, 0, &why), why);
+  });
+  AddCommand("lclick", [need, event](Runner& r, const Args& a) {
+    // A left mouse press followed by the click, as on a picture.
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::MouseDown(r.game(), *c.form, c.name, c.index, forms::LeftButton, 0, &why), why);
+    if (c.form->loaded && c.form->Find(c.name, c.index))
+      event(forms::Click(r.game(), *c.form, c.name, c.index, &why), why);
+  });
+  AddCommand("key", [need, event](Runner& r, const Args& a) {
+    need(a, 3);
+    int shift = 0;
+    for (size_t i = 3; i < a.size(); ++i) {
+      std::string m = Lower(a[i]);
+      if (m == "ctrl") shift |= forms::CtrlKey;
+      else if (m == "shift") shift |= forms::ShiftKey;
+      else if (m == "alt") shift |= forms::AltKey;
+      else r.Fail("unknown key modifier " + a[i]);
+    }
+    std::string why;
+    event(forms::KeyDown(r.game(), r.FormNamed(a[1]), ParseKey(a[2]), shift, &why), why);
+  });
+  AddCommand("focus", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    c.form->SetFocus(r.ControlOf(c));
+  });
+  AddCommand("type", [need, event](Runner& r, const Args& a) {
+    need(a, 3);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::TypeText(r.game(), *c.form, c.name, c.index, a[2], &why), why);
+  });
+  AddCommand("choose", [need, event](Runner& r, const Args& a) {
+    need(a, 3);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::ChooseItem(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+  });
+  AddCommand("set", [need, event](Runner& r, const Args& a) {
+    need(a, 3);
+    auto c = r.ParseControl(a[1]);
+    std::string why;
+    event(forms::SetValue(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+  });
+  AddCommand("tick", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    auto c = r.ParseControl(a[1]);
+    int times = a.size() > 2 ? ParseInt(a[2]) : 1;
+    for (int i = 0; i < times; ++i) {
+      forms::Control& timer = r.ControlOf(c);
+      r.ui().Advance(timer.interval / 1000.0);
+      if (!forms::TimerTick(r.game(), *c.form, c.name, c.index)) break;
+      if (!c.form->loaded) break;
+    }
+  });
+  AddCommand("file", [need](Runner& r, const Args& a) {
+    need(a, 3);
+    auto path = r.game().Resolve(a[1]);
+    if (path.empty()) r.Fail("file name leaves the program folder: " + a[1]);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << a[2];
+  });
+  AddCommand("delete", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    base::DeleteFile(r.game().Resolve(a[1]));
+  });
+  AddCommand("print", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    if (a[1] == "transcript") {
+      for (const auto& line : r.ui().Transcript()) r.Print(line);
+      return;
+    }
+    forms::Form& f = r.FormNamed(a[1]);
+    r.Print("form " + f.Name() + (f.loaded ? "" : " (not loaded)") + (f.visible ? " shown" : "") +
+            " caption " + forms::Quoted(f.caption));
+    for (const forms::Control& c : f.Controls()) {
+      std::string line = "  " + c.Label() + " " + forms::ControlKindName(c.kind);
+      if (!c.caption.empty()) line += " caption " + forms::Quoted(c.caption);
+      if (!c.text.empty()) line += " text " + forms::Quoted(c.text);
+      if (!c.items.empty()) line += " items " + std::to_string(c.items.size());
+      if (!c.visible) line += " hidden";
+      if (!c.enabled) line += " disabled";
+      r.Print(line);
+    }
+  });
+  // "expect ..." checks what the game shows.
+  AddCommand("expect", [need](Runner& r, const Args& a) {
+    need(a, 2);
+    const std::string& what = a[1];
+    auto& boxes = r.ui().Boxes();
+    if (what == "box") {
+      need(a, 4);
+      if (r.boxes_checked_ >= boxes.size())
+        r.Fail("expected box " + forms::Quoted(a[2]) + " " + forms::Quoted(a[3]) + " but no further box came");
+      const forms::BoxRecord& b = boxes[r.boxes_checked_];
+      if (!Matches(a[2], b.title) || !Matches(a[3], b.text))
+        r.Fail("expected box " + forms::Quoted(a[2]) + " " + forms::Quoted(a[3]) + " but came " + DescribeBox(b));
+      ++r.boxes_checked_;
+      return;
+    }
+    if (what == "no-box" || what == "no-more-boxes") {
+      if (r.boxes_checked_ < boxes.size()) r.Fail("expected no further box but came " + DescribeBox(boxes[r.boxes_checked_]));
+      return;
+    }
+    if (what == "skip-boxes") {
+      r.boxes_checked_ = boxes.size();
+      return;
+    }
+    if (what == "shown" || what == "not-shown" || what == "loaded" || what == "unloaded" || what == "active") {
+      need(a, 3);
+      forms::Form& f = r.FormNamed(a[2]);
+      bool ok = what == "shown"      ? f.loaded && f.visible
+                : what == "not-shown" ? !(f.loaded && f.visible)
+                : what == "loaded"    ? f.loaded
+                : what == "unloaded"  ? !f.loaded
+                                      : r.game().windows.Active() == &f;
+      if (!ok) r.Fail("expected " + f.Name() + " to be " + what);
+      return;
+    }
+    if (what == "ended") {
+      if (!r.ui().ProgramEnded()) r.Fail("expected the program to have ended");
+      return;
+    }
+    if (what == "viewer" || what == "music") {
+      need(a, 3);
+      const auto& list = what == "viewer" ? r.ui().ViewerFiles() : r.ui().MusicPlayed();
+      for (const auto& name : list)
+        if (Lower(name) == Lower(a[2])) return;
+      r.Fail("expected " + what + " " + a[2] + " but it was not opened");
+    }
+    if (what == "transcript") {
+      need(a, 3);
+      for (const auto& line : r.ui().Transcript())
+        if (line.find(a[2]) != std::string::npos) return;
+      r.Fail("expected a transcript line containing " + forms::Quoted(a[2]));
+    }
+    if (what == "exists" || what == "missing") {
+      need(a, 3);
+      bool exists = base::FileExists(r.game().Resolve(a[2]));
+      if (exists != (what == "exists")) r.Fail("expected file " + a[2] + (exists ? " to be missing" : " to exist"));
+      return;
+    }
+    if (what == "file") {
+      need(a, 4);
+      auto bytes = base::ReadWholeFile(r.game().Resolve(a[2]));
+      if (!bytes) r.Fail("expected file " + a[2] + " but it cannot be read");
+      if (*bytes != a[3]) r.Fail("file " + a[2] + " holds " + forms::Quoted(*bytes) + ", expected " + forms::Quoted(a[3]));
+      return;
+    }
+    // Control properties: expect PROPERTY Form.Control VALUE
+    need(a, 3);
+    auto ref = r.ParseControl(a[2]);
+    forms::Control& c = r.ControlOf(ref);
+    auto compare = [&](const std::string& found, const std::string& expected) {
+      if (found != expected)
+        r.Fail(what + " of " + ref.form->Name() + "." + c.Label() + " is " + forms::Quoted(found) + ", expected " +
+               forms::Quoted(expected));
+    };
+    if (what == "visible") return compare(c.visible ? "visible" : "hidden", "visible");
+    if (what == "hidden") return compare(c.visible ? "visible" : "hidden", "hidden");
+    if (what == "enabled") return compare(c.enabled ? "enabled" : "disabled", "enabled");
+    if (what == "disabled") return compare(c.enabled ? "enabled" : "disabled", "disabled");
+    need(a, 4);
+    if (what == "caption") return compare(c.caption, a[3]);
+    if (what == "text") return compare(c.text, a[3]);
+    if (what == "tooltip") return compare(c.toolTip, a[3]);
+    if (what == "value") return compare(std::to_string(c.value), a[3]);
+    if (what == "index") return compare(std::to_string(c.listIndex), a[3]);
+    if (what == "count") return compare(std::to_string(c.kind == forms::ControlKind::ListView ? c.rows.size() : c.items.size()), a[3]);
+    if (what == "item") {
+      need(a, 5);
+      int i = ParseInt(a[3]);
+      if (i < 0 || i >= static_cast<int>(c.items.size())) r.Fail(c.Label() + " has no item " + a[3]);
+      return compare(c.items[i], a[4]);
+    }
+    if (what == "forecolor" || what == "backcolor") {
+      uint32_t found = what == "forecolor" ? c.foreColor : c.backColor;
+      if (found != static_cast<uint32_t>(ParseInt(a[3]))) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "0x%06X", found);
+        r.Fail(what + " of " + c.Label() + " is " + buf + ", expected " + a[3]);
+      }
+      return;
+    }
+    if (what == "picture") {
+      if (a[3] == "none") return compare(c.picture, "");
+      if (!EndsWithIgnoreCase(c.picture, a[3]))
+        r.Fail("picture of " + c.Label() + " is " + forms::Quoted(c.picture) + ", expected one ending in " + a[3]);
+      return;
+    }
+    r.Fail("unknown expectation " + what);
+  });
+}
+
+}  // namespace morvask::script

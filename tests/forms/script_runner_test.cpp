@@ -1,0 +1,101 @@
+// The script language run against two small windows of the test's own.
+#include <gtest/gtest.h>
+
+#include "forms/windows.h"
+#include "script/runner.h"
+#include "support/test_game.h"
+
+using namespace morvask;
+using namespace morvask::forms;
+
+namespace {
+
+class PickForm : public Form {
+ public:
+  explicit PickForm(Game& g) : Form(g, "PickForm") {}
+  void Design() override {
+    Add(ControlKind::ListBox, "lstCards").items = {"Ember Wyrm", "Tide Warden"};
+    Add(ControlKind::Button, "cmdOK").caption = "OK";
+  }
+  void OnClick(Control& c) override {
+    if (c.name == "cmdOK") {
+      game().ResultText = C("lstCards").listIndex >= 0 ? C("lstCards").items[C("lstCards").listIndex] : "";
+      Unload(game(), *this);
+    }
+  }
+};
+
+class BoardForm : public Form {
+ public:
+  explicit BoardForm(Game& g) : Form(g, "BoardForm") {}
+  void Design() override {
+    caption = "Board";
+    Add(ControlKind::Button, "cmdPick").caption = "Pick";
+    Add(ControlKind::Label, "lblChosen");
+    Add(ControlKind::TextBox, "txtName");
+  }
+  void OnClick(Control& c) override {
+    if (c.name != "cmdPick") return;
+    if (game().ui.MsgBox("Pick a card?", YesNo, "Choose") != AnswerYes) return;
+    Show(game(), game().windows.Get<PickForm>(game()), true);
+    C("lblChosen").caption = game().ResultText;
+    game().ui.MsgBox("You chose " + game().ResultText + ".", OkOnly, "Effect");
+  }
+  void OnChange(Control& c) override {
+    if (c.name == "txtName") C("lblChosen").caption = "Hello " + c.text;
+  }
+};
+
+bool RunScript(testing::TestGame& t, const std::string& text, std::string* error = nullptr) {
+  script::Runner runner(t.game(), t.ui());
+  runner.AddForm("BoardForm", [](Game& g) -> Form& { return g.windows.Get<BoardForm>(g); });
+  runner.AddForm("PickForm", [](Game& g) -> Form& { return g.windows.Get<PickForm>(g); });
+  bool ok = runner.Run(text);
+  if (error) *error = runner.Error();
+  return ok;
+}
+
+}  // namespace
+
+TEST(ScriptRunner, PlaysAModalPickInsideAClick) {
+  testing::TestGame t;
+  std::string error;
+  bool ok = RunScript(t, R"(
+open BoardForm
+answer Yes
+click BoardForm.cmdPick
+  # the picker is modal: these lines are its hand
+  expect shown PickForm
+  choose PickForm.lstCards 1
+  click PickForm.cmdOK
+expect box "Choose" "Pick a card?"
+expect box "Effect" "You chose Tide Warden."
+expect no-box
+expect caption BoardForm.lblChosen "Tide Warden"
+expect unloaded PickForm
+type BoardForm.txtName "Ann"
+expect caption BoardForm.lblChosen "Hello Ann"
+)", &error);
+  EXPECT_TRUE(ok) << error;
+}
+
+TEST(ScriptRunner, FailuresSayWhatWasExpectedAndWhatCame) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"open BoardForm\nanswer No\nclick BoardForm.cmdPick\nexpect box \"Choose\" \"Pick a card!\"\n",
+       "expected box \"Choose\" \"Pick a card!\" but came box \"Choose\" \"Pick a card?\""},
+      {"open BoardForm\nclick BoardForm.cmdPick\n", "unscripted question: title \"Choose\""},
+      {"open BoardForm\nanswer Yes\nclick BoardForm.cmdPick\n", "the script ended while the modal window PickForm"},
+      {"open BoardForm\nexpect caption BoardForm.lblChosen \"x\"\n", "caption of BoardForm.lblChosen is \"\", expected \"x\""},
+      {"open BoardForm\nclick BoardForm.cmdNothing\n", "BoardForm has no control cmdNothing"},
+      {"frobnicate\n", "unknown command frobnicate"},
+  };
+  for (const auto& c : cases) {
+    testing::TestGame t;
+    std::string error;
+    EXPECT_FALSE(RunScript(t, c.script, &error)) << c.script;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "script:\n" << c.script << "error:\n" << error;
+  }
+}
