@@ -8,8 +8,10 @@
 #include <string>
 
 #include "base/random.h"
+#include "campaign/session_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
+#include "core/duel_state.h"
 #include "forms/ui.h"
 #include "forms/windows.h"
 
@@ -32,6 +34,12 @@ struct Game {
 
   // The card table, records 0 to CardCount.
   cards::CardTable CardLibrary{};
+
+  // The duel being played.
+  core::DuelState Duel;
+
+  // Settings, data folders and the player's whereabouts for this run.
+  campaign::SessionState Session;
 
   // The career: names, points, collection, decks, records, progress.
   collection::CampaignState Campaign;
