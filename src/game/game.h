@@ -12,6 +12,7 @@
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
 #include "core/duel_state.h"
+#include "duel/actions/targeting_state.h"
 #include "forms/ui.h"
 #include "forms/windows.h"
 
@@ -38,6 +39,9 @@ struct Game {
   // The duel being played.
   core::DuelState Duel;
 
+  // The half-finished action waiting for the player's next click.
+  duel::TargetingState Targeting;
+
   // Settings, data folders and the player's whereabouts for this run.
   campaign::SessionState Session;
 
@@ -46,6 +50,7 @@ struct Game {
 
   // Shared result text of the card text builder and the type-name routines.
   std::string ResultText;
+  int16_t CardPointResult = 0;  // the last card value worked out (cards/card_value.h)
 
   // Resolves a game file name inside the program folder (see base/paths.h);
   // an empty path when the name would leave it.
