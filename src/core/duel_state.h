@@ -1,9 +1,200 @@
 #pragma once
 // The state of the duel being played: piles, zones, life points, phases and
 // the turn, and the shared results the duel's routines hand each other.
+//
+// Per-side values are arrays indexed by side (1 the player, 2 the computer
+// opponent); element 0 is never used. Pile entries and zone slots are
+// 1-based as well; entry and slot 0 exist but never hold a card.
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace morvask::core {
 
-struct DuelState {};
+inline constexpr int16_t PlayerSide = 1;
+inline constexpr int16_t OpponentSide = 2;
+inline constexpr int16_t BothSides = 3;
+
+// Capacities of the piles and zones.
+inline constexpr int16_t HandCapacity = 40;
+inline constexpr int16_t DeckCapacity = 40;
+inline constexpr int16_t CemeteryCapacity = 55;
+inline constexpr int16_t ZoneSlots = 5;
+// The magic/trap routines address the field card as slot 7.
+inline constexpr int16_t FieldSlot = 7;
+
+// Life points at the start of a duel, and the floor a loss never passes.
+inline constexpr int16_t StartingLifePoints = 8000;
+inline constexpr int16_t LifePointsFloor = -32000;
+inline constexpr int16_t LifePointsCeiling = 32000;
+
+// One monster zone slot. Effective values are rebuilt from the base values
+// on every board refresh.
+struct MonsterSlot {
+  int16_t CardNumber = 0;  // 0 empty
+  int16_t Kind = 0;
+  int16_t SubKind = 0;
+  int16_t Level = 0;         // effective level
+  int16_t LevelCounter = 0;  // added to the printed level
+  int16_t MainType = 0;
+  int16_t SubType = 0;
+  // 1 the side whose zone holds it owns it; 2 the other side; -1 the other
+  // side, which takes it back at the end of the current turn.
+  int16_t Owner = 0;
+  int16_t Position = 0;  // 0 attack, 1 defence
+  int16_t AttackLock = 0;
+  int16_t ActedThisTurn = 0;
+  int16_t TurnMark = 0;
+  int16_t BaseAttack = 0;
+  int16_t BaseDefense = 0;
+  int16_t Attack = 0;   // effective attack
+  int16_t Defense = 0;  // effective defence
+  int16_t EffectCode = 0;
+  int16_t EffectParam1 = 0;
+  int16_t EffectParam2 = 0;
+  int16_t EffectParam3 = 0;
+  int16_t EffectParam4 = 0;
+  std::string EffectTextParam;
+  int16_t FusionResult1 = 0;
+  int16_t FusionResult2 = 0;
+  int16_t FusionPartner1 = 0;
+  int16_t FusionPartner2 = 0;
+  std::string AttackName;
+  std::string AbilityName;
+  int16_t FaceDown = 0;  // 0 face-up, 1 face-down
+  int16_t TurnAttackModifier = 0;
+  int16_t TurnDefenseModifier = 0;
+  int16_t BattleAttackModifier = 0;
+  int16_t BattleDefenseModifier = 0;
+  int16_t TurnsInPlay = 0;
+  int16_t LockedBySlot = 0;  // the other side's slot whose effect locks this monster's attacks
+  int16_t CopiedCard = 0;
+  int16_t EnteredThisTurn = 0;
+  int16_t DestroyAtTurnEnd = 0;  // -1 destroyed at the end of the turn
+  int16_t MagicCounters = 0;
+  int16_t MagicCounterLimit = 0;
+  int16_t DirectAttackThisTurn = 0;
+  // Element j (1 to 5) is 1 once this monster attacked the other side's slot j this turn.
+  std::array<int16_t, 6> AttackedSlot{};
+  int16_t SummonKind = 0;
+  int16_t CannotAttack = 0;
+  int16_t PiercingMark = 0;
+};
+
+// One magic/trap zone slot.
+struct MagicTrapSlot {
+  int16_t CardNumber = 0;  // 0 empty
+  // 0 none; 1 to 5 that monster slot of the same side; 7 to 11 slot value - 6 of the other side.
+  int16_t AttachedTo = 0;
+  int16_t FaceDown = 0;  // 0 face-up, 1 set
+  int16_t Placed = 0;
+  int16_t TurnsInPlay = 0;
+  int16_t EffectCode = 0;
+  int16_t EffectParam1 = 0;
+  int16_t EffectParam2 = 0;
+  int16_t EffectParam3 = 0;
+  int16_t EffectParam4 = 0;
+  std::string EffectTextParam;
+  int16_t Owner = 0;  // 1 the side whose zone holds it, 2 the other side
+  int16_t Guard = 0;  // 1 while a union card may not be separated again this turn
+  int16_t Spare = 0;
+};
+
+// The single field card shared by both sides (slot 7 of the magic/trap routines).
+struct FieldCard {
+  int16_t CardNumber = 0;  // 0 none
+  int16_t Owner = 0;       // 1 the player's; any other value the opponent's
+  int16_t EffectCode = 0;
+  int16_t EffectParam1 = 0;
+  int16_t EffectParam2 = 0;
+  int16_t EffectParam3 = 0;
+  int16_t EffectParam4 = 0;
+  std::string EffectTextParam;
+};
+
+// The records of effects that last some turns.
+struct DrawDiscardRecord {
+  int16_t Threshold = 0;  // an Attack value
+  int16_t TurnsLeft = 0;
+};
+struct CountdownRecord {
+  int16_t Code = 0;  // 609 while the countdown runs
+  int16_t TurnsLeft = 0;
+};
+struct RevivalRecord {
+  int16_t Pending = 0;  // returns still to be made
+  int16_t Card = 0;     // the card that returns
+};
+struct HandDiscardRecord {
+  int16_t Scheduled = 0;   // 1 a whole-hand discard waits
+  int16_t SourceCard = 0;  // the card shown when it happens
+};
+
+template <class T>
+using PerSide = std::array<T, 3>;  // index 1 the player, 2 the opponent
+
+struct DuelState {
+  // ---- Piles ----
+  PerSide<std::array<int16_t, HandCapacity + 1>> Hand{};
+  PerSide<int16_t> HandCount{};
+  PerSide<std::array<int16_t, DeckCapacity + 1>> Deck{};  // entry 1 is the top
+  PerSide<int16_t> DeckCount{};
+  PerSide<std::array<int16_t, CemeteryCapacity + 1>> Cemetery{};  // the last entry is the top
+  PerSide<int16_t> CemeteryCount{};
+
+  // ---- Zones ----
+  PerSide<std::array<MonsterSlot, 6>> MonsterSlots{};
+  PerSide<std::array<MagicTrapSlot, 6>> MagicTrapSlots{};
+  FieldCard FieldCardSlot{};
+  // Carries a monster from one zone to the other when control of it changes.
+  MonsterSlot ScratchMonsterSlot{};
+
+  // ---- Life points, phases, turns ----
+  PerSide<int16_t> LifePoints{};
+  int16_t PlayerPhase = 0;    // 0 not the player's turn, 1 Draw ... 6 End
+  int16_t OpponentPhase = 0;  // the same for the opponent
+  int16_t WhoseTurn = 1;
+  int16_t ActingSide = 1;  // on whose behalf monsters are being destroyed
+  PerSide<int16_t> TurnCount{};
+  int16_t StartingPlayer = 1;
+  PerSide<int16_t> NormalSummonDone{};
+  PerSide<int16_t> SkipDrawCount{};
+  PerSide<int16_t> SkipBattleCount{};
+  int16_t BattleSide = 0;  // the side whose battle phase has been entered
+  PerSide<int16_t> HighestDestroyedLevel{};
+  int16_t ForcedAttackPending = 0;  // -1 the must-attack rule is armed
+
+  // ---- The duel's course ----
+  int16_t DuelResult = 0;  // 0 running, 1 the player won, 2 the player lost, 3 draw
+  // Set at the duel's first end and kept until the next duel is set up, also
+  // after the end-of-duel routine has put DuelResult back to 0: a duel ends
+  // once, and the steps still running after its end stop.
+  bool DuelEnded = false;
+  int16_t DuelStarted = 0;
+  int16_t DiscardsRemaining = 0;
+  PerSide<std::array<int16_t, DeckCapacity + 1>> NextDuelDeck{};
+  int16_t CemeteryViewMode = 0;
+
+  // ---- Shared results ----
+  int16_t FoundSlot = 0;
+  int16_t NegatedFlag = 0;
+  int16_t DisplayCard = 0;  // the card the card viewer shows; -1 face-down
+  // Small duel words: 0 to 2 belong to the board refresh, 3 and 5 are the
+  // pair counters of the paired special summons.
+  std::array<int16_t, 8> DuelScratch{};
+
+  // ---- Effects that last some turns ----
+  DrawDiscardRecord DrawDiscardEffect{};  // works on the opponent's draws
+  PerSide<CountdownRecord> CountdownEffect{};
+  PerSide<RevivalRecord> BattleRevival{};
+  PerSide<RevivalRecord> EffectRevival{};
+  PerSide<RevivalRecord> FaceUpRevival{};
+  PerSide<HandDiscardRecord> HandDiscardEffect{};
+};
+
+// The other side of a duel.
+inline int16_t OtherSide(int16_t side) { return side == PlayerSide ? OpponentSide : PlayerSide; }
+inline bool IsSide(int16_t side) { return side == PlayerSide || side == OpponentSide; }
 
 }  // namespace morvask::core

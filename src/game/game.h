@@ -13,6 +13,7 @@
 #include "collection/campaign_state.h"
 #include "core/duel_state.h"
 #include "duel/actions/targeting_state.h"
+#include "duel/battle/battle_state.h"
 #include "forms/ui.h"
 #include "forms/windows.h"
 
@@ -41,6 +42,9 @@ struct Game {
 
   // The half-finished action waiting for the player's next click.
   duel::TargetingState Targeting;
+
+  // Battle marks kept for the duel and the attack being resolved.
+  duel::BattleState Battle;
 
   // Settings, data folders and the player's whereabouts for this run.
   campaign::SessionState Session;
