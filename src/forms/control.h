@@ -124,6 +124,8 @@ struct Control {
   bool isCancel = false;   // the button Escape presses
   int tabIndex = 0;
 
+  bool operator==(const Control&) const = default;
+
   // A shown label of the control for messages: "Name" or "Name(2)".
   std::string Label() const;
 };

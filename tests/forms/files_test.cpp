@@ -10,7 +10,7 @@ using namespace morvask;
 using namespace morvask::base;
 
 TEST(Paths, GameFileNamesResolveIgnoringCaseAndNeverLeaveTheFolder) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   t.WriteFile("CARD_PIC/bg_vosk2.jpg", "x");
   t.WriteFile("NP_NOR.JPG", "y");
   auto root = t.folder();
@@ -55,7 +55,7 @@ TEST(Files, TextLinesAndTheListReader) {
 }
 
 TEST(Files, ReplacingWriteKeepsTheOldFileUntilTheNewOneIsComplete) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   auto path = t.folder() / "SAVE0001.DAT";
   ASSERT_TRUE(WriteFileReplacing(path, "old"));
   ASSERT_TRUE(WriteFileReplacing(path, "new"));

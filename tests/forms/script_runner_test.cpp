@@ -46,7 +46,7 @@ class BoardForm : public Form {
   }
 };
 
-bool RunScript(testing::TestGame& t, const std::string& text, std::string* error = nullptr) {
+bool RunScript(morvask::testing::TestGame& t, const std::string& text, std::string* error = nullptr) {
   script::Runner runner(t.game(), t.ui());
   runner.AddForm("BoardForm", [](Game& g) -> Form& { return g.windows.Get<BoardForm>(g); });
   runner.AddForm("PickForm", [](Game& g) -> Form& { return g.windows.Get<PickForm>(g); });
@@ -58,7 +58,7 @@ bool RunScript(testing::TestGame& t, const std::string& text, std::string* error
 }  // namespace
 
 TEST(ScriptRunner, PlaysAModalPickInsideAClick) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   std::string error;
   bool ok = RunScript(t, R"(
 open BoardForm
@@ -93,7 +93,7 @@ TEST(ScriptRunner, FailuresSayWhatWasExpectedAndWhatCame) {
       {"frobnicate\n", "unknown command frobnicate"},
   };
   for (const auto& c : cases) {
-    testing::TestGame t;
+    morvask::testing::TestGame t;
     std::string error;
     EXPECT_FALSE(RunScript(t, c.script, &error)) << c.script;
     EXPECT_NE(error.find(c.message), std::string::npos) << "script:\n" << c.script << "error:\n" << error;

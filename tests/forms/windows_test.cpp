@@ -66,7 +66,7 @@ class MainForm : public Form {
 }  // namespace
 
 TEST(Windows, ModalDialogInsideAClickReturnsItsAnswerToTheCaller) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -83,7 +83,7 @@ TEST(Windows, ModalDialogInsideAClickReturnsItsAnswerToTheCaller) {
 }
 
 TEST(Windows, TheWindowUnderAModalOneTakesNoClicks) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -99,7 +99,7 @@ TEST(Windows, TheWindowUnderAModalOneTakesNoClicks) {
 }
 
 TEST(Windows, AnUnscriptedQuestionFailsWithItsTitleAndText) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -115,7 +115,7 @@ TEST(Windows, AnUnscriptedQuestionFailsWithItsTitleAndText) {
 }
 
 TEST(Windows, LoadRunsAgainAfterUnloadButNotAfterHide) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -132,7 +132,7 @@ TEST(Windows, LoadRunsAgainAfterUnloadButNotAfterHide) {
 }
 
 TEST(Windows, ActivateFiresAgainAfterAModalWindowCloses) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -150,7 +150,7 @@ TEST(Windows, ActivateFiresAgainAfterAModalWindowCloses) {
 }
 
 TEST(Windows, ADeferredCallRunsOnlyAfterTheOutermostHandlerReturns) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -159,7 +159,7 @@ TEST(Windows, ADeferredCallRunsOnlyAfterTheOutermostHandlerReturns) {
 }
 
 TEST(Windows, APaintersWriteAfterUnloadIsDroppedWithoutReloading) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -170,7 +170,7 @@ TEST(Windows, APaintersWriteAfterUnloadIsDroppedWithoutReloading) {
 }
 
 TEST(Windows, TheWatchdogStopsRunawayQuestions) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);
@@ -186,7 +186,7 @@ TEST(Windows, TheWatchdogStopsRunawayQuestions) {
 }
 
 TEST(Windows, HiddenOrDisabledControlsTakeNoClicks) {
-  testing::TestGame t;
+  morvask::testing::TestGame t;
   Game& g = t.game();
   auto& main = g.windows.Get<MainForm>(g);
   Show(g, main);

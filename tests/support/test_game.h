@@ -9,6 +9,8 @@
 #include "forms/headless_ui.h"
 #include "game/game.h"
 
+// Files that say "using namespace morvask;" name it morvask::testing::TestGame,
+// since gtest has a ::testing of its own.
 namespace morvask::testing {
 
 class TestGame {

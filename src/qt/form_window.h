@@ -1,0 +1,69 @@
+#pragma once
+// One game window drawn by Qt: a top-level widget with a child widget per
+// control of its form model, placed by the model's twips geometry.
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "forms/control.h"
+
+class QTimer;
+
+namespace morvask::forms {
+class Form;
+}
+
+namespace morvask::qt {
+
+class QtUi;
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  FormWindow(QtUi& ui, forms::Form& form);
+  ~FormWindow() override;
+
+  forms::Form& form() { return form_; }
+  // Creates, updates and removes child widgets to match the form's controls.
+  void SyncFromModel();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using Key = std::pair<std::string, int>;
+  struct Entry {
+    QWidget* widget = nullptr;
+    QTimer* timer = nullptr;
+    forms::Control shown;  // the control's properties as last applied
+    bool fresh = true;
+  };
+
+  QWidget* CreateWidget(const forms::Control& c);
+  void Apply(Entry& entry, const forms::Control& c);
+  QWidget* ParentFor(const forms::Control& c);
+  void ForwardClick(const Key& key);
+  void ForwardMouseDown(const Key& key, int button, int shift);
+  void ForwardDblClick(const Key& key);
+
+  QtUi& ui_;
+  forms::Form& form_;
+  std::map<Key, Entry> entries_;
+  bool syncing_ = false;
+  std::string applied_picture_;
+};
+
+// Old-toolkit key code and shift state of a Qt key event; 0 for keys the game has no code for.
+int KeyCodeOf(int qtKey, bool keypad);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace morvask::qt

@@ -1,0 +1,83 @@
+#include "qt/qt_style.h"
+
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QPalette>
+#include <QWidget>
+
+#include <map>
+
+namespace morvask::qt {
+
+QColor ToQColor(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QFont ToQFont(const forms::Font& font) {
+  static const char* fixed[] = {"courier new", "courier", "fixedsys", "terminal", "lucida console"};
+  QString name = QString::fromStdString(font.name).toLower();
+  bool mono = false;
+  for (const char* f : fixed)
+    if (name == f) mono = true;
+  QFont q(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+  q.setStyleHint(mono ? QFont::Monospace : QFont::SansSerif);
+  // The old toolkit's point sizes were laid out at 96 DPI; the DejaVu faces
+  // run wider than the originals, so they are drawn a little smaller.
+  q.setPointSizeF(font.size * 0.92);
+  q.setBold(font.bold);
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  return q;
+}
+
+void ApplyColors(QWidget* w, const forms::Control& c) {
+  QPalette pal = w->palette();
+  QColor fore = ToQColor(c.foreColor);
+  QColor back = ToQColor(c.backColor);
+  pal.setColor(QPalette::WindowText, fore);
+  pal.setColor(QPalette::Text, fore);
+  pal.setColor(QPalette::ButtonText, fore);
+  pal.setColor(QPalette::Base, back);
+  pal.setColor(QPalette::Button, back);
+  if (!c.transparent) pal.setColor(QPalette::Window, back);
+  w->setPalette(pal);
+  using K = forms::ControlKind;
+  bool fill = !c.transparent && (c.kind == K::Label || c.kind == K::PictureBox || c.kind == K::Frame ||
+                                 c.kind == K::OptionButton || c.kind == K::CheckBox);
+  w->setAutoFillBackground(fill);
+}
+
+Qt::Alignment AlignmentOf(int alignment) {
+  switch (alignment) {
+    case forms::AlignRight: return Qt::AlignRight;
+    case forms::AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+std::string StripMnemonic(const std::string& caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+const QPixmap* CachedPixmap(const std::string& path) {
+  static std::map<std::string, QPixmap> cache;  // pictures never change while the program runs
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second.isNull() ? nullptr : &it->second;
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  auto [pos, _] = cache.emplace(path, pix);
+  return pos->second.isNull() ? nullptr : &pos->second;
+}
+
+}  // namespace morvask::qt

@@ -1,0 +1,28 @@
+#pragma once
+// Turning the form models' fonts, colours, alignments and pictures into Qt's.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+
+#include "forms/control.h"
+
+class QWidget;
+
+namespace morvask::qt {
+
+QColor ToQColor(uint32_t rgb);
+// Fonts by name with a fallback: fixed-pitch names to the monospace family,
+// everything else to the sans family the machine has.
+QFont ToQFont(const forms::Font& font);
+void ApplyColors(QWidget* widget, const forms::Control& c);
+Qt::Alignment AlignmentOf(int alignment);
+// A label's caption as shown: "&" marks a mnemonic and is not drawn ("&&" is one "&").
+std::string StripMnemonic(const std::string& caption);
+// The picture at a path, loaded once; null when it does not load.
+const QPixmap* CachedPixmap(const std::string& path);
+
+}  // namespace morvask::qt
