@@ -297,7 +297,7 @@ TEST(CardText, OwnStatistics) {
 
 // Which codes have a text: every code 1 to 947 but these 210, and the
 // three codes whose text is empty.
-TEST(CardText, DISABLED_EveryCodeWithATemplateAndNoOther) {
+TEST(CardText, EveryCodeWithATemplateAndNoOther) {
   const std::set<int> without = [] {
     std::set<int> s;
     const int ranges[][2] = {
