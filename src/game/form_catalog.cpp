@@ -3,6 +3,10 @@
 #include <functional>
 #include <utility>
 
+#include "campaign/about_form.h"
+#include "campaign/credits_form.h"
+#include "campaign/setup_form.h"
+#include "campaign/title_form.h"
 #include "game/game.h"
 
 namespace morvask {
@@ -14,6 +18,10 @@ using Factory = forms::Form& (*)(Game&);
 // One line per window of the game.
 const std::pair<const char*, Factory> kForms[] = {
     {"", nullptr},
+    {"TitleForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::TitleForm>(g); }},
+    {"frmSetup", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmSetup>(g); }},
+    {"AboutForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::AboutForm>(g); }},
+    {"CreditsForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::CreditsForm>(g); }},
 };
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "script/runner.h"
 
+#include "core/script_commands.h"
+
+#include "campaign/title_commands.h"
+
 namespace morvask::script {
 
 // Each subsystem with script commands of its own adds its registration here.
-void RegisterGameCommands(Runner& runner) { (void)runner; }
+void RegisterGameCommands(Runner& runner) {
+  campaign::RegisterTitleCommands(runner);
+}
 
 }  // namespace morvask::script

@@ -1,0 +1,140 @@
+#include "campaign/settings.h"
+
+#include <cctype>
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "campaign/character_pictures.h"
+#include "campaign/setup_form.h"
+#include "cards/card_library.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::campaign {
+
+namespace {
+
+using cards::CardCount;
+
+// A whole number with blanks around it ("-1", " 1434 "); nothing for any
+// other text.
+std::optional<int32_t> WholeNumber(const std::string& line) {
+  std::string text = base::Trim(line);
+  size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (start == text.size() || text.size() - start > 9) return std::nullopt;
+  for (size_t i = start; i < text.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+  return static_cast<int32_t>(std::stol(text));
+}
+
+std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
+  std::optional<std::string> bytes = base::ReadWholeFile(g.Resolve(fileName));
+  if (!bytes) return {};
+  return base::SplitLines(*bytes);
+}
+
+// A file start-up creates because it was missing: every line -1, so its
+// line 1 marks it as not initialised.
+void WriteStub(Game& g, const std::string& fileName, int lines) {
+  if (base::FileExists(g.Resolve(fileName))) return;
+  WriteIndexFile(g, fileName, -1, std::vector<int32_t>(lines - 1, -1));
+}
+
+void ShowSetupWindow(Game& g) { forms::Show(g, g.windows.Get<frmSetup>(g), true); }
+
+}  // namespace
+
+std::optional<int32_t> ReadIndexHeader(Game& g, const std::string& fileName) {
+  std::vector<std::string> lines = FileLines(g, fileName);
+  if (lines.empty()) return std::nullopt;
+  return WholeNumber(lines[0]);
+}
+
+bool IndexFileInitialized(Game& g, const std::string& fileName) {
+  std::optional<int32_t> header = ReadIndexHeader(g, fileName);
+  return header.has_value() && *header != -1;
+}
+
+std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int count) {
+  std::vector<std::string> lines = FileLines(g, fileName);
+  int32_t last = lines.empty() ? -1 : WholeNumber(lines[0]).value_or(-1);
+  std::vector<int32_t> entries;
+  entries.reserve(count);
+  for (int i = 1; i <= count; ++i) {
+    if (i < static_cast<int>(lines.size())) last = WholeNumber(lines[i]).value_or(last);
+    entries.push_back(last);
+  }
+  return entries;
+}
+
+bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries) {
+  std::string text = std::to_string(firstLine) + "\r\n";
+  for (int32_t value : entries) text += std::to_string(value) + "\r\n";
+  std::filesystem::path path = g.Resolve(fileName);
+  return !path.empty() && base::WriteFileReplacing(path, text);
+}
+
+void ReadSettings(Game& g) {
+  SessionState& s = g.Session;
+  std::vector<std::string> lines = FileLines(g, SettingsFileName);
+  // A missing or short settings file plays without music and without debug
+  // mode.
+  s.MusicOn = 0;
+  if (lines.size() >= 4) {
+    s.MusicOn = base::Saturate16(base::RoundHalfEven(base::LeadingNumber(lines[2])));
+    std::string keyword = base::ToLower(lines[3]);
+    if (keyword == DebugOnKeyword) s.DebugMode = 1;
+    if (keyword == DebugArmedKeyword) s.DebugMode = 2;
+  }
+  s.CardPicFolder = "\\CARD_PIC\\";
+  s.CharDatFolder = "\\CHAR_DAT\\";
+  s.MusDatFolder = "\\MUS_DAT\\";
+  s.CharPicFolder = "\\CHAR_PIC\\";
+  g.Duel.DeckCount[1] = 40;
+  g.Duel.DeckCount[2] = 40;
+  cards::BuildCardLibrary(g);
+  LoadPictureIndexes(g);
+}
+
+void LoadPictureIndexes(Game& g) {
+  WriteStub(g, CardIndexFileName, CardCount);
+  WriteStub(g, CharacterIndexFileName, CharacterPictureCount);
+  // Both questions are decided by the state read here, so a set-up window
+  // opened for the card file does not cancel the character file's turn.
+  bool cardsReady = IndexFileInitialized(g, CardIndexFileName);
+  bool charactersReady = IndexFileInitialized(g, CharacterIndexFileName);
+  if (!cardsReady && !charactersReady) {
+    g.ui.MsgBox("The Card Picture and Character Picture files have not been initialized.  You must initialize them now.",
+                forms::OkOnly, "Initialize");
+    ShowSetupWindow(g);
+  } else {
+    if (!cardsReady) {
+      g.ui.MsgBox("The Card Picture file has not been initialized.  You must initialize it now.", forms::OkOnly,
+                  "Initialize");
+      ShowSetupWindow(g);
+    }
+    if (!charactersReady) {
+      g.ui.MsgBox("The Character Picture file has not been initialized.  You must initialize it now.",
+                  forms::OkOnly, "Initialize");
+      ShowSetupWindow(g);
+    }
+  }
+
+  // Every card gets its built picture names back before the index is applied.
+  cards::BuildCardLibrary(g);
+  std::vector<int32_t> cardEntries = ReadIndexEntries(g, CardIndexFileName, CardCount);
+  for (int16_t card = 1; card <= CardCount; ++card)
+    if (cardEntries[card - 1] == 0) cards::EmptyCardPictureNames(g, card);
+
+  FillCharacterPictures(g);
+  std::vector<int32_t> characterEntries = ReadIndexEntries(g, CharacterIndexFileName, CharacterPictureCount);
+  for (int character = 1; character <= CharacterPictureCount; ++character)
+    if (characterEntries[character - 1] == 0) g.Session.CharacterPictures[character].clear();
+}
+
+void FillCharacterPictures(Game& g) {
+  for (int16_t character = 0; character <= CharacterPictureCount; ++character)
+    g.Session.CharacterPictures[character] = character == 0 ? "" : std::string(CharacterPictureName(character));
+}
+
+}  // namespace morvask::campaign
