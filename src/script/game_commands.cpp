@@ -1,7 +1,5 @@
 #include "script/runner.h"
 
-#include "core/script_commands.h"
-
 #include "campaign/title_commands.h"
 
 namespace morvask::script {
