@@ -1,5 +1,7 @@
 #include "script/runner.h"
 
+#include "core/script_commands.h"
+
 #include "campaign/title_commands.h"
 
 namespace morvask::script {
@@ -7,6 +9,7 @@ namespace morvask::script {
 // Each subsystem with script commands of its own adds its registration here.
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
+  core::RegisterDuelCommands(runner);
 }
 
 }  // namespace morvask::script

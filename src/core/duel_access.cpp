@@ -1,0 +1,41 @@
+#include "core/duel_access.h"
+
+#include "base/numbers.h"
+#include "forms/ui.h"
+#include "forms/windows.h"
+
+namespace morvask::core {
+
+const cards::CardRecord& CardOf(const Game& g, int card) {
+  if (card < 0 || card > cards::CardCount) return g.CardLibrary[0];
+  return g.CardLibrary[static_cast<size_t>(card)];
+}
+
+MonsterSlot& Mon(Game& g, int side, int slot) {
+  return g.Duel.MonsterSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
+}
+
+MagicTrapSlot& MagicTrap(Game& g, int side, int slot) {
+  return g.Duel.MagicTrapSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
+}
+
+bool DuelOver(const Game& g) { return g.Duel.DuelResult != 0 || g.Duel.DuelEnded; }
+
+forms::Control* DuelControl(Game& g, const std::string& name, int index) {
+  forms::Form* f = g.windows.Find("BattleForm");
+  if (f == nullptr) return nullptr;
+  return forms::PaintTarget(*f, name, index);
+}
+
+void Say(Game& g, const std::string& text, const std::string& title) { g.ui.MsgBox(text, forms::OkOnly, title); }
+
+bool AskYesNo(Game& g, const std::string& text, const std::string& title, bool defaultNo) {
+  int style = forms::YesNo | (defaultNo ? forms::DefaultButton2 : 0);
+  return g.ui.MsgBox(text, style, title) == forms::AnswerYes;
+}
+
+std::string Num(int64_t value) { return std::to_string(value); }
+
+int16_t Store16(int64_t value) { return base::Saturate16(value); }
+
+}  // namespace morvask::core

@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers the duel's routines share: the card record of a card number,
+// the zone slots of a side, whether the duel is over, the duel window's
+// controls by name, and the message boxes.
+
+#include <cstdint>
+#include <string>
+
+#include "core/duel_state.h"
+#include "forms/control.h"
+#include "game/game.h"
+
+namespace morvask::core {
+
+// The card record of a card number; record 0 (no card) for a number outside the table.
+const cards::CardRecord& CardOf(const Game& g, int card);
+
+MonsterSlot& Mon(Game& g, int side, int slot);
+MagicTrapSlot& MagicTrap(Game& g, int side, int slot);
+
+// True from the duel's first end until the next duel is set up, also after
+// the end-of-duel routine has set DuelResult back to 0. Every step of either
+// turn tests it and stops.
+bool DuelOver(const Game& g);
+
+// A control of the duel window for painting; null while the window is not loaded.
+forms::Control* DuelControl(Game& g, const std::string& name, int index = -1);
+
+// An OK box; an empty title shows the program's title.
+void Say(Game& g, const std::string& text, const std::string& title);
+// A Yes/No question; true on Yes.
+bool AskYesNo(Game& g, const std::string& text, const std::string& title, bool defaultNo = false);
+
+// A numeric value as the boxes write it: plain decimal, "-" when negative.
+std::string Num(int64_t value);
+
+// Stores a wide result into 16 bits within the limits of the type.
+int16_t Store16(int64_t value);
+
+}  // namespace morvask::core

@@ -1,0 +1,98 @@
+#include "core/duel_setup.h"
+
+#include "core/announcements.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "core/turn_flow.h"
+#include "core/zones.h"
+#include "duel/opponent/opponent_turn.h"
+#include "duel/screen/board_refresh.h"
+
+namespace morvask::core {
+
+void CopyDuelDecks(Game& g) {
+  for (int side = 1; side <= 2; ++side)
+    for (int i = 1; i <= DeckCapacity; ++i) g.Duel.Deck[side][i] = g.Duel.NextDuelDeck[side][i];
+}
+
+void NewDuel(Game& g) {
+  DuelState& d = g.Duel;
+  d.DuelResult = 0;
+  d.DuelEnded = false;
+  d.CemeteryViewMode = 0;
+  g.Targeting.PendingFromHand = 0;
+  g.Targeting.PendingEffect = 0;
+  for (int side = 1; side <= 2; ++side) {
+    d.Hand[side].fill(0);
+    d.Cemetery[side].fill(0);
+    d.TurnCount[side] = 0;
+    d.CemeteryCount[side] = 0;
+    d.SkipDrawCount[side] = 0;
+    d.SkipBattleCount[side] = 0;
+    d.DeckCount[side] = DeckCapacity;
+    d.HandCount[side] = 0;
+    d.NormalSummonDone[side] = 0;
+    d.CountdownEffect[side] = {};
+    d.BattleRevival[side] = {};
+    d.EffectRevival[side] = {};
+    d.FaceUpRevival[side] = {};
+    d.HandDiscardEffect[side] = {};
+  }
+  d.DiscardsRemaining = 0;
+  d.FoundSlot = 0;
+  d.DrawDiscardEffect = {};
+  d.ForcedAttackPending = 0;
+  d.ActingSide = 1;
+  ClearMagicTrapSlot(g, 0, FieldSlot);
+  ShuffleDeck(g, BothSides);
+  d.PlayerPhase = 0;
+  d.OpponentPhase = 0;
+  DrawCards(g, PlayerSide, 5);
+  DrawCards(g, OpponentSide, 5);
+  for (int16_t slot = 1; slot <= 5; ++slot) {
+    ClearMonsterSlot(g, PlayerSide, slot);
+    ClearMonsterSlot(g, OpponentSide, slot);
+    ClearMagicTrapSlot(g, PlayerSide, slot);
+    ClearMagicTrapSlot(g, OpponentSide, slot);
+  }
+  duel::RefreshField(g, 0, 0);
+  BeginTurn(g, PlayerSide);
+  g.Battle.DoubleRewardMark = 0;
+  d.LifePoints[1] = StartingLifePoints;
+  d.LifePoints[2] = StartingLifePoints;
+}
+
+void RunDuelStart(Game& g) {
+  DuelState& d = g.Duel;
+  if (d.DuelStarted != 0) return;
+  d.DuelStarted = 1;
+  g.Targeting.SelectedHandIndex = 1;
+  CopyDuelDecks(g);
+  NewDuel(g);
+  // An opening deal that completed the five pieces has ended the duel: no turn begins.
+  if (DuelOver(g)) return;
+  duel::ShowLifePoints(g);
+  ShowCardPreview(g, d.Hand[1][1]);
+  duel::UpdatePlayButtons(g);
+  d.PlayerPhase = 1;
+  ShowPhase(g);
+  d.WhoseTurn = d.StartingPlayer == 2 ? OpponentSide : PlayerSide;
+  g.Targeting.ChoosingAttackTarget = 0;
+  for (const char* deck : {"picYourDeck", "picOppDeck"})
+    if (forms::Control* pic = DuelControl(g, deck)) pic->picture = g.Resolve(g.Session.CardPicFolder + "back_s.jpg").string();
+  if (d.StartingPlayer == 2) {
+    d.TurnCount[2] = Store16(int64_t{d.TurnCount[2]} + 1);
+    Say(g, "It is your opponent's turn", "End of Turn");
+    // The opponent's first turn starts like any other.
+    BeginTurn(g, OpponentSide);
+    duel::OpponentTurn(g);
+  } else {
+    d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
+    DrawCards(g, PlayerSide, 1);
+    duel::ShowHandText(g);
+    if (forms::Control* box = DuelControl(g, "DialogueBox")) box->text = "[Draw Phase]: You have drawn " + Num(1) + " card(s).";
+  }
+}
+
+}  // namespace morvask::core

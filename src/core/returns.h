@@ -1,0 +1,29 @@
+#pragma once
+// Cards leaving the field for a hand, a deck or out of the game, and the
+// equipment that falls with its monster.
+
+#include <cstdint>
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::core {
+
+// The monster goes to its owner's hand with its equipment destroyed.
+void ReturnMonsterToHand(Game& g, int16_t side, int16_t slot);
+// The monster goes into its owner's deck: on top with toTop 1, else at the bottom.
+void ReturnMonsterToDeck(Game& g, int16_t side, int16_t slot, int16_t toTop);
+// A magic/trap card (slot 1 to 5) or the field card (7) to its owner's hand.
+void ReturnMagicTrapToHand(Game& g, int16_t side, int16_t slot);
+// A magic/trap card or the field card to the bottom of its owner's deck.
+void ReturnMagicTrapToDeck(Game& g, int16_t side, int16_t slot);
+// A magic/trap card (slot 1 to 5) on top of its owner's deck.
+void ReturnMagicTrapToDeckTop(Game& g, int16_t side, int16_t slot);
+// The monster is removed from the game with everything attached to it.
+void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot);
+// Every magic/trap card of either side attached to the monster slot that a
+// monster has just left leaves play.
+void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot);
+
+}  // namespace morvask::core

@@ -1,0 +1,654 @@
+#include "core/script_commands.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "core/activation_locks.h"
+#include "core/announcements.h"
+#include "core/coin_and_die.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/duel_end.h"
+#include "core/duel_setup.h"
+#include "core/entering_play.h"
+#include "core/life_points.h"
+#include "core/piles.h"
+#include "core/returns.h"
+#include "core/turn_flow.h"
+#include "core/zone_searches.h"
+#include "core/zones.h"
+#include "forms/windows.h"
+#include "script/runner.h"
+
+namespace morvask::core {
+
+namespace {
+
+using script::Args;
+using script::Runner;
+
+int Int(const std::string& text) { return Runner::ParseInt(text); }
+int16_t I16(const std::string& text) { return static_cast<int16_t>(Int(text)); }
+
+int16_t SideArg(Runner& r, const std::string& text) {
+  const int side = Int(text);
+  if (side != 1 && side != 2) r.Fail("a side is 1 (the player) or 2 (the opponent), got " + text);
+  return static_cast<int16_t>(side);
+}
+
+int16_t SlotArg(Runner& r, const std::string& text) {
+  const int slot = Int(text);
+  if (slot < 1 || slot > 5) r.Fail("a zone slot is 1 to 5, got " + text);
+  return static_cast<int16_t>(slot);
+}
+
+void Need(Runner& r, const Args& a, size_t n) {
+  if (a.size() < n) r.Fail(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
+}
+
+// "Field=Value" words.
+bool SplitField(const std::string& word, std::string& field, std::string& value) {
+  const size_t eq = word.find('=');
+  if (eq == std::string::npos) return false;
+  field = word.substr(0, eq);
+  value = word.substr(eq + 1);
+  return true;
+}
+
+// ---- Card records ----
+void SetCardField(Runner& r, cards::CardRecord& c, const std::string& field, const std::string& value) {
+  static const std::map<std::string, int16_t cards::CardRecord::*> numbers = {
+      {"Kind", &cards::CardRecord::Kind},
+      {"SubKind", &cards::CardRecord::SubKind},
+      {"MainType", &cards::CardRecord::MainType},
+      {"SubType", &cards::CardRecord::SubType},
+      {"Level", &cards::CardRecord::Level},
+      {"Attack", &cards::CardRecord::Attack},
+      {"Defense", &cards::CardRecord::Defense},
+      {"EffectCode", &cards::CardRecord::EffectCode},
+      {"EffectParam1", &cards::CardRecord::EffectParam1},
+      {"EffectParam2", &cards::CardRecord::EffectParam2},
+      {"EffectParam3", &cards::CardRecord::EffectParam3},
+      {"EffectParam4", &cards::CardRecord::EffectParam4},
+      {"FusionResult1", &cards::CardRecord::FusionResult1},
+      {"FusionResult2", &cards::CardRecord::FusionResult2},
+      {"FusionPartner1", &cards::CardRecord::FusionPartner1},
+      {"FusionPartner2", &cards::CardRecord::FusionPartner2},
+      {"NameAlias", &cards::CardRecord::NameAlias},
+      {"Rarity", &cards::CardRecord::Rarity},
+  };
+  static const std::map<std::string, std::string cards::CardRecord::*> texts = {
+      {"Name", &cards::CardRecord::Name},
+      {"EffectTextParam", &cards::CardRecord::EffectTextParam},
+      {"AttackName", &cards::CardRecord::AttackName},
+      {"AbilityName", &cards::CardRecord::AbilityName},
+      {"PictureFile", &cards::CardRecord::PictureFile},
+      {"SmallPictureFile", &cards::CardRecord::SmallPictureFile},
+  };
+  if (auto it = numbers.find(field); it != numbers.end()) {
+    c.*(it->second) = I16(value);
+  } else if (auto jt = texts.find(field); jt != texts.end()) {
+    c.*(jt->second) = value;
+  } else {
+    r.Fail("a card has no field " + field);
+  }
+}
+
+// ---- Zone words ----
+std::map<std::string, int16_t MonsterSlot::*>& MonsterWords() {
+  static std::map<std::string, int16_t MonsterSlot::*> words = {
+      {"Kind", &MonsterSlot::Kind},
+      {"SubKind", &MonsterSlot::SubKind},
+      {"Level", &MonsterSlot::Level},
+      {"LevelCounter", &MonsterSlot::LevelCounter},
+      {"MainType", &MonsterSlot::MainType},
+      {"SubType", &MonsterSlot::SubType},
+      {"Owner", &MonsterSlot::Owner},
+      {"Position", &MonsterSlot::Position},
+      {"AttackLock", &MonsterSlot::AttackLock},
+      {"ActedThisTurn", &MonsterSlot::ActedThisTurn},
+      {"TurnMark", &MonsterSlot::TurnMark},
+      {"BaseAttack", &MonsterSlot::BaseAttack},
+      {"BaseDefense", &MonsterSlot::BaseDefense},
+      {"Attack", &MonsterSlot::Attack},
+      {"Defense", &MonsterSlot::Defense},
+      {"EffectCode", &MonsterSlot::EffectCode},
+      {"EffectParam1", &MonsterSlot::EffectParam1},
+      {"EffectParam2", &MonsterSlot::EffectParam2},
+      {"EffectParam3", &MonsterSlot::EffectParam3},
+      {"EffectParam4", &MonsterSlot::EffectParam4},
+      {"FaceDown", &MonsterSlot::FaceDown},
+      {"TurnAttackModifier", &MonsterSlot::TurnAttackModifier},
+      {"TurnDefenseModifier", &MonsterSlot::TurnDefenseModifier},
+      {"BattleAttackModifier", &MonsterSlot::BattleAttackModifier},
+      {"BattleDefenseModifier", &MonsterSlot::BattleDefenseModifier},
+      {"TurnsInPlay", &MonsterSlot::TurnsInPlay},
+      {"LockedBySlot", &MonsterSlot::LockedBySlot},
+      {"CopiedCard", &MonsterSlot::CopiedCard},
+      {"EnteredThisTurn", &MonsterSlot::EnteredThisTurn},
+      {"DestroyAtTurnEnd", &MonsterSlot::DestroyAtTurnEnd},
+      {"MagicCounters", &MonsterSlot::MagicCounters},
+      {"MagicCounterLimit", &MonsterSlot::MagicCounterLimit},
+      {"DirectAttackThisTurn", &MonsterSlot::DirectAttackThisTurn},
+      {"SummonKind", &MonsterSlot::SummonKind},
+      {"CannotAttack", &MonsterSlot::CannotAttack},
+      {"PiercingMark", &MonsterSlot::PiercingMark},
+  };
+  return words;
+}
+
+std::map<std::string, int16_t MagicTrapSlot::*>& MagicTrapWords() {
+  static std::map<std::string, int16_t MagicTrapSlot::*> words = {
+      {"AttachedTo", &MagicTrapSlot::AttachedTo},     {"FaceDown", &MagicTrapSlot::FaceDown},
+      {"Placed", &MagicTrapSlot::Placed},             {"TurnsInPlay", &MagicTrapSlot::TurnsInPlay},
+      {"EffectCode", &MagicTrapSlot::EffectCode},     {"EffectParam1", &MagicTrapSlot::EffectParam1},
+      {"EffectParam2", &MagicTrapSlot::EffectParam2}, {"EffectParam3", &MagicTrapSlot::EffectParam3},
+      {"EffectParam4", &MagicTrapSlot::EffectParam4}, {"Owner", &MagicTrapSlot::Owner},
+      {"Guard", &MagicTrapSlot::Guard},               {"Spare", &MagicTrapSlot::Spare},
+  };
+  return words;
+}
+
+template <class Slot>
+int16_t& SlotWord(Runner& r, Slot& slot, std::map<std::string, int16_t Slot::*>& words, const std::string& field) {
+  auto it = words.find(field);
+  if (it == words.end()) r.Fail("a zone slot has no word " + field);
+  return slot.*(it->second);
+}
+
+// ---- Duel values by name (for "value" and "check value") ----
+int16_t& DuelValue(Runner& r, const std::string& name, int side) {
+  Game& g = r.game();
+  DuelState& d = g.Duel;
+  auto perSide = [&](PerSide<int16_t>& v) -> int16_t& {
+    if (side != 1 && side != 2) r.Fail(name + " needs a side (1 or 2)");
+    return v[static_cast<size_t>(side)];
+  };
+  if (name == "LifePoints") return perSide(d.LifePoints);
+  if (name == "TurnCount") return perSide(d.TurnCount);
+  if (name == "NormalSummonDone") return perSide(d.NormalSummonDone);
+  if (name == "SkipDrawCount") return perSide(d.SkipDrawCount);
+  if (name == "SkipBattleCount") return perSide(d.SkipBattleCount);
+  if (name == "HighestDestroyedLevel") return perSide(d.HighestDestroyedLevel);
+  if (name == "HandCount") return perSide(d.HandCount);
+  if (name == "DeckCount") return perSide(d.DeckCount);
+  if (name == "CemeteryCount") return perSide(d.CemeteryCount);
+  if (name == "CountdownCode") return d.CountdownEffect.at(side).Code;
+  if (name == "CountdownTurnsLeft") return d.CountdownEffect.at(side).TurnsLeft;
+  if (name == "BattleRevivalPending") return d.BattleRevival.at(side).Pending;
+  if (name == "BattleRevivalCard") return d.BattleRevival.at(side).Card;
+  if (name == "EffectRevivalPending") return d.EffectRevival.at(side).Pending;
+  if (name == "EffectRevivalCard") return d.EffectRevival.at(side).Card;
+  if (name == "FaceUpRevivalPending") return d.FaceUpRevival.at(side).Pending;
+  if (name == "FaceUpRevivalCard") return d.FaceUpRevival.at(side).Card;
+  if (name == "HandDiscardScheduled") return d.HandDiscardEffect.at(side).Scheduled;
+  if (name == "HandDiscardSourceCard") return d.HandDiscardEffect.at(side).SourceCard;
+  if (name == "DrawDiscardThreshold") return d.DrawDiscardEffect.Threshold;
+  if (name == "DrawDiscardTurnsLeft") return d.DrawDiscardEffect.TurnsLeft;
+  if (name == "PlayerPhase") return d.PlayerPhase;
+  if (name == "OpponentPhase") return d.OpponentPhase;
+  if (name == "WhoseTurn") return d.WhoseTurn;
+  if (name == "ActingSide") return d.ActingSide;
+  if (name == "StartingPlayer") return d.StartingPlayer;
+  if (name == "BattleSide") return d.BattleSide;
+  if (name == "ForcedAttackPending") return d.ForcedAttackPending;
+  if (name == "DuelResult") return d.DuelResult;
+  if (name == "DuelStarted") return d.DuelStarted;
+  if (name == "DiscardsRemaining") return d.DiscardsRemaining;
+  if (name == "CemeteryViewMode") return d.CemeteryViewMode;
+  if (name == "FoundSlot") return d.FoundSlot;
+  if (name == "NegatedFlag") return d.NegatedFlag;
+  if (name == "DisplayCard") return d.DisplayCard;
+  if (name == "PairCount865") return d.DuelScratch[3];
+  if (name == "PairCount866") return d.DuelScratch[5];
+  if (name == "SelectedHandIndex") return g.Targeting.SelectedHandIndex;
+  if (name == "ChoosingAttackTarget") return g.Targeting.ChoosingAttackTarget;
+  if (name == "PendingEffect") return g.Targeting.PendingEffect;
+  if (name == "PendingFromHand") return g.Targeting.PendingFromHand;
+  if (name == "EffectChoice") return g.Targeting.EffectChoice;
+  if (name == "PendingMagicTrapSlot") return g.Targeting.PendingMagicTrapSlot;
+  if (name == "SacrificeAttackTotal") return g.Targeting.SacrificeAttackTotal;
+  if (name == "SacrificeDefenseTotal") return g.Targeting.SacrificeDefenseTotal;
+  if (name == "DoubleRewardMark") return g.Battle.DoubleRewardMark;
+  if (name == "DebugMode") return g.Session.DebugMode;
+  r.Fail("no duel value named " + name);
+}
+
+// ---- Piles ----
+template <size_t N>
+void SetPile(Runner& r, std::array<int16_t, N>& list, int16_t& count, const Args& a, size_t first) {
+  if (a.size() - first > N - 1) r.Fail("a pile holds at most " + std::to_string(N - 1) + " cards");
+  list.fill(0);
+  count = 0;
+  for (size_t i = first; i < a.size(); ++i) list[++count] = I16(a[i]);
+}
+
+template <size_t N>
+std::string PileText(const std::array<int16_t, N>& list, int16_t count) {
+  std::string text;
+  for (int i = 1; i <= count && i < static_cast<int>(N); ++i) text += (i > 1 ? " " : "") + std::to_string(list[i]);
+  return text;
+}
+
+// How many copies of a card lie in every pile and zone of both sides.
+int CopiesInPlayAndPiles(Game& g, int16_t card) {
+  const DuelState& d = g.Duel;
+  int n = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int i = 1; i <= d.HandCount[side]; ++i) n += d.Hand[side][i] == card;
+    for (int i = 1; i <= d.DeckCount[side]; ++i) n += d.Deck[side][i] == card;
+    for (int i = 1; i <= d.CemeteryCount[side]; ++i) n += d.Cemetery[side][i] == card;
+    for (int s = 1; s <= 5; ++s) n += Mon(g, side, s).CardNumber == card;
+    for (int s = 1; s <= 5; ++s) n += MagicTrap(g, side, s).CardNumber == card;
+  }
+  n += d.FieldCardSlot.CardNumber == card;
+  return n;
+}
+
+void PrintBoard(Runner& r) {
+  Game& g = r.game();
+  const DuelState& d = g.Duel;
+  std::ostringstream head;
+  head << "board result " << d.DuelResult << (d.DuelEnded ? " (ended)" : "") << " turn " << d.WhoseTurn
+       << " phases " << d.PlayerPhase << "/" << d.OpponentPhase << " field " << d.FieldCardSlot.CardNumber
+       << " owner " << d.FieldCardSlot.Owner;
+  r.Print(head.str());
+  for (int side = 1; side <= 2; ++side) {
+    std::ostringstream s;
+    s << "side " << side << " life " << d.LifePoints[side] << " turns " << d.TurnCount[side] << " summoned "
+      << d.NormalSummonDone[side];
+    r.Print(s.str());
+    r.Print("  hand " + PileText(d.Hand[side], d.HandCount[side]));
+    r.Print("  deck " + PileText(d.Deck[side], d.DeckCount[side]));
+    r.Print("  cemetery " + PileText(d.Cemetery[side], d.CemeteryCount[side]));
+    for (int slot = 1; slot <= 5; ++slot) {
+      const MonsterSlot& m = Mon(g, side, slot);
+      if (m.CardNumber == 0) continue;
+      std::ostringstream line;
+      line << "  monster " << slot << " " << m.CardNumber << (m.Position == 0 ? " attack" : " defence")
+           << (m.FaceDown == 0 ? " up" : " down") << " " << m.Attack << "/" << m.Defense << " owner " << m.Owner;
+      r.Print(line.str());
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const MagicTrapSlot& t = MagicTrap(g, side, slot);
+      if (t.CardNumber == 0) continue;
+      std::ostringstream line;
+      line << "  magic " << slot << " " << t.CardNumber << (t.FaceDown == 0 ? " up" : " down") << " attached "
+           << t.AttachedTo << " turns " << t.TurnsInPlay;
+      r.Print(line.str());
+    }
+  }
+}
+
+// ---- Routines the "call" command runs ----
+using Routine = std::function<int(Game&, const std::vector<int16_t>&)>;
+
+const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
+  using V = std::vector<int16_t>;
+  static const std::map<std::string, std::pair<size_t, Routine>> table = {
+      {"NewDuel", {0, [](Game& g, const V&) { NewDuel(g); return 0; }}},
+      {"CopyDuelDecks", {0, [](Game& g, const V&) { CopyDuelDecks(g); return 0; }}},
+      {"RunDuelStart", {0, [](Game& g, const V&) { RunDuelStart(g); return 0; }}},
+      {"BeginTurn", {1, [](Game& g, const V& v) { BeginTurn(g, v[0]); return 0; }}},
+      {"AdvancePhase", {0, [](Game& g, const V&) { AdvancePhase(g); return 0; }}},
+      {"StartPlayerDrawPhase", {0, [](Game& g, const V&) { StartPlayerDrawPhase(g); return 0; }}},
+      {"StartOpponentDrawPhase", {0, [](Game& g, const V&) { StartOpponentDrawPhase(g); return 0; }}},
+      {"ShowPhase", {0, [](Game& g, const V&) { ShowPhase(g); return 0; }}},
+      {"ShowPlayLimitMessage", {1, [](Game& g, const V& v) { ShowPlayLimitMessage(g, v[0]); return 0; }}},
+      {"CompactHand", {1, [](Game& g, const V& v) { CompactHand(g, v[0]); return 0; }}},
+      {"CompactDeck", {1, [](Game& g, const V& v) { CompactDeck(g, v[0]); return 0; }}},
+      {"CompactCemetery", {1, [](Game& g, const V& v) { CompactCemetery(g, v[0]); return 0; }}},
+      {"RemoveFromHand", {3, [](Game& g, const V& v) { RemoveFromHand(g, v[0], v[1], v[2]); return 0; }}},
+      {"RemoveHandCard", {2, [](Game& g, const V& v) { RemoveHandCard(g, v[0], v[1]); return 0; }}},
+      {"DiscardFromHand", {2, [](Game& g, const V& v) { DiscardFromHand(g, v[0], v[1]); return 0; }}},
+      {"RemoveFromDeck", {3, [](Game& g, const V& v) { RemoveFromDeck(g, v[0], v[1], v[2]); return 0; }}},
+      {"RemoveFromCemetery", {2, [](Game& g, const V& v) { RemoveFromCemetery(g, v[0], v[1]); return 0; }}},
+      {"MakeRoomAtDeckTop", {1, [](Game& g, const V& v) { return MakeRoomAtDeckTop(g, v[0]) ? -1 : 0; }}},
+      {"ReturnCemeteryToDeck", {1, [](Game& g, const V& v) { ReturnCemeteryToDeck(g, v[0]); return 0; }}},
+      {"ShuffleDeck", {1, [](Game& g, const V& v) { ShuffleDeck(g, v[0]); return 0; }}},
+      {"DrawCards", {2, [](Game& g, const V& v) { DrawCards(g, v[0], v[1]); return 0; }}},
+      {"MillDeck", {2, [](Game& g, const V& v) { MillDeck(g, v[0], v[1]); return 0; }}},
+      {"AddCardToHand", {2, [](Game& g, const V& v) { AddCardToHand(g, v[0], v[1]); return 0; }}},
+      {"SendToCemetery", {2, [](Game& g, const V& v) { SendToCemetery(g, v[0], v[1]); return 0; }}},
+      {"ClearMonsterSlot", {2, [](Game& g, const V& v) { ClearMonsterSlot(g, v[0], v[1]); return 0; }}},
+      {"ClearMagicTrapSlot", {2, [](Game& g, const V& v) { ClearMagicTrapSlot(g, v[0], v[1]); return 0; }}},
+      {"FirstFreeMonsterSlot", {1, [](Game& g, const V& v) { return int{FirstFreeMonsterSlot(g, v[0])}; }}},
+      {"FirstFreeMagicTrapSlot", {1, [](Game& g, const V& v) { return int{FirstFreeMagicTrapSlot(g, v[0])}; }}},
+      {"SaveMonsterSlot", {2, [](Game& g, const V& v) { SaveMonsterSlot(g, v[0], v[1]); return 0; }}},
+      {"RestoreMonsterSlot", {2, [](Game& g, const V& v) { RestoreMonsterSlot(g, v[0], v[1]); return 0; }}},
+      {"PutMonsterIntoPlay",
+       {7, [](Game& g, const V& v) { PutMonsterIntoPlay(g, v[0], v[1], v[2], v[3], v[4], v[5], v[6]); return 0; }}},
+      {"PutMagicTrapIntoSlot",
+       {4, [](Game& g, const V& v) { return PutMagicTrapIntoSlot(g, v[0], v[1], v[2], v[3]) ? -1 : 0; }}},
+      {"ChooseSummonPosition", {2, [](Game& g, const V& v) { return int{ChooseSummonPosition(g, v[0], v[1])}; }}},
+      {"SpecialSummonFromHandOrDeck",
+       {3, [](Game& g, const V& v) { SpecialSummonFromHandOrDeck(g, v[0], v[1], v[2]); return 0; }}},
+      {"ReturnMonsterToHand", {2, [](Game& g, const V& v) { ReturnMonsterToHand(g, v[0], v[1]); return 0; }}},
+      {"ReturnMonsterToDeck", {3, [](Game& g, const V& v) { ReturnMonsterToDeck(g, v[0], v[1], v[2]); return 0; }}},
+      {"ReturnMagicTrapToHand", {2, [](Game& g, const V& v) { ReturnMagicTrapToHand(g, v[0], v[1]); return 0; }}},
+      {"ReturnMagicTrapToDeck", {2, [](Game& g, const V& v) { ReturnMagicTrapToDeck(g, v[0], v[1]); return 0; }}},
+      {"ReturnMagicTrapToDeckTop", {2, [](Game& g, const V& v) { ReturnMagicTrapToDeckTop(g, v[0], v[1]); return 0; }}},
+      {"RemoveMonsterAndEquipment",
+       {2, [](Game& g, const V& v) { RemoveMonsterAndEquipment(g, v[0], v[1]); return 0; }}},
+      {"DestroyEquipment", {2, [](Game& g, const V& v) { DestroyEquipment(g, v[0], v[1]); return 0; }}},
+      {"CoinToss", {1, [](Game& g, const V& v) { return int{CoinToss(g, v[0])}; }}},
+      {"RollDie", {2, [](Game& g, const V& v) { return int{RollDie(g, v[0], v[1])}; }}},
+      {"LoseLifePoints", {4, [](Game& g, const V& v) { LoseLifePoints(g, v[0], v[1], v[2], v[3]); return 0; }}},
+      {"GainLifePoints", {2, [](Game& g, const V& v) { GainLifePoints(g, v[0], v[1]); return 0; }}},
+      {"CheckDuelEnd", {0, [](Game& g, const V&) { CheckDuelEnd(g); return 0; }}},
+      {"CheckInstantWin", {1, [](Game& g, const V& v) { CheckInstantWin(g, v[0]); return 0; }}},
+      {"CheckPieceWin", {1, [](Game& g, const V& v) { CheckPieceWin(g, v[0]); return 0; }}},
+      {"ShowCard", {1, [](Game& g, const V& v) { ShowCard(g, v[0]); return 0; }}},
+      {"ShowCardPreview", {1, [](Game& g, const V& v) { ShowCardPreview(g, v[0]); return 0; }}},
+      {"FindCardInZone", {3, [](Game& g, const V& v) { return int{FindCardInZone(g, v[0], v[1], v[2])}; }}},
+      {"FindFaceUpEffect", {3, [](Game& g, const V& v) { return int{FindFaceUpEffect(g, v[0], v[1], v[2])}; }}},
+      {"CountMonsters", {1, [](Game& g, const V& v) { return int{CountMonsters(g, v[0])}; }}},
+      {"CountMagicTraps", {1, [](Game& g, const V& v) { return int{CountMagicTraps(g, v[0])}; }}},
+      {"MayActivateMagicTrap",
+       {3, [](Game& g, const V& v) { return MayActivateMagicTrap(g, v[0], v[1], v[2]) ? -1 : 0; }}},
+  };
+  return table;
+}
+
+}  // namespace
+
+void RegisterDuelCommands(Runner& runner) {
+  // The answer of the last routine run by "call", for "check result".
+  auto lastResult = std::make_shared<int>(0);
+
+  // card N Field=Value ...: a fixture row over a fresh record.
+  runner.AddCommand("card", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    const int number = Int(a[1]);
+    if (number < 1 || number > cards::CardCount) r.Fail("no card number " + a[1]);
+    cards::CardRecord c;
+    c.Kind = 1;
+    c.Rarity = 1;
+    for (size_t i = 2; i < a.size(); ++i) {
+      std::string field, value;
+      if (!SplitField(a[i], field, value)) r.Fail("expected Field=Value, got " + a[i]);
+      SetCardField(r, c, field, value);
+    }
+    r.game().CardLibrary[static_cast<size_t>(number)] = c;
+  });
+
+  // duel empty | new | start
+  runner.AddCommand("duel", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    Game& g = r.game();
+    if (a[1] == "empty") {
+      // An empty board in the middle of the player's main phase.
+      const auto next = g.Duel.NextDuelDeck;
+      g.Duel = DuelState{};
+      g.Duel.NextDuelDeck = next;
+      g.Duel.LifePoints[1] = g.Duel.LifePoints[2] = StartingLifePoints;
+      g.Duel.PlayerPhase = 3;
+      g.Duel.DuelStarted = 1;
+      g.Targeting = duel::TargetingState{};
+      g.Battle = duel::BattleState{};
+    } else if (a[1] == "new") {
+      forms::EventScope scope(g);
+      CopyDuelDecks(g);
+      NewDuel(g);
+    } else if (a[1] == "start") {
+      forms::EventScope scope(g);
+      g.Duel.DuelStarted = 0;
+      RunDuelStart(g);
+    } else {
+      r.Fail("duel takes empty, new or start");
+    }
+  });
+
+  // nextdeck SIDE CARD...: the next-duel deck, the given cards repeated to 40.
+  runner.AddCommand("nextdeck", [](Runner& r, const Args& a) {
+    Need(r, a, 3);
+    const int16_t side = SideArg(r, a[1]);
+    const size_t given = a.size() - 2;
+    for (int i = 1; i <= DeckCapacity; ++i)
+      r.game().Duel.NextDuelDeck[side][i] = I16(a[2 + (static_cast<size_t>(i) - 1) % given]);
+  });
+
+  runner.AddCommand("hand", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    const int16_t side = SideArg(r, a[1]);
+    SetPile(r, r.game().Duel.Hand[side], r.game().Duel.HandCount[side], a, 2);
+  });
+  runner.AddCommand("deck", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    const int16_t side = SideArg(r, a[1]);
+    SetPile(r, r.game().Duel.Deck[side], r.game().Duel.DeckCount[side], a, 2);
+  });
+  runner.AddCommand("cemetery", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    const int16_t side = SideArg(r, a[1]);
+    SetPile(r, r.game().Duel.Cemetery[side], r.game().Duel.CemeteryCount[side], a, 2);
+  });
+
+  // monster SIDE SLOT CARD [attack|defence] [up|down] [Word=Value...]
+  runner.AddCommand("monster", [](Runner& r, const Args& a) {
+    Need(r, a, 4);
+    Game& g = r.game();
+    const int16_t side = SideArg(r, a[1]);
+    const int16_t slot = SlotArg(r, a[2]);
+    const int16_t card = I16(a[3]);
+    const cards::CardRecord& c = CardOf(g, card);
+    MonsterSlot m;
+    m.CardNumber = card;
+    m.Kind = c.Kind;
+    m.SubKind = c.SubKind;
+    m.Level = c.Level;
+    m.MainType = c.MainType;
+    m.SubType = c.SubType;
+    m.Owner = 1;
+    m.BaseAttack = m.Attack = c.Attack;
+    m.BaseDefense = m.Defense = c.Defense;
+    m.EffectCode = c.EffectCode;
+    m.EffectParam1 = c.EffectParam1;
+    m.EffectParam2 = c.EffectParam2;
+    m.EffectParam3 = c.EffectParam3;
+    m.EffectParam4 = c.EffectParam4;
+    m.EffectTextParam = c.EffectTextParam;
+    m.AttackName = c.AttackName;
+    m.AbilityName = c.AbilityName;
+    m.TurnsInPlay = 1;
+    for (size_t i = 4; i < a.size(); ++i) {
+      std::string field, value;
+      if (a[i] == "attack") m.Position = 0;
+      else if (a[i] == "defence" || a[i] == "defense") m.Position = 1;
+      else if (a[i] == "up") m.FaceDown = 0;
+      else if (a[i] == "down") m.FaceDown = 1;
+      else if (SplitField(a[i], field, value)) SlotWord(r, m, MonsterWords(), field) = I16(value);
+      else r.Fail("unknown monster word " + a[i]);
+    }
+    Mon(g, side, slot) = m;
+  });
+
+  // magic SIDE SLOT CARD [up|down] [Word=Value...]
+  runner.AddCommand("magic", [](Runner& r, const Args& a) {
+    Need(r, a, 4);
+    Game& g = r.game();
+    const int16_t side = SideArg(r, a[1]);
+    const int16_t slot = SlotArg(r, a[2]);
+    const int16_t card = I16(a[3]);
+    const cards::CardRecord& c = CardOf(g, card);
+    MagicTrapSlot t;
+    t.CardNumber = card;
+    t.Owner = 1;
+    t.TurnsInPlay = 1;
+    t.EffectCode = c.EffectCode;
+    t.EffectParam1 = c.EffectParam1;
+    t.EffectParam2 = c.EffectParam2;
+    t.EffectParam3 = c.EffectParam3;
+    t.EffectParam4 = c.EffectParam4;
+    t.EffectTextParam = c.EffectTextParam;
+    for (size_t i = 4; i < a.size(); ++i) {
+      std::string field, value;
+      if (a[i] == "up") t.FaceDown = 0;
+      else if (a[i] == "down") t.FaceDown = 1;
+      else if (SplitField(a[i], field, value)) SlotWord(r, t, MagicTrapWords(), field) = I16(value);
+      else r.Fail("unknown magic word " + a[i]);
+    }
+    MagicTrap(g, side, slot) = t;
+  });
+
+  // field CARD OWNER
+  runner.AddCommand("field", [](Runner& r, const Args& a) {
+    Need(r, a, 3);
+    Game& g = r.game();
+    const int16_t card = I16(a[1]);
+    const cards::CardRecord& c = CardOf(g, card);
+    FieldCard& f = g.Duel.FieldCardSlot;
+    f.CardNumber = card;
+    f.Owner = I16(a[2]);
+    f.EffectCode = c.EffectCode;
+    f.EffectParam1 = c.EffectParam1;
+    f.EffectParam2 = c.EffectParam2;
+    f.EffectParam3 = c.EffectParam3;
+    f.EffectParam4 = c.EffectParam4;
+    f.EffectTextParam = c.EffectTextParam;
+  });
+
+  runner.AddCommand("life", [](Runner& r, const Args& a) {
+    Need(r, a, 3);
+    r.game().Duel.LifePoints[SideArg(r, a[1])] = I16(a[2]);
+  });
+  runner.AddCommand("phase", [](Runner& r, const Args& a) {
+    Need(r, a, 3);
+    (SideArg(r, a[1]) == 1 ? r.game().Duel.PlayerPhase : r.game().Duel.OpponentPhase) = I16(a[2]);
+  });
+  runner.AddCommand("turn", [](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    const int16_t side = SideArg(r, a[1]);
+    r.game().Duel.WhoseTurn = side;
+    r.game().Duel.ActingSide = side;
+  });
+  // value NAME [SIDE] N
+  runner.AddCommand("value", [](Runner& r, const Args& a) {
+    Need(r, a, 3);
+    const bool withSide = a.size() >= 4;
+    DuelValue(r, a[1], withSide ? Int(a[2]) : 0) = I16(a[withSide ? 3 : 2]);
+  });
+
+  // call ROUTINE ARG...: runs a duel routine as one event of the player.
+  runner.AddCommand("call", [lastResult](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    auto it = Routines().find(a[1]);
+    if (it == Routines().end()) r.Fail("no duel routine named " + a[1]);
+    if (a.size() - 2 != it->second.first)
+      r.Fail(a[1] + " takes " + std::to_string(it->second.first) + " argument(s)");
+    std::vector<int16_t> args;
+    for (size_t i = 2; i < a.size(); ++i) args.push_back(I16(a[i]));
+    Game& g = r.game();
+    int result = 0;
+    {
+      forms::EventScope scope(g);
+      result = it->second.second(g, args);
+    }
+    *lastResult = result;
+  });
+
+  runner.AddCommand("print-board", [](Runner& r, const Args&) { PrintBoard(r); });
+
+  // check WHAT ...: expectations on the board.
+  runner.AddCommand("check", [lastResult](Runner& r, const Args& a) {
+    Need(r, a, 2);
+    Game& g = r.game();
+    DuelState& d = g.Duel;
+    const std::string& what = a[1];
+    auto same = [&](const std::string& label, const std::string& found, const std::string& expected) {
+      if (found != expected) r.Fail(label + " is " + forms::Quoted(found) + ", expected " + forms::Quoted(expected));
+    };
+    auto rest = [&](size_t first) {
+      std::string text;
+      for (size_t i = first; i < a.size(); ++i) text += (i > first ? " " : "") + std::to_string(Int(a[i]));
+      return text;
+    };
+    if (what == "life") {
+      Need(r, a, 4);
+      const int16_t side = SideArg(r, a[2]);
+      return same("life points of side " + a[2], std::to_string(d.LifePoints[side]), std::to_string(Int(a[3])));
+    }
+    if (what == "hand-count" || what == "deck-count" || what == "cemetery-count") {
+      Need(r, a, 4);
+      const int16_t side = SideArg(r, a[2]);
+      const int16_t found = what == "hand-count" ? d.HandCount[side] : what == "deck-count" ? d.DeckCount[side] : d.CemeteryCount[side];
+      return same(what + " of side " + a[2], std::to_string(found), std::to_string(Int(a[3])));
+    }
+    if (what == "hand" || what == "deck" || what == "cemetery") {
+      Need(r, a, 3);
+      const int16_t side = SideArg(r, a[2]);
+      const std::string found = what == "hand" ? PileText(d.Hand[side], d.HandCount[side])
+                                : what == "deck" ? PileText(d.Deck[side], d.DeckCount[side])
+                                                 : PileText(d.Cemetery[side], d.CemeteryCount[side]);
+      return same(what + " of side " + a[2], found, rest(3));
+    }
+    if (what == "entries") {
+      // check entries SIDE hand|deck|cemetery CARD... : the raw entries from 1, past the count too.
+      Need(r, a, 4);
+      const int16_t side = SideArg(r, a[2]);
+      const size_t n = a.size() - 4;
+      std::string found;
+      for (size_t i = 1; i <= n; ++i) {
+        const int16_t v = a[3] == "hand" ? d.Hand[side].at(i) : a[3] == "deck" ? d.Deck[side].at(i) : d.Cemetery[side].at(i);
+        found += (i > 1 ? " " : "") + std::to_string(v);
+      }
+      return same(a[3] + " entries of side " + a[2], found, rest(4));
+    }
+    if (what == "zone") {
+      // check zone SIDE monster|magic SLOT CARD [Word=Value...]
+      Need(r, a, 6);
+      const int16_t side = SideArg(r, a[2]);
+      const int16_t slot = SlotArg(r, a[4]);
+      const bool monster = a[3] == "monster";
+      if (!monster && a[3] != "magic") r.Fail("a zone is monster or magic");
+      const std::string label = "side " + a[2] + " " + a[3] + " slot " + a[4];
+      same(label, std::to_string(monster ? Mon(g, side, slot).CardNumber : MagicTrap(g, side, slot).CardNumber),
+           std::to_string(Int(a[5])));
+      for (size_t i = 6; i < a.size(); ++i) {
+        std::string field, value;
+        if (!SplitField(a[i], field, value)) r.Fail("expected Word=Value, got " + a[i]);
+        const int16_t found = monster ? SlotWord(r, Mon(g, side, slot), MonsterWords(), field)
+                                      : SlotWord(r, MagicTrap(g, side, slot), MagicTrapWords(), field);
+        same(label + " " + field, std::to_string(found), std::to_string(Int(value)));
+      }
+      return;
+    }
+    if (what == "field") {
+      Need(r, a, 3);
+      same("the field card", std::to_string(d.FieldCardSlot.CardNumber), std::to_string(Int(a[2])));
+      if (a.size() > 3) same("the field card's owner", std::to_string(d.FieldCardSlot.Owner), std::to_string(Int(a[3])));
+      return;
+    }
+    if (what == "value") {
+      Need(r, a, 4);
+      const bool withSide = a.size() >= 5;
+      const int16_t found = DuelValue(r, a[2], withSide ? Int(a[3]) : 0);
+      return same(a[2] + (withSide ? " of side " + a[3] : ""), std::to_string(found), std::to_string(Int(a[withSide ? 4 : 3])));
+    }
+    if (what == "result") {
+      Need(r, a, 3);
+      return same("the routine's result", std::to_string(*lastResult), std::to_string(Int(a[2])));
+    }
+    if (what == "copies") {
+      // check copies CARD N: copies of the card in every pile and zone of both sides.
+      Need(r, a, 4);
+      return same("copies of card " + a[2], std::to_string(CopiesInPlayAndPiles(g, I16(a[2]))), std::to_string(Int(a[3])));
+    }
+    if (what == "total") {
+      // check total N: the cards in every pile and zone of both sides.
+      Need(r, a, 3);
+      int total = 0;
+      for (int side = 1; side <= 2; ++side) {
+        total += d.HandCount[side] + d.DeckCount[side] + d.CemeteryCount[side];
+        for (int s = 1; s <= 5; ++s) total += (Mon(g, side, s).CardNumber > 0) + (MagicTrap(g, side, s).CardNumber > 0);
+      }
+      total += d.FieldCardSlot.CardNumber > 0;
+      return same("the cards in play and in the piles", std::to_string(total), std::to_string(Int(a[2])));
+    }
+    r.Fail("unknown check " + what);
+  });
+}
+
+}  // namespace morvask::core

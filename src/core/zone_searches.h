@@ -1,0 +1,40 @@
+#pragma once
+// Where a card lies and how full the zones are. The two general searches
+// leave their answer in FoundSlot (the position of the last match, 0 none)
+// and return it as well.
+
+#include <cstdint>
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::core {
+
+// Zones of FindCardInZone.
+enum ZoneKind : int16_t { ZoneHand = 1, ZoneMonsters = 2, ZoneMagicTraps = 3, ZoneDeck = 4, ZoneCemetery = 5 };
+// Zones of FindFaceUpEffect.
+enum FieldZoneKind : int16_t { FieldMonsters = 1, FieldMagicTraps = 2, FieldBoth = 3 };
+
+// Side 1, 2 or 3 (both, the opponent's answer standing over the player's).
+// In the monster and magic/trap zones only face-up cards match.
+int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone);
+// The slot of the last occupied face-up card with that slot effect code.
+int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
+
+int16_t FirstFaceUpMonsterSlot(Game& g, int16_t side);
+// The lowest face-up monster slot, else the lowest occupied one, else 0.
+int16_t PickTargetMonsterSlot(Game& g, int16_t side);
+// Occupied monster slots plus the zones the other side's face-up effect-852
+// monsters block, at most 5.
+int16_t CountMonsters(Game& g, int16_t side);
+// Occupied magic/trap slots 1 to 5 (the field card not counted), at most 5.
+int16_t CountMagicTraps(Game& g, int16_t side);
+// 650 or 652 for a union card of effect 555 or 557 equipped on that monster
+// (the last one decides), 0 none; notes its slot in PendingMagicTrapSlot.
+int16_t AttachedUnionBattleEffect(Game& g, int16_t side, int16_t slot);
+bool IsCardAttachedToSlot(Game& g, int16_t side, int16_t attachedTo, int16_t card);
+// Whether the card named by the card's EffectParam1 lies face-up in the side's magic/trap zone.
+bool IsSupportCardFaceUp(Game& g, int16_t side, int16_t card);
+
+}  // namespace morvask::core

@@ -1,0 +1,26 @@
+#pragma once
+// Emptying, searching and copying the monster and magic/trap zone slots.
+
+#include <cstdint>
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::core {
+
+// Side 1, 2 or 3 (both); slot 1 to 5, or 6 and above for all five.
+void ClearMonsterSlot(Game& g, int16_t side, int16_t slot);
+// Side 1, 2, 3 (both) or any other value for none; slot 1 to 5, 6 and above
+// for all five; slot 7 also empties the field card (alone with side 0).
+void ClearMagicTrapSlot(Game& g, int16_t side, int16_t slot);
+void VacateMagicTrapSlot(Game& g, int16_t side, int16_t slot);
+// Lowest empty slot 1 to 5; 0 when all five are occupied or the side is neither 1 nor 2.
+int16_t FirstFreeMonsterSlot(Game& g, int16_t side);
+int16_t FirstFreeMagicTrapSlot(Game& g, int16_t side);
+// Copies a monster slot into the scratch record and back (every word but
+// AttackedSlot, CannotAttack and PiercingMark); the sides may differ.
+void SaveMonsterSlot(Game& g, int16_t side, int16_t slot);
+void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot);
+
+}  // namespace morvask::core
