@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "cards/card_library.h"
 #include "cards/card_text.h"
+#include "cards/card_value.h"
 #include "support/test_game.h"
 
 namespace morvask::cards {
@@ -335,7 +337,9 @@ TEST(CardText, EveryCodeWithATemplateAndNoOther) {
     if (has) {
       ++withText;
       EXPECT_NE(body, kNotProgrammed) << code;
-      if (code != 23 && code != 24 && code != 55 && code != 4) EXPECT_FALSE(body.empty()) << code;
+      if (code != 23 && code != 24 && code != 55 && code != 4) {
+        EXPECT_FALSE(body.empty()) << code;
+      }
       EXPECT_FALSE(std::regex_search(body, leftover)) << code << ": " << body;
     } else {
       EXPECT_EQ(body, kNotProgrammed) << code;
@@ -345,6 +349,28 @@ TEST(CardText, EveryCodeWithATemplateAndNoOther) {
   // A card number of 0 names the empty record.
   EXPECT_NE(Build(t, {931, 0}).find("if there is a face-up [] on your Field. If there isn't a [] on your Field, destroy this card."),
             std::string::npos);
+}
+
+// The built card table: every card gets a text and a value in both modes.
+TEST(CardText, EveryCardOfTheBuiltTable) {
+  TestGame t;
+  Game& g = t.game();
+  BuildCardLibrary(g);
+  int notProgrammed = 0;
+  for (int16_t n = 1; n <= CardCount; ++n) {
+    const std::string text = BuildEffectText(g, n);
+    const int16_t code = g.CardLibrary[n].EffectCode;
+    if (code <= 0) {
+      EXPECT_EQ(text, "") << n;
+    }
+    if (text == kNotProgrammed) ++notProgrammed;
+    EXPECT_EQ(text.find("{P"), std::string::npos) << n;
+    const int16_t value = CardPointValue(g, n, 0);
+    EXPECT_GE(value, 0) << n;
+    EXPECT_EQ(g.CardPointResult, value) << n;
+    EXPECT_GE(CardPointValue(g, n, 1), 0) << n;
+  }
+  EXPECT_GT(notProgrammed, 0);  // cards of code 9999 and of codes without a text
 }
 
 }  // namespace
