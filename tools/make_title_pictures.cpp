@@ -4,7 +4,7 @@
 //
 //   make_title_pictures OUTPUT_FOLDER
 //
-// The background fills the title window (624 x 504 pixels); the logo fills
+// The background fills the title window's inside (610 x 468 pixels); the logo fills
 // its picture box at the top (400 x 100 pixels). Both stay dark where the
 // title screen's white text stands.
 
@@ -56,10 +56,12 @@ void DrawCardBack(QPainter& p, QPointF centre, double width, double angle, doubl
 }
 
 QImage Background() {
-  QImage image(624, 504, QImage::Format_RGB32);
+  constexpr int kWidth = 610;
+  constexpr int kHeight = 468;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient sky(QPointF(312, 200), 420);
+  QRadialGradient sky(QPointF(kWidth / 2.0, 190), 420);
   sky.setColorAt(0.0, QColor(0x1c, 0x12, 0x30));
   sky.setColorAt(0.6, QColor(0x0c, 0x08, 0x18));
   sky.setColorAt(1.0, QColor(0x02, 0x02, 0x06));
@@ -68,24 +70,25 @@ QImage Background() {
   // A faint ring of runes behind the title.
   p.setPen(QPen(QColor(0x4a, 0x34, 0x18), 1.5));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(312, 190), 230, 120);
-  p.drawEllipse(QPointF(312, 190), 240, 128);
+  const double cx = kWidth / 2.0;
+  p.drawEllipse(QPointF(cx, 180), 230, 118);
+  p.drawEllipse(QPointF(cx, 180), 240, 126);
   for (int i = 0; i < 36; ++i) {
     double a = i * M_PI / 18;
-    QPointF from(312 + 230 * std::cos(a), 190 + 120 * std::sin(a));
-    QPointF to(312 + 240 * std::cos(a), 190 + 128 * std::sin(a));
+    QPointF from(cx + 230 * std::cos(a), 180 + 118 * std::sin(a));
+    QPointF to(cx + 240 * std::cos(a), 180 + 126 * std::sin(a));
     p.drawLine(from, to);
   }
 
   // Two fans of cards at the lower corners, below the text.
   for (int i = 0; i < 5; ++i) {
-    DrawCardBack(p, QPointF(60 + i * 12, 462 - i * 5), 50, -30 + i * 12, 0.5);
-    DrawCardBack(p, QPointF(564 - i * 12, 462 - i * 5), 50, 30 - i * 12, 0.5);
+    DrawCardBack(p, QPointF(56 + i * 12, kHeight - 48 - i * 4), 46, -30 + i * 12, 0.5);
+    DrawCardBack(p, QPointF(kWidth - 56 - i * 12, kHeight - 48 - i * 4), 46, 30 - i * 12, 0.5);
   }
 
   // A thin golden line frames the window.
   p.setPen(QPen(kDeepGold, 2));
-  p.drawRect(QRectF(6, 6, 612, 492));
+  p.drawRect(QRectF(5, 5, kWidth - 10, kHeight - 10));
   p.end();
   return image;
 }

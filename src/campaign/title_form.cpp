@@ -161,6 +161,11 @@ void TitleForm::OnTimer(forms::Control& control) {
   if (control.name == "Timer1") ReadingTick();
 }
 
+bool TitleForm::OnQueryUnload(bool fromCode) {
+  if (!fromCode) forms::EndProgram(game());
+  return false;
+}
+
 void TitleForm::NewGame() {
   Game& g = game();
   if (g.Session.DebugMode == 1) {

@@ -21,6 +21,9 @@ class TitleForm : public forms::Form {
   void OnClick(forms::Control& control) override;
   void OnKeyDown(forms::Control* control, int keyCode, int shift) override;
   void OnTimer(forms::Control& control) override;
+  // Closing the title screen from its title bar ends the program as Quit
+  // does: no other window is open then to go on with.
+  bool OnQueryUnload(bool fromCode) override;
 
   // True when all three documents are marked read for this revision;
   // otherwise shows the notice for the first unread one, arms the reading

@@ -326,6 +326,12 @@ TEST(TitleScreen, QuitEndsTheProgramAtOnceLeavingTheRecordAsItWas) {
   EXPECT_EQ(title.Record(), (campaign::ReadingRecord{0, 0, 0}));
 }
 
+TEST(TitleScreen, ClosingTheTitleScreenEndsTheProgramLikeQuit) {
+  Title title;
+  EXPECT_THROW(forms::CloseBox(title.g(), *title.form), forms::ProgramEnded);
+  EXPECT_TRUE(title.t.ui().ProgramEnded());
+}
+
 TEST(TitleScreen, AboutAndSetupOpenModallyAndTheirCloseButtonsReturn) {
   Title title;
   Game& g = title.g();

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "collection/save_game.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 #include "support/test_game.h"
 
 using namespace morvask;
@@ -100,6 +101,19 @@ std::string SlotFile(TestGame& t, int slot) {
   return base::ReadWholeFile(t.folder() / SaveGameFileName(static_cast<int16_t>(slot))).value_or("<missing>");
 }
 
+class StandInMap : public forms::Form {
+ public:
+  explicit StandInMap(Game& g) : Form(g, "GameMapForm") {}
+  int loads = 0;
+  void Design() override {}
+  void OnLoad() override { ++loads; }
+};
+class StandInLoad : public forms::Form {
+ public:
+  explicit StandInLoad(Game& g) : Form(g, "LoadForm") {}
+  void Design() override {}
+};
+
 }  // namespace
 
 TEST(SaveGame, TheFileHoldsEveryFieldAtItsOffset) {
@@ -151,6 +165,23 @@ TEST(SaveGame, ACareerSavedAndLoadedComesBackFieldForField) {
   expected.DeckName[3] = "A deck name that is far longer than the";
   EXPECT_EQ(Differences(g.Campaign, expected), "");
   EXPECT_EQ(g.Session.PlayStartTime, "3:04:05 PM");
+}
+
+TEST(SaveGame, ALoadClosesTheLoadScreenAndOpensTheMapAfresh) {
+  TestGame t;
+  Game& g = t.game();
+  if (FormByName(g, "GameMapForm") != nullptr || FormByName(g, "LoadForm") != nullptr)
+    GTEST_SKIP() << "the real windows are covered by their own tests";
+  auto& map = g.windows.Get<StandInMap>(g);
+  auto& load = g.windows.Get<StandInLoad>(g);
+  g.Campaign = SampleCareer();
+  ASSERT_TRUE(SaveGame(g, 1));
+  forms::Show(g, map);
+  forms::Show(g, load);
+  LoadGame(g, 1);
+  EXPECT_FALSE(load.loaded);
+  EXPECT_TRUE(map.visible);
+  EXPECT_EQ(map.loads, 2) << "the map was unloaded and loaded anew";
 }
 
 TEST(SaveGame, TheTotalsMustBeCoveredByTheCharactersRecords) {
