@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "cards/card_data.h"
 #include "cards/card_library.h"
@@ -185,6 +187,101 @@ TEST(CardLibraryPictures, EmptiesBothNamesOfOneCardOnly) {
   EXPECT_THROW(EmptyCardPictureNames(*table, 0), std::out_of_range);
   EXPECT_THROW(EmptyCardPictureNames(*table, CardCount + 1), std::out_of_range);
   EXPECT_THROW(EmptyCardPictureNames(*table, -1), std::out_of_range);
+}
+
+// ---- The authored rows, as the game builds them ----
+
+TEST(CardLibraryRows, SharedPasswordsFindTheLowestCardAndNothingElse) {
+  auto table = BuiltTable();
+  const CardTable& t = *table;
+  struct Case {
+    std::string text;
+    int card;
+  };
+  std::vector<Case> cases = {
+      {t[874].Password, 874},        {t[940].Password, 940},        {t[725].Password, 725},
+      {t[874].Password + " ", 0},    {" " + t[940].Password, 0},    {t[792].Password, 792},
+  };
+  if (!t[670].Name.empty()) cases.push_back({t[670].Password, 670});
+  // a code with letters typed in another letter case
+  std::string lower = t[792].Password;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  cases.push_back({lower, 0});
+  EXPECT_EQ(t[899].Password, t[874].Password);
+  EXPECT_EQ(t[941].Password, t[940].Password);
+  EXPECT_EQ(t[792].Password.substr(0, 4), "QEL_");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.text + "'");
+    EXPECT_EQ(FindCardByPassword(t, c.text, PasswordSearch::PasswordShop), c.card);
+    EXPECT_EQ(FindCardByPassword(t, c.text, PasswordSearch::CodeFinder), c.card);
+  }
+  // Card 880 has no password: the shop never finds it, the code finder takes
+  // the first card without one.
+  EXPECT_EQ(t[880].Password, "");
+  EXPECT_EQ(FindCardByPassword(t, "", PasswordSearch::PasswordShop), 0);
+  int firstEmpty = 0;
+  for (int card = 1; card <= CardCount && !firstEmpty; ++card)
+    if (t[card].Password.empty()) firstEmpty = card;
+  EXPECT_EQ(FindCardByPassword(t, "", PasswordSearch::CodeFinder), firstEmpty);
+}
+
+TEST(CardLibraryRows, NotableRowsReadAsBuilt) {
+  auto table = BuiltTable();
+  const CardTable& t = *table;
+  EXPECT_EQ(t[797].Name, t[1335].Name);
+  EXPECT_NE(t[797], t[1335]);
+  EXPECT_EQ(t[1057].Kind, 2);
+  EXPECT_EQ(t[1057].SubKind, 8);
+  for (int card : {982, 1225}) {
+    SCOPED_TRACE(card);
+    EXPECT_EQ(t[card].Kind, 1);
+    EXPECT_EQ(t[card].MainType, 0);
+    EXPECT_EQ(t[card].SubType, 0);
+    EXPECT_EQ(t[card].Level, 0);
+    EXPECT_EQ(t[card].Attack, 0);
+    EXPECT_EQ(t[card].Defense, 0);
+  }
+  std::vector<int> heroes;
+  for (int card = 1; card <= CardCount; ++card)
+    if (t[card].Name.find(" Hero ") != std::string::npos) heroes.push_back(card);
+  EXPECT_EQ(heroes, (std::vector<int>{773, 1421, 1422, 1423, 1428, 1429}));
+  EXPECT_EQ(t[1425].EffectTextParam, " Hero ");
+  EXPECT_EQ(t[1326].EffectTextParam, " LV");
+  // 716's protection names a field card that is in the game
+  EXPECT_EQ(t[t[716].EffectParam1].SubKind, 11);
+  EXPECT_EQ(t[1143].Defense, 0);
+}
+
+TEST(CardLibraryRows, StoresOfResetValuesAndRepeatedStoresReadAsTheirFinalValue) {
+  auto table = BuiltTable();
+  const CardTable& t = *table;
+  // 701 stores neither Kind nor Rarity; 1225 stores Kind 1; both are monsters
+  // of Rarity 1.
+  EXPECT_EQ(t[701].Kind, 1);
+  EXPECT_EQ(t[701].Rarity, 1);
+  EXPECT_EQ(t[1225].Kind, 1);
+  // 885 stores Rarity twice, 1000 stores its picture names as empty text.
+  int rarityStores = 0;
+  bool emptyPictureStored = false;
+  for (const CardDataBlock* block : AllCardDataBlocks)
+    for (uint32_t i = 0; i < block->count; ++i) {
+      const CardAssignment& a = block->assignments[i];
+      if (a.card == 885 && a.field == CardField::Rarity) ++rarityStores;
+      if (a.card == 1000 && a.field == CardField::PictureFile && a.textLength == 0) emptyPictureStored = true;
+    }
+  EXPECT_EQ(rarityStores, 2);
+  EXPECT_EQ(t[885].Rarity, 1);
+  EXPECT_EQ(t[885].SetNumber, 5);
+  EXPECT_TRUE(emptyPictureStored);
+  EXPECT_EQ(t[1000].PictureFile, "");
+  EXPECT_EQ(t[1000].SmallPictureFile, "");
+  // 1186 stores only its name, kind and code.
+  CardRecord expected;
+  ResetCardRecord(expected);
+  expected.Name = t[1186].Name;
+  expected.Kind = 2;
+  expected.EffectCode = 9999;
+  EXPECT_EQ(t[1186], expected);
 }
 
 }  // namespace
