@@ -14,7 +14,7 @@ void ShowCard(Game& g, int16_t card) {
     return;
   }
   g.Duel.DisplayCard = card;
-  forms::Form* viewer = FormByName(g, "DisplayForm");
+  forms::Form* viewer = WindowNamed(g, "DisplayForm");
   if (viewer == nullptr) return;
   // The viewer fills itself when it loads: an open viewer is reloaded so
   // that it switches to the new card.

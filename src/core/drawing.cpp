@@ -42,14 +42,14 @@ void GrowOnDraw(Game& g, int16_t drawingSide, int16_t drawn) {
 
 // The opponent's draw while the player's effect-248 card works on it: each
 // drawn card is shown and discarded when its Attack reaches the threshold.
-void DiscardOnDraw(Game& g, int16_t card) {
+// `position` is the drawn card's hand entry, 0 when it did not stay in the hand.
+void DiscardOnDraw(Game& g, int16_t card, int16_t position) {
   DuelState& d = g.Duel;
   if (d.DrawDiscardEffect.TurnsLeft <= 0) return;
   ShowCard(g, card);
   Say(g, "Your opponent draws this card.", "Virus Effect");
   // The drawn card itself is tested; one that already left the hand (a
   // special summon on drawing) is not discarded again.
-  const int16_t position = FindCardInZone(g, OpponentSide, card, ZoneHand);
   if (CardOf(g, card).Attack >= d.DrawDiscardEffect.Threshold && position > 0) {
     Say(g, "Your opponent discards it.", "Virus Effect");
     d.Hand[2][position] = 0;
@@ -107,8 +107,10 @@ void DrawCards(Game& g, int16_t side, int16_t count) {
   } else if (!DuelOver(g)) {
     for (int k = 0; k < n && !DuelOver(g); ++k) {
       const int16_t card = TakeDeckTop(g, side);
+      const int16_t handBefore = d.HandCount[side];
       AddCardToHand(g, side, card);
-      if (side == OpponentSide) DiscardOnDraw(g, card);
+      const bool stayed = d.HandCount[side] == handBefore + 1 && d.Hand[side][d.HandCount[side]] == card;
+      if (side == OpponentSide) DiscardOnDraw(g, card, stayed ? d.HandCount[side] : int16_t{0});
     }
     if (!DuelOver(g)) duel::TrapWindowByCode(g, side, 230, 0, 1);
     if (!DuelOver(g)) GrowOnDraw(g, side, n < 0 ? int16_t{0} : n);

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "forms/ui.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 
 namespace morvask::core {
 
@@ -25,6 +26,11 @@ forms::Control* DuelControl(Game& g, const std::string& name, int index) {
   forms::Form* f = g.windows.Find("BattleForm");
   if (f == nullptr) return nullptr;
   return forms::PaintTarget(*f, name, index);
+}
+
+forms::Form* WindowNamed(Game& g, const std::string& name) {
+  if (forms::Form* f = g.windows.Find(name)) return f;
+  return FormByName(g, name);
 }
 
 void Say(Game& g, const std::string& text, const std::string& title) { g.ui.MsgBox(text, forms::OkOnly, title); }

@@ -26,6 +26,10 @@ bool DuelOver(const Game& g);
 // A control of the duel window for painting; null while the window is not loaded.
 forms::Control* DuelControl(Game& g, const std::string& name, int index = -1);
 
+// A window of the game by name: the one that exists already, else the
+// game's window of that name created; null when the game has none.
+forms::Form* WindowNamed(Game& g, const std::string& name);
+
 // An OK box; an empty title shows the program's title.
 void Say(Game& g, const std::string& text, const std::string& title);
 // A Yes/No question; true on Yes.

@@ -41,7 +41,7 @@ void CloseDuelWindow(Game& g) {
 
 // Shows a window of the end by name; false when the game has no such window.
 bool ShowEndWindow(Game& g, const char* name) {
-  forms::Form* form = FormByName(g, name);
+  forms::Form* form = WindowNamed(g, name);
   if (form == nullptr) return false;
   forms::Show(g, *form, false);
   return true;

@@ -45,7 +45,7 @@ int16_t PlayerDrawCount(Game& g) {
 // Shows the discard dialog once. Without the dialog the last hand card is
 // discarded, so that the count it asks for is still met.
 void ShowDiscardDialog(Game& g) {
-  if (forms::Form* dialog = FormByName(g, "DiscardForm")) {
+  if (forms::Form* dialog = WindowNamed(g, "DiscardForm")) {
     forms::Show(g, *dialog, true);
     return;
   }
