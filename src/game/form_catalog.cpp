@@ -7,6 +7,21 @@
 #include "campaign/credits_form.h"
 #include "campaign/setup_form.h"
 #include "campaign/title_form.h"
+#include "duel/screen/battle_form.h"
+#include "duel/screen/cemetery_form.h"
+#include "duel/screen/choose_type_form.h"
+#include "duel/screen/deck_list_form.h"
+#include "duel/screen/discard_form.h"
+#include "duel/screen/display_form.h"
+#include "duel/screen/duel_stats_form.h"
+#include "duel/screen/lose_form.h"
+#include "duel/screen/opp_hand_form.h"
+#include "duel/screen/rps_form.h"
+#include "duel/screen/select_deck_form.h"
+#include "duel/screen/show_deck_form.h"
+#include "duel/screen/win_card_form.h"
+#include "duel/screen/win_form.h"
+#include "duel/screen/zolmar_win_form.h"
 #include "game/game.h"
 
 namespace morvask {
@@ -22,6 +37,21 @@ const std::pair<const char*, Factory> kForms[] = {
     {"frmSetup", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmSetup>(g); }},
     {"AboutForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::AboutForm>(g); }},
     {"CreditsForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::CreditsForm>(g); }},
+    {"BattleForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::BattleForm>(g); }},
+    {"SelectDeckForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::SelectDeckForm>(g); }},
+    {"RPSForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::RPSForm>(g); }},
+    {"DisplayForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::DisplayForm>(g); }},
+    {"DiscardForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::DiscardForm>(g); }},
+    {"ShowDiscardForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::ShowDiscardForm>(g); }},
+    {"OppHandForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::OppHandForm>(g); }},
+    {"ShowDeckForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::ShowDeckForm>(g); }},
+    {"frmChooseType", [](Game& g) -> forms::Form& { return g.windows.Get<duel::frmChooseType>(g); }},
+    {"DuelStatsForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::DuelStatsForm>(g); }},
+    {"DeckListForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::DeckListForm>(g); }},
+    {"WinForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::WinForm>(g); }},
+    {"LoseForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::LoseForm>(g); }},
+    {"ZolmarWinForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::ZolmarWinForm>(g); }},
+    {"WinCardForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::WinCardForm>(g); }},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace morvask::duel {
 
@@ -64,6 +65,40 @@ struct TargetingState {
   int16_t EffectChoiceKind = 0;
   // 1 when the summon waiting for its sacrifices is a set, 0 a normal summon.
   int16_t PendingSummonSet = 0;
+
+  // ---- What the viewers and pickers are opened on ----
+  // The card viewer: 0 the card record of the duel's DisplayCard, 1 the
+  // player's zone record at DisplaySlot, 2 the opponent's.
+  int16_t DisplaySide = 0;
+  // 1 to 5 a monster slot, 6 to 10 a magic/trap slot plus 5, -1 the field
+  // card, 0 none. The duel window's zone menus read it too.
+  int16_t DisplaySlot = 0;
+  // The cemetery the cemetery dialog shows: 1 the player's, 2 the opponent's.
+  int16_t CemeteryViewSide = 0;
+  // 1-based entry shown by the cemetery dialog, and by the deck picker.
+  int16_t ViewIndex = 1;
+  // 1-based hand entry shown by the discard dialog and the opponent's-hand dialog.
+  int16_t PickerIndex = 1;
+  // -1 while the cemetery dialog's choice runs (a monster summoned from a
+  // cemetery then draws for its effect 743), 0 otherwise.
+  int16_t CemeterySummonFlag = 0;
+  // The name part a monster revived by effect 541 must contain (letter case
+  // ignored); set when the effect-541 card is played.
+  std::string ReviveNamePart;
+
+  // ---- A summon with sacrifices ----
+  // Levels taken off every monster's printed level when the sacrifices for
+  // its summon are counted; an effect-593 magic card sets it, the end of a
+  // turn and the start of the opponent's turn set it back to 0.
+  int16_t SummonLevelReduction = 0;
+  // -1 when the player agreed to pay one more sacrifice for the summoned
+  // monster's on-summon ability, else 0; the summon triggers read and clear it.
+  int16_t SummonEffectChosen = 0;
+  // The card of the monster sacrificed last for a tribute summon (the one
+  // chosen last); the summon triggers read it.
+  int16_t LastSacrificedCard = 0;
+  // The name part the target of a waiting effect-625 attachment must contain.
+  std::string RequiredNameText;
 };
 
 }  // namespace morvask::duel

@@ -1,15 +1,140 @@
 #include "duel/screen/board_refresh.h"
 
+#include <string>
+
+#include <algorithm>
+
+#include "core/duel_access.h"
+#include "core/zone_searches.h"
+#include "duel/effects/turn_boundary.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/battle_form.h"
+#include "duel/screen/card_pictures.h"
+#include "duel/screen/zone_pictures.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
-// The duel window's painters come with the duel window; until then the
-// refresh only resets its flags.
+namespace {
+
+// The refresh's own words, kept for the whole run (a new duel starts with
+// empty cemeteries, whose top 0 clears any picture still remembered).
+int16_t& RefreshGuard(Game& g) { return g.Duel.DuelScratch[0]; }
+int16_t& CemeteryTopShown(Game& g, int16_t side) { return g.Duel.DuelScratch[side]; }
+
+// The two duel feats the board notices.
+constexpr int16_t FieldFeatCard = 958;
+constexpr int16_t FieldFeatMonster = 961;
+constexpr int16_t FieldFeatCharacter = 33;
+constexpr int16_t FieldFeatFlag = 11;
+constexpr int16_t FieldFeatCompanionWord = 1;
+constexpr int16_t TrioFeatCards[] = {361, 574, 628};
+constexpr int16_t TrioFeatFlag = 13;
+constexpr int16_t TrioFeatCompanionWord = 3;
+
+void CheckDuelFeats(Game& g) {
+  const core::DuelState& d = g.Duel;
+  auto& career = g.Campaign;
+  const auto& own = d.MonsterSlots[core::PlayerSide];
+
+  if (d.FieldCardSlot.CardNumber == FieldFeatCard && d.FieldCardSlot.Owner == core::PlayerSide &&
+      g.Session.OpponentCharacter == FieldFeatCharacter) {
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      if (own[slot].CardNumber != FieldFeatMonster) continue;
+      career.FlagCompanionValues[FieldFeatCompanionWord] = collection::Flag11Marker;
+      career.UnlockFlags[FieldFeatFlag] = 1;
+    }
+  }
+
+  int count = 0;
+  for (int16_t card : TrioFeatCards) {
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      if (own[slot].CardNumber == card && own[slot].FaceDown == 0) {
+        ++count;
+        break;
+      }
+    }
+  }
+  if (count >= 3) {
+    career.FlagCompanionValues[TrioFeatCompanionWord] = collection::Flag13Marker;
+    career.UnlockFlags[TrioFeatFlag] = 1;
+  }
+}
+
+// Steps 10 to 13 of the refresh: a cemetery pile shows the small picture of
+// its top card, reloaded only when the top changed, and nothing when empty.
+void PaintCemeteryTops(Game& g) {
+  const core::DuelState& d = g.Duel;
+  int16_t tops[3] = {0, 0, 0};
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    int16_t count = d.CemeteryCount[side];
+    tops[side] = (count >= 0 && count <= core::CemeteryCapacity) ? d.Cemetery[side][count] : 0;
+  }
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    if (tops[side] == CemeteryTopShown(g, side)) continue;
+    forms::Control* pile = BattleControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery");
+    if (pile == nullptr) continue;
+    const std::string& file = core::CardOf(g, tops[side]).SmallPictureFile;
+    if (file.empty()) pile->picture.clear();
+    else pile->picture = CardPicturePath(g, file);
+  }
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) CemeteryTopShown(g, side) = tops[side];
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    if (d.CemeteryCount[side] != 0) continue;
+    if (forms::Control* pile = BattleControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery"))
+      pile->picture.clear();
+  }
+}
+
+void WritePileTooltips(Game& g) {
+  const core::DuelState& d = g.Duel;
+  auto tip = [&](const char* control, const std::string& text) {
+    if (forms::Control* c = BattleControl(g, control)) c->toolTip = text;
+  };
+  tip("picYourDeck", "Cards In Your Deck: " + std::to_string(d.DeckCount[core::PlayerSide]));
+  tip("picYourCemetery", "Cards In Your Cemetery: " + std::to_string(d.CemeteryCount[core::PlayerSide]));
+  tip("picOppDeck", "Cards In Opponent's Deck: " + std::to_string(d.DeckCount[core::OpponentSide]));
+  tip("picOppCemetery", "Cards In Opponent's Cemetery: " + std::to_string(d.CemeteryCount[core::OpponentSide]));
+}
+
+}  // namespace
+
 void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
-  (void)g;
-  redrawMonsters = 0;
-  redrawMagicTraps = 0;
+  if (redrawMonsters == 1) {
+    DrawMonsterZones(g);
+    redrawMonsters = 0;
+  }
+  if (redrawMagicTraps == 1) {
+    DrawMagicTrapZones(g);
+    redrawMagicTraps = 0;
+  }
+  // The recomputation repaints both monster rows at its end.
+  RecalcMonsterStats(g);
+  ShowLifePoints(g);
+  ShowHandText(g);
+
+  // The state checks run once per outermost refresh: the removals they make
+  // refresh the board again, and the first such nested refresh skips them
+  // and clears the guard, so a later one from the same run checks again.
+  if (RefreshGuard(g) == 0) {
+    RefreshGuard(g) = -1;
+    // The equipment check of the removal routines (CheckEquipmentConditions)
+    // runs here once it is part of the game.
+  }
+  RefreshGuard(g) = 0;
+
+  if (g.Session.DebugMode > 0) {
+    if (forms::Control* label = BattleControl(g, "lblDebugCount")) {
+      label->caption = "Mon " + std::to_string(core::CountMonsters(g, core::PlayerSide)) + " / " +
+                       std::to_string(core::CountMonsters(g, core::OpponentSide));
+      label->caption += "\r\nM/T " + std::to_string(core::CountMagicTraps(g, core::PlayerSide)) + " / " +
+                        std::to_string(core::CountMagicTraps(g, core::OpponentSide));
+    }
+  }
+
+  CheckDuelFeats(g);
+  PaintCemeteryTops(g);
+  WritePileTooltips(g);
 }
 
 void RefreshField(Game& g, int monsters, int magicTraps) {
@@ -18,9 +143,81 @@ void RefreshField(Game& g, int monsters, int magicTraps) {
   RefreshField(g, m, t);
 }
 
-void ShowLifePoints(Game& g) { (void)g; }
-void ShowHandText(Game& g) { (void)g; }
-void UpdatePlayButtons(Game& g) { (void)g; }
-void ShowDebugHandList(Game& g) { (void)g; }
+void ShowLifePoints(Game& g) {
+  auto paint = [&](const char* control, int16_t lifePoints) {
+    forms::Control* panel = BattleControl(g, control);
+    if (panel == nullptr) return;
+    uint32_t colour = forms::colors::Black;
+    if (lifePoints <= 6000) colour = forms::colors::Blue;
+    if (lifePoints <= 4000) colour = forms::colors::Magenta;
+    if (lifePoints <= 2000) colour = forms::colors::Red;
+    panel->foreColor = colour;
+    panel->caption = std::to_string(lifePoints);
+  };
+  paint("YourLPPanel", g.Duel.LifePoints[core::PlayerSide]);
+  paint("OppLPPanel", g.Duel.LifePoints[core::OpponentSide]);
+}
+
+void ShowHandText(Game& g) {
+  forms::Control* text = BattleControl(g, "Text1");
+  if (text == nullptr) return;
+  const core::DuelState& d = g.Duel;
+  std::string names;
+  int16_t count = std::min<int16_t>(d.HandCount[core::PlayerSide], core::HandCapacity);
+  for (int16_t i = 1; i <= count; ++i) {
+    if (i > 1) names += ", ";
+    names += core::CardOf(g, d.Hand[core::PlayerSide][i]).Name;
+  }
+  text->text = names;
+}
+
+void UpdatePlayButtons(Game& g) {
+  forms::Control* play = BattleControl(g, "PlayButton");
+  forms::Control* place = BattleControl(g, "PlayButton2");
+  if (play == nullptr || place == nullptr) return;
+  const core::DuelState& d = g.Duel;
+  int16_t index = g.Targeting.SelectedHandIndex;
+  int16_t card = (index >= 1 && index <= core::HandCapacity) ? d.Hand[core::PlayerSide][index] : 0;
+  const cards::CardRecord& record = core::CardOf(g, card);
+  if (card >= 1) {
+    switch (record.Kind) {
+      case cards::KindMonster:
+        play->enabled = true;
+        play->caption = "Summon In Attack Mode";
+        place->enabled = true;
+        place->caption = "Set In Defense Mode";
+        break;
+      case cards::KindMagic:
+        play->enabled = true;
+        play->caption = "Activate Card";
+        place->enabled = true;
+        place->caption = "Set Card";
+        break;
+      case cards::KindTrap:
+        play->enabled = false;
+        play->caption = "Activate Card";
+        place->enabled = true;
+        place->caption = "Set Card";
+        break;
+      default:
+        break;
+    }
+    if (record.SubKind == 11) place->enabled = false;
+  }
+  if (d.HandCount[core::PlayerSide] == 0) {
+    play->enabled = false;
+    place->enabled = false;
+  }
+}
+
+void ShowDebugHandList(Game& g) {
+  forms::Control* box = BattleControl(g, "DialogueBox");
+  if (box == nullptr) return;
+  box->text.clear();
+  if (g.Session.DebugMode <= 0) return;
+  const core::DuelState& d = g.Duel;
+  int16_t count = std::min<int16_t>(d.HandCount[core::OpponentSide], core::HandCapacity);
+  for (int16_t i = 1; i <= count; ++i) box->text += std::to_string(d.Hand[core::OpponentSide][i]) + ", ";
+}
 
 }  // namespace morvask::duel

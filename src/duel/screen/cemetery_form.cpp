@@ -1,0 +1,168 @@
+#include "duel/screen/cemetery_form.h"
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "duel/actions/targeting.h"
+#include "duel/screen/card_pictures.h"
+#include "duel/screen/cemetery_choice.h"
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+int16_t ShownCemeterySide(const Game& g) {
+  int16_t side = g.Targeting.CemeteryViewSide;
+  return core::IsSide(side) ? side : 0;
+}
+
+int16_t CemeteryCard(const Game& g, int16_t side, int16_t entry) {
+  if (!core::IsSide(side)) return 0;
+  int16_t count = g.Duel.CemeteryCount[side];
+  if (entry < 1 || entry > count || entry > core::CemeteryCapacity) return 0;
+  return g.Duel.Cemetery[side][entry];
+}
+
+namespace {
+
+int16_t ShownCount(const Game& g) {
+  int16_t side = ShownCemeterySide(g);
+  if (side == 0) return 0;
+  int16_t count = g.Duel.CemeteryCount[side];
+  return count < 0 ? 0 : std::min<int16_t>(count, core::CemeteryCapacity);
+}
+
+}  // namespace
+
+void ShowDiscardForm::Design() {
+  StyleDuelWindow(*this, "Your Cemetery", 5895, 6510);
+  forms::Control& list = Add(forms::ControlKind::ListBox, "DiscardListBox");
+  list.left = 120;
+  list.top = 120;
+  list.width = 2535;
+  list.height = 5775;
+  list.backColor = forms::colors::Window;
+  list.foreColor = forms::colors::WindowText;
+  list.font = BoldFont();
+  forms::Control& name = AddLabel(*this, "NamePanel", 2760, 120, 3015, 495);
+  name.font = BoldFont(12);
+  name.alignment = forms::AlignCenter;
+  AddPicture(*this, "DiscardPicBox", 3060, 720, 2415, 3495);
+  AddButton(*this, "Command3D2", 3060, 4320, 1095, 495, "<<");
+  AddButton(*this, "Command3D3", 4380, 4320, 1095, 495, ">>");
+  AddLabel(*this, "lblCard", 3060, 4980, 495, 375, "Card");
+  forms::Control& view = AddLabel(*this, "CurrentViewPanel", 3600, 4980, 615, 375);
+  view.alignment = forms::AlignCenter;
+  view.borderStyle = 1;
+  AddLabel(*this, "lblOf", 4320, 4980, 375, 375, "of");
+  forms::Control& count = AddLabel(*this, "DiscCount", 4740, 4980, 735, 375);
+  count.alignment = forms::AlignCenter;
+  count.borderStyle = 1;
+  AddButton(*this, "CloseButton", 3060, 5520, 2415, 495, "Close");
+}
+
+void ShowDiscardForm::OnLoad() {
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  t.SelectedSlots.fill(0);
+  bool lightAndDark = t.PendingEffect == 482 || t.PendingEffect == 483 || t.PendingEffect == 622;
+  NeedLight = lightAndDark ? 5 : 0;
+  NeedDark = lightAndDark ? 6 : 0;
+  t.ViewIndex = 1;
+  C("CurrentViewPanel").caption = "1";
+  if (g.Duel.CemeteryViewMode == 1) C("CloseButton").caption = "Choose";
+  forms::Control& list = C("DiscardListBox");
+  list.items.clear();
+  int16_t side = ShownCemeterySide(g);
+  for (int16_t entry = 1; entry <= ShownCount(g); ++entry) list.items.push_back(core::CardOf(g, g.Duel.Cemetery[side][entry]).Name);
+  EnableChooser();
+  caption = side == core::OpponentSide ? "Your Opponent's Cemetery" : "Your Cemetery";
+  C("DiscCount").caption = std::to_string(ShownCount(g));
+  ShowCardAtView();
+  checkPending_ = true;
+}
+
+void ShowDiscardForm::OnActivate() {
+  // A choice no card of the cemetery can satisfy ends the effect at once,
+  // so the player is never left in a dialog without a way on.
+  if (!checkPending_) return;
+  checkPending_ = false;
+  EndChoiceWithoutLegalCard(game(), *this);
+}
+
+void ShowDiscardForm::Close() {
+  forms::Hide(game(), *this);
+  forms::Unload(game(), *this);
+}
+
+void ShowDiscardForm::ShowCardAtView() {
+  Game& g = game();
+  int16_t card = CemeteryCard(g, ShownCemeterySide(g), g.Targeting.ViewIndex);
+  C("NamePanel").caption = core::CardOf(g, card).Name;
+  if (card != 0) ShowBigCardPicture(g, C("DiscardPicBox"), card);
+}
+
+void ShowDiscardForm::EnableChooser() {
+  Game& g = game();
+  if (g.Duel.CemeteryViewMode != 1) return;
+  int16_t card = CemeteryCard(g, ShownCemeterySide(g), g.Targeting.ViewIndex);
+  C("CloseButton").enabled = core::CardOf(g, card).Kind == cards::KindMonster && card != 0;
+}
+
+void ShowDiscardForm::OnClick(forms::Control& control) {
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  int16_t count = ShownCount(g);
+  if (control.name == "Command3D2") {
+    t.ViewIndex = t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1);
+    C("CurrentViewPanel").caption = std::to_string(t.ViewIndex);
+    EnableChooser();
+    ShowCardAtView();
+  } else if (control.name == "Command3D3") {
+    t.ViewIndex = t.ViewIndex >= count ? 1 : static_cast<int16_t>(t.ViewIndex + 1);
+    C("CurrentViewPanel").caption = std::to_string(t.ViewIndex);
+    EnableChooser();
+    ShowCardAtView();
+  } else if (control.name == "DiscardListBox") {
+    if (control.listIndex < 0) return;
+    t.ViewIndex = static_cast<int16_t>(control.listIndex + 1);
+    ShowCardAtView();
+    EnableChooser();
+  } else if (control.name == "CloseButton") {
+    CemeteryButtonClick(g, *this);
+  }
+}
+
+void ShowDiscardForm::OnMouseDown(forms::Control& control, int button, int shift) {
+  (void)shift;
+  if (control.name != "DiscardPicBox") return;
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  if (button == forms::LeftButton) {
+    if (IsMultiPickCode(t.PendingEffect)) PictureLeftClick();
+  } else if (button == forms::RightButton && t.PendingEffect == 0) {
+    int16_t card = CemeteryCard(g, ShownCemeterySide(g), t.ViewIndex);
+    if (card == 0) return;
+    t.DisplaySide = 0;
+    core::ShowCard(g, card);
+    g.Duel.DisplayCard = 0;
+  }
+}
+
+void ShowDiscardForm::PictureLeftClick() {
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  if (t.SelectionRemaining > 0) {
+    if (AlreadySelected(g, t.ViewIndex)) {
+      g.ui.MsgBox("That card has already been selected.", forms::OkOnly, "Can't");
+    } else if (PassesPickTest(g, *this)) {
+      // Picks fill from the highest entry down.
+      if (t.SelectionRemaining <= 5) t.SelectedSlots[t.SelectionRemaining] = t.ViewIndex;
+      t.SelectionRemaining -= 1;
+      g.ui.MsgBox("Selected", forms::OkOnly, "Okay");
+    }
+  }
+  if (t.SelectionRemaining == 0 && loaded) CemeteryButtonClick(g, *this);
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,44 @@
+#pragma once
+// The cemetery dialog (ShowDiscardForm): one cemetery shown card by card with
+// a list of all its cards. It serves as a plain viewer, as the picker through
+// which a waiting effect takes a card (several by clicks on the picture), and
+// as the chooser of a revive (CemeteryViewMode 1: the button reads "Choose").
+// What the button does per waiting code is in cemetery_choice.h.
+
+#include <cstdint>
+
+#include "forms/form.h"
+
+namespace morvask::duel {
+
+class ShowDiscardForm : public forms::Form {
+ public:
+  explicit ShowDiscardForm(Game& g) : Form(g, "ShowDiscardForm") {}
+
+  void Design() override;
+  void OnLoad() override;
+  void OnActivate() override;
+  void OnClick(forms::Control& control) override;
+  void OnMouseDown(forms::Control& control, int button, int shift) override;
+
+  // Hides and unloads the dialog.
+  void Close();
+  // Still wanted by the two-card Light-and-Dark picks (codes 482, 483, 622):
+  // non-zero while a Light, resp. Dark, monster may still be picked.
+  int16_t NeedLight = 0;
+  int16_t NeedDark = 0;
+
+ private:
+  void ShowCardAtView();
+  void EnableChooser();
+  void PictureLeftClick();
+  bool checkPending_ = false;
+};
+
+// The cemetery the dialog shows (CemeteryViewSide 1 or 2), or 0 for any
+// other value, which shows an empty list.
+int16_t ShownCemeterySide(const Game& g);
+// The card at a 1-based entry of a side's cemetery; 0 outside the pile.
+int16_t CemeteryCard(const Game& g, int16_t side, int16_t entry);
+
+}  // namespace morvask::duel

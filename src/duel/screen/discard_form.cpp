@@ -1,0 +1,127 @@
+#include "duel/screen/discard_form.h"
+
+#include <string>
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "duel/screen/board_refresh.h"
+#include "duel/screen/card_pictures.h"
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+int16_t HandCount(const Game& g) {
+  int16_t count = g.Duel.HandCount[core::PlayerSide];
+  return count < 0 ? 0 : std::min<int16_t>(count, core::HandCapacity);
+}
+
+int16_t HandCard(const Game& g, int16_t index) {
+  if (index < 1 || index > HandCount(g)) return 0;
+  return g.Duel.Hand[core::PlayerSide][index];
+}
+
+}  // namespace
+
+bool MayDiscard(const Game& g, int16_t card) {
+  const cards::CardRecord& c = core::CardOf(g, card);
+  const TargetingState& t = g.Targeting;
+  switch (t.PendingEffect) {
+    case 257: return c.Kind == cards::KindMonster;
+    case 783: return c.Kind == cards::KindMonster && c.MainType == t.EffectChoiceValue;
+    case 934: return c.Kind == t.EffectChoiceKind;
+    default: return true;
+  }
+}
+
+void DiscardForm::Design() {
+  StyleDuelWindow(*this, "Choose a card to discard", 2985, 7275);
+  forms::Control& name = AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
+  name.font = BoldFont(12);
+  name.alignment = forms::AlignCenter;
+  AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
+  AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
+  AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
+  auto number = [&](const char* label, const char* text, const char* panel, int top) {
+    AddLabel(*this, label, 240, top, 1695, 375, text);
+    forms::Control& c = AddLabel(*this, panel, 1980, top, 675, 375);
+    c.alignment = forms::AlignCenter;
+    c.borderStyle = 1;
+  };
+  number("lblCardToDiscard", "Card shown:", "CardToDiscardPanel", 4920);
+  number("lblHandCount", "Cards in hand:", "YourHandCountPanel", 5340);
+  number("lblAmount", "Still to discard:", "AmountTD", 5760);
+  AddButton(*this, "Command3D3", 240, 6240, 1095, 495, "Choose");
+  forms::Control& done = AddButton(*this, "cmdCancel", 1560, 6240, 1095, 495, "Done");
+  done.visible = false;
+}
+
+void DiscardForm::OnLoad() {
+  Game& g = game();
+  g.Targeting.PickerIndex = 1;
+  ShowPickedCard();
+  C("YourHandCountPanel").caption = std::to_string(g.Duel.HandCount[core::PlayerSide]);
+  C("CardToDiscardPanel").caption = std::to_string(g.Targeting.PickerIndex);
+  C("AmountTD").caption = std::to_string(g.Duel.DiscardsRemaining);
+  checkPending_ = true;
+}
+
+void DiscardForm::OnActivate() {
+  // With no card the player may discard, the discard cannot be made: say so
+  // and end it, so a forced discard never leaves the player stuck.
+  if (!checkPending_) return;
+  checkPending_ = false;
+  Game& g = game();
+  for (int16_t i = 1; i <= HandCount(g); ++i)
+    if (MayDiscard(g, HandCard(g, i))) return;
+  g.ui.MsgBox("You have no card in your hand that you can discard.", forms::OkOnly, "Can't");
+  g.Duel.DiscardsRemaining = 0;
+  Close();
+}
+
+void DiscardForm::ShowPickedCard() {
+  Game& g = game();
+  int16_t card = HandCard(g, g.Targeting.PickerIndex);
+  C("CardNamePanel").caption = core::CardOf(g, card).Name;
+  if (card != 0) ShowBigCardPicture(g, C("PictureBox"), card);
+}
+
+void DiscardForm::Close() {
+  forms::Hide(game(), *this);
+  forms::Unload(game(), *this);
+}
+
+void DiscardForm::OnClick(forms::Control& control) {
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  int16_t count = HandCount(g);
+  if (control.name == "Command3D1" || control.name == "Command3D2") {
+    if (control.name == "Command3D1") t.PickerIndex = t.PickerIndex <= 1 ? count : static_cast<int16_t>(t.PickerIndex - 1);
+    else t.PickerIndex = t.PickerIndex >= count ? 1 : static_cast<int16_t>(t.PickerIndex + 1);
+    C("CardToDiscardPanel").caption = std::to_string(t.PickerIndex);
+    ShowPickedCard();
+  } else if (control.name == "Command3D3") {
+    int16_t card = HandCard(g, t.PickerIndex);
+    if (card == 0) return;
+    if (!MayDiscard(g, card)) {
+      g.ui.MsgBox("That card is invalid.", forms::OkOnly, "Can't");
+      return;
+    }
+    core::RemoveFromHand(g, core::PlayerSide, t.PickerIndex, -1);
+    ShowHandText(g);
+    d.DiscardsRemaining = static_cast<int16_t>(d.DiscardsRemaining - 1);
+    t.SelectedHandIndex = 1;
+    core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
+    Close();
+  } else if (control.name == "cmdCancel") {
+    d.DiscardsRemaining = 0;
+    Close();
+  }
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,34 @@
+#pragma once
+// The discard dialog: the player picks one card of the own hand to discard,
+// for the hand limit, upkeep costs and effects. Some effects accept only
+// certain cards; the waiting code (PendingEffect) says which. One discard per
+// opening; openers that need several open it again while DiscardsRemaining
+// is above 0.
+
+#include <cstdint>
+
+#include "forms/form.h"
+
+namespace morvask::duel {
+
+class DiscardForm : public forms::Form {
+ public:
+  explicit DiscardForm(Game& g) : Form(g, "DiscardForm") {}
+
+  void Design() override;
+  void OnLoad() override;
+  void OnActivate() override;
+  void OnClick(forms::Control& control) override;
+
+ private:
+  void ShowPickedCard();
+  void Close();
+  bool checkPending_ = false;
+};
+
+// Whether the waiting code lets the player discard that card: 257 a monster,
+// 783 a monster of the Main-Type EffectChoiceValue, 934 a card of the kind
+// EffectChoiceKind, any card otherwise.
+bool MayDiscard(const Game& g, int16_t card);
+
+}  // namespace morvask::duel

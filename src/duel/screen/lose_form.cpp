@@ -1,0 +1,29 @@
+#include "duel/screen/lose_form.h"
+
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void LoseForm::Design() {
+  StyleDuelWindow(*this, "You Lose!", 4095, 2640);
+  forms::Control& words = AddLabel(*this, "Label1", 120, 240, 3765, 735, "You Lose!");
+  words.font = BoldFont(24);
+  words.alignment = forms::AlignCenter;
+  AddButton(*this, "Command1", 1260, 1320, 1575, 495, "&OK");
+}
+
+void LoseForm::OnLoad() {
+  Game& g = game();
+  if (forms::Form* battle = g.windows.Find("BattleForm")) {
+    forms::Hide(g, *battle);
+    forms::Unload(g, *battle);
+  }
+}
+
+void LoseForm::OnClick(forms::Control& control) {
+  if (control.name == "Command1") forms::EndProgram(game());
+}
+
+}  // namespace morvask::duel

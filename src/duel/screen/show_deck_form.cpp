@@ -1,0 +1,125 @@
+#include "duel/screen/show_deck_form.h"
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "duel/screen/card_pictures.h"
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+int16_t DeckCount(const Game& g) {
+  int16_t count = g.Duel.DeckCount[core::PlayerSide];
+  return count < 0 ? 0 : std::min<int16_t>(count, core::DeckCapacity);
+}
+
+int16_t DeckCard(const Game& g, int16_t index) {
+  if (index < 1 || index > DeckCount(g)) return 0;
+  return g.Duel.Deck[core::PlayerSide][index];
+}
+
+}  // namespace
+
+bool DeckHoldsPickableCard(const Game& g) {
+  const TargetingState& t = g.Targeting;
+  for (int16_t i = 1; i <= DeckCount(g); ++i) {
+    int16_t card = DeckCard(g, i);
+    const cards::CardRecord& c = core::CardOf(g, card);
+    switch (t.PendingEffect) {
+      case 192:
+        if (card == t.SelectedSlots[1]) return true;
+        break;
+      case 550:
+        if (c.Kind == cards::KindMonster) return true;
+        break;
+      case 736:
+        if (c.Kind == cards::KindMonster && c.Level == t.EffectChoiceValue) return true;
+        break;
+      default:
+        if (card != 0) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+void ShowDeckForm::Design() {
+  StyleDuelWindow(*this, "Your Deck", 2985, 6495);
+  forms::Control& name = AddLabel(*this, "NamePanel", 120, 120, 2655, 495);
+  name.font = BoldFont(12);
+  name.alignment = forms::AlignCenter;
+  AddPicture(*this, "DiscardPicBox", 240, 720, 2415, 3495);
+  AddButton(*this, "Command3D2", 240, 4320, 1095, 495, "<<");
+  AddButton(*this, "Command3D3", 1560, 4320, 1095, 495, ">>");
+  AddButton(*this, "CloseButton", 240, 4920, 2415, 495, "Choose");
+  forms::Control& close = AddButton(*this, "Command3D1", 240, 5520, 2415, 375, "Close");
+  close.enabled = false;
+}
+
+void ShowDeckForm::OnLoad() {
+  game().Targeting.ViewIndex = 1;
+  ShowName();
+  ShowPicture();
+  checkPending_ = true;
+}
+
+void ShowDeckForm::OnActivate() {
+  // A pick no card of the deck can satisfy ends the effect at once; the
+  // picker has no other way out.
+  if (!checkPending_) return;
+  checkPending_ = false;
+  Game& g = game();
+  if (DeckHoldsPickableCard(g)) return;
+  g.ui.MsgBox("There is no card in your deck that you can choose.", forms::OkOnly, "Can't");
+  g.Targeting.PendingEffect = 0;
+  Close();
+}
+
+void ShowDeckForm::ShowName() {
+  Game& g = game();
+  C("NamePanel").caption = core::CardOf(g, DeckCard(g, g.Targeting.ViewIndex)).Name;
+}
+
+void ShowDeckForm::ShowPicture() {
+  Game& g = game();
+  const cards::CardRecord& c = core::CardOf(g, DeckCard(g, g.Targeting.ViewIndex));
+  // This dialog shows a card's own picture only, no placeholder.
+  C("DiscardPicBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
+}
+
+void ShowDeckForm::Close() {
+  forms::Hide(game(), *this);
+  forms::Unload(game(), *this);
+}
+
+void ShowDeckForm::OnClick(forms::Control& control) {
+  Game& g = game();
+  TargetingState& t = g.Targeting;
+  int16_t count = DeckCount(g);
+  if (control.name == "Command3D2") {
+    t.ViewIndex = t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1);
+    ShowName();
+    ShowPicture();
+  } else if (control.name == "Command3D3") {
+    t.ViewIndex = t.ViewIndex >= count ? 1 : static_cast<int16_t>(t.ViewIndex + 1);
+    ShowName();
+    if (count > 0) ShowPicture();
+  } else if (control.name == "DiscardPicBox") {
+    int16_t card = DeckCard(g, t.ViewIndex);
+    if (card == 0) return;
+    t.DisplaySide = 0;
+    core::ShowCard(g, card);
+    g.Duel.DisplayCard = 0;
+  } else if (control.name == "CloseButton") {
+    // The pick is completed by FinishDeckPick of the played effects, which
+    // is not part of the game yet.
+  } else if (control.name == "Command3D1") {
+    Close();
+    t.PendingEffect = 0;
+  }
+}
+
+}  // namespace morvask::duel

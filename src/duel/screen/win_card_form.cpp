@@ -1,0 +1,59 @@
+#include "duel/screen/win_card_form.h"
+
+#include "base/numbers.h"
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "duel/screen/card_pictures.h"
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void WinCardForm::Design() {
+  StyleDuelWindow(*this, "Choose A Card", 2985, 5295);
+  AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
+  AddButton(*this, "LeftButton", 240, 3840, 1095, 495, "<<");
+  AddButton(*this, "RightButton", 1560, 3840, 1095, 495, ">>");
+  AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Choose");
+}
+
+int16_t WinCardForm::RewardAtIndex() {
+  int16_t index = game().Targeting.SelectedHandIndex;
+  if (index < 1 || index > 5) return 0;
+  return RewardCards[index];
+}
+
+void WinCardForm::OnLoad() {
+  game().Targeting.SelectedHandIndex = 1;
+  ShowReward();
+}
+
+void WinCardForm::ShowReward() {
+  // Pictures only; a card without a picture or placeholder leaves the last one.
+  ShowBigCardPicture(game(), C("PictureBox"), RewardAtIndex());
+}
+
+void WinCardForm::OnClick(forms::Control& control) {
+  Game& g = game();
+  int16_t& index = g.Targeting.SelectedHandIndex;
+  if (control.name == "LeftButton") {
+    index = index <= 1 ? 5 : static_cast<int16_t>(index - 1);
+    ShowReward();
+  } else if (control.name == "RightButton") {
+    index = index >= 5 ? 1 : static_cast<int16_t>(index + 1);
+    ShowReward();
+  } else if (control.name == "PictureBox") {
+    core::ShowCard(g, RewardAtIndex());
+  } else if (control.name == "CloseButton") {
+    int16_t card = RewardAtIndex();
+    if (card >= 1 && card <= cards::CardCount) {
+      int16_t& owned = g.Campaign.OwnedCount[card];
+      owned = base::Saturate16(static_cast<int64_t>(owned) + 1);
+    }
+    forms::Hide(g, *this);
+    forms::Unload(g, *this);
+  }
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,23 @@
+#include "duel/screen/win_form.h"
+
+#include "duel/screen/form_style.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void WinForm::Design() {
+  StyleDuelWindow(*this, "You Win!", 4095, 2640);
+  forms::Control& words = AddLabel(*this, "Label1", 120, 240, 3765, 735, "You Win!");
+  words.font = BoldFont(24);
+  words.alignment = forms::AlignCenter;
+  AddButton(*this, "Command1", 1260, 1320, 1575, 495, "&OK");
+}
+
+void WinForm::OnLoad() {}
+
+void WinForm::OnClick(forms::Control& control) {
+  if (control.name == "Command1") forms::EndProgram(game());
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,151 @@
+#include "duel/screen/zone_pictures.h"
+
+#include <string>
+
+#include "core/duel_access.h"
+#include "duel/screen/battle_form.h"
+#include "duel/screen/card_pictures.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+// The small placeholder of a card in a monster slot: by sub-kind, then a
+// magic or trap card by kind; "" (no new picture) for anything else.
+std::string MonsterSlotPlaceholder(const cards::CardRecord& card) {
+  switch (card.SubKind) {
+    case 0: return "NP_NOR_S.JPG";
+    case 1: return "NP_EFF_S.JPG";
+    case 2:
+    case 12: return "NP_FUS_S.JPG";
+    case 3:
+    case 10: return "NP_RIT_S.JPG";
+    default: break;
+  }
+  if (card.Kind == cards::KindMagic) return "NP_MAG_S.JPG";
+  if (card.Kind == cards::KindTrap) return "NP_TRA_S.JPG";
+  return "";
+}
+
+// The small placeholder of a card in a magic/trap slot: by kind, a monster
+// card (an attached monster) by its sub-kind.
+std::string MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
+  switch (card.Kind) {
+    case cards::KindMonster:
+      switch (card.SubKind) {
+        case 1: return "NP_EFF_S.JPG";
+        case 2:
+        case 12: return "NP_FUS_S.JPG";
+        case 3:
+        case 10: return "NP_RIT_S.JPG";
+        default: return "NP_NOR_S.JPG";
+      }
+    case cards::KindMagic: return "NP_MAG_S.JPG";
+    case cards::KindTrap: return "NP_TRA_S.JPG";
+    default: return "";
+  }
+}
+
+// Shows a picture file of the card picture folder; a file that does not load
+// is skipped and the control keeps what it showed.
+void SetPicture(Game& g, forms::Control& control, const std::string& file) {
+  std::string path = CardPicturePath(g, file);
+  if (file.empty() || !g.ui.PictureLoads(path)) return;
+  control.picture = path;
+}
+
+void PaintMonsterSlot(Game& g, int16_t side, int16_t slot) {
+  const bool own = side == core::PlayerSide;
+  forms::Control* pic = BattleControl(g, own ? "YourMonPic" : "OppMonPic", slot - 1);
+  forms::Control* stat = BattleControl(g, own ? "YourMonStatPanel" : "OppMonStatPanel", slot - 1);
+  if (pic == nullptr || stat == nullptr) return;
+  const core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
+  if (m.CardNumber < 1) {
+    stat->caption.clear();
+    pic->toolTip.clear();
+    pic->picture.clear();
+    return;
+  }
+  const cards::CardRecord& card = core::CardOf(g, m.CardNumber);
+  if (m.FaceDown == 1) SetPicture(g, *pic, "BACK_S.JPG");
+  else if (!card.PictureFile.empty()) SetPicture(g, *pic, card.SmallPictureFile);
+  else SetPicture(g, *pic, MonsterSlotPlaceholder(card));
+
+  if (!own && m.FaceDown != 0) {
+    pic->toolTip.clear();
+  } else {
+    std::string tip = card.Name + ", Turns in play: " + std::to_string(m.TurnsInPlay);
+    if (m.MagicCounterLimit >= 1) tip += ", Current Magic Counters: " + std::to_string(m.MagicCounters);
+    pic->toolTip = tip;
+  }
+
+  if (m.Position == 0) stat->caption = "A " + std::to_string(m.Attack);
+  else if (!own && m.FaceDown == 1) stat->caption = "D ????";
+  else stat->caption = "D " + std::to_string(m.Defense);
+}
+
+void PaintMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
+  const bool own = side == core::PlayerSide;
+  forms::Control* pic = BattleControl(g, own ? "YourMTPic" : "OppMTPic", slot - 1);
+  if (pic == nullptr) return;
+  const core::MagicTrapSlot& t = g.Duel.MagicTrapSlots[side][slot];
+  if (t.CardNumber < 1) {
+    pic->toolTip.clear();
+    pic->picture.clear();
+    return;
+  }
+  if (!own && t.FaceDown == 1) {
+    pic->toolTip.clear();
+    SetPicture(g, *pic, "BACK_S.JPG");
+    return;
+  }
+  const cards::CardRecord& card = core::CardOf(g, t.CardNumber);
+  if (own && t.FaceDown == 1) SetPicture(g, *pic, "BACK_S.JPG");
+  else if (!card.PictureFile.empty()) SetPicture(g, *pic, card.SmallPictureFile);
+  else SetPicture(g, *pic, MagicTrapSlotPlaceholder(card));
+
+  std::string tip = card.Name + ", Turns in play: " + std::to_string(t.TurnsInPlay);
+  if (t.AttachedTo > 0) {
+    // 1 to 5 an own monster slot; 7 to 11 the other side's slot plus 6.
+    int16_t holderSide = t.AttachedTo <= core::ZoneSlots ? side : core::OtherSide(side);
+    int holderSlot = t.AttachedTo <= core::ZoneSlots ? t.AttachedTo : t.AttachedTo - 6;
+    std::string holder;
+    if (holderSlot >= 1 && holderSlot <= core::ZoneSlots)
+      holder = core::CardOf(g, g.Duel.MonsterSlots[holderSide][holderSlot].CardNumber).Name;
+    tip += " (" + holder + ")";
+  }
+  pic->toolTip = tip;
+}
+
+}  // namespace
+
+void DrawMonsterZones(Game& g) {
+  if (core::DuelOver(g)) return;
+  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+    PaintMonsterSlot(g, core::PlayerSide, slot);
+    PaintMonsterSlot(g, core::OpponentSide, slot);
+  }
+}
+
+void DrawMagicTrapZones(Game& g) {
+  if (core::DuelOver(g)) return;
+  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+    PaintMagicTrapSlot(g, core::PlayerSide, slot);
+    PaintMagicTrapSlot(g, core::OpponentSide, slot);
+  }
+  forms::Control* field = BattleControl(g, "FieldCardPic");
+  if (field == nullptr) return;
+  const core::FieldCard& f = g.Duel.FieldCardSlot;
+  if (f.CardNumber < 1) {
+    field->picture.clear();
+    field->toolTip.clear();
+    return;
+  }
+  const cards::CardRecord& card = core::CardOf(g, f.CardNumber);
+  if (card.SmallPictureFile.empty()) field->picture.clear();
+  else SetPicture(g, *field, card.SmallPictureFile);
+  field->toolTip = card.Name;
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,21 @@
+#pragma once
+// The painters of the duel window's zones: pictures, tooltips and the
+// attack/defence labels of both monster rows, and the pictures and tooltips of
+// both magic/trap rows and the field card. What the player may see of the
+// opponent's cards is decided here: a face-down card of the opponent shows
+// only the card back and no tooltip, and a face-down defender "D ????".
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::duel {
+
+// Both sides' monster slots 1 to 5 (YourMonPic, YourMonStatPanel, OppMonPic,
+// OppMonStatPanel). Paints nothing once the duel has a result or while the
+// duel window is not loaded.
+void DrawMonsterZones(Game& g);
+// Both sides' magic/trap slots 1 to 5 (YourMTPic, OppMTPic) and FieldCardPic.
+void DrawMagicTrapZones(Game& g);
+
+}  // namespace morvask::duel
