@@ -3,6 +3,7 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "duel/screen/screen_commands.h"
 
 namespace morvask::script {
 
@@ -10,6 +11,7 @@ namespace morvask::script {
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
+  duel::RegisterScreenCommands(runner);
 }
 
 }  // namespace morvask::script
