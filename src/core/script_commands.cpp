@@ -369,6 +369,12 @@ void RegisterDuelCommands(Runner& runner) {
     for (size_t i = 2; i < a.size(); ++i) {
       std::string field, value;
       if (!SplitField(a[i], field, value)) r.Fail("expected Field=Value, got " + a[i]);
+      // Name="Two Words": the words split at the blanks are joined again.
+      if (!value.empty() && value.front() == '"') {
+        while ((value.size() < 2 || value.back() != '"') && i + 1 < a.size()) value += " " + a[++i];
+        if (value.size() < 2 || value.back() != '"') r.Fail("unclosed quote in " + field);
+        value = value.substr(1, value.size() - 2);
+      }
       SetCardField(r, c, field, value);
     }
     r.game().CardLibrary[static_cast<size_t>(number)] = c;
