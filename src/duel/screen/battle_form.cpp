@@ -74,8 +74,10 @@ forms::Control* BattleControl(Game& g, std::string_view name, int index) {
 
 void BattleForm::Design() {
   caption = "Tavrin! Morvask";
+  // 11850 x 8310 with the bottom row (Done, Duel Statistics, the debug
+  // counts) inside the window: the frame and title bar take their share.
   width = 11850;
-  height = 8310;
+  height = 8640;
   backColor = forms::colors::Black;
   foreColor = forms::colors::White;
   font = Bold(8.25);
