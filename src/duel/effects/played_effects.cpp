@@ -1,17 +1,199 @@
 #include "duel/effects/played_effects.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "cards/card_text.h"
+#include "core/announcements.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/piles.h"
+#include "core/returns.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/removal/duel_words.h"
+#include "duel/removal/mass_destruction.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
-// No played effect is carried out yet: the card and its code stay in place.
+namespace {
+
+constexpr int16_t Player = core::PlayerSide;
+
+int16_t HandCount(Game& g) { return std::clamp<int16_t>(g.Duel.HandCount[Player], 0, core::HandCapacity); }
+
+int16_t CopiesInHand(Game& g, int16_t card) {
+  int16_t n = 0;
+  for (int16_t i = 1; i <= HandCount(g); ++i)
+    if (g.Duel.Hand[Player][i] == card) ++n;
+  return n;
+}
+
+// Where the played card lies in the hand now: its own entry when it still
+// holds it, else the copy nearest to that entry while as many copies are in
+// the hand as when it was played; 0 when the effect already took it out.
+int16_t PlayedCardInHand(Game& g, const PlayedCard& played, int16_t copiesAtStart) {
+  const auto& hand = g.Duel.Hand[Player];
+  if (played.handIndex >= 1 && played.handIndex <= HandCount(g) && hand[played.handIndex] == played.card)
+    return played.handIndex;
+  if (CopiesInHand(g, played.card) < copiesAtStart) return 0;
+  int16_t best = 0;
+  for (int16_t i = 1; i <= HandCount(g); ++i) {
+    if (hand[i] != played.card) continue;
+    if (best == 0 || std::abs(i - played.handIndex) < std::abs(best - played.handIndex)) best = i;
+  }
+  return best;
+}
+
+void WriteDialogue(Game& g, const std::string& text) {
+  if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
+}
+
+// Each face-up effect-358 monster, the player's then the opponent's, grows
+// by its step whenever a normal or instant magic card is played.
+// TODO(lead): the reaction window's PowerUpOnMagic replaces this once it exists.
+void PowerUpOnMagic(Game& g) {
+  for (int16_t side : {core::PlayerSide, core::OpponentSide})
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      core::MonsterSlot& m = core::Mon(g, side, s);
+      if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 358)
+        m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.EffectParam1);
+    }
+}
+
+void CloseDeckPicker(Game& g) {
+  if (forms::Form* picker = g.windows.Find("ShowDeckForm"); picker != nullptr && picker->loaded) {
+    forms::Hide(g, *picker);
+    forms::Unload(g, *picker);
+  }
+}
+
+}  // namespace
+
+bool RunPlayedEffectCase(Game& g, PlayedCard& played) {
+  switch (played.code) {
+    case 4: {
+      // Destroy all monsters: both sides' (0) or the opponent's (2).
+      int16_t targets = played.EffectParam1;
+      if (targets != 0 && targets != 2) return true;
+      ReactionWindow(g, core::OpponentSide, 2, 0);
+      if (g.Duel.NegatedFlag != 0) return true;
+      DestroyAllMonsters(g, targets, played.card, Player);
+      if (played.EffectParam1 == 0) core::SpecialSummonFromHandOrDeck(g, Player, 0, -1);
+      core::SpecialSummonFromHandOrDeck(g, core::OpponentSide, 0, -1);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t slot) {
-  (void)side;
-  (void)card;
-  (void)handIndex;
-  (void)slot;
-  core::Say(g, "This effect has not yet been implemented.", "");
+  if (side != Player) return;
+  core::DuelState& d = g.Duel;
+  PlayedCard played;
+  played.handIndex = handIndex > 0 ? handIndex : int16_t{0};
+  played.slot = played.handIndex == 0 && slot > 0 ? slot : int16_t{0};
+  if (played.handIndex > core::HandCapacity || played.slot > core::ZoneSlots) return;
+  if (played.handIndex > 0)
+    played.card = d.Hand[Player][played.handIndex];
+  else if (played.slot > 0)
+    played.card = core::MagicTrap(g, Player, played.slot).CardNumber;
+  else
+    played.card = card;
+  const cards::CardRecord& record = core::CardOf(g, played.card);
+  EffectSourceKind(g) = record.Kind;
+  played.EffectParam1 = record.EffectParam1;
+  played.EffectParam2 = record.EffectParam2;
+  played.EffectParam3 = record.EffectParam3;
+  played.EffectParam4 = record.EffectParam4;
+  played.EffectTextParam = record.EffectTextParam;
+  played.code = record.EffectCode;
+  g.Targeting.PendingEffect = played.code;
+  const int16_t copiesAtStart = CopiesInHand(g, played.card);
+
+  if (!RunPlayedEffectCase(g, played)) {
+    played.success = 0;
+    core::Say(g, "This effect has not yet been implemented.", "Can't");
+  }
+
+  g.ResultText.clear();
+  cards::BuildEffectText(g, played.card);
+  WriteDialogue(g, g.ResultText);
+  if (played.success != 1) return;
+
+  const bool powersUp = record.SubKind == 0 || record.SubKind == 4;
+  if (played.handIndex > 0) {
+    if (powersUp) PowerUpOnMagic(g);
+    // The played card itself is spent, wherever the effect left it.
+    const int16_t index = PlayedCardInHand(g, played, copiesAtStart);
+    if (index > 0) {
+      core::SendToCemetery(g, Player, played.card);
+      d.Hand[Player][index] = 0;
+      core::CompactHand(g, Player);
+      d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+    }
+    g.Targeting.SelectedHandIndex = 1;
+    // Entries the effect emptied without closing the gap are dropped from the end.
+    while (d.HandCount[Player] > 0 && d.Hand[Player][HandCount(g)] == 0) {
+      core::CompactHand(g, Player);
+      d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+    }
+  } else if (played.slot > 0) {
+    if (powersUp) PowerUpOnMagic(g);
+    if (record.EffectCode == 543) {
+      // The effect emptied one hand entry and left the gap.
+      core::CompactHand(g, Player);
+      if (d.HandCount[Player] > 0) d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+    }
+    if (core::MagicTrap(g, Player, played.slot).CardNumber == played.card) RemoveMagicTrap(g, Player, played.slot);
+  }
+  g.Targeting.PendingEffect = 0;
+}
+
+void FinishDeckPick(Game& g) {
+  core::DuelState& d = g.Duel;
+  TargetingState& t = g.Targeting;
+  const int16_t index = t.ViewIndex;
+  const bool valid = index >= 1 && index <= std::clamp<int16_t>(d.DeckCount[Player], 0, core::DeckCapacity);
+  const int16_t shown = valid ? d.Deck[Player][index] : int16_t{0};
+  const cards::CardRecord& c = core::CardOf(g, shown);
+  switch (t.PendingEffect) {
+    case 135:
+      if (!valid) break;
+      core::RemoveFromDeck(g, Player, index, 0);
+      core::AddCardToHand(g, Player, shown);
+      t.PendingEffect = 0;
+      CloseDeckPicker(g);
+      ShowHandText(g);
+      return;
+    case 550:
+      if (!valid || c.Kind != 1) {
+        core::Say(g, "You can't choose that card.", "Can't");
+        return;
+      }
+      core::RemoveFromDeck(g, Player, index, 0);
+      core::SendToCemetery(g, Player, shown);
+      CloseDeckPicker(g);
+      ShowHandText(g);
+      t.PendingEffect = 0;
+      return;
+    case 736:
+      if (!valid || c.Kind != 1 || c.Level != t.EffectChoiceValue) {
+        core::Say(g, "You can't choose that card.", "Can't");
+        return;
+      }
+      t.EffectChoice = index;
+      CloseDeckPicker(g);
+      ShowHandText(g);
+      t.PendingEffect = 0;
+      return;
+    default: break;
+  }
+  CloseDeckPicker(g);
 }
 
 }  // namespace morvask::duel

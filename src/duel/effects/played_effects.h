@@ -1,7 +1,10 @@
 #pragma once
-// The effects of the magic and trap cards the player plays or activates.
+// The effects of the magic and trap cards the player plays or activates:
+// one entry with a fixed head, one selection over the card's effect code and
+// a fixed tail, and the completion of a pick in the deck picker.
 
 #include <cstdint>
+#include <string>
 
 namespace morvask {
 struct Game;
@@ -10,7 +13,33 @@ struct Game;
 namespace morvask::duel {
 
 // Carries out the played card by its effect code; the card comes from hand
-// entry `handIndex` or magic/trap slot `slot` (0 = not from there).
+// entry `handIndex` or magic/trap slot `slot` (exactly one is above 0). Only
+// the player's cards (side 1) pass through here.
 void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t slot);
+
+// The "Choose" button of the deck picker: completes the waiting deck choices
+// 135, 550 and 736 on the shown deck entry, or refuses it and keeps the
+// picker open.
+void FinishDeckPick(Game& g);
+
+// The working values of one played effect, handed to its case.
+struct PlayedCard {
+  int16_t card = 0;       // the played card
+  int16_t handIndex = 0;  // its hand entry when played from the hand, else 0
+  int16_t slot = 0;       // its magic/trap slot when played from a slot, else 0
+  int16_t code = 0;       // its effect code
+  // Copies of the card's record parameters.
+  int16_t EffectParam1 = 0;
+  int16_t EffectParam2 = 0;
+  int16_t EffectParam3 = 0;
+  int16_t EffectParam4 = 0;
+  std::string EffectTextParam;
+  // 1: done, the tail takes the card out of play; 0: the card stays where it lies.
+  int16_t success = 1;
+};
+
+// The selection: carries out the case of `played.code`; false when the code
+// has no case.
+bool RunPlayedEffectCase(Game& g, PlayedCard& played);
 
 }  // namespace morvask::duel
