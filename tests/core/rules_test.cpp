@@ -197,3 +197,22 @@ TEST_F(RulesTest, TheCardPreviewShowsTheCardOrItsFramePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RulesTest, ShowCardOpensAndClosesTheCardViewer) {
+  core::ShowCard(g, -1);
+  forms::Form* viewer = g.windows.Find("DisplayForm");
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->loaded && viewer->visible);
+  EXPECT_EQ(d.DisplayCard, -1);
+  core::ShowCard(g, 120);  // an open viewer switches to the new card
+  EXPECT_TRUE(viewer->loaded);
+  EXPECT_EQ(d.DisplayCard, 120);
+  core::ShowCard(g, 0);
+  EXPECT_FALSE(viewer->loaded);
+  core::ShowCard(g, 0);  // closing a closed viewer does nothing
+  EXPECT_FALSE(viewer->loaded);
+}
+
+}  // namespace
