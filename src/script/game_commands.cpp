@@ -3,6 +3,7 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "duel/removal/script_commands.h"
 #include "duel/screen/screen_commands.h"
 
 namespace morvask::script {
@@ -12,6 +13,7 @@ void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterScreenCommands(runner);
+  duel::RegisterRemovalCommands(runner);
 }
 
 }  // namespace morvask::script

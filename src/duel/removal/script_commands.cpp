@@ -1,0 +1,104 @@
+#include "duel/removal/script_commands.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duel/effects/played_effects.h"
+#include "duel/reactions/attack_answers.h"
+#include "duel/reactions/battle_modifiers.h"
+#include "duel/reactions/battle_triggers.h"
+#include "duel/reactions/sacrifice.h"
+#include "duel/reactions/targeted_answers.h"
+#include "duel/removal/battle_destruction.h"
+#include "duel/removal/duel_words.h"
+#include "duel/removal/mass_destruction.h"
+#include "duel/removal/may_affect_monster.h"
+#include "duel/removal/removal.h"
+#include "duel/removal/state_checks.h"
+#include "forms/windows.h"
+#include "script/runner.h"
+
+namespace morvask::duel {
+
+namespace {
+
+using script::Args;
+using script::Runner;
+using Values = std::vector<int16_t>;
+using Routine = std::function<int(Game&, Values&)>;
+
+int Truth(bool value) { return value ? -1 : 0; }
+
+// Each routine with its number of arguments. Routines that hand a value
+// back through an argument answer it as their result.
+const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
+  static const std::map<std::string, std::pair<size_t, Routine>> table = {
+      {"DestroyMonster", {3, [](Game& g, Values& v) { DestroyMonster(g, v[0], v[1], v[2]); return 0; }}},
+      {"RemoveMagicTrap", {2, [](Game& g, Values& v) { RemoveMagicTrap(g, v[0], v[1]); return 0; }}},
+      {"SacrificeMonster", {3, [](Game& g, Values& v) { SacrificeMonster(g, v[0], v[1], v[2]); return 0; }}},
+      {"CheckBattleDestruction", {3, [](Game& g, Values& v) { return int{CheckBattleDestruction(g, v[0], v[1], v[2])}; }}},
+      {"BattleTriggers", {5, [](Game& g, Values& v) { BattleTriggers(g, v[0], v[1], v[2], v[3], v[4]); return 0; }}},
+      {"DestroyAllMonsters", {3, [](Game& g, Values& v) { DestroyAllMonsters(g, v[0], v[1], v[2]); return int{v[0]}; }}},
+      {"DestroyAllMagicTraps", {3, [](Game& g, Values& v) { DestroyAllMagicTraps(g, v[0], v[1], v[2]); return int{v[0]}; }}},
+      {"DestroyAllByTrap", {2, [](Game& g, Values& v) { DestroyAllByTrap(g, v[0], v[1]); return 0; }}},
+      {"MayAffectMonster", {3, [](Game& g, Values& v) { return Truth(MayAffectMonster(g, v[0], v[1], v[2])); }}},
+      {"CheckEquipmentConditions", {0, [](Game& g, Values&) { CheckEquipmentConditions(g); return 0; }}},
+      {"CountZolmarPieces", {1, [](Game& g, Values& v) { return int{CountZolmarPieces(g, v[0])}; }}},
+      {"TargetedMonsterResponse", {2, [](Game& g, Values& v) { return Truth(TargetedMonsterResponse(g, v[0], v[1])); }}},
+      {"HandCardNegation", {2, [](Game& g, Values& v) { return Truth(HandCardNegation(g, v[0], v[1])); }}},
+      {"PlaceMagicCounters", {2, [](Game& g, Values& v) { PlaceMagicCounters(g, v[0], v[1]); return 0; }}},
+      {"TriggerDrawCards", {2, [](Game& g, Values& v) { TriggerDrawCards(g, v[0], v[1]); return 0; }}},
+      {"PlayerSetCardResponses",
+       {3, [](Game& g, Values& v) { PlayerSetCardResponses(g, v[0], v[1], v[2]); return int{v[2]}; }}},
+      {"OpponentSetTrapResponses",
+       {3, [](Game& g, Values& v) { OpponentSetTrapResponses(g, v[0], v[1], v[2]); return int{v[2]}; }}},
+      {"PlayEffect", {4, [](Game& g, Values& v) { PlayEffect(g, v[0], v[1], v[2], v[3]); return 0; }}},
+      {"FinishDeckPick", {0, [](Game& g, Values&) { FinishDeckPick(g); return 0; }}},
+  };
+  return table;
+}
+
+}  // namespace
+
+void RegisterRemovalCommands(Runner& runner) {
+  auto lastResult = std::make_shared<int>(0);
+
+  // act ROUTINE ARG...: runs one of these routines as one event of the player.
+  runner.AddCommand("act", [lastResult](Runner& r, const Args& a) {
+    if (a.size() < 2) r.Fail("act needs a routine");
+    auto it = Routines().find(a[1]);
+    if (it == Routines().end()) r.Fail("no routine named " + a[1] + " for act");
+    if (a.size() - 2 != it->second.first)
+      r.Fail(a[1] + " takes " + std::to_string(it->second.first) + " argument(s)");
+    Values args;
+    for (size_t i = 2; i < a.size(); ++i) args.push_back(static_cast<int16_t>(Runner::ParseInt(a[i])));
+    Game& g = r.game();
+    forms::EventScope scope(g);
+    *lastResult = it->second.second(g, args);
+  });
+
+  // act-result N: what the last "act" answered.
+  runner.AddCommand("act-result", [lastResult](Runner& r, const Args& a) {
+    if (a.size() < 2) r.Fail("act-result needs a value");
+    const int expected = Runner::ParseInt(a[1]);
+    if (*lastResult != expected)
+      r.Fail("the routine answered " + std::to_string(*lastResult) + ", expected " + std::to_string(expected));
+  });
+
+  // source-kind N: the kind of card whose effect is being carried out (1 monster, 2 magic, 3 trap).
+  runner.AddCommand("source-kind", [](Runner& r, const Args& a) {
+    if (a.size() < 2) r.Fail("source-kind needs a kind");
+    EffectSourceKind(r.game()) = static_cast<int16_t>(Runner::ParseInt(a[1]));
+  });
+
+  // attack-goes-on N: 1 while the declared attack goes on.
+  runner.AddCommand("attack-goes-on", [](Runner& r, const Args& a) {
+    if (a.size() < 2) r.Fail("attack-goes-on needs 0 or 1");
+    AttackContinues(r.game()) = static_cast<int16_t>(Runner::ParseInt(a[1]));
+  });
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,186 @@
+// Taking magic/trap and field cards out of play: each card ends where its
+// leave-play rule says, once, and linked and equipped cards follow.
+#include "core/duel_fixture.h"
+#include "duel/removal/removal.h"
+#include "duel/removal/state_checks.h"
+
+using namespace morvask;
+using morvask::testing::DuelTest;
+
+namespace {
+
+class RemoveMagicTrapTest : public DuelTest {
+ protected:
+  void SetUp() override {
+    DuelTest::SetUp();
+    Card(150, 2, 0, 0, 0, 0, 0);
+    Card(151, 2, 0, 0, 0, 0, 88);
+    Card(152, 2, 0, 0, 0, 0, 89, 0, 0, 1000);
+    Card(153, 2, 5, 0, 0, 0, 585);
+    Card(154, 2, 5, 0, 0, 0, 300);
+    Card(155, 2, 0, 0, 0, 0, 249);
+    Card(156, 3, 0, 0, 0, 0, 266);
+    Card(157, 2, 11, 0, 0, 0, 0);
+  }
+};
+
+// Where a removed card is found afterwards.
+enum class Place { Cemetery, OtherCemetery, DeckTop, Hand, OtherHand, Nowhere };
+
+TEST_F(RemoveMagicTrapTest, EveryRemovedCardEndsWhereItsRuleSaysOnce) {
+  struct Case {
+    const char* what;
+    int side;
+    int card;
+    int16_t owner;
+    int16_t attachedTo;
+    int answer;  // 0 no question
+    Place place;
+  };
+  const Case cases[] = {
+      {"plain card", 1, 150, 1, 0, 0, Place::Cemetery},
+      {"opponent's plain card", 2, 150, 1, 0, 0, Place::Cemetery},
+      {"card of the other side", 1, 150, 2, 0, 0, Place::OtherCemetery},
+      {"back on top of the deck", 1, 151, 1, 0, 0, Place::DeckTop},
+      {"opponent's back on top", 2, 151, 1, 0, 0, Place::DeckTop},
+      {"paid to the deck top", 1, 152, 1, 0, forms::AnswerYes, Place::DeckTop},
+      {"not paid", 1, 152, 1, 0, forms::AnswerNo, Place::Cemetery},
+      {"returned to the hand", 1, 153, 1, 2, forms::AnswerYes, Place::Hand},
+      {"kept out of the hand", 1, 153, 1, 2, forms::AnswerNo, Place::Cemetery},
+      {"not attached", 1, 153, 1, 0, 0, Place::Cemetery},
+      {"opponent's always returns", 2, 153, 1, 2, 0, Place::Hand},
+      {"control card gone with its monster", 1, 154, 1, 2, 0, Place::Nowhere},
+      {"control card without a monster", 1, 154, 1, 4, 0, Place::Cemetery},
+  };
+  for (const Case& c : cases) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int s = 1; s <= 5; ++s) {
+        core::ClearMonsterSlot(g, static_cast<int16_t>(side), static_cast<int16_t>(s));
+        core::ClearMagicTrapSlot(g, static_cast<int16_t>(side), static_cast<int16_t>(s));
+      }
+      Hand(side, {});
+      Cemetery(side, {});
+      Deck(side, {101, 102});
+    }
+    const int other = 3 - c.side;
+    Monster(c.side, 2, 140).Owner = 2;
+    core::MagicTrapSlot& slot = MagicTrap(c.side, 3, c.card);
+    slot.Owner = c.owner;
+    slot.AttachedTo = c.attachedTo;
+    if (c.answer != 0) Answer(c.answer);
+    duel::RemoveMagicTrap(g, static_cast<int16_t>(c.side), 3);
+    EXPECT_EQ(core::MagicTrap(g, c.side, 3).CardNumber, 0) << c.what;
+    EXPECT_EQ(Copies(c.card), c.place == Place::Nowhere ? 0 : 1) << c.what;
+    switch (c.place) {
+      case Place::Cemetery: EXPECT_EQ(CemeteryOf(c.side), (std::vector<int>{c.card})) << c.what; break;
+      case Place::OtherCemetery: EXPECT_EQ(CemeteryOf(other), (std::vector<int>{c.card})) << c.what; break;
+      case Place::DeckTop: EXPECT_EQ(d.Deck[c.side][1], c.card) << c.what; break;
+      case Place::Hand: EXPECT_EQ(HandOf(c.side), (std::vector<int>{c.card})) << c.what; break;
+      case Place::OtherHand: EXPECT_EQ(HandOf(other), (std::vector<int>{c.card})) << c.what; break;
+      case Place::Nowhere: break;
+    }
+  }
+  EXPECT_EQ(t.ui().PendingAnswers(), 0u);
+}
+
+TEST_F(RemoveMagicTrapTest, PayingToKeepACardOnTopOfTheDeck) {
+  Deck(1, {101, 102});
+  MagicTrap(1, 1, 152);
+  Answer(forms::AnswerYes);
+  duel::RemoveMagicTrap(g, 1, 1);
+  EXPECT_EQ(d.LifePoints[1], 7000);
+  EXPECT_EQ(DeckOfSide(1), (std::vector<int>{152, 101, 102}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                         "Confirmation|Would you like to pay 1000 Life Points to put the Card 152 on top of your deck?",
+                         "Effect|Card 152 is placed on top of your deck!"}));
+}
+
+TEST_F(RemoveMagicTrapTest, AFullDeckHasNoRoomOnTopAndTheCardGoesToTheCemetery) {
+  for (int card : {151, 152}) {
+    DeckOf(1, 40);
+    Cemetery(1, {});
+    MagicTrap(1, 1, card);
+    duel::RemoveMagicTrap(g, 1, 1);
+    EXPECT_EQ(d.DeckCount[1], 40);
+    EXPECT_EQ(CemeteryOf(1), (std::vector<int>{card}));
+  }
+  EXPECT_EQ(d.LifePoints[1], 8000);
+}
+
+TEST_F(RemoveMagicTrapTest, TheControlCardGivesTheMonsterBackInAttackPosition) {
+  Monster(1, 2, 140, false, 1).Owner = 2;
+  MagicTrap(1, 3, 154).AttachedTo = 2;
+  duel::RemoveMagicTrap(g, 1, 3);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 140);
+  EXPECT_EQ(core::Mon(g, 2, 1).Position, 0);
+  EXPECT_EQ(Copies(154), 0);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Effect|You opponent regains control of the Monster!"}));
+}
+
+TEST_F(RemoveMagicTrapTest, HalvingAndTheWaitingEquipmentTrap) {
+  for (auto [before, after] : {std::pair{7999, 3999}, std::pair{7997, 3999}}) {
+    d.LifePoints[1] = static_cast<int16_t>(before);
+    MagicTrap(1, 1, 155);
+    duel::RemoveMagicTrap(g, 1, 1);
+    EXPECT_EQ(d.LifePoints[1], after);
+  }
+  Monster(1, 2, 140);
+  MagicTrap(1, 1, 156).AttachedTo = 2;
+  g.Targeting.PendingEffect = 266;
+  duel::RemoveMagicTrap(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 140);
+  g.Targeting.PendingEffect = 0;
+  MagicTrap(1, 1, 156).AttachedTo = 2;
+  duel::RemoveMagicTrap(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 0);
+  EXPECT_EQ(Boxes().back(), "Effect|Your Card 140 is destroyed!");
+}
+
+TEST_F(RemoveMagicTrapTest, AFaceUpLinkedCardTakesItsFaceUpCompanionsInSlotOrder) {
+  Card(170, 2, 6, 0, 0, 0, 327);
+  Card(171, 2, 6, 0, 0, 0, 328);
+  Card(172, 2, 6, 0, 0, 0, 328);
+  Card(173, 2, 6, 0, 0, 0, 328);
+  MagicTrap(1, 4, 170);
+  MagicTrap(1, 1, 172);
+  MagicTrap(1, 2, 173, true);  // set: stays
+  MagicTrap(1, 5, 171);
+  MagicTrap(1, 3, 150);  // another card: stays
+  duel::RemoveMagicTrap(g, 1, 4);
+  EXPECT_EQ(CemeteryOf(1), (std::vector<int>{172, 171, 170}));
+  EXPECT_EQ(core::MagicTrap(g, 1, 2).CardNumber, 173);
+  EXPECT_EQ(core::MagicTrap(g, 1, 3).CardNumber, 150);
+}
+
+TEST_F(RemoveMagicTrapTest, TheFieldCardGoesToTheCemeteryOfTheSideThatPlayedIt) {
+  for (auto [owner, side] : {std::pair<int16_t, int>{1, 1}, std::pair<int16_t, int>{0, 2}}) {
+    d.FieldCardSlot.CardNumber = 157;
+    d.FieldCardSlot.Owner = owner;
+    duel::RemoveMagicTrap(g, 2, core::FieldSlot);
+    EXPECT_EQ(d.FieldCardSlot.CardNumber, 0);
+    EXPECT_EQ(CemeteryOf(side), (std::vector<int>{157}));
+  }
+}
+
+// The board refresh runs these checks after recomputing the monsters' values.
+TEST_F(RemoveMagicTrapTest, EquipmentWhoseMonsterLeftIsRemovedByTheNextBoardCheck) {
+  Card(158, 2, 5, 0, 0, 0, 0);
+  Monster(1, 2, 140);
+  MagicTrap(1, 1, 158).AttachedTo = 2;
+  MagicTrap(2, 1, 158).AttachedTo = 8;
+  core::ClearMonsterSlot(g, 1, 2);  // the monster leaves without its equipment
+  g.Targeting.PendingEffect = 300;  // an effect moving a monster: the equipment waits
+  duel::CheckEquipmentConditions(g);
+  EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 158);
+  g.Targeting.PendingEffect = 0;
+  duel::CheckEquipmentConditions(g);
+  EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
+  EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, 0);
+  EXPECT_EQ(CemeteryOf(1), (std::vector<int>{158}));
+  EXPECT_EQ(CemeteryOf(2), (std::vector<int>{158}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Effect|Your card is destroyed!",
+                                              "Effect|Your opponent's card is destroyed!"}));
+}
+
+}  // namespace
