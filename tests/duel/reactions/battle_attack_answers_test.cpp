@@ -168,4 +168,57 @@ TEST_F(AttackAnswersTest, ClearingBothZonesTakesTheCardItselfAndSkipsTheEmptiedS
   EXPECT_EQ(Boxes().size(), 1u);
 }
 
+TEST_F(AttackAnswersTest, TheOpponentMovesTheAttackOntoItsNamedMonsterAndEndsThePass) {
+  Monster(1, 1, 60);
+  Monster(2, 1, 61);
+  Monster(2, 3, 122);
+  MagicTrap(2, 1, 217, true);
+  MagicTrap(2, 2, 615, true);
+  int16_t target = 1;
+  duel::OpponentSetTrapResponses(g, 1, 1, target);
+  EXPECT_EQ(target, 3);
+  EXPECT_EQ(core::MagicTrap(g, 2, 1).FaceDown, 0);
+  EXPECT_EQ(core::MagicTrap(g, 2, 2).CardNumber, 615);  // the pass ended
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 60);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Effect|Your opponent activates this card!",
+                                              "Effect|Your opponent chooses this Monster. (Slot3)"}));
+}
+
+TEST_F(AttackAnswersTest, TheOpponentPaysItsDiscardsMonstersFirstThenTheLastCard) {
+  Card(542, 3, 0, 0, 0, 0, 542, 2);
+  Card(150, 2, 0, 0, 0, 0, 0);
+  Monster(1, 1, 60);
+  MagicTrap(2, 1, 542, true);
+  Hand(2, {150, 121, 150, 150});
+  int16_t target = 0;
+  duel::OpponentSetTrapResponses(g, 1, 1, target);
+  EXPECT_EQ(CemeteryOf(2), (std::vector<int>{121, 150, 542}));
+  EXPECT_EQ(HandOf(2), (std::vector<int>{150, 150}));
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 0);
+}
+
+TEST_F(AttackAnswersTest, ASacrificeStripsTheAttackingSideAndPoisonsItsDraws) {
+  Card(248, 3, 0, 0, 0, 0, 248, 5, 1000);
+  Card(70, 1, 0, 4, 900, 900, 0).MainType = 5;
+  Card(71, 1, 0, 4, 1000, 900, 0);
+  Card(150, 2, 0, 0, 0, 0, 0);
+  Monster(1, 1, 70).MainType = 5;
+  Monster(2, 1, 60);
+  Monster(2, 2, 71);
+  Monster(2, 3, 122);
+  MagicTrap(1, 1, 248, true);
+  Hand(2, {71, 60, 122, 150});
+  Answer(forms::AnswerYes, 2);  // the card, then the sacrifice
+  int16_t target = 1;
+  duel::PlayerSetCardResponses(g, 2, 1, target);
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 2, 2).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 2, 3).CardNumber, 122);
+  EXPECT_EQ(HandOf(2), (std::vector<int>{122, 150}));
+  EXPECT_EQ(d.DrawDiscardEffect.Threshold, 1000);
+  EXPECT_EQ(d.DrawDiscardEffect.TurnsLeft, 3);
+  EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The cards that answer a monster's destruction bring back the destroyed
 // card itself, from the cemetery it went to.
 #include "core/duel_fixture.h"
+#include "duel/effects/played_effects.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 
@@ -107,6 +108,32 @@ TEST_F(DestructionAnswersTest, AHandCardSummonsItsNamedCardOnceTheLevelIsReached
   EXPECT_EQ(DeckOfSide(1), (std::vector<int>{100, 102}));
   EXPECT_TRUE(HandOf(1).empty());
   EXPECT_EQ(Copies(141), 1);
+}
+
+TEST_F(DestructionAnswersTest, APaidDeckSummonTakesTheMonsterChosenInTheDeckPicker) {
+  Card(164, 3, 0, 0, 0, 0, 736, 1000, 6);
+  Card(122, 1, 0, 6, 2000, 2000, 0);
+  Deck(1, {121, 122, 123});
+  Monster(1, 2, 140);
+  MagicTrap(1, 1, 164, true);
+  // The picker's hand: the wrong card is refused, the level-6 monster taken.
+  int refused = 0;
+  t.ui().SetHand("ShowDeckForm", [&](forms::Form& f) {
+    g.Targeting.ViewIndex = 1;
+    duel::FinishDeckPick(g);
+    refused += g.Targeting.PendingEffect == 736;
+    g.Targeting.ViewIndex = 2;
+    duel::FinishDeckPick(g);
+    if (f.loaded) forms::Unload(g, f);
+  });
+  Answer(forms::AnswerYes, 2);  // the card, then attack position
+  duel::DestroyMonster(g, 1, 2, 0);
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(d.LifePoints[1], 7000);
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 122);
+  EXPECT_EQ(DeckOfSide(1), (std::vector<int>{121, 123}));
+  EXPECT_EQ(CemeteryOf(1), (std::vector<int>{140, 164}));
+  EXPECT_EQ(g.Targeting.PendingEffect, 0);
 }
 
 }  // namespace
