@@ -3,6 +3,7 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "duel/actions/action_commands.h"
 #include "duel/removal/script_commands.h"
 #include "duel/screen/screen_commands.h"
 
@@ -12,6 +13,7 @@ namespace morvask::script {
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
+  duel::RegisterActionCommands(runner);
   duel::RegisterScreenCommands(runner);
   duel::RegisterRemovalCommands(runner);
 }

@@ -1,0 +1,73 @@
+#include "duel/actions/action_helpers.h"
+
+#include "base/files.h"
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "core/zones.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+int16_t HandCardAt(const Game& g, int16_t index) {
+  const core::DuelState& d = g.Duel;
+  if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return 0;
+  return d.Hand[core::PlayerSide][index];
+}
+
+int16_t SelectedHandCard(const Game& g) { return HandCardAt(g, g.Targeting.SelectedHandIndex); }
+
+int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred) {
+  if (card == 0) return 0;
+  if (HandCardAt(g, preferred) == card) return preferred;
+  const int16_t count = g.Duel.HandCount[core::PlayerSide];
+  for (int16_t i = count; i >= 1; --i)
+    if (HandCardAt(g, i) == card) return i;
+  return 0;
+}
+
+bool TakeFromHand(Game& g, int16_t card, int16_t preferred) {
+  const int16_t index = FindHandEntry(g, card, preferred);
+  if (index == 0) return false;
+  core::RemoveHandCard(g, core::PlayerSide, index);
+  return true;
+}
+
+bool OwnMonsterZoneFull(Game& g) { return core::FirstFreeMonsterSlot(g, core::PlayerSide) == 0; }
+
+bool HasOwnMonster(Game& g, int16_t card, bool faceUpOnly) {
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, s);
+    if (m.CardNumber > 0 && m.CardNumber == card && (!faceUpOnly || m.FaceDown == 0)) return true;
+  }
+  return false;
+}
+
+bool HasMagicTrapCard(Game& g, int16_t side, int16_t card) {
+  if (!core::IsSide(side) || card <= 0) return false;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s)
+    if (core::MagicTrap(g, side, s).CardNumber == card) return true;
+  return false;
+}
+
+bool ContainsText(const std::string& name, const std::string& text) {
+  return base::ToUpper(name).find(base::ToUpper(text)) != std::string::npos;
+}
+
+const std::string& CardNameOf(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
+
+int16_t ChooseOwnMonster(Game& g, const std::function<bool(int16_t slot)>& candidate, const std::string& question) {
+  bool any = false;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s)
+    if (core::Mon(g, core::PlayerSide, s).CardNumber > 0 && candidate(s)) any = true;
+  if (!any) return 0;
+  for (;;) {
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, s);
+      if (m.CardNumber <= 0 || !candidate(s)) continue;
+      if (core::AskAbout(g, m.CardNumber, question, "Confirmation")) return s;
+    }
+  }
+}
+
+}  // namespace morvask::duel

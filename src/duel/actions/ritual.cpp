@@ -1,0 +1,78 @@
+#include "duel/actions/ritual.h"
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/piles.h"
+#include "duel/actions/action_helpers.h"
+#include "duel/actions/targeting.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
+  TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  if (AlreadySelected(g, slot)) {
+    core::Say(g, "That monster has already been selected.", "Can't");
+  } else if (RecordSelection(g, slot)) {
+    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - level);
+  }
+  if (t.SelectionRemaining > 0) {
+    core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " levels left to " + "sacrifice for the Ritual.",
+              "Left");
+    return;
+  }
+  if (!core::AskYesNo(g, "Would you like to sacrifice the selected monsters?", "Ritual")) {
+    t.PendingEffect = 0;
+    return;
+  }
+
+  // Every copy in the hand is offered in turn, then every copy in the deck.
+  const int16_t monster = t.EffectChoice;
+  int16_t fromHand = 0, fromDeck = 0;
+  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && i <= core::HandCapacity && fromHand == 0; ++i)
+    if (d.Hand[core::PlayerSide][i] == monster && core::AskYesNo(g, "Play the monster from your hand?", "Confirmation"))
+      fromHand = i;
+  for (int16_t j = 1; fromHand == 0 && j <= d.DeckCount[core::PlayerSide] && j <= core::DeckCapacity && fromDeck == 0; ++j)
+    if (d.Deck[core::PlayerSide][j] == monster && core::AskYesNo(g, "Play the monster from your deck?", "Confirmation"))
+      fromDeck = j;
+  // No copy taken: the selection stays complete and the code waits, so the
+  // next click on an own monster asks again.
+  if (monster <= 0 || (fromHand == 0 && fromDeck == 0)) return;
+
+  const int16_t position =
+      core::AskYesNo(g, "Play the monster in attack mode?  (If no, it will be placed in defense mode).", "Confirmation")
+          ? 0
+          : 1;
+  const int16_t ritualCard = WaitingCard(g);
+  const bool ritualFromHand = t.PendingFromHand == 1;
+  const int16_t ritualSlot = t.PendingMagicTrapSlot;
+  for (size_t i = 1; i < t.SelectedSlots.size(); ++i)
+    if (t.SelectedSlots[i] > 0) DestroyMonster(g, core::PlayerSide, t.SelectedSlots[i], 0);
+  RefreshField(g, 1, 1);
+  // The copy leaves its pile before it enters play.
+  if (fromHand > 0)
+    TakeFromHand(g, monster, fromHand);
+  else if (d.Deck[core::PlayerSide][fromDeck] == monster)
+    core::RemoveFromDeck(g, core::PlayerSide, fromDeck, 0);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, monster, position, 0, 1, 1, 5);
+  // The ritual card is spent; from a slot it is laid on the cemetery
+  // directly, without the effects of leaving play.
+  if (ritualFromHand) {
+    const int16_t index = FindHandEntry(g, ritualCard, t.SelectedHandIndex);
+    if (index > 0) core::DiscardFromHand(g, core::PlayerSide, index);
+  } else if (ritualSlot >= 1 && ritualSlot <= core::ZoneSlots &&
+             core::MagicTrap(g, core::PlayerSide, ritualSlot).CardNumber == ritualCard && ritualCard > 0) {
+    core::SendToCemetery(g, core::PlayerSide, ritualCard);
+    core::MagicTrap(g, core::PlayerSide, ritualSlot).CardNumber = 0;
+  }
+  t.SelectedHandIndex = 1;
+  core::ShowCardPreview(g, HandCardAt(g, 1));
+  t.PendingEffect = 0;
+  RefreshField(g, 1, 1);
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,70 @@
+#include "duel/actions/tribute_selection.h"
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "duel/actions/action_helpers.h"
+#include "duel/actions/targeting.h"
+#include "duel/reactions/sacrifice.h"
+#include "duel/screen/board_refresh.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void CollectSummonSacrifices(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  const int16_t waiting = SelectedHandCard(g);
+  if (AlreadySelected(g, slot)) {
+    core::Say(g, "That monster has already been selected.", "Can't");
+  } else if (RecordSelection(g, slot)) {
+    // A monster of effect 516 counts as several sacrifices for a monster of its Main-Type.
+    const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+    const int16_t worth =
+        m.EffectCode == 516 && m.EffectParam1 == core::CardOf(g, waiting).MainType ? m.EffectParam2 : int16_t{1};
+    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - worth);
+  }
+  if (t.SelectionRemaining > 0) {
+    core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " monsters left to sacrifice.", "Info");
+    return;
+  }
+  if (!core::AskYesNo(g, "Would you like to sacrifice the selected monsters?", "Summon")) {
+    t.PendingEffect = 0;
+    return;
+  }
+  // The monster waiting for the sacrifices must still be the selected hand
+  // card; were it gone, nothing is sacrificed for it.
+  if (core::CardOf(g, waiting).Kind != 1) {
+    t.PendingEffect = 0;
+    return;
+  }
+  // The sums are taken from the printed values of the sacrificed cards,
+  // worked out wide and kept within 16 bits.
+  int32_t attack = 0, defense = 0;
+  t.SacrificeAttackTotal = 0;
+  t.SacrificeDefenseTotal = 0;
+  for (size_t i = 1; i < t.SelectedSlots.size(); ++i) {
+    const int16_t chosen = t.SelectedSlots[i];
+    if (chosen < 1 || chosen > core::ZoneSlots) continue;
+    const int16_t card = core::Mon(g, core::PlayerSide, chosen).CardNumber;
+    if (card <= 0) continue;
+    attack += core::CardOf(g, card).Attack;
+    defense += core::CardOf(g, card).Defense;
+    t.LastSacrificedCard = card;
+    SacrificeMonster(g, core::PlayerSide, chosen, 1);
+  }
+  t.SacrificeAttackTotal = core::Store16(attack);
+  t.SacrificeDefenseTotal = core::Store16(defense);
+  RefreshField(g, 1, 0);
+  TakeFromHand(g, waiting, t.SelectedHandIndex);
+  t.SelectedHandIndex = 1;
+  const int16_t set = t.PendingSummonSet;
+  core::PutMonsterIntoPlay(g, core::PlayerSide, waiting, set, set, 1, 0, set == 0 ? 7 : 0);
+  core::ShowCardPreview(g, SelectedHandCard(g));
+  g.Duel.NormalSummonDone[core::PlayerSide] = 1;
+  t.PendingEffect = 0;
+  RefreshField(g, 1, 0);
+  t.SacrificeAttackTotal = 0;
+  t.SacrificeDefenseTotal = 0;
+}
+
+}  // namespace morvask::duel
