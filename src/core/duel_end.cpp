@@ -28,6 +28,8 @@ EndRow RowOf(DuelEnd end) {
       return {"ZOLMAR HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", "", 2, false, nullptr};
     case DuelEnd::PlayerPieceSet: return {nullptr, "", 1, true, "WinForm"};
     case DuelEnd::OpponentPieceSet: return {nullptr, "", 2, true, "LoseForm"};
+    case DuelEnd::PlayerCountdown: return {nullptr, "", 1, true, "WinForm"};
+    case DuelEnd::OpponentCountdown: return {nullptr, "", 2, true, "LoseForm"};
   }
   return {nullptr, "", 0, false, nullptr};
 }

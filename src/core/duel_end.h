@@ -24,6 +24,8 @@ enum class DuelEnd {
   OpponentInstantWin,  // the five pieces in the opponent's hand
   PlayerPieceSet,      // the five-piece set on the player's field
   OpponentPieceSet,    // the five-piece set on the opponent's field
+  PlayerCountdown,     // the player's countdown ran out (its caller has announced it)
+  OpponentCountdown,   // the opponent's countdown ran out (its caller has announced it)
 };
 
 // Ends the duel by that end's protocol; nothing when the duel has already ended.

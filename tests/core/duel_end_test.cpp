@@ -112,6 +112,18 @@ TEST_F(DuelEndTest, TheFivePieceSetNeedsAFaceUpHeadAndFourPieces) {
   EXPECT_TRUE(Boxes().empty());  // the set is not announced
 }
 
+TEST_F(DuelEndTest, ACountdownEndIsAnnouncedByItsCallerAndEndsOnce) {
+  {
+    forms::EventScope click(g);
+    core::EndTheDuel(g, core::DuelEnd::OpponentCountdown);
+    EXPECT_EQ(d.DuelResult, 2);
+    core::EndTheDuel(g, core::DuelEnd::PlayerCountdown);
+    EXPECT_EQ(d.DuelResult, 2);  // the first end stands
+  }
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(d.DuelResult, 0);
+}
+
 TEST_F(DuelEndTest, DebugModeShowsTheEndWindowInsteadOfTheEndOfDuelRoutine) {
   g.Session.DebugMode = 1;
   struct StandInLoseForm : forms::Form {
