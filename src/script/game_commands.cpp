@@ -4,6 +4,7 @@
 
 #include "campaign/title_commands.h"
 #include "duel/actions/action_commands.h"
+#include "duel/battle/battle_commands.h"
 #include "duel/removal/script_commands.h"
 #include "duel/screen/screen_commands.h"
 
@@ -14,6 +15,7 @@ void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterActionCommands(runner);
+  duel::RegisterBattleCommands(runner);
   duel::RegisterScreenCommands(runner);
   duel::RegisterRemovalCommands(runner);
 }

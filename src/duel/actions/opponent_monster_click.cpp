@@ -1,0 +1,146 @@
+// A left click on one of the opponent's monsters: first the declared
+// attack's target, then the waiting effect, each with its own tests.
+
+#include "duel/actions/opponent_monster_click.h"
+
+#include "core/announcements.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
+#include "duel/battle/battle_services.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/reactions/targeted_answers.h"
+#include "duel/removal/duel_words.h"
+#include "duel/removal/may_affect_monster.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "forms/windows.h"
+
+namespace morvask::duel {
+
+namespace {
+
+using core::Mon;
+
+// The declared attack gets its target: the attacker is marked and locked
+// first, then the attack runs, then what the attacker counts for it.
+void GiveAttackItsTarget(Game& g, int16_t slot) {
+  TargetingState& t = g.Targeting;
+  const int16_t attacker = t.DeclaredAttackerSlot;
+  if (!IsInZone(attacker) || Mon(g, core::PlayerSide, attacker).CardNumber <= 0) return;
+  if (!CanBeAttacked(g, core::OpponentSide, slot)) {
+    core::Say(g, "That Monster cannot be attacked.", "Can't");
+    return;
+  }
+  core::MonsterSlot& a = Mon(g, core::PlayerSide, attacker);
+  a.ActedThisTurn = 1;
+  RefreshField(g, 1, 0);
+  if (a.EffectCode == 482) {
+    if (a.TurnMark == 0 || a.TurnMark == 1) a.AttackLock = 3;
+    else if (a.TurnMark == 2) a.TurnMark = 1;
+  } else if (a.EffectCode != 489 && a.EffectCode != 499 && a.EffectCode != 706) {
+    a.AttackLock = 1;
+  }
+  if (a.AttackedSlot[static_cast<size_t>(slot)] != 0) {
+    core::Say(g, "You have already attacked that Monster.", "Can't");
+    return;
+  }
+  PlayerAttack(g, attacker, slot, 0);
+  core::MonsterSlot& after = Mon(g, core::PlayerSide, attacker);
+  if (after.CardNumber > 0 && after.EffectCode == 189) Add16(after.EffectParam3, 1);
+  for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, i);
+    if (c.CardNumber > 0 && c.FaceDown == 0 && c.EffectCode == 590) {
+      Add16(c.EffectParam2, 1);
+      break;
+    }
+  }
+  if (after.CardNumber <= 0) return;
+  if (after.EffectCode == 181 || after.EffectCode == 355 || after.EffectCode == 420) {
+    SetBattlePosition(g, core::PlayerSide, attacker, 1, 0);
+    RefreshField(g, 1, 0);
+  } else if (after.EffectCode == 477) {
+    after.BaseAttack = 0;
+    RefreshField(g, 1, 0);
+  }
+}
+
+// The hand card at the selection, for the closing preview.
+int16_t SelectedCard(const Game& g) {
+  const int16_t i = g.Targeting.SelectedHandIndex;
+  if (i < 1 || i > g.Duel.HandCount[core::PlayerSide] || i > core::HandCapacity) return 0;
+  return g.Duel.Hand[core::PlayerSide][static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+int16_t WaitingCardKind(const Game& g) {
+  const int16_t card = WaitingCard(g);
+  return card > 0 ? core::CardOf(g, card).Kind : int16_t{0};
+}
+
+void SpendWaitingCardAs(Game& g, bool resetSelection) {
+  TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  if (t.PendingFromHand == 1) {
+    const int16_t index = t.SelectedHandIndex;
+    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
+    if (resetSelection) {
+      SpendWaitingCard(g);
+      return;
+    }
+    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][static_cast<size_t>(index)]);
+    d.Hand[core::PlayerSide][static_cast<size_t>(index)] = 0;
+    core::CompactHand(g, core::PlayerSide);
+    d.HandCount[core::PlayerSide] -= 1;
+    return;
+  }
+  const int16_t slot = t.PendingMagicTrapSlot;
+  if (IsInZone(slot) && core::MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
+}
+
+bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
+  core::MonsterSlot& m = Mon(g, core::OpponentSide, slot);
+  if (m.EffectCode == 514 && m.FaceDown == 1) {
+    m.FaceDown = 0;
+    RefreshField(g, 1, 0);
+    core::Announce(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
+    return false;
+  }
+  return !TargetedMonsterResponse(g, core::OpponentSide, slot);
+}
+
+void DiscardsDue(Game& g) {
+  TargetingState& t = g.Targeting;
+  while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
+    forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
+    if (!dialog) break;
+    g.Duel.DiscardsRemaining = 1;
+    forms::Show(g, *dialog, true);
+    t.EffectChoiceValue -= 1;
+  }
+}
+
+void RunOpponentMonsterClick(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  if (IsInZone(slot) && Mon(g, core::OpponentSide, slot).CardNumber > 0) {
+    if (t.ChoosingAttackTarget == 1) GiveAttackItsTarget(g, slot);
+    // The monster's own protections act on every click on it.
+    if (Mon(g, core::OpponentSide, slot).CardNumber > 0 && !core::DuelOver(g) &&
+        MayAffectMonster(g, core::OpponentSide, slot, EffectSourceKind(g)) && t.PendingEffect > 0) {
+      ReactionWindow(g, core::OpponentSide, WaitingCardKind(g), 0);
+      if (g.Duel.NegatedFlag != 0) {
+        SpendWaitingCardAs(g, false);
+        t.PendingEffect = 0;
+      } else if (!CompleteOnOpponentMonster(g, slot)) {
+        core::Say(g, "This effect not yet implemented.", "Can't");
+      }
+    }
+  }
+  core::ShowCardPreview(g, SelectedCard(g));
+}
+
+}  // namespace morvask::duel

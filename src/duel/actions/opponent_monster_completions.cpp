@@ -1,0 +1,539 @@
+// The waiting codes completed on an opponent's monster, one case per code in
+// code order. Each case tests the clicked monster, refuses it with the code
+// still armed, or carries the effect out, spends the waiting card and ends
+// the wait.
+
+#include "duel/actions/opponent_monster_completions.h"
+
+#include "core/activation_locks.h"
+#include "core/announcements.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/life_points.h"
+#include "core/piles.h"
+#include "core/returns.h"
+#include "core/zones.h"
+#include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/opponent_monster_click.h"
+#include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
+#include "duel/battle/battle_services.h"
+#include "duel/effects/monster_effects.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/reactions/targeted_answers.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+
+namespace morvask::duel {
+
+namespace {
+
+using core::Mon;
+
+core::MonsterSlot& Opp(Game& g, int16_t slot) { return Mon(g, core::OpponentSide, slot); }
+core::MonsterSlot& Own(Game& g, int16_t slot) { return Mon(g, core::PlayerSide, slot); }
+
+// EffectParam1 of the waiting card: its card record from the hand, its slot record placed.
+int16_t WaitingParam1(Game& g) {
+  const TargetingState& t = g.Targeting;
+  if (t.PendingFromHand != 1 && IsInZone(t.PendingMagicTrapSlot))
+    return core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).EffectParam1;
+  return core::CardOf(g, WaitingCard(g)).EffectParam1;
+}
+
+void Refuse(Game& g, const std::string& text, const std::string& title = "Can't") { core::Say(g, text, title); }
+void Clear(Game& g) { g.Targeting.PendingEffect = 0; }
+void Destroy(Game& g, int16_t slot) { DestroyMonster(g, core::OpponentSide, slot, 0); }
+
+// The player takes the opponent's monster in `slot` onto the own side, in
+// its position and face (code 93), or face-up (codes 300 and 606, which
+// leave the new slot in EffectChoice).
+void TakeControl(Game& g, int16_t slot, int16_t code, bool keepFace) {
+  TargetingState& t = g.Targeting;
+  const core::MonsterSlot m = Opp(g, slot);
+  t.PendingEffect = code;
+  t.EffectChoiceValue = m.TurnsInPlay;
+  core::SaveMonsterSlot(g, core::OpponentSide, slot);
+  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0);
+  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1);
+  Opp(g, slot).CardNumber = 0;
+  if (keepFace) {
+    core::DestroyEquipment(g, core::OpponentSide, slot);
+    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+  } else {
+    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+    core::DestroyEquipment(g, core::OpponentSide, slot);
+  }
+}
+
+// Codes 256, 562, 902 and 934: the card and the discards are paid before
+// the answer, so an answer that stops the effect still costs them.
+template <class Action>
+void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, Action action) {
+  TargetingState& t = g.Targeting;
+  SpendWaitingCardAs(g, false);
+  DiscardsDue(g);
+  const bool ahead = revealGuard ? TargetedMonsterGoesAhead(g, slot) : !TargetedMonsterResponse(g, core::OpponentSide, slot);
+  if (ahead && Opp(g, slot).CardNumber > 0) action();
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+  RefreshField(g, 1, 1);
+  Clear(g);
+}
+
+}  // namespace
+
+// Every copy of the card leaves both decks (codes 160 and 161).
+void RemoveCopiesFromDecks(Game& g, int16_t card) {
+  core::DuelState& d = g.Duel;
+  g.Targeting.EffectChoice = card;
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    const bool player = side == core::PlayerSide;
+    core::Say(g, player ? "Your deck is searched!" : "Your opponent's deck is searched!", "Effect");
+    int i = 1;
+    while (i <= d.DeckCount[side] && i <= core::DeckCapacity) {
+      if (d.Deck[side][static_cast<size_t>(i)] == g.Targeting.EffectChoice) {
+        core::Say(g,
+                  player ? "A copy of the card is removed from your deck!"
+                         : "A copy of the card is removed from your opponent's deck!",
+                  "Effect");
+        d.Deck[side][static_cast<size_t>(i)] = 0;
+        core::CompactDeck(g, side);
+        d.DeckCount[side] -= 1;
+      } else {
+        ++i;
+      }
+    }
+  }
+}
+
+void FinishAttachment(Game& g, int16_t target) {
+  TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t choice = 0;
+    PlayMagicCard(g, index, target, choice);
+    return;
+  }
+  // The placed card is finished only while its slot still holds it.
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    c.AttachedTo = target;
+    c.FaceDown = 0;
+  }
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+}
+
+bool CompleteOnOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t code = t.PendingEffect;
+  const std::string name = NameOf(g, m.CardNumber);
+  const bool faceDown = m.FaceDown == 1;
+  switch (code) {
+    case 11:
+    case 678:
+      ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
+      if (code == 678) Clear(g);
+      return true;
+    case 12:
+      if (t.EffectChoiceValue == 0) {
+        t.EffectChoice = HalfRounded(m.Attack);
+        Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+        core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
+        t.EffectChoiceValue = 1;
+        core::Say(g, "Choose the next target.", "Effect");
+        SpendWaitingCardAs(g, true);
+      } else {
+        Add16(m.TurnAttackModifier, t.EffectChoice);
+        core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
+        Clear(g);
+        t.EffectChoiceValue = 0;
+      }
+      return true;
+    case 14:
+      core::Say(g, name + " changes to Defense mode!", "Effect");
+      SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+      RefreshField(g, 1, 0);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    case 15:
+      core::Say(g, name + " changes to attack mode!", "Effect");
+      if (TargetedMonsterGoesAhead(g, slot)) {
+        Opp(g, slot).Position = 0;
+        Opp(g, slot).FaceDown = 0;
+        RefreshField(g, 1, 0);
+      }
+      SpendWaitingCardAs(g, true);
+      Clear(g);
+      return true;
+    case 20:
+      if (faceDown || core::CardOf(g, m.CardNumber).Kind != cards::KindTrap) {
+        Refuse(g, "That target is invalid.");
+        return true;
+      }
+      ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
+      Destroy(g, slot);
+      RefreshField(g, 0, 1);
+      SpendWaitingCardAs(g, true);
+      Clear(g);
+      return true;
+    case 33:
+      m.LockedBySlot = t.EffectChoice;
+      core::Say(g, "Your opponent's " + name + " cannot attack while your monster is in play!", "Effect");
+      t.EffectChoice = 0;
+      Clear(g);
+      return true;
+    case 45: {
+      if (faceDown) {
+        Refuse(g, "That target invalid.");
+        return true;
+      }
+      const int16_t cost = t.SelectionRemaining;
+      if (!core::AskYesNo(g, "You must pay " + core::Num(cost) + " Life Points to " + "destroy that monster.  Do you want to?",
+                          "Confirmation"))
+        return true;
+      Destroy(g, slot);
+      SpendWaitingCardAs(g, true);
+      core::LoseLifePoints(g, core::PlayerSide, cost, 0, 0);
+      Clear(g);
+      return true;
+    }
+    case 51:
+    case 151: {
+      const int16_t absorber = t.EffectChoice;
+      core::Say(g, "Your " + NameOf(g, IsInZone(absorber) ? Own(g, absorber).CardNumber : int16_t{0}) + " absorbs " +
+                       "your opponent's " + name + "!",
+                "Effect");
+      const int16_t free = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
+      if (free == 0) return true;
+      core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, free);
+      c.CardNumber = m.CardNumber;
+      c.FaceDown = 0;
+      c.AttachedTo = absorber;
+      c.TurnsInPlay = 0;
+      c.Owner = 0;
+      RefreshField(g, 1, 1);
+      Clear(g);
+      Opp(g, slot).CardNumber = 0;
+      core::DestroyEquipment(g, core::OpponentSide, slot);
+      core::ClearMonsterSlot(g, core::OpponentSide, slot);
+      return true;
+    }
+    case 81: {
+      if (faceDown) {
+        Refuse(g, "That target is illegal.");
+        return true;
+      }
+      const int16_t amount = m.Attack;
+      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+      core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+      Destroy(g, slot);
+      SpendWaitingCardAs(g, true);
+      Clear(g);
+      return true;
+    }
+    case 86:
+      Destroy(g, slot);
+      Clear(g);
+      core::Say(g, "Your opponent's " + name + " is destroyed!", "Effect");
+      return true;
+    case 87:
+      core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+      Clear(g);
+      core::Say(g, "Your opponent's " + name + " is returned to " + "its owner's hand!", "Effect");
+      return true;
+    case 93:
+      if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+        Refuse(g, "You can't gain control of that Monster.");
+        return true;
+      }
+      if (TargetedMonsterGoesAhead(g, slot)) {
+        core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+        TakeControl(g, slot, 93, true);
+      }
+      SpendWaitingCardAs(g, true);
+      Clear(g);
+      RefreshField(g, 1, 0);
+      return true;
+    case 160:
+      if (!faceDown) {
+        Refuse(g, "That target is not valid.");
+        core::ShowCard(g, 0);
+        return true;
+      }
+      if (m.EffectCode == 514) {
+        TargetedMonsterGoesAhead(g, slot);
+        Clear(g);
+        return true;
+      }
+      if (!TargetedMonsterResponse(g, core::OpponentSide, slot) && Opp(g, slot).CardNumber > 0) {
+        const int16_t card = Opp(g, slot).CardNumber;
+        core::ShowCard(g, card);
+        if (core::IsReverseEffectMonster(g, card)) RemoveCopiesFromDecks(g, card);
+        else core::Say(g, "There is no additional effect.", "Can't");
+        core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+      }
+      core::ShowCard(g, 0);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    case 193: {
+      t.SelectedSlots[2] = slot;
+      if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
+      const int16_t own = t.SelectedSlots[1];
+      if (IsInZone(own) && t.SelectedSlots[2] > 0) {
+        const core::MonsterSlot given = Own(g, own);
+        Destroy(g, t.SelectedSlots[2]);
+        if (given.CardNumber > 0) {
+          core::PutMonsterIntoPlay(g, core::OpponentSide, given.CardNumber, given.Attack > given.Defense ? 0 : 1, 0, 0, 0, 0);
+          Own(g, own).CardNumber = 0;
+          core::ClearMonsterSlot(g, core::PlayerSide, own);
+          core::DestroyEquipment(g, core::PlayerSide, own);
+        }
+        SpendWaitingCardAs(g, true);
+        Clear(g);
+      }
+      return true;
+    }
+    case 195:
+    case 717:
+      Destroy(g, slot);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    case 250:
+    case 258: {
+      if (faceDown) {
+        Refuse(g, "That monster is face down.", "Effect");
+        return true;
+      }
+      if (code == 258 && m.SubType == WaitingParam1(g)) {
+        Refuse(g, "That target is invalid.", "Effect");
+        return true;
+      }
+      const bool fromHand = t.PendingFromHand == 1;
+      FinishAttachment(g, static_cast<int16_t>(slot + 6));
+      const std::string text = fromHand ? "Your opponent's " + name + " monster is powered down!"
+                                        : "Your opponent's " + name + " powers down!";
+      RefreshField(g, 1, 1);
+      Clear(g);
+      core::Say(g, text, "Effect");
+      return true;
+    }
+    case 256:
+      PaidTargetedEffect(g, slot, true, [&] { Destroy(g, slot); });
+      return true;
+    case 562:
+      PaidTargetedEffect(g, slot, true, [&] { core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot); });
+      return true;
+    case 902:
+      PaidTargetedEffect(g, slot, true, [&] { core::ReturnMonsterToDeck(g, core::OpponentSide, slot, 1); });
+      return true;
+    case 934:
+      if (faceDown) {
+        Refuse(g, "That target is invalid.");
+        return true;
+      }
+      PaidTargetedEffect(g, slot, false, [&] {
+        core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+        TakeControl(g, slot, 934, true);
+      });
+      return true;
+    case 269: {
+      const bool placed = t.PendingFromHand != 1;
+      core::DestroyEquipment(g, core::OpponentSide, slot);
+      RefreshField(g, 1, 1);
+      SpendWaitingCardAs(g, true);
+      Clear(g);
+      if (placed) {
+        t.PendingFromHand = 0;
+        t.PendingMagicTrapSlot = 0;
+      }
+      return true;
+    }
+    case 288:
+      if (t.EffectChoiceValue == 0) {
+        t.EffectChoice = slot;
+        t.EffectChoiceValue = SwitchFirstOnOpponent;
+        core::Say(g, "Choose the next target.", "Effect");
+        SpendWaitingCardAs(g, true);
+        return true;
+      }
+      // The second monster must be on the other side from the first.
+      if (t.EffectChoiceValue == SwitchFirstOnOpponent || !IsInZone(t.EffectChoice)) {
+        Refuse(g, "That target is invalid.");
+        return true;
+      }
+      {
+        core::MonsterSlot& own = Own(g, t.EffectChoice);
+        core::Say(g, "That statistics have been switched!", "Effect");
+        const int64_t d = int64_t{m.Attack} - own.Attack;
+        Add16(own.TurnAttackModifier, d);
+        Add16(m.TurnAttackModifier, -d);
+        Clear(g);
+        t.EffectChoiceValue = 0;
+      }
+      return true;
+    case 300:
+    case 606:
+      if (faceDown) {
+        Refuse(g, "That monster is face down.", "Effect");
+        return true;
+      }
+      if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+        Refuse(g, "You can't gain control of that Monster.");
+        return true;
+      }
+      TakeControl(g, slot, code, false);
+      FinishAttachment(g, t.EffectChoice);
+      RefreshField(g, 1, 1);
+      Clear(g);
+      return true;
+    case 359:
+      if (faceDown) {
+        Refuse(g, "That monster is face down.", "Effect");
+        return true;
+      }
+      FinishAttachment(g, static_cast<int16_t>(slot + 6));
+      RefreshField(g, 0, 1);
+      Clear(g);
+      return true;
+    case 369:
+    case 417:
+    case 424:
+    case 568:
+      Destroy(g, slot);
+      Clear(g);
+      return true;
+    case 416:
+      if (!faceDown) {
+        Refuse(g, "That target is illegal.");
+        return true;
+      }
+      Destroy(g, slot);
+      Clear(g);
+      return true;
+    case 467:
+    case 507: {
+      const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
+      if (code == 467 ? kind != cards::KindTrap : kind < cards::KindMagic) {
+        Refuse(g, "That is not a legal target.");
+        return true;
+      }
+      Destroy(g, slot);
+      Clear(g);
+      return true;
+    }
+    case 482:
+    case 622:
+      if (code == 622 && faceDown) {
+        Refuse(g, "That target is not valid.");
+        return true;
+      }
+      core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+      if (IsInZone(t.PendingEffectSlot)) {
+        Own(g, t.PendingEffectSlot).TurnMark = 1;
+        Own(g, t.PendingEffectSlot).AttackLock = 1;
+      }
+      Clear(g);
+      t.PendingEffectSlot = 0;
+      return true;
+    case 519:
+    case 520: {
+      if (code == 519) {
+        m.FaceDown = 1;
+        SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+      } else {
+        m.FaceDown = 0;
+        ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, slot);
+      }
+      RefreshField(g, 1, 0);
+      // These two take the hand card unless a magic/trap slot is named.
+      const int16_t fromHand = t.PendingFromHand;
+      t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
+      SpendWaitingCardAs(g, false);
+      t.PendingFromHand = fromHand;
+      Clear(g);
+      return true;
+    }
+    case 542:
+    case 767:
+      if (code == 542) Destroy(g, slot);
+      else core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+      if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
+        RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+      Clear(g);
+      return true;
+    case 546: {
+      // A face-down monster is refused like any other wrong target: the
+      // player is told, and the card still waits for another click.
+      if (faceDown) {
+        Refuse(g, "That target is invalid.");
+        return true;
+      }
+      const int16_t amount = WaitingParam1(g);
+      Destroy(g, slot);
+      if (t.PendingFromHand == 1) {
+        SpendWaitingCardAs(g, true);
+      } else if (IsInZone(t.PendingMagicTrapSlot)) {
+        core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+        if (c.CardNumber > 0) {
+          core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
+          c.CardNumber = 0;
+        }
+      }
+      core::GainLifePoints(g, core::OpponentSide, amount);
+      Clear(g);
+      return true;
+    }
+    case 656:
+      if (faceDown) {
+        Refuse(g, "That target is illegal.");
+        return true;
+      }
+      Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+      RefreshField(g, 1, 0);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    case 659:
+      if (m.Position == 0) {
+        Refuse(g, "That target is illegal.");
+        return true;
+      }
+      Destroy(g, slot);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    case 685: {
+      const int16_t amount = m.Attack;
+      Destroy(g, slot);
+      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    }
+    case 713:
+      Destroy(g, slot);
+      Clear(g);
+      t.PendingEffectSlot = 0;
+      return true;
+    case 727:
+      if (faceDown) {
+        Refuse(g, "That target is illegal.");
+        return true;
+      }
+      core::LoseLifePoints(g, core::OpponentSide, HalfRounded(m.Attack), 1, 0);
+      g.Duel.SkipBattleCount[core::PlayerSide] = 1;
+      SpendWaitingCardAs(g, false);
+      Clear(g);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,40 @@
+#pragma once
+// Small pieces the battle routines and the board clicks share: card names,
+// case-blind text search, sound 16-bit arithmetic and the zone scans.
+
+#include <cstdint>
+#include <string>
+
+#include "core/duel_access.h"
+#include "core/duel_state.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+// The name of a card from the card table ("" for no card).
+inline const std::string& NameOf(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
+
+// Whether `text` contains `part`, letter case ignored (an empty part is in every text).
+bool ContainsNoCase(const std::string& text, const std::string& part);
+// Whether two texts are equal, letter case ignored.
+bool EqualNoCase(const std::string& a, const std::string& b);
+
+// Adds a wide change to a 16-bit word, kept within the word's range.
+inline void Add16(int16_t& word, int64_t change) { word = core::Store16(int64_t{word} + change); }
+// Half of a value, rounded to the nearest whole number with halves to even.
+int16_t HalfRounded(int64_t value);
+
+// Whether the magic/trap card of `side` in `slot` is occupied, not face-down
+// and not locked (a card in force), and carries `code`.
+bool InForceWithCode(Game& g, int16_t side, int16_t slot, int16_t code);
+// Whether the side's magic/trap zone holds an occupied, face-up card of that code.
+bool FaceUpMagicTrapWithCode(Game& g, int16_t side, int16_t code);
+
+// The monster is occupied and face-up.
+inline bool IsFaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
+inline bool IsInZone(int16_t slot) { return slot >= 1 && slot <= core::ZoneSlots; }
+
+// "Your " for the player's side, "Your opponent's " for the opponent's.
+inline std::string Whose(int16_t side) { return side == core::PlayerSide ? "Your " : "Your opponent's "; }
+
+}  // namespace morvask::duel
