@@ -1,6 +1,7 @@
 #pragma once
-// The standby step, the end of a turn, and the recomputation of every
-// monster's level, attack and defence.
+// The boundaries of a turn: the standby step, the end of a turn with the set
+// cards that fire at the change of turn, and the recomputation of every
+// monster's level, attack and defence on each board refresh.
 
 #include <cstdint>
 
@@ -10,11 +11,19 @@ struct Game;
 
 namespace morvask::duel {
 
-// The end-of-turn effects and the per-turn resets of the side whose turn ends.
+// The end of the turn of side 1 or 2: per-turn resets, returns of borrowed
+// monsters, end-phase effects, turns in play, timed records and countdowns,
+// spirit returns and battle-triggered summons; ends with
+// RunTurnChangeEffects and a refresh. The caller begins the next turn.
 void EndTurn(Game& g, int16_t side);
-// The side's standby step.
+// The set cards that fire when the turn of side 1 or 2 ends, and the piece chains.
+void RunTurnChangeEffects(Game& g, int16_t side);
+// The standby step of side 1 or 2: its fixed passes in order, the last of
+// which may run the whole step once more. Any other side only reseeds.
 void RunStandbyPhase(Game& g, int16_t side);
-// Rebuilds both sides' effective levels, attacks and defences from the base values.
+// Rebuilds both sides' effective levels, Sub-Types, attacks and defences
+// from the standing values and the continuous effects in play, then redraws
+// both monster rows. Called by the board refresh only.
 void RecalcMonsterStats(Game& g);
 
 }  // namespace morvask::duel

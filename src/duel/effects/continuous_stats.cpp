@@ -1,0 +1,365 @@
+// The recomputation of attack, defence, level and Sub-Type: its fixed order
+// and the monsters' own continuous effects. The order is part of the rules:
+// a doubling counts what was added before it, a halving halves everything
+// added before it, and a Sub-Type set in an earlier step is what the later
+// tests compare.
+
+#include "duel/effects/continuous_stats.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "core/duel_access.h"
+#include "core/zone_searches.h"
+#include "duel/effects/continuous_stats_work.h"
+#include "duel/effects/turn_boundary.h"
+#include "duel/screen/zone_pictures.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace stats {
+
+const core::MonsterSlot& Work::Mon(int side, int slot) const {
+  return g.Duel.MonsterSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+}
+
+const core::MagicTrapSlot& Work::MagicTrap(int side, int slot) const {
+  return g.Duel.MagicTrapSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+}
+
+int16_t Work::HandCount(int side) const {
+  return std::clamp<int16_t>(g.Duel.HandCount[static_cast<size_t>(side)], 0, core::HandCapacity);
+}
+
+int64_t Halve(int64_t value) { return base::RoundHalfEven(static_cast<double>(value) / 2.0); }
+
+bool ContainsNoCase(const std::string& name, const std::string& part) {
+  return base::ToUpper(name).find(base::ToUpper(part)) != std::string::npos;
+}
+
+bool IsLegalEquipTarget(Game& g, int side, int slot, int16_t cardKind) {
+  const core::MonsterSlot& m = core::Mon(g, side, slot);
+  if (m.CardNumber <= 0 || m.FaceDown != 0 || cardKind != cards::KindMagic) return true;
+  switch (m.EffectCode) {
+    case 580:
+    case 776:
+    case 836: return false;
+    case 307:
+    case 308: {
+      const core::FieldCard& field = g.Duel.FieldCardSlot;
+      if (field.CardNumber <= 0) return true;
+      return !(field.CardNumber == m.EffectParam1 || core::CardOf(g, field.CardNumber).NameAlias == m.EffectParam1);
+    }
+    default: return true;
+  }
+}
+
+bool HasFaceUpMagicTrap(const Work& w, int side, int16_t code) {
+  for (int s = 1; s <= 5; ++s) {
+    const core::MagicTrapSlot& t = w.MagicTrap(side, s);
+    if (t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == code) return true;
+  }
+  return false;
+}
+
+namespace {
+
+int Other(int side) { return side == 1 ? 2 : 1; }
+bool Occupied(const core::MonsterSlot& m) { return m.CardNumber > 0; }
+bool FaceUp(const core::MonsterSlot& m) { return m.FaceDown == 0; }
+
+// Runs `row` for every slot of both sides whose monster has that effect code.
+template <class Row>
+void ForEachWithCode(Work& w, int16_t code, Row row) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot)
+      if (w.Mon(side, slot).EffectCode == code) row(side, slot, w.Mon(side, slot));
+}
+
+template <class Row>
+void ForEachWithCodes(Work& w, std::initializer_list<int16_t> codes, Row row) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot)
+      if (std::find(codes.begin(), codes.end(), w.Mon(side, slot).EffectCode) != codes.end())
+        row(side, slot, w.Mon(side, slot));
+}
+
+bool OwnFaceUpMonsterHolds(const Work& w, int side, int16_t card) {
+  for (int s = 1; s <= 5; ++s)
+    if (w.Mon(side, s).CardNumber == card && w.Mon(side, s).FaceDown == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void MonsterRowsUpTo57(Work& w) {
+  Game& g = w.g;
+  // 51, 151: a monster card held in an own magic/trap slot attached to it
+  // lends its printed values (the last such slot counts).
+  ForEachWithCodes(w, {51, 151}, [&](int side, int slot, const core::MonsterSlot&) {
+    for (int j = 1; j <= 5; ++j) {
+      const core::MagicTrapSlot& t = w.MagicTrap(side, j);
+      const cards::CardRecord& c = core::CardOf(g, t.CardNumber);
+      if (c.Kind == cards::KindMonster && t.AttachedTo == slot) {
+        w.attack[side][slot] = c.Attack;
+        w.defense[side][slot] = c.Defense;
+      }
+    }
+  });
+  ForEachWithCode(w, 60, [&](int side, int slot, const core::MonsterSlot&) {
+    w.attack[side][slot] = int64_t{1000} * w.HandCount(side);
+    w.defense[side][slot] = int64_t{1000} * w.HandCount(side);
+  });
+  ForEachWithCode(w, 461, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (w.HandCount(side) <= m.EffectParam1) w.attack[side][slot] += m.EffectParam2;
+  });
+  ForEachWithCode(w, 803, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (Occupied(m) && FaceUp(m) && core::CountMagicTraps(g, static_cast<int16_t>(side)) == 0 &&
+        w.HandCount(side) == 0)
+      w.attack[side][slot] += m.EffectParam1;
+  });
+  ForEachWithCode(w, 201, [&](int side, int slot, const core::MonsterSlot& m) {
+    w.attack[side][slot] += int64_t{m.EffectParam1} * w.HandCount(side);
+    w.defense[side][slot] += int64_t{m.EffectParam1} * w.HandCount(side);
+  });
+  // 728: the three named cards face-up on its side raise its standing attack
+  // for good; this refresh still shows the old value.
+  ForEachWithCode(w, 728, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (OwnFaceUpMonsterHolds(w, side, m.EffectParam1) && OwnFaceUpMonsterHolds(w, side, m.EffectParam2) &&
+        OwnFaceUpMonsterHolds(w, side, m.EffectParam3)) {
+      w.hasNewBaseAttack[side][slot] = true;
+      w.newBaseAttack[side][slot] = m.EffectParam4;
+    }
+  });
+  ForEachWithCode(w, 389, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (w.HandCount(side) < w.HandCount(Other(side))) w.attack[side][slot] += m.EffectParam1;
+  });
+  ForEachWithCode(w, 507, [&](int side, int slot, const core::MonsterSlot& m) {
+    w.attack[side][slot] += int64_t{m.MagicCounters} * m.EffectParam3;
+  });
+  ForEachWithCode(w, 568, [&](int side, int slot, const core::MonsterSlot& m) {
+    w.attack[side][slot] += int64_t{m.MagicCounters} * m.EffectParam1;
+  });
+  ForEachWithCode(w, 76, [&](int side, int slot, const core::MonsterSlot& m) {
+    w.attack[side][slot] -= int64_t{m.EffectParam1} * w.HandCount(side);
+    w.defense[side][slot] -= int64_t{m.EffectParam2} * w.HandCount(side);
+  });
+  ForEachWithCode(w, 445, [&](int side, int slot, const core::MonsterSlot& m) {
+    int64_t n = 0;
+    for (int s = 1; s <= 5; ++s) {
+      const core::MonsterSlot& o = w.Mon(side, s);
+      if (Occupied(o) && FaceUp(o) && ContainsNoCase(core::CardOf(g, o.CardNumber).Name, m.EffectTextParam)) ++n;
+    }
+    w.attack[side][slot] += m.EffectParam1 * n;
+  });
+  ForEachWithCode(w, 447, [&](int side, int slot, const core::MonsterSlot& m) {
+    const int64_t n = core::CountMagicTraps(g, static_cast<int16_t>(side)) +
+                      core::CountMagicTraps(g, static_cast<int16_t>(Other(side)));
+    w.attack[side][slot] += m.EffectParam1 * n;
+    w.defense[side][slot] += m.EffectParam1 * n;
+  });
+  ForEachWithCode(w, 583, [&](int side, int slot, const core::MonsterSlot& m) {
+    w.attack[side][slot] += int64_t{m.EffectParam1} * core::CountMonsters(g, static_cast<int16_t>(Other(side)));
+  });
+  ForEachWithCode(w, 74, [&](int side, int slot, const core::MonsterSlot& m) {
+    int64_t n = 0;
+    for (int j = 1; j <= 5; ++j)
+      if (w.MagicTrap(side, j).CardNumber > 0 && w.MagicTrap(side, j).AttachedTo == slot) ++n;
+    w.attack[side][slot] += m.EffectParam1 * n;
+    w.defense[side][slot] += m.EffectParam2 * n;
+  });
+  ForEachWithCode(w, 57, [&](int side, int slot, const core::MonsterSlot&) {
+    if (core::CountMonsters(g, static_cast<int16_t>(side)) == 1) w.attack[side][slot] *= 2;
+  });
+}
+
+void MonsterRowsFrom121(Work& w) {
+  Game& g = w.g;
+  const core::FieldCard& field = g.Duel.FieldCardSlot;
+  ForEachWithCode(w, 121, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (m.TurnsInPlay > m.EffectParam3) return;
+    // Slot numbers in order, the own slot before the other side's at each number.
+    for (int s = 1; s <= 5; ++s)
+      if (w.Mon(side, s).CardNumber == m.EffectParam1 || w.Mon(Other(side), s).CardNumber == m.EffectParam1) {
+        w.attack[side][slot] += m.EffectParam2;
+        w.defense[side][slot] += m.EffectParam2;
+        return;
+      }
+  });
+  ForEachWithCode(w, 27, [&](int side, int slot, const core::MonsterSlot& m) {
+    for (int sd = 1; sd <= 2; ++sd)
+      for (int s = 1; s <= 5; ++s) {
+        const core::MonsterSlot& o = w.Mon(sd, s);
+        if (Occupied(o) && FaceUp(o) &&
+            (o.CardNumber == m.EffectParam1 || core::CardOf(g, o.CardNumber).NameAlias == m.EffectParam1)) {
+          w.attack[side][slot] += m.EffectParam2;
+          w.defense[side][slot] += m.EffectParam2;
+        }
+      }
+  });
+  ForEachWithCode(w, 129, [&](int side, int, const core::MonsterSlot& m) {
+    for (int s = 1; s <= 5; ++s)
+      if (w.Mon(side, s).CardNumber == m.EffectParam1 && FaceUp(w.Mon(side, s))) w.attack[side][s] += m.EffectParam2;
+  });
+  ForEachWithCode(w, 884, [&](int side, int, const core::MonsterSlot& m) {
+    if (!FaceUp(m)) return;
+    for (int s = 1; s <= 5; ++s) {
+      const core::MonsterSlot& o = w.Mon(side, s);
+      if (Occupied(o) && FaceUp(o) && o.MainType == m.EffectParam2) w.attack[side][s] += m.EffectParam3;
+    }
+  });
+  ForEachWithCode(w, 889, [&](int, int, const core::MonsterSlot& m) {
+    if (!FaceUp(m)) return;
+    for (int sd = 1; sd <= 2; ++sd)
+      for (int s = 1; s <= 5; ++s) {
+        const core::MonsterSlot& o = w.Mon(sd, s);
+        if (Occupied(o) && FaceUp(o) && o.MainType == m.EffectParam1) w.attack[sd][s] += m.EffectParam2;
+      }
+  });
+  ForEachWithCode(w, 348, [&](int side, int, const core::MonsterSlot& m) {
+    if (!FaceUp(m) || m.Position != 1) return;
+    for (int s = 1; s <= 5; ++s)
+      if (Occupied(w.Mon(side, s)) && w.subType[side][s] == m.EffectParam1) {
+        w.attack[side][s] += m.EffectParam2;
+        w.defense[side][s] += m.EffectParam2;
+      }
+  });
+  ForEachWithCode(w, 385, [&](int side, int, const core::MonsterSlot& m) {
+    if (!FaceUp(m)) return;
+    for (int s = 1; s <= 5; ++s)
+      if (Occupied(w.Mon(side, s)) && w.subType[side][s] == m.EffectParam1) w.attack[side][s] += m.EffectParam2;
+  });
+  ForEachWithCode(w, 784, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (!Occupied(m) || !FaceUp(m)) return;
+    int64_t n = -1;
+    for (int s = 1; s <= 5; ++s) {
+      const core::MonsterSlot& o = w.Mon(side, s);
+      if (Occupied(o) && FaceUp(o) && w.subType[side][s] == m.EffectParam1) ++n;
+    }
+    w.attack[side][slot] += m.EffectParam2 * n;
+    w.defense[side][slot] += m.EffectParam2 * n;
+  });
+  ForEachWithCode(w, 330, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (!Occupied(m)) return;
+    const int64_t n = core::CountMonsters(g, static_cast<int16_t>(Other(side)));
+    w.attack[side][slot] -= m.EffectParam1 * n;
+    w.defense[side][slot] -= m.EffectParam2 * n;
+  });
+  // 112 is a magic/trap card's row: every slot of its side, empty ones too,
+  // takes the card's printed parameters, once per such card.
+  for (int side = 1; side <= 2; ++side)
+    for (int j = 1; j <= 5; ++j) {
+      const core::MagicTrapSlot& t = w.MagicTrap(side, j);
+      if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 112) continue;
+      const cards::CardRecord& c = core::CardOf(g, t.CardNumber);
+      for (int s = 1; s <= 5; ++s) {
+        w.attack[side][s] += c.EffectParam1;
+        w.defense[side][s] += c.EffectParam2;
+      }
+    }
+  ForEachWithCode(w, 776, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (!Occupied(m) || !FaceUp(m) || field.CardNumber <= 0 || field.CardNumber != m.EffectParam1) return;
+    const bool fieldIsOwn = (field.Owner == 1) == (side == 1);
+    const int64_t own = g.Duel.LifePoints[static_cast<size_t>(side)];
+    const int64_t other = g.Duel.LifePoints[static_cast<size_t>(Other(side))];
+    if (fieldIsOwn && own > other) {
+      w.attack[side][slot] += own - other;
+      w.defense[side][slot] += own - other;
+    }
+  });
+  ForEachWithCode(w, 922, [&](int side, int slot, const core::MonsterSlot& m) {
+    if (Occupied(m) && FaceUp(m) && field.CardNumber > 0) w.attack[side][slot] += m.EffectParam1;
+  });
+}
+
+}  // namespace stats
+
+MonsterStatsResult ComputeMonsterStats(Game& g) {
+  stats::Work w{g};
+  const core::FieldCard& field = g.Duel.FieldCardSlot;
+
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot) {
+      const core::MonsterSlot& m = w.Mon(side, slot);
+      const cards::CardRecord& c = core::CardOf(g, m.CardNumber);
+      // Step 1: the standing values.
+      w.attack[side][slot] = m.BaseAttack;
+      w.defense[side][slot] = m.BaseDefense;
+      // Step 2: the Sub-Type of the card (a monster of effect 552 keeps the one it has).
+      w.subType[side][slot] = m.SubType;
+      if (c.Kind == cards::KindMonster && m.EffectCode != 552) w.subType[side][slot] = c.SubType;
+      // Step 3: the level of the card plus the counter, one less under an
+      // effect-432 field card naming the card's Main-Type.
+      w.level[side][slot] = m.Level;
+      if (c.Kind == cards::KindMonster) {
+        int64_t level = int64_t{c.Level} + m.LevelCounter;
+        if (field.EffectCode == 432 && c.MainType == field.EffectParam1) level -= 1;
+        w.level[side][slot] = core::Store16(level);
+      }
+    }
+  // Step 4: an effect-117 field card gives every face-up monster its Sub-Type.
+  if (field.EffectCode == 117)
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 5; ++slot)
+        if (w.Mon(side, slot).CardNumber > 0 && w.Mon(side, slot).FaceDown == 0)
+          w.subType[side][slot] = field.EffectParam1;
+
+  stats::MonsterRowsUpTo57(w);    // step 5
+  stats::LifePointEquipment(w);   // step 6
+  stats::MonsterRowsFrom121(w);   // step 7
+  stats::Equipment(w);            // step 8
+  stats::CountsAndFieldCard(w);   // step 9
+
+  // Step 10: a face-up effect-149 card halves the other side's monsters' attack, once per side.
+  if (stats::HasFaceUpMagicTrap(w, 2, 149))
+    for (int slot = 1; slot <= 5; ++slot)
+      if (w.Mon(1, slot).CardNumber > 0) w.attack[1][slot] = stats::Halve(w.attack[1][slot]);
+  if (stats::HasFaceUpMagicTrap(w, 1, 149))
+    for (int slot = 1; slot <= 5; ++slot)
+      if (w.Mon(2, slot).CardNumber > 0) w.attack[2][slot] = stats::Halve(w.attack[2][slot]);
+
+  MonsterStatsResult result;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot) {
+      const core::MonsterSlot& m = w.Mon(side, slot);
+      // Step 11: the bonuses of the turn and of the battle, after the halving.
+      const int64_t attack = w.attack[side][slot] + m.TurnAttackModifier + m.BattleAttackModifier;
+      const int64_t defense = w.defense[side][slot] + m.TurnDefenseModifier + m.BattleDefenseModifier;
+      // Step 12: the clamp.
+      SlotStats& out = result.slots[side][slot];
+      out.Attack = static_cast<int16_t>(std::clamp<int64_t>(attack, 0, StatCeiling));
+      out.Defense = static_cast<int16_t>(std::clamp<int64_t>(defense, 0, StatCeiling));
+      out.Level = w.level[side][slot];
+      out.SubType = w.subType[side][slot];
+      result.hasNewBaseAttack[side][slot] = w.hasNewBaseAttack[side][slot];
+      result.newBaseAttack[side][slot] = w.newBaseAttack[side][slot];
+      // Step 13: a lock whose locking monster has left its slot.
+      if (m.LockedBySlot >= 1 && m.LockedBySlot <= 5 && w.Mon(side == 1 ? 2 : 1, m.LockedBySlot).CardNumber == 0)
+        result.clearLock[side][slot] = true;
+    }
+  return result;
+}
+
+void ApplyMonsterStats(Game& g, const MonsterStatsResult& result) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot) {
+      core::MonsterSlot& m = core::Mon(g, side, slot);
+      const SlotStats& s = result.slots[side][slot];
+      m.Attack = s.Attack;
+      m.Defense = s.Defense;
+      m.Level = s.Level;
+      m.SubType = s.SubType;
+      if (result.hasNewBaseAttack[side][slot]) m.BaseAttack = result.newBaseAttack[side][slot];
+      if (result.clearLock[side][slot]) m.LockedBySlot = 0;
+    }
+}
+
+void RecalcMonsterStats(Game& g) {
+  ApplyMonsterStats(g, ComputeMonsterStats(g));
+  // Step 14: both monster rows show the new values.
+  DrawMonsterZones(g);
+}
+
+}  // namespace morvask::duel

@@ -1,0 +1,172 @@
+#include "duel/effects/effect_helpers.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/life_points.h"
+#include "core/piles.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/screen/discard_form.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+const std::string& Mirror(int16_t side, const std::string& player, const std::string& opponent) {
+  return side == core::PlayerSide ? player : opponent;
+}
+
+void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::string& title) {
+  if (core::DuelOver(g)) return;
+  core::Announce(g, card, text, title);
+}
+
+void TellEffect(Game& g, const std::string& text, const std::string& title) {
+  if (core::DuelOver(g)) return;
+  core::Say(g, text, title);
+}
+
+bool AskEffect(Game& g, int16_t card, const std::string& text, const std::string& title) {
+  if (core::DuelOver(g)) return false;
+  return core::AskAbout(g, card, text, title);
+}
+
+bool AskPlain(Game& g, const std::string& text, const std::string& title) {
+  if (core::DuelOver(g)) return false;
+  return core::AskYesNo(g, text, title);
+}
+
+void RefuseEffect(Game& g, const std::string& text, const std::string& title) { TellEffect(g, text, title); }
+
+void GainLifeByEffect(Game& g, int16_t side, int64_t amount) {
+  if (core::DuelOver(g)) return;
+  core::GainLifePoints(g, side, core::Store16(amount));
+}
+
+void PayLifeByEffect(Game& g, int16_t side, int64_t amount, int16_t damageKind, int16_t noReflect) {
+  if (core::DuelOver(g)) return;
+  core::LoseLifePoints(g, side, core::Store16(amount), damageKind, noReflect);
+}
+
+int16_t OfferLoop(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
+                  const std::function<bool(int16_t)>& ask, OfferEnd end) {
+  for (;;) {
+    bool anyCandidate = false;
+    for (int16_t i = 1; i <= count; ++i) {
+      if (core::DuelOver(g)) return 0;
+      if (!qualifies(i)) continue;
+      anyCandidate = true;
+      if (ask(i)) return i;
+    }
+    if (!anyCandidate || end == OfferEnd::DeclineOnNoes || core::DuelOver(g)) return 0;
+  }
+}
+
+int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualifies) {
+  for (int16_t i = 1; i <= count; ++i)
+    if (qualifies(i)) return i;
+  return 0;
+}
+
+int16_t HalfToEven(int64_t value) { return core::Store16(base::RoundHalfEven(static_cast<double>(value) / 2.0)); }
+
+int16_t RandomIndex(Game& g, int16_t n) {
+  if (n <= 0) return 0;
+  return static_cast<int16_t>(base::Floor(g.random.Rnd() * n) + 1);
+}
+
+namespace {
+
+int16_t Capacity(Pile pile) {
+  switch (pile) {
+    case Pile::Hand: return core::HandCapacity;
+    case Pile::Deck: return core::DeckCapacity;
+    case Pile::Cemetery: return core::CemeteryCapacity;
+  }
+  return 0;
+}
+
+const int16_t* Entries(const Game& g, int16_t side, Pile pile) {
+  const core::DuelState& d = g.Duel;
+  switch (pile) {
+    case Pile::Hand: return d.Hand[side].data();
+    case Pile::Deck: return d.Deck[side].data();
+    case Pile::Cemetery: return d.Cemetery[side].data();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int16_t PileCount(const Game& g, int16_t side, Pile pile) {
+  if (!core::IsSide(side)) return 0;
+  const core::DuelState& d = g.Duel;
+  int16_t count = 0;
+  switch (pile) {
+    case Pile::Hand: count = d.HandCount[side]; break;
+    case Pile::Deck: count = d.DeckCount[side]; break;
+    case Pile::Cemetery: count = d.CemeteryCount[side]; break;
+  }
+  return std::clamp<int16_t>(count, 0, Capacity(pile));
+}
+
+int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index) {
+  if (index < 1 || index > PileCount(g, side, pile)) return 0;
+  return Entries(g, side, pile)[index];
+}
+
+void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index) {
+  if (index < 1 || index > PileCount(g, side, pile)) return;
+  switch (pile) {
+    case Pile::Hand: core::RemoveFromHand(g, side, index, 0); break;
+    case Pile::Deck: core::RemoveFromDeck(g, side, index, 0); break;
+    case Pile::Cemetery: core::RemoveFromCemetery(g, side, index); break;
+  }
+}
+
+int16_t FirstIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card) {
+  const int16_t n = PileCount(g, side, pile);
+  for (int16_t i = 1; i <= n; ++i)
+    if (Entries(g, side, pile)[i] == card) return i;
+  return 0;
+}
+
+int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card) {
+  for (int16_t i = PileCount(g, side, pile); i >= 1; --i)
+    if (Entries(g, side, pile)[i] == card) return i;
+  return 0;
+}
+
+bool MonsterOccupied(Game& g, int16_t side, int16_t slot) {
+  return core::IsSide(side) && slot >= 1 && slot <= 5 && core::Mon(g, side, slot).CardNumber > 0;
+}
+
+const std::string& CardName(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
+
+void ShowDiscardDialog(Game& g) {
+  if (core::DuelOver(g)) return;
+  g.Duel.DiscardsRemaining = 1;
+  forms::Show(g, g.windows.Get<DiscardForm>(g), true);
+}
+
+void OpponentDiscards(Game& g, int16_t count) {
+  // The computer's own discard routine is not part of the duel yet; until it
+  // is, the opponent gives up its newest hand cards, each shown as it goes.
+  for (int16_t k = 0; k < count && !core::DuelOver(g); ++k) {
+    const int16_t index = PileCount(g, core::OpponentSide, Pile::Hand);
+    if (index == 0) return;
+    AnnounceEffect(g, PileCard(g, core::OpponentSide, Pile::Hand, index), "Your opponent discards this card.", "Discard");
+    core::DiscardFromHand(g, core::OpponentSide, index);
+  }
+}
+
+bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind) {
+  if (core::DuelOver(g)) return true;
+  g.Duel.NegatedFlag = 0;
+  ReactionWindow(g, answeringSide, kind, 0);
+  return g.Duel.NegatedFlag == 0;
+}
+
+}  // namespace morvask::duel

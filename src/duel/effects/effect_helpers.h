@@ -1,0 +1,90 @@
+#pragma once
+// The shapes every monster effect, reverse effect and turn-boundary step is
+// built from: the announcement with the card in the viewer, the plain box,
+// the player's question, the refusal, the mirrored "Your ..." / "Your
+// opponent's ..." wording, the offer loop over candidates, halving, the
+// random index into a pile, and taking an entry out of a pile.
+//
+// Once the duel has ended the steps still running stay silent: an
+// announcement shows nothing, a question counts as No, an offer loop stops
+// and a gain or payment is not made, so a finished duel is told and paid once.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::duel {
+
+// The player's wording for side 1, the opponent's for any other side.
+const std::string& Mirror(int16_t side, const std::string& player, const std::string& opponent);
+
+// Announce: the card in the viewer (-1 a face-down card), an OK box, the viewer closed.
+void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::string& title);
+// Tell: the same box without the card viewer.
+void TellEffect(Game& g, const std::string& text, const std::string& title);
+// Ask: the card in the viewer, a Yes/No box, the viewer closed; true only on Yes.
+bool AskEffect(Game& g, int16_t card, const std::string& text, const std::string& title = "Confirmation");
+// A Yes/No box without the card viewer.
+bool AskPlain(Game& g, const std::string& text, const std::string& title = "Confirmation");
+// Refuse: an OK box titled "Can't" after which nothing has changed.
+void RefuseEffect(Game& g, const std::string& text, const std::string& title = "Can't");
+
+// Life points gained or paid by an effect; nothing once the duel has ended.
+void GainLifeByEffect(Game& g, int16_t side, int64_t amount);
+void PayLifeByEffect(Game& g, int16_t side, int64_t amount, int16_t damageKind, int16_t noReflect);
+
+// How an offer loop ends when a whole pass over the candidates got No.
+enum class OfferEnd {
+  UntilChosen,    // the pass starts again from the first candidate
+  DeclineOnNoes,  // the player has declined: nothing is chosen
+};
+// Offers the entries 1 to `count` that `qualifies` one by one with `ask`; the
+// first Yes chooses. Returns the chosen entry, or 0 when there is no
+// candidate (then nothing is asked), when a pass of No ends a DeclineOnNoes
+// loop, or when the duel ends meanwhile.
+int16_t OfferLoop(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
+                  const std::function<bool(int16_t)>& ask, OfferEnd end = OfferEnd::UntilChosen);
+// The first entry 1 to `count` that qualifies; 0 when none.
+int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualifies);
+
+// Half of a value rounded to the nearest whole number, a half going to the
+// even neighbour (1 -> 0, 3 -> 2, 5 -> 2, 627.5 -> 628), within 16 bits.
+int16_t HalfToEven(int64_t value);
+// A random entry of a pile of n: Int(Rnd x n) + 1, 1 to n. An empty pile has
+// no entry: 0, and nothing is drawn from the generator.
+int16_t RandomIndex(Game& g, int16_t n);
+
+// The piles an effect takes a card out of.
+enum class Pile { Hand, Deck, Cemetery };
+// The card at that entry, 0 for an entry outside 1 to the pile's count.
+int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index);
+int16_t PileCount(const Game& g, int16_t side, Pile pile);
+// Takes the entry out of the pile (entry := 0, the gap closed, the count
+// lowered; the player's hand selection goes back to the first card); the
+// card goes nowhere. An entry outside the pile changes nothing.
+void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index);
+// The first and the last entry of the pile holding the card, 0 when none.
+int16_t FirstIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
+int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
+
+// A monster slot (1 to 5) of either side that holds a card.
+bool MonsterOccupied(Game& g, int16_t side, int16_t slot);
+// The card's name from the card table.
+const std::string& CardName(const Game& g, int16_t card);
+
+// The player discards one hand card through the discard dialog (shown once,
+// modal). Nothing once the duel has ended.
+void ShowDiscardDialog(Game& g);
+// The computer opponent discards `count` cards of its choice from its hand,
+// each announced. Nothing once the duel has ended.
+void OpponentDiscards(Game& g, int16_t count);
+// Opens `answeringSide`'s reaction window for an activation of that card
+// kind; true when the activation stands (not negated). Once the duel has
+// ended no window opens and the activation stands.
+bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind);
+
+}  // namespace morvask::duel
