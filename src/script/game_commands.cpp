@@ -3,6 +3,8 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "duel/actions/action_commands.h"
+#include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
 #include "duel/removal/script_commands.h"
 #include "duel/screen/screen_commands.h"
@@ -13,6 +15,8 @@ namespace morvask::script {
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
+  duel::RegisterActionCommands(runner);
+  duel::RegisterBattleCommands(runner);
   duel::RegisterScreenCommands(runner);
   duel::RegisterEffectCommands(runner);
   duel::RegisterRemovalCommands(runner);
