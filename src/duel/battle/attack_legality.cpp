@@ -171,8 +171,6 @@ bool OfferDirectAttack(Game& g, int16_t side, int16_t slot) {
 bool MustAttack(Game& g, int16_t side) {
   if (!core::IsSide(side)) return false;
   const int16_t other = core::OtherSide(side);
-  if (side == core::PlayerSide && g.Duel.StartingPlayer == core::PlayerSide && g.Duel.TurnCount[side] < 2)
-    return false;
   if (FaceUpMagicTrapWithCode(g, side, 260)) return false;
   if (FaceUpMagicTrapWithCode(g, other, 28) || FaceUpMagicTrapWithCode(g, other, 260)) return false;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {

@@ -1,0 +1,140 @@
+// The battle rules that hold state across the steps of an attack or guard a
+// value's range: the must-attack rule, the end of an attack that an effect
+// cut short, the attack-doubling card at the top of the range, and the
+// target rule of effect 679.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/duel_access.h"
+#include "duel/battle/battle_services.h"
+#include "duel/screen/board_refresh.h"
+#include "support/test_game.h"
+
+namespace morvask::testing {
+namespace {
+
+class BattleRulesTest : public ::testing::Test {
+ protected:
+  TestGame t;
+  Game& g = t.game();
+
+  void SetUp() override {
+    for (int n = 1; n <= 20; ++n) {
+      cards::CardRecord& c = g.CardLibrary[static_cast<size_t>(n)];
+      c = cards::CardRecord{};
+      c.Name = "Test Monster " + std::to_string(n);
+      c.Kind = 1;
+      c.Level = 4;
+      c.Attack = 1000;
+      c.Defense = 1000;
+    }
+    g.Duel.LifePoints[1] = g.Duel.LifePoints[2] = 8000;
+    g.Duel.PlayerPhase = 4;
+    g.Duel.DuelStarted = 1;
+    g.Duel.TurnCount[1] = 2;
+  }
+
+  core::MonsterSlot& Put(int16_t side, int16_t slot, int16_t card, int16_t attack, int16_t position = 0,
+                         int16_t faceDown = 0) {
+    core::MonsterSlot& m = core::Mon(g, side, slot);
+    m = core::MonsterSlot{};
+    m.CardNumber = card;
+    m.Kind = 1;
+    m.Owner = 1;
+    m.BaseAttack = m.Attack = attack;
+    m.BaseDefense = m.Defense = 1000;
+    m.Position = position;
+    m.FaceDown = faceDown;
+    m.TurnsInPlay = 1;
+    return m;
+  }
+};
+
+// Only a monster that could declare an attack now keeps the battle phase
+// open, so a forcing card never leaves the player stuck in it.
+TEST_F(BattleRulesTest, MustAttackCountsOnlyMonstersThatCouldAttack) {
+  struct Case {
+    const char* what;
+    int16_t position;
+    int16_t faceDown;
+    int16_t attackLock;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"attack position, not yet attacked", 0, 0, 0, true},
+      {"already attacked", 0, 0, 1, false},
+      {"face-down", 1, 1, 0, false},
+      {"face-up defence", 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    core::MonsterSlot& m = Put(1, 1, 1, 1000, c.position, c.faceDown);
+    m.AttackLock = c.attackLock;
+    EXPECT_EQ(duel::MustAttack(g, 1), c.expected) << c.what;
+  }
+  // A monster the attack rules forbid does not count either.
+  Put(1, 1, 1, 1000).CannotAttack = 1;
+  EXPECT_FALSE(duel::MustAttack(g, 1));
+  // Zones blocked by the opponent's effect-852 monster hold no monster to attack with.
+  core::Mon(g, 1, 1) = core::MonsterSlot{};
+  core::MonsterSlot& blocker = Put(2, 1, 2, 1000);
+  blocker.EffectCode = 852;
+  blocker.EffectParam1 = 2;
+  EXPECT_FALSE(duel::MustAttack(g, 1));
+}
+
+// An attacker that finishes the defender before the battle still closes
+// the attack: no attack stays in progress and no attack target stays armed.
+TEST_F(BattleRulesTest, AnAttackEndedByAnEffectRunsTheEndOfTheAttack) {
+  core::MonsterSlot& a = Put(1, 1, 1, 1500);
+  a.EffectCode = 509;
+  Put(2, 1, 2, 500, 1, 1);
+  g.Targeting.ChoosingAttackTarget = 1;
+  duel::PlayerAttack(g, 1, 1, 0);
+  EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 0);
+  EXPECT_EQ(g.Battle.BattleInProgress, 0);
+  EXPECT_EQ(g.Targeting.ChoosingAttackTarget, 0);
+  EXPECT_EQ(g.Duel.LifePoints[2], 8000);
+  const auto& boxes = t.ui().Boxes();
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                          [](const forms::BoxRecord& b) { return b.text == "Your Monster's effect is activated!"; }));
+}
+
+// The doubling card never lifts an attack past the highest effective
+// attack, and its modifier stays a sound 16-bit value.
+TEST_F(BattleRulesTest, DoublingStopsAtTheHighestAttack) {
+  cards::CardRecord& card = g.CardLibrary[20];
+  card.Kind = 2;
+  card.EffectCode = 309;
+  core::MagicTrapSlot& c = core::MagicTrap(g, 1, 1);
+  c.CardNumber = 20;
+  c.EffectCode = 309;
+  c.FaceDown = 1;
+  c.TurnsInPlay = 1;
+  c.Owner = 1;
+  Put(1, 1, 1, 20000);
+  Put(1, 2, 3, 1800);
+  t.ui().QueueAnswer(forms::AnswerYes);
+  duel::PlayerBattleTraps(g, 1, 1, 0);
+  duel::RefreshField(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 1).TurnAttackModifier, 12000);
+  EXPECT_EQ(core::Mon(g, 1, 1).Attack, 32000);
+  EXPECT_EQ(core::Mon(g, 1, 2).Attack, 3600);
+  EXPECT_EQ(core::Mon(g, 1, 2).DestroyAtTurnEnd, -1);
+  EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
+}
+
+// A monster of effect 679 cannot be attacked by one with at least twice its attack.
+TEST_F(BattleRulesTest, Code679RefusesAnAttackerOfTwiceItsAttack) {
+  core::MonsterSlot& target = Put(2, 1, 2, 1000);
+  target.EffectCode = 679;
+  g.Targeting.DeclaredAttackerSlot = 1;
+  for (int16_t attack : {1999, 2000, 2500}) {
+    Put(1, 1, 1, attack);
+    EXPECT_EQ(duel::CanBeAttacked(g, 2, 1), attack < 2000) << attack;
+  }
+}
+
+}  // namespace
+}  // namespace morvask::testing
