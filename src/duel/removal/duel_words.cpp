@@ -10,24 +10,10 @@ namespace morvask::duel {
 int16_t& EffectSourceKind(Game& g) { return g.Duel.DuelScratch[6]; }
 int16_t& AttackContinues(Game& g) { return g.Duel.DuelScratch[7]; }
 
-// The words of the attack being resolved belong to the battle rules; until
-// they keep them, no attack is ever being resolved.
-int16_t BattleInProgress(Game& g) {
-  (void)g;
-  return 0;
-}
-int16_t DirectAttack(Game& g) {
-  (void)g;
-  return 0;
-}
-int16_t PlayerBattleSlot(Game& g) {
-  (void)g;
-  return 0;
-}
-int16_t OpponentBattleSlot(Game& g) {
-  (void)g;
-  return 0;
-}
+int16_t BattleInProgress(Game& g) { return g.Battle.BattleInProgress; }
+int16_t DirectAttack(Game& g) { return g.Battle.DirectAttack; }
+int16_t PlayerBattleSlot(Game& g) { return g.Battle.PlayerBattleSlot; }
+int16_t OpponentBattleSlot(Game& g) { return g.Battle.OpponentBattleSlot; }
 int16_t OpponentAttackerSlot(Game& g) { return g.Targeting.OpponentDeclaredAttackerSlot; }
 
 }  // namespace morvask::duel

@@ -221,4 +221,29 @@ TEST_F(AttackAnswersTest, ASacrificeStripsTheAttackingSideAndPoisonsItsDraws) {
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
 }
 
+TEST_F(AttackAnswersTest, AHandCardStopsADirectAttackOnly) {
+  Card(171, 2, 0, 0, 0, 0, 671);
+  Monster(2, 1, 60);
+  Hand(1, {101, 171, 171});
+  int16_t target = 0;
+  g.Battle.DirectAttack = 0;
+  duel::PlayerSetCardResponses(g, 2, 1, target);
+  EXPECT_TRUE(t.ui().Boxes().empty());
+  g.Battle.DirectAttack = -1;
+  Answer(forms::AnswerNo);
+  Answer(forms::AnswerYes);
+  duel::PlayerSetCardResponses(g, 2, 1, target);
+  EXPECT_EQ(duel::AttackContinues(g), 0);
+  EXPECT_EQ(HandOf(1), (std::vector<int>{101, 171}));
+  EXPECT_EQ(CemeteryOf(1), (std::vector<int>{171}));
+  // The opponent uses its card at once.
+  Monster(1, 1, 60);
+  Hand(2, {171});
+  duel::AttackContinues(g) = 1;
+  duel::OpponentSetTrapResponses(g, 1, 1, target);
+  EXPECT_EQ(duel::AttackContinues(g), 0);
+  EXPECT_EQ(Boxes().back(), "Effect|Your opponent activates this card's effect.");
+  g.Battle.DirectAttack = 0;
+}
+
 }  // namespace

@@ -145,6 +145,16 @@ TEST_F(DestroyMonsterTest, NoOnDestructionEffectsDuringThePlayersBattlePhaseOuts
   EXPECT_EQ(CemeteryOf(1), (std::vector<int>{60}));
 }
 
+TEST_F(DestroyMonsterTest, TheLoserOfAnAttackGetsItsOnDestructionEffectsInTheBattlePhase) {
+  Card(60, 1, 1, 4, 1000, 1000, 125);
+  d.PlayerPhase = 4;
+  g.Battle.BattleInProgress = -1;
+  Monster(2, 1, 60);
+  duel::DestroyMonster(g, 2, 1, 1);
+  g.Battle.BattleInProgress = 0;
+  EXPECT_EQ(d.LifePoints[2], 4000);
+}
+
 TEST_F(DestroyMonsterTest, StandbyRevivalsAreArmedOnlyForTheOtherSidesEffects) {
   Card(60, 1, 1, 4, 1000, 1000, 404);
   Card(61, 1, 1, 4, 1000, 1000, 469);
