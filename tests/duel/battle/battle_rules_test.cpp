@@ -136,5 +136,53 @@ TEST_F(BattleRulesTest, Code679RefusesAnAttackerOfTwiceItsAttack) {
   }
 }
 
+// A card whose bonus grows with the cemetery cannot carry a modifier past
+// the 16-bit range, and the effective attack stays at its ceiling.
+TEST_F(BattleRulesTest, AHugeBonusIsHeldWithinTheRange) {
+  cards::CardRecord& card = g.CardLibrary[19];
+  card.Kind = 3;
+  card.EffectCode = 360;
+  core::MagicTrapSlot& c = core::MagicTrap(g, 1, 1);
+  c.CardNumber = 19;
+  c.EffectCode = 360;
+  c.EffectParam1 = 30000;
+  c.FaceDown = 1;
+  c.TurnsInPlay = 1;
+  g.Duel.Cemetery[1][1] = 5;
+  g.Duel.Cemetery[1][2] = 6;
+  g.Duel.CemeteryCount[1] = 2;
+  Put(1, 1, 1, 1000);
+  Put(2, 1, 2, 1000);
+  t.ui().QueueAnswer(forms::AnswerYes);
+  duel::PlayerBattleTraps(g, 1, 1, 1);
+  duel::RefreshField(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 1).TurnAttackModifier, 32767);
+  EXPECT_EQ(core::Mon(g, 1, 1).Attack, 32000);
+}
+
+// The opponent's own monster under attack decides whether its code-73 card
+// pays off: in defence position the defence bonus counts.
+TEST_F(BattleRulesTest, TheOpponentsBoostCardLooksAtItsOwnDefender) {
+  cards::CardRecord& card = g.CardLibrary[18];
+  card.Name = "Test Boost";
+  card.Kind = 3;
+  card.EffectCode = 73;
+  for (int16_t position : {1, 0}) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, 2, 1);
+    c = core::MagicTrapSlot{};
+    c.CardNumber = 18;
+    c.EffectCode = 73;
+    c.EffectParam1 = 0;
+    c.EffectParam2 = 500;
+    c.FaceDown = 1;
+    c.TurnsInPlay = 1;
+    Put(1, 1, 1, 1000);
+    Put(2, 1, 2, 1000, position);
+    duel::OpponentBattleTraps(g, 1, 1, 1);
+    EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, position == 1 ? 0 : 18) << position;
+    EXPECT_EQ(core::Mon(g, 2, 1).TurnDefenseModifier, position == 1 ? 500 : 0) << position;
+  }
+}
+
 }  // namespace
 }  // namespace morvask::testing
