@@ -3,6 +3,10 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
+#include "duel/actions/own_magic_trap_click.h"
+#include "duel/actions/own_monster_click.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -94,34 +98,12 @@ void ClearWaitForPhaseStep(Game& g) {
   g.Targeting.ChoosingAttackTarget = 0;
 }
 
-void ClickOwnMonster(Game& g, int16_t& slot) {
-  (void)slot;
-  if (!IsWaiting(g)) return;
-  switch (g.Targeting.PendingEffect) {
-    default:
-      g.ui.MsgBox("This effect not yet implemented.", forms::OkOnly, "Not Implemented");
-      break;
-  }
-}
+void ClickOwnMonster(Game& g, int16_t& slot) { RunOwnMonsterClick(g, slot); }
 
-void ClickOpponentMonster(Game& g, int16_t& slot) {
-  (void)slot;
-  if (!IsWaiting(g)) return;
-  switch (g.Targeting.PendingEffect) {
-    default:
-      g.ui.MsgBox("This effect not yet implemented.", forms::OkOnly, "Can't");
-      break;
-  }
-}
+void ClickOpponentMonster(Game& g, int16_t& slot) { RunOpponentMonsterClick(g, slot); }
 
-void ClickOwnMagicTrap(Game& g, int16_t& slot) {
-  (void)g;
-  (void)slot;
-}
+void ClickOwnMagicTrap(Game& g, int16_t& slot) { RunOwnMagicTrapClick(g, slot); }
 
-void ClickOpponentMagicTrap(Game& g, int16_t& slot) {
-  (void)g;
-  (void)slot;
-}
+void ClickOpponentMagicTrap(Game& g, int16_t& slot) { RunOpponentMagicTrapClick(g, slot); }
 
 }  // namespace morvask::duel

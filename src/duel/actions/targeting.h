@@ -61,11 +61,10 @@ void DropWait(Game& g);
 void ClearWaitForPhaseStep(Game& g);
 
 // ---- The second stage's entry points, by the zone the player clicks ----
-// The slot (1 to 5) is passed by reference, as the completions may move it.
-// Each selects on the waiting code and completes it on the clicked card; the
-// completions are added code by code with the effects they finish. A waiting
-// code the zone does not handle stays armed: on a monster the player is told
-// that it is not implemented, on a magic/trap card nothing happens.
+// The duel window's left clicks on the zones come here with the slot (1 to
+// 5), passed by reference as the completions may move it; each hands the
+// click to that zone's click routine of the player's actions, which selects
+// on the waiting code. A waiting code the zone does not handle stays armed.
 void ClickOwnMonster(Game& g, int16_t& slot);
 void ClickOpponentMonster(Game& g, int16_t& slot);
 void ClickOwnMagicTrap(Game& g, int16_t& slot);

@@ -12,6 +12,8 @@
 #include "core/piles.h"
 #include "core/zones.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/actions/change_mode.h"
+#include "duel/actions/play_commands.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
@@ -326,10 +328,10 @@ void BattleForm::OnUnload() {
 void BattleForm::OnClick(forms::Control& c) {
   Game& g = game();
   const std::string& n = c.name;
-  if (n == "PlayButton" || n == "PlayButton2") {
-    // "Play Card" and "Place Card" run the play and place commands of the
-    // player's actions (PlayCardCommand, PlaceCardCommand), which are not
-    // part of the game yet.
+  if (n == "PlayButton") {
+    PlayCardCommand(g);
+  } else if (n == "PlayButton2") {
+    PlaceCardCommand(g);
   } else if (n == "DoneButton") {
     core::AdvancePhase(g);
   } else if (n == "LeftCardButton") {
@@ -337,8 +339,10 @@ void BattleForm::OnClick(forms::Control& c) {
   } else if (n == "RightCardButton") {
     BrowseHand(+1);
   } else if (n == "mnuPlayerChangeMode") {
-    // "Change Mode" runs ChangeMonsterMode on the slot in DisplaySlot, which
-    // comes with the player's actions.
+    // The slot the menu was opened on (a copy: the card viewer clears
+    // DisplaySlot when it closes, which the change may cause).
+    int16_t slot = g.Targeting.DisplaySlot;
+    ChangeMonsterMode(g, slot);
   } else if (n == "mnuPlayerDisplay" || n == "mnuOppDisplay" || n == "mnuPlayerMTDisplay" || n == "mnuOppMTDisplay") {
     const bool own = n == "mnuPlayerDisplay" || n == "mnuPlayerMTDisplay";
     const bool monster = n == "mnuPlayerDisplay" || n == "mnuOppDisplay";

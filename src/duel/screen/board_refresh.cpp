@@ -7,7 +7,7 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/effects/turn_boundary.h"
-#include "duel/removal/removal.h"
+#include "duel/removal/state_checks.h"
 #include "duel/screen/battle_form.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/zone_pictures.h"
@@ -118,8 +118,7 @@ void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
   // and clears the guard, so a later one from the same run checks again.
   if (RefreshGuard(g) == 0) {
     RefreshGuard(g) = -1;
-    // The equipment check of the removal routines (CheckEquipmentConditions)
-    // runs here once it is part of the game.
+    CheckEquipmentConditions(g);
   }
   RefreshGuard(g) = 0;
 

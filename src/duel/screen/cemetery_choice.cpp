@@ -13,7 +13,8 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zones.h"
-#include "duel/reactions/reaction_window.h"
+#include "duel/actions/revive_and_search.h"
+#include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
 #include "game/game.h"
@@ -205,16 +206,19 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
       core::PutMonsterIntoPlay(g, core::PlayerSide, card, 1, 0, 1, 1, 3);
       TakeOutOfCemetery(g, core::PlayerSide, t.ViewIndex);
       break;
-    default:
-      // The revive effect 6 is completed by FinishRevive of the player's
-      // actions, which is not part of the game yet: nothing is summoned.
-      summoned = false;
+    default: {
+      // The revive effect 6: the revive routine summons the monster and
+      // spends the revive card.
+      int16_t side = t.CemeteryViewSide;
+      int16_t entry = t.ViewIndex;
+      int16_t reserved = 0;
+      FinishRevive(g, side, entry, reserved);
       break;
+    }
   }
   if (summoned) {
-    // The player's cards that draw for a monster special summoned from the
-    // cemetery (TriggerDrawCards with code 215) answer here once they are
-    // part of the game.
+    // The player's cards that draw for a monster special summoned from a cemetery.
+    TriggerDrawCards(g, core::PlayerSide, 215);
     t.CemeteryViewSide = 0;
     forms::Unload(g, dialog);
     d.CemeteryViewMode = 0;

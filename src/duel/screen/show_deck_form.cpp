@@ -2,6 +2,7 @@
 
 #include "core/announcements.h"
 #include "core/duel_access.h"
+#include "duel/effects/played_effects.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -114,8 +115,7 @@ void ShowDeckForm::OnClick(forms::Control& control) {
     core::ShowCard(g, card);
     g.Duel.DisplayCard = 0;
   } else if (control.name == "CloseButton") {
-    // The pick is completed by FinishDeckPick of the played effects, which
-    // is not part of the game yet.
+    FinishDeckPick(g);
   } else if (control.name == "Command3D1") {
     Close();
     t.PendingEffect = 0;

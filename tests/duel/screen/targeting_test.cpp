@@ -84,21 +84,6 @@ TEST_F(TargetingTest, SpendingDroppingAndPhaseSteps) {
   EXPECT_EQ(g().Targeting.ChoosingAttackTarget, 0);
 }
 
-TEST_F(TargetingTest, AClickOnAMonsterForAnUnhandledCodeKeepsTheWait) {
-  g().Targeting.PendingEffect = 9999;
-  int16_t slot = 2;
-  duel::ClickOwnMonster(g(), slot);
-  EXPECT_EQ(LastBox().text, "This effect not yet implemented.");
-  EXPECT_EQ(LastBox().title, "Not Implemented");
-  duel::ClickOpponentMonster(g(), slot);
-  EXPECT_EQ(LastBox().title, "Can't");
-  size_t boxes = ui().Boxes().size();
-  duel::ClickOwnMagicTrap(g(), slot);
-  duel::ClickOpponentMagicTrap(g(), slot);
-  EXPECT_EQ(ui().Boxes().size(), boxes);
-  EXPECT_EQ(g().Targeting.PendingEffect, 9999);
-}
-
 TEST_F(TargetingTest, ADeckPickNoDeckCardCanSatisfyEnds) {
   Card(610, "Lantern Rite", cards::KindMagic, 4);
   Card(611, "Ash Hound", cards::KindMonster).Level = 3;
