@@ -199,9 +199,16 @@ bool AttackRun::AttackStep() {
 
   // The defending side's answers to the declared attack.
   TrapWindowByCode(g, D, 234, 0, 1);
+  const int16_t declaredTarget = targetSlot;
   if (playerAttacks) OpponentSetTrapResponses(g, 1, attackerSlot, targetSlot);
   else PlayerSetCardResponses(g, 2, attackerSlot, targetSlot);
   if (!IsInZone(targetSlot)) targetSlot = 0;
+  // An answer that moved the attack onto another monster makes that monster
+  // the defender of this battle, for its reveal and its effects at the end.
+  if (targetSlot != declaredTarget) {
+    DefenderCard = targetSlot > 0 ? Defender().CardNumber : int16_t{0};
+    (playerAttacks ? b.OpponentBattleSlot : b.PlayerBattleSlot) = targetSlot;
+  }
 
   // The reveal and the battle cards.
   if (AttackerPresent() && AttackContinues(g) == 1) {
