@@ -184,5 +184,47 @@ TEST_F(BattleRulesTest, TheOpponentsBoostCardLooksAtItsOwnDefender) {
   }
 }
 
+// The opponent's sacrifices for an attack: as many weaker monsters as owed,
+// in slot order, paid only when enough of them exist; an attack it cannot
+// afford in life points is refused as the player's is.
+TEST_F(BattleRulesTest, TheOpponentPaysExactlyTheSacrificesOwed) {
+  core::MonsterSlot& attacker = Put(2, 1, 1, 2000);
+  attacker.EffectCode = 120;
+  attacker.EffectParam1 = 1;
+  Put(2, 2, 2, 1000);
+  Put(2, 3, 3, 1500);
+  Put(2, 4, 4, 2500);
+  EXPECT_TRUE(duel::PayAttackCost(g, 2, 1, false));
+  EXPECT_EQ(g.Targeting.SelectedSlots[1], 2);
+  EXPECT_EQ(g.Targeting.SelectedSlots[2], 0);
+  EXPECT_TRUE(duel::PayAttackCost(g, 2, 1, true));
+  EXPECT_EQ(core::Mon(g, 2, 2).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 2, 3).CardNumber, 3);
+  // Two owed, one weaker monster left: refused.
+  core::Mon(g, 2, 1).EffectParam1 = 2;
+  EXPECT_FALSE(duel::PayAttackCost(g, 2, 1, false));
+  // A life-point cost above the opponent's life points is refused too.
+  core::Mon(g, 2, 1).EffectCode = 52;
+  core::Mon(g, 2, 1).EffectParam1 = 9000;
+  EXPECT_FALSE(duel::PayAttackCost(g, 2, 1, false));
+}
+
+// A guardian of effect 597 keeps attacks off the monsters of its side whose
+// names hold its text, on the opponent's side as on the player's.
+TEST_F(BattleRulesTest, TheNameGuardianProtectsEitherSide) {
+  g.CardLibrary[5].Name = "Rune Scout";
+  g.CardLibrary[6].Name = "Rune Keeper";
+  for (int16_t side : {1, 2}) {
+    core::MonsterSlot& guardian = Put(side, 1, 6, 1000);
+    guardian.EffectCode = 597;
+    guardian.EffectTextParam = "rune";
+    Put(side, 2, 5, 1000);
+    Put(side, 3, 7, 1000);
+    EXPECT_FALSE(duel::CanBeAttacked(g, side, 2)) << side;
+    EXPECT_TRUE(duel::CanBeAttacked(g, side, 3)) << side;
+    EXPECT_TRUE(duel::CanBeAttacked(g, side, 1)) << side;
+  }
+}
+
 }  // namespace
 }  // namespace morvask::testing
