@@ -388,11 +388,18 @@ bool CompleteOnOpponentMonster(Game& g, int16_t& slot) {
         Refuse(g, "You can't gain control of that Monster.");
         return true;
       }
+    {
+      const int16_t taken = m.CardNumber;
+      t.EffectChoice = 0;
       TakeControl(g, slot, code, false);
-      FinishAttachment(g, t.EffectChoice);
+      // The card goes with the monster only when it found a slot on the
+      // player's side; a monster that found none leaves the card spent.
+      if (IsInZone(t.EffectChoice) && Own(g, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
+      else SpendWaitingCardAs(g, false);
       RefreshField(g, 1, 1);
       Clear(g);
       return true;
+    }
     case 359:
       if (faceDown) {
         Refuse(g, "That monster is face down.", "Effect");
