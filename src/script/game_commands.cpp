@@ -6,6 +6,7 @@
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
+#include "duel/opponent/opponent_commands.h"
 #include "duel/removal/script_commands.h"
 #include "duel/screen/screen_commands.h"
 
@@ -20,6 +21,7 @@ void RegisterGameCommands(Runner& runner) {
   duel::RegisterScreenCommands(runner);
   duel::RegisterEffectCommands(runner);
   duel::RegisterRemovalCommands(runner);
+  duel::RegisterOpponentCommands(runner);
 }
 
 }  // namespace morvask::script

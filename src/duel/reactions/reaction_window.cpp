@@ -1,78 +1,494 @@
+// The reaction window: the one moment at which a side may answer what the
+// other side does. The player is asked about each eligible card in turn; the
+// computer opponent uses its eligible cards by fixed rules. Every answer is
+// an activation too and opens the first side's window in turn.
+
 #include "duel/reactions/reaction_window.h"
 
+#include <span>
+#include <string>
+
+#include "base/numbers.h"
+#include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/life_points.h"
+#include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/opponent/opponent_turn.h"
+#include "duel/reactions/battle_modifiers.h"
+#include "duel/reactions/sacrifice.h"
+#include "duel/removal/duel_words.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
-// No reaction card answers yet: the window only opens and closes.
-void ReactionWindow(Game& g, int16_t side, int16_t eventKind, int16_t summonKind) {
-  (void)side;
-  (void)eventKind;
-  (void)summonKind;
-  g.Duel.NegatedFlag = 0;
+namespace {
+
+constexpr int16_t Player = core::PlayerSide;
+constexpr int16_t Opponent = core::OpponentSide;
+
+// What the window answers.
+struct Window {
+  int16_t side;
+  int16_t eventKind;
+  int16_t summonKind;
+};
+
+// Where an answering code is looked for in a slot number's turn.
+enum class Where {
+  Set,            // the answering side's face-down card in the magic/trap slot of this number
+  FaceUp162Both,  // a face-up effect-162 card in the player's slot of this number, then the opponent's
+  FaceUp162Own,   // a face-up effect-162 card in the answering side's slot of this number
+  Monster,        // the answering side's monster in the monster slot of this number
+};
+
+struct AnswerRow {
+  int16_t code;
+  Where where;
+};
+
+int16_t& Negated(Game& g) { return g.Duel.NegatedFlag; }
+void FlipNegated(Game& g) { Negated(g) = Negated(g) == 0 ? 1 : 0; }
+
+int16_t Half(int16_t lifePoints) { return core::Store16(base::RoundHalfEven(lifePoints / 2.0)); }
+
+// The answering card leaves play, unless something took it out meanwhile.
+void RemoveAnswer(Game& g, int16_t side, int16_t slot, int16_t card) {
+  if (core::MagicTrap(g, side, slot).CardNumber == card && card > 0) RemoveMagicTrap(g, side, slot);
 }
 
-// No set card is offered at the phase steps yet.
-void OfferPhaseActivations(Game& g, int16_t side) {
-  (void)g;
-  (void)side;
+const std::string& NameOf(Game& g, int16_t card) { return core::CardOf(g, card).Name; }
+
+int16_t MonsterCardsInCemetery(Game& g, int16_t side) {
+  int16_t n = 0;
+  for (int16_t i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
+    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == 1) ++n;
+  return n;
 }
 
-// The battle auras come with the battle rules; the pass clears the modifiers.
-void ApplyBattleModifiers(Game& g) {
-  for (int side = 1; side <= 2; ++side)
-    for (int s = 1; s <= 5; ++s) {
-      core::MonsterSlot& m = core::Mon(g, side, s);
-      m.BattleAttackModifier = 0;
-      m.BattleDefenseModifier = 0;
-    }
-}
-
-// No trap answers an event yet.
-void TrapWindowByCode(Game& g, int16_t side, int16_t trapCode, int16_t value, int16_t mode) {
-  (void)g;
-  (void)side;
-  (void)trapCode;
-  (void)value;
-  (void)mode;
-}
-
-// No summon trigger runs yet.
-void ResolveSummonTriggers(Game& g, int16_t side, int16_t slot, int16_t card, int16_t summonKind) {
-  (void)g;
-  (void)side;
-  (void)slot;
-  (void)card;
-  (void)summonKind;
-}
-
-void BeginOpponentMonsterChoice(Game& g, int16_t slot, int16_t effectCode) {
-  if (effectCode != 185 || core::CountMonsters(g, 2) == 0) return;
-  core::Say(g, "Choose one of your opponent's monsters.", "Choose");
-  g.Targeting.PendingEffect = 33;
-  g.Targeting.EffectChoice = slot;
-}
-
-void LockStrongestMonster(Game& g, int16_t slot, int16_t effectCode) {
-  if (effectCode != 33) return;
-  int best = 0;
-  for (int s = 1; s <= 5; ++s) {
-    const core::MonsterSlot& m = core::Mon(g, 1, s);
-    if (m.CardNumber <= 0) continue;
-    if (best == 0) {
-      best = s;
-      continue;
-    }
-    const core::MonsterSlot& b = core::Mon(g, 1, best);
-    if (m.Attack > b.Attack || (m.Attack == b.Attack && m.Defense > b.Defense)) best = s;
+bool HasFaceUpMonster(Game& g, int16_t side) {
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const core::MonsterSlot& m = core::Mon(g, side, s);
+    if (m.CardNumber > 0 && m.FaceDown == 0) return true;
   }
-  if (best == 0) return;
-  core::MonsterSlot& target = core::Mon(g, 1, best);
-  target.LockedBySlot = slot;
-  core::Say(g, "Your " + core::CardOf(g, target.CardNumber).Name + " cannot attack!", "Effect");
+  return false;
+}
+
+// The discard dialog shown `times` times for the player's discards.
+void ShowDiscardDialog(Game& g, int16_t times) {
+  forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
+  if (dialog == nullptr) return;
+  for (int16_t k = 0; k < times; ++k) {
+    g.Duel.DiscardsRemaining = static_cast<int16_t>(times - k);
+    forms::Show(g, *dialog, true);
+  }
+  g.Duel.DiscardsRemaining = 0;
+}
+
+// ---- The player's answers ----
+
+bool OfferPlacedCard(Game& g, int16_t card) {
+  return core::AskAbout(g, card, "You have a " + NameOf(g, card) + " placed. " + "Would you like to activate it now?",
+                        "Confirmation");
+}
+
+// The chained window of an answer: the opponent may cancel it.
+void PlayerAnswerStands(Game& g) {
+  ReactionWindow(g, Opponent, 3, 0);
+  FlipNegated(g);
+}
+
+// Chooses one of the monsters in the side's slots by asking about each in
+// turn; the passes start again after the last one and end at once when no
+// monster is left to ask about. 0 when there was none.
+int16_t AskForMonster(Game& g, int16_t side, bool faceUpOnly, const std::string& question) {
+  for (;;) {
+    bool any = false;
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      const core::MonsterSlot& m = core::Mon(g, side, s);
+      if (m.CardNumber <= 0 || (faceUpOnly && m.FaceDown != 0)) continue;
+      any = true;
+      if (core::AskAbout(g, m.CardNumber, question, "Confirmation")) return s;
+    }
+    if (!any) return 0;
+  }
+}
+
+// Effect 321's second effect: the player destroys a face-up monster of the
+// opponent and deals its attack as battle damage.
+void PlayerSecondEffect321(Game& g) {
+  if (!HasFaceUpMonster(g, Opponent)) return;
+  if (!core::AskYesNo(g, "Would you like to use this card's second effect?", "Confirmation")) return;
+  const int16_t chosen = AskForMonster(g, Opponent, true, "Choose this Monster?");
+  if (chosen == 0) return;
+  const int16_t attack = core::Mon(g, Opponent, chosen).Attack;
+  DestroyMonster(g, Opponent, chosen, 0);
+  core::LoseLifePoints(g, Opponent, attack, 1, 0);
+}
+
+void PlayerSetAnswer(Game& g, const Window& w, int16_t slot) {
+  core::MagicTrapSlot& t = core::MagicTrap(g, Player, slot);
+  const int16_t card = t.CardNumber;
+  const int16_t code = t.EffectCode;
+  const int16_t p1 = t.EffectParam1;
+  core::DuelState& d = g.Duel;
+  switch (code) {
+    case 187:
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      if (w.eventKind == 1) {
+        // Answering a summon, half the life points are paid only when the answer stands.
+        PlayerAnswerStands(g);
+        if (Negated(g) == 1) core::LoseLifePoints(g, Player, Half(d.LifePoints[Player]), 0, 0);
+      } else {
+        core::LoseLifePoints(g, Player, Half(d.LifePoints[Player]), 0, 0);
+        PlayerAnswerStands(g);
+      }
+      RemoveAnswer(g, Player, slot, card);
+      return;
+    case 301: {
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      // The monster to give up is chosen before the chained window; with no
+      // monster really in a slot the answer ends without effect.
+      const int16_t chosen = AskForMonster(g, Player, false, "Sacrifice this monster?");
+      if (chosen == 0) return;
+      PlayerAnswerStands(g);
+      if (Negated(g) == 1) {
+        DestroyMonster(g, Player, chosen, 0);
+        RemoveAnswer(g, Player, slot, card);
+      } else {
+        Negated(g) = 0;
+      }
+      return;
+    }
+    case 134:
+    case 138:
+    case 188:
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      core::LoseLifePoints(g, Player, p1, 0, 0);
+      PlayerAnswerStands(g);
+      RemoveAnswer(g, Player, slot, card);
+      return;
+    case 162:
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      PlayerAnswerStands(g);
+      // A standing answer stays face up and from then on cancels every magic card.
+      if (Negated(g) == 0) RemoveAnswer(g, Player, slot, card);
+      return;
+    case 302:
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      ShowDiscardDialog(g, 1);
+      PlayerAnswerStands(g);
+      RemoveAnswer(g, Player, slot, card);
+      return;
+    case 321:
+      if (!OfferPlacedCard(g, card)) return;
+      t.FaceDown = 0;
+      ShowDiscardDialog(g, p1);
+      ReactionWindow(g, Opponent, 3, 0);
+      if (Negated(g) != 0) {
+        Negated(g) = 0;
+      } else {
+        Negated(g) = 1;
+        PlayerSecondEffect321(g);
+      }
+      RemoveAnswer(g, Player, slot, card);
+      return;
+    case 702:
+      if (!core::AskAbout(g, card, "Would you like to activate this card?", "Confirmation")) return;
+      t.FaceDown = 0;
+      PlayerAnswerStands(g);
+      RemoveAnswer(g, Player, slot, card);
+      return;
+    default: return;
+  }
+}
+
+void PlayerMonsterAnswer(Game& g, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, Player, slot);
+  const int16_t card = m.CardNumber;
+  switch (m.EffectCode) {
+    case 410: {
+      const int16_t discards = m.EffectParam1;
+      if (!core::AskAbout(g, card, "Would you like to activate this Monster's effect?", "Confirmation")) return;
+      ShowDiscardDialog(g, discards);
+      FlipNegated(g);
+      return;
+    }
+    case 837:
+    case 872:
+      if (!core::AskAbout(g, card, "Would you like to activate this Monster's effect?", "Confirmation")) return;
+      FlipNegated(g);
+      return;
+    case 676:
+      if (!core::AskAbout(g, card, "Would you like to activate this card's effect?", "Confirmation")) return;
+      SacrificeMonster(g, Player, slot, 2);
+      Negated(g) = 1;
+      return;
+    default: return;
+  }
+}
+
+// ---- The opponent's answers ----
+
+// The opponent's use of a set card: turned face up, announced, its cost
+// paid, the player's chained window, then out of play.
+void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
+  core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
+  const int16_t card = t.CardNumber;
+  core::ShowCard(g, card);
+  t.FaceDown = 0;
+  RefreshField(g, 0, 1);
+  core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card");
+  core::ShowCard(g, 0);
+  if (cost > 0) core::LoseLifePoints(g, Opponent, cost, 0, 0);
+  ReactionWindow(g, Player, 3, 0);
+  FlipNegated(g);
+}
+
+// Effect 302: the opponent throws away its last monster card (else its last card).
+void Opponent302(Game& g, int16_t slot) {
+  core::DuelState& d = g.Duel;
+  core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
+  const int16_t card = t.CardNumber;
+  core::ShowCard(g, card);
+  t.FaceDown = 0;
+  core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Reaction");
+  core::ShowCard(g, 0);
+  int16_t at = 0;
+  for (int16_t i = 1; i <= d.HandCount[Opponent]; ++i)
+    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == 1 && d.Hand[Opponent][i] > 0) at = i;
+  if (at == 0) at = d.HandCount[Opponent];
+  Negated(g) = 1;
+  RemoveAnswer(g, Opponent, slot, card);
+  if (at >= 1 && at <= d.HandCount[Opponent]) {
+    const int16_t discard = d.Hand[Opponent][at];
+    core::SendToCemetery(g, Opponent, discard);
+    core::Announce(g, discard, "Your opponent discard this card.", "Discard");
+    d.Hand[Opponent][at] = 0;
+    core::CompactHand(g, Opponent);
+    --d.HandCount[Opponent];
+  }
+  ReactionWindow(g, Player, 3, 0);
+  FlipNegated(g);
+}
+
+// Effect 321: discards, then the destruction effect on the player's first face-up monster.
+void Opponent321(Game& g, int16_t slot) {
+  core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
+  const int16_t card = t.CardNumber;
+  int16_t discards = t.EffectParam1;
+  t.FaceDown = 0;
+  RefreshField(g, 0, 1);
+  core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
+  ChooseDiscards(g, discards);
+  ReactionWindow(g, Player, 3, 0);
+  if (Negated(g) != 0) {
+    Negated(g) = 0;
+  } else {
+    Negated(g) = 1;
+    const int16_t chosen = core::FirstFaceUpMonsterSlot(g, Player);
+    if (chosen != 0) {
+      core::Say(g, "Your opponent uses this card's destruction effect!", "Effect");
+      core::Announce(g, core::Mon(g, Player, chosen).CardNumber, "Your opponent chooses this Monster.", "Effect");
+      const int16_t attack = core::Mon(g, Player, chosen).Attack;
+      DestroyMonster(g, Player, chosen, 0);
+      core::LoseLifePoints(g, Player, attack, 1, 0);
+    }
+  }
+  RemoveAnswer(g, Opponent, slot, card);
+}
+
+void OpponentSetAnswer(Game& g, const Window& w, int16_t slot) {
+  core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
+  const int16_t card = t.CardNumber;
+  const int16_t code = t.EffectCode;
+  const int16_t p1 = t.EffectParam1;
+  core::DuelState& d = g.Duel;
+  const int16_t life = d.LifePoints[Opponent];
+  switch (code) {
+    case 187:
+      if (life <= Half(life)) return;
+      OpponentUsesPlacedCard(g, slot, Half(life));
+      RemoveAnswer(g, Opponent, slot, card);
+      return;
+    case 134:
+    case 138:
+    case 188:
+      if (life <= p1) return;
+      OpponentUsesPlacedCard(g, slot, p1);
+      RemoveAnswer(g, Opponent, slot, card);
+      return;
+    case 162:
+      OpponentUsesPlacedCard(g, slot, 0);
+      if (Negated(g) == 0) RemoveAnswer(g, Opponent, slot, card);
+      return;
+    case 302:
+      if (d.HandCount[Opponent] < 1) return;
+      Opponent302(g, slot);
+      return;
+    case 321:
+      if (!core::IsCode321Answerable(g.Targeting.PendingEffect) || d.HandCount[Opponent] < p1) return;
+      Opponent321(g, slot);
+      return;
+    case 702: {
+      if (MonsterCardsInCemetery(g, Opponent) < p1) return;
+      core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
+      t.FaceDown = 0;
+      ReactionWindow(g, Player, 3, 0);
+      FlipNegated(g);
+      RemoveAnswer(g, Opponent, slot, card);
+      return;
+    }
+    default: (void)w; return;
+  }
+}
+
+void OpponentMonsterAnswer(Game& g, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, Opponent, slot);
+  const int16_t card = m.CardNumber;
+  switch (m.EffectCode) {
+    case 410: {
+      const int16_t times = m.EffectParam1;
+      core::Announce(g, card, "Your opponent activates this Monster's effect!", "Effect Activation");
+      for (int16_t k = 0; k < times; ++k) {
+        int16_t one = 1;
+        ChooseDiscards(g, one);
+      }
+      FlipNegated(g);
+      return;
+    }
+    case 837:
+      core::Announce(g, card, "Your opponent activates this Monster's effect!", "Effect Activation");
+      FlipNegated(g);
+      return;
+    case 676:
+      m.FaceDown = 0;
+      RefreshField(g, 1, 0);
+      core::Announce(g, card, "Your opponent activates this card's effect.", "Effect");
+      SacrificeMonster(g, Opponent, slot, 2);
+      Negated(g) = 1;
+      return;
+    default: return;
+  }
+}
+
+// ---- Which cards are looked for ----
+
+// The player's answering codes for each event kind, in scan order within a slot number.
+const AnswerRow kPlayerSummonRows[] = {{187, Where::Set}, {301, Where::Set}, {188, Where::Set}};
+const AnswerRow kPlayerMagicRows[] = {
+    {162, Where::FaceUp162Both}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUp162Own},
+    {187, Where::Set},           {302, Where::Set}, {321, Where::Set}, {702, Where::Set},
+    {410, Where::Monster},       {837, Where::Monster}, {676, Where::Monster},
+};
+const AnswerRow kPlayerTrapRows[] = {{138, Where::Set}, {187, Where::Set}, {872, Where::Monster}};
+
+const AnswerRow kOpponentSummonRows[] = {{187, Where::Set}, {188, Where::Set}};
+const AnswerRow kOpponentMagicRows[] = {
+    {162, Where::FaceUp162Both}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUp162Own},
+    {302, Where::Set},           {321, Where::Set}, {702, Where::Set}, {187, Where::Set},
+    {410, Where::Monster},       {837, Where::Monster}, {676, Where::Monster},
+};
+const AnswerRow kOpponentTrapRows[] = {{138, Where::Set}, {187, Where::Set}};
+
+std::span<const AnswerRow> RowsFor(const Window& w) {
+  const bool player = w.side == Player;
+  switch (w.eventKind) {
+    case 1: return player ? std::span<const AnswerRow>(kPlayerSummonRows) : kOpponentSummonRows;
+    case 2: return player ? std::span<const AnswerRow>(kPlayerMagicRows) : kOpponentMagicRows;
+    case 3: return player ? std::span<const AnswerRow>(kPlayerTrapRows) : kOpponentTrapRows;
+    default: return {};
+  }
+}
+
+bool FaceUp162(Game& g, int16_t side, int16_t slot) {
+  const core::MagicTrapSlot& t = core::MagicTrap(g, side, slot);
+  return t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == 162;
+}
+
+// Whether the set card in the answering side's slot may answer as this row.
+bool SetCardQualifies(Game& g, const Window& w, int16_t slot, int16_t code) {
+  const core::MagicTrapSlot& t = core::MagicTrap(g, w.side, slot);
+  if (t.CardNumber <= 0 || t.FaceDown != 1 || t.EffectCode != code) return false;
+  if (!core::MayActivateMagicTrap(g, w.side, core::CardOf(g, t.CardNumber).Kind, slot)) return false;
+  const core::DuelState& d = g.Duel;
+  switch (code) {
+    case 187:
+    case 188: return w.eventKind != 1 || w.summonKind > 0;
+    case 301: return w.summonKind > 0 && core::CountMonsters(g, Player) > 0;
+    case 302: return d.HandCount[w.side] >= 1;
+    case 321: return core::IsCode321Answerable(g.Targeting.PendingEffect) && d.HandCount[w.side] >= t.EffectParam1;
+    case 702: return MonsterCardsInCemetery(g, w.side) >= t.EffectParam1;
+    default: return true;
+  }
+}
+
+bool MonsterQualifies(Game& g, const Window& w, int16_t slot, int16_t code) {
+  const core::MonsterSlot& m = core::Mon(g, w.side, slot);
+  if (m.CardNumber <= 0 || m.EffectCode != code) return false;
+  if (code != 676 && m.FaceDown != 0) return false;
+  if (code == 410) return g.Duel.HandCount[w.side] >= m.EffectParam1;
+  return true;
+}
+
+void LookAt(Game& g, const Window& w, int16_t slot, const AnswerRow& row) {
+  switch (row.where) {
+    case Where::FaceUp162Both:
+      if (FaceUp162(g, Player, slot) || FaceUp162(g, Opponent, slot)) Negated(g) = 1;
+      return;
+    case Where::FaceUp162Own:
+      if (FaceUp162(g, w.side, slot)) Negated(g) = 1;
+      return;
+    case Where::Set:
+      if (Negated(g) != 0 || !SetCardQualifies(g, w, slot, row.code)) return;
+      if (w.side == Player)
+        PlayerSetAnswer(g, w, slot);
+      else
+        OpponentSetAnswer(g, w, slot);
+      return;
+    case Where::Monster:
+      if (Negated(g) != 0 || !MonsterQualifies(g, w, slot, row.code)) return;
+      if (w.side == Player)
+        PlayerMonsterAnswer(g, slot);
+      else
+        OpponentMonsterAnswer(g, slot);
+      return;
+  }
+}
+
+}  // namespace
+
+void ReactionWindow(Game& g, int16_t side, int16_t eventKind, int16_t summonKind) {
+  EffectSourceKind(g) = eventKind;
+  PlaceMagicCounters(g, side, eventKind);
+  if (eventKind == 2) PowerUpOnMagic(g);
+  Negated(g) = 0;
+  if (core::IsSide(side)) {
+    const Window w{side, eventKind, summonKind};
+    const std::span<const AnswerRow> rows = RowsFor(w);
+    for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot)
+      for (const AnswerRow& row : rows) LookAt(g, w, slot, row);
+  }
+  RefreshField(g, 0, 1);
+}
+
+void PowerUpOnMagic(Game& g) {
+  for (int16_t side : {Player, Opponent})
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      core::MonsterSlot& m = core::Mon(g, side, s);
+      if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 358)
+        m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.EffectParam2);
+    }
 }
 
 }  // namespace morvask::duel

@@ -1,0 +1,137 @@
+// The opponent's main phase: one or more passes over its fixed sequence of
+// play steps.
+
+#include <iterator>
+
+#include "core/duel_access.h"
+#include "core/zone_searches.h"
+#include "duel/opponent/opponent_phases.h"
+#include "duel/opponent/summon_choice.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+// Step 61: the search magic family plays first once it is built; then the
+// summon choice runs once more, without sorting, so cards a search put into
+// the hand are examined in the order they came.
+void SummonAfterSearch(Game& g) { ChooseOpponentSummons(g); }
+
+// The steps in the order the main phase runs them. The families of the later
+// plays fill their rows' routines as they are built.
+const MainPhaseStep kSteps[] = {
+    {1, "hand cards of effect 711 change into a monster card", nullptr},
+    {2, "hand cards of effect 712 change into a magic card", nullptr},
+    {3, "effect 69: the cemetery shuffled back into the deck", nullptr},
+    {4, "the draw magic", nullptr},
+    {5, "the first set: trap cards and the magic cards of effects 157, 643 and 710", nullptr},
+    {6, "a placed card of effect 334: decks and cemeteries change places", nullptr},
+    {7, "the life-gain magic", nullptr},
+    {8, "effect 422: a card named by the text taken from the deck", nullptr},
+    {9, "effect 127 placed for a life-point cost", nullptr},
+    {10, "the damage magic", nullptr},
+    {11, "effect 228: the player's face-down monsters turned face-up", nullptr},
+    {12, "effect 50: damage for each monster on each field", nullptr},
+    {13, "effect 379: monsters of the player sacrificed for this monster", nullptr},
+    {14, "the removal magic", nullptr},
+    {15, "effect 656: the player's strongest attacker's base attack halved", nullptr},
+    {16, "the magic/trap removal", nullptr},
+    {17, "the magic that stays in its zone", nullptr},
+    {18, "effect 15: a monster of the player to attack position", nullptr},
+    {19, "effect 14: a monster of the player to defence position", nullptr},
+    {20, "the hand-attack magic", nullptr},
+    {21, "the control magic", nullptr},
+    {22, "effect 393: a monster of a sub-type from the cemetery to the hand", nullptr},
+    {23, "the two-effect cards", nullptr},
+    {24, "a placed card of effect 874 with a card of effect 865 or 866 in the hand", nullptr},
+    {25, "effect 479: the named monster put into play", nullptr},
+    {26, "a placed card of effect 946: a monster from the deck by name", nullptr},
+    {27, "placed traps of effects 329, 481, 728 and 942 become monsters", nullptr},
+    {28, "effect 70: a random hand card onto the field or to the cemetery", nullptr},
+    {29, "effect 77: the first monster of the shuffled deck", nullptr},
+    {30, "the revive of effect 6", nullptr},
+    {31, "effect 548: a normal monster from the cemetery", nullptr},
+    {32, "a placed card of effect 541: a monster from the cemetery by name", nullptr},
+    {33, "effect 687: tokens by one of two effects", nullptr},
+    {34, "effect 517 placed, then used for a special summon", nullptr},
+    {35, "effect 669: a monster discarded for a monster from the deck", nullptr},
+    {36, "effect 593: discards that lower this turn's summon levels", nullptr},
+    {37, "effect 697: a monster from the deck for the next battle phase", nullptr},
+    {38, "effect 732: a reverse summon", nullptr},
+    {39, "the hand sorted and the summons chosen while the monster count changes", SummonWhileCountChanges},
+    {40, "the removal magic and the magic/trap removal a second time", nullptr},
+    {41, "effect 855: a sacrifice and a special summon", nullptr},
+    {42, "effect 430: a special summon from the top of the deck", nullptr},
+    {43, "effect 32: a named own monster destroyed for a summon", nullptr},
+    {44, "effect 29: a ritual summon", nullptr},
+    {45, "effect 16: a special summon from hand or deck", nullptr},
+    {46, "the equipment magic", nullptr},
+    {47, "effect 204: an attack boost for one monster type", nullptr},
+    {48, "effect 195: the player's strongest face-up monster destroyed", nullptr},
+    {49, "the hand-attack magic a second time", nullptr},
+    {50, "the monster effects", nullptr},
+    {51, "face-up placed cards of effect 684 take equipment from the cemetery", nullptr},
+    {52, "effect 45: a monster of the player destroyed for life points", nullptr},
+    {53, "effect 99 placed", nullptr},
+    {54, "effect 108: the ten-outcome wheel", nullptr},
+    {55, "effect 105 placed", nullptr},
+    {56, "effect 112 placed", nullptr},
+    {57, "effect 126 placed", nullptr},
+    {58, "effect 494 attached", nullptr},
+    {59, "effect 209 placed", nullptr},
+    {60, "effect 196, the additional-turn field card", nullptr},
+    {61, "the search magic, then the summon choice once more", SummonAfterSearch},
+    {62, "union monsters attached to other monsters", nullptr},
+    {63, "effect 539: monster cards discarded from both hands", nullptr},
+    {64, "effect 609: the opponent's countdown", nullptr},
+    {65, "effect 520", nullptr},
+    {66, "monsters of effects 400, 524 and 745 turn themselves face-down", nullptr},
+    {67, "reverse summons and position changes before the battle", ReverseSummonsBeforeBattle},
+    {68, "hand cards of effect 741", nullptr},
+    {69, "a placed card of effect 767: a monster of the player back to the hand", nullptr},
+};
+
+// The step after which a monster effect may ask for a new pass.
+constexpr int16_t RestartStep = 50;
+// The steps that still run once the duel is over.
+constexpr int16_t FirstClosingStep = 68;
+
+void RunStep(Game& g, const MainPhaseStep& step) {
+  if (step.run != nullptr) step.run(g);
+}
+
+}  // namespace
+
+std::span<const MainPhaseStep> OpponentMainPhaseSteps() { return kSteps; }
+
+void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps) {
+  for (;;) {
+    if (core::DuelOver(g)) {
+      for (const MainPhaseStep& step : steps)
+        if (step.number >= FirstClosingStep) RunStep(g, step);
+      return;
+    }
+    bool restart = false;
+    for (const MainPhaseStep& step : steps) {
+      RunStep(g, step);
+      if (step.number == RestartStep && g.Targeting.EffectChoice == 1) {
+        g.Targeting.EffectChoice = 0;
+        restart = true;
+        break;
+      }
+    }
+    if (!restart) return;
+  }
+}
+
+void SummonWhileCountChanges(Game& g) {
+  int16_t lastSeen = -1;
+  while (core::CountMonsters(g, core::OpponentSide) != lastSeen) {
+    lastSeen = core::CountMonsters(g, core::OpponentSide);
+    SortOpponentHand(g);
+    ChooseOpponentSummons(g);
+  }
+}
+
+}  // namespace morvask::duel

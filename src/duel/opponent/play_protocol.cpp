@@ -1,0 +1,84 @@
+#include "duel/opponent/play_protocol.h"
+
+#include <algorithm>
+
+#include "core/announcements.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "core/zone_searches.h"
+#include "core/zones.h"
+#include "duel/screen/board_refresh.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+constexpr int16_t Opponent = core::OpponentSide;
+
+}  // namespace
+
+void ScanOpponentHand(Game& g, const std::function<void(int16_t index, int16_t card)>& visit) {
+  const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
+  for (int16_t i = 1; i <= bound; ++i) {
+    const int16_t card = i <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][i] : 0;
+    visit(i, card);
+  }
+}
+
+bool OpponentMagicLocked(Game& g) {
+  if (core::FindFaceUpEffect(g, core::BothSides, 162, core::FieldMagicTraps) != 0) return true;
+  return core::FindFaceUpEffect(g, core::BothSides, 434, core::FieldBoth) != 0;
+}
+
+void AnnounceOpponentPlay(Game& g, int16_t card, const std::string& title) {
+  core::Announce(g, card, "Your opponent plays this card!", title);
+}
+
+bool TakePlayedCardFromHand(Game& g, int16_t index, int16_t card) {
+  core::DuelState& d = g.Duel;
+  if (card <= 0) return false;
+  int16_t at = 0;
+  if (index >= 1 && index <= d.HandCount[Opponent] && d.Hand[Opponent][index] == card) {
+    at = index;
+  } else {
+    for (int16_t i = 1; i <= d.HandCount[Opponent] && at == 0; ++i)
+      if (d.Hand[Opponent][i] == card) at = i;
+  }
+  if (at == 0) return false;
+  d.Hand[Opponent][at] = 0;
+  core::CompactHand(g, Opponent);
+  --d.HandCount[Opponent];
+  return true;
+}
+
+void PlayedCardToCemetery(Game& g, int16_t index, int16_t card) {
+  if (TakePlayedCardFromHand(g, index, card)) core::SendToCemetery(g, Opponent, card);
+}
+
+int16_t PlaceOpponentMagicTrap(Game& g, int16_t card) {
+  const int16_t slot = core::FirstFreeMagicTrapSlot(g, Opponent);
+  if (slot == 0) return 0;
+  const cards::CardRecord& c = core::CardOf(g, card);
+  core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
+  t = core::MagicTrapSlot{};
+  t.CardNumber = card;
+  t.FaceDown = 0;
+  t.TurnsInPlay = 0;
+  t.EffectCode = c.EffectCode;
+  t.EffectParam1 = c.EffectParam1;
+  t.EffectParam2 = c.EffectParam2;
+  t.EffectParam3 = c.EffectParam3;
+  t.EffectParam4 = c.EffectParam4;
+  t.EffectTextParam = c.EffectTextParam;
+  t.Owner = 1;
+  return slot;
+}
+
+void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps) {
+  ShowDebugHandList(g);
+  RefreshField(g, redrawMonsters, redrawMagicTraps);
+}
+
+}  // namespace morvask::duel

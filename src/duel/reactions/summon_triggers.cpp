@@ -1,0 +1,93 @@
+// Everything the arrival of a monster on the field sets off, in a fixed
+// order for each side: the other side's answering cards and monsters, the
+// summoning side's own reactions, then the summoned card's on-summon effect.
+
+#include "duel/reactions/summon_triggers.h"
+
+#include <algorithm>
+
+#include "core/duel_access.h"
+#include "duel/reactions/reaction_window.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+// The stages of a monster of the player, in order: the opponent's placed
+// cards and face-up monsters that answer the summon, the player's own card
+// 214 among them, then the player's sacrifice-and-summon reaction.
+const SummonAnswerStage kPlayerStages[] = {
+    {"the opponent's placed card 254", SummonKinds1To7, nullptr},
+    {"the opponent's placed card 259", Kinds({1, 7}), nullptr},
+    {"the opponent's placed card 549", Kinds({1, 2, 7}), nullptr},
+    {"the opponent's placed card 147", Kinds({0}), nullptr},
+    {"the opponent's placed card 366", Kinds({1, 2, 7}), nullptr},
+    {"the opponent's placed card 214", SummonKinds1To7, nullptr},
+    {"the player's own placed card 214", SummonKinds1To7, nullptr},
+    {"the opponent's placed card 109", SummonKinds1To7, nullptr},
+    {"the opponent's placed card 376", Kinds({1, 2}), nullptr},
+    {"the opponent's placed card 662 against a Spirit card", SummonKinds1To7, nullptr},
+    {"the opponent's face-up monsters of effect 60", Kinds({1, 2, 7}), nullptr},
+    {"the player's effect-734 card, from the hand then placed", Kinds({3}), nullptr},
+};
+
+// The stages of a monster of the opponent: the player's placed cards and
+// monsters that answer it, then the opponent's own effect-734 cards.
+const SummonAnswerStage kOpponentStages[] = {
+    {"the player's placed card 254", SummonKinds1To7, nullptr},
+    {"the player's placed card 259", Kinds({1, 7}), nullptr},
+    {"the player's placed card 549", Kinds({1, 2}), nullptr},
+    {"the player's placed card 147", Kinds({0, 3}), nullptr},
+    {"the player's placed card 366", Kinds({1, 2, 7}), nullptr},
+    {"the player's placed card 214", SummonKinds1To7, nullptr},
+    {"the player's placed card 109", SummonKinds1To7, nullptr},
+    {"the player's placed card 376", Kinds({1, 2}), nullptr},
+    {"the player's placed card 662 against a Spirit card", SummonKinds1To7, nullptr},
+    {"the player's face-up monsters of effect 60", Kinds({1, 2, 7}), nullptr},
+    {"the opponent's effect-734 cards", Kinds({3}), nullptr},
+};
+
+// The on-summon effects by effect code, sorted by code; the rows come with
+// the effects of each code range.
+const OnSummonRow kOnSummon[] = {
+    {0, nullptr, nullptr},
+};
+
+// Codes whose on-summon effect belongs to the player's monsters alone.
+bool PlayerOnly(int16_t code) { return code == 264 || code == 316 || code == 474; }
+
+void RunStages(Game& g, const SummonEvent& event, std::span<const SummonAnswerStage> stages) {
+  for (const SummonAnswerStage& stage : stages)
+    if (stage.run != nullptr && AnswersKind(stage, event.summonKind)) stage.run(g, event);
+}
+
+}  // namespace
+
+bool AnswersKind(const SummonAnswerStage& stage, int16_t summonKind) {
+  return summonKind >= 0 && summonKind <= 7 && (stage.kinds & (1u << summonKind)) != 0;
+}
+
+void ResolveSummonTriggersIn(Game& g, const SummonEvent& event, std::span<const SummonAnswerStage> playerStages,
+                             std::span<const SummonAnswerStage> opponentStages, std::span<const OnSummonRow> onSummon) {
+  g.Randomize();
+  if (event.side == core::PlayerSide || event.side == core::OpponentSide) {
+    const bool player = event.side == core::PlayerSide;
+    RunStages(g, event, player ? playerStages : opponentStages);
+    const int16_t code = core::CardOf(g, event.card).EffectCode;
+    const auto row = std::find_if(onSummon.begin(), onSummon.end(),
+                                  [code](const OnSummonRow& r) { return r.code == code && code > 0; });
+    if (row != onSummon.end() && (player || !PlayerOnly(code))) {
+      const SummonStageRun run = player ? row->player : row->opponent;
+      if (run != nullptr) run(g, event);
+    }
+  }
+  // The extra sacrifice of an ability counts for this summon only.
+  g.Targeting.SummonEffectChosen = 0;
+}
+
+void ResolveSummonTriggers(Game& g, int16_t side, int16_t slot, int16_t card, int16_t summonKind) {
+  ResolveSummonTriggersIn(g, SummonEvent{side, slot, card, summonKind}, kPlayerStages, kOpponentStages, kOnSummon);
+}
+
+}  // namespace morvask::duel
