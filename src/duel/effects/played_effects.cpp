@@ -53,18 +53,6 @@ void WriteDialogue(Game& g, const std::string& text) {
   if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
 }
 
-// Each face-up effect-358 monster, the player's then the opponent's, grows
-// by its step whenever a normal or instant magic card is played.
-// TODO(lead): the reaction window's PowerUpOnMagic replaces this once it exists.
-void PowerUpOnMagic(Game& g) {
-  for (int16_t side : {core::PlayerSide, core::OpponentSide})
-    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-      core::MonsterSlot& m = core::Mon(g, side, s);
-      if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 358)
-        m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.EffectParam1);
-    }
-}
-
 void CloseDeckPicker(Game& g) {
   if (forms::Form* picker = g.windows.Find("ShowDeckForm"); picker != nullptr && picker->loaded) {
     forms::Hide(g, *picker);

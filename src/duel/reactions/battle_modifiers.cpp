@@ -42,7 +42,7 @@ void ApplySideAuras(Game& g, int16_t side, bool ownPhase, bool otherPhase) {
 
 }  // namespace
 
-void RebuildBattleModifiers(Game& g) {
+void ApplyBattleModifiers(Game& g) {
   for (int16_t side : {core::PlayerSide, core::OpponentSide})
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       core::MonsterSlot& m = core::Mon(g, side, s);
@@ -54,10 +54,6 @@ void RebuildBattleModifiers(Game& g) {
   ApplySideAuras(g, core::OpponentSide, battleSide == core::OpponentSide, battleSide == core::PlayerSide);
   RefreshField(g, 0, 0);
 }
-
-// The reaction window's early stub of the same name gives way to this one
-// once it is removed; until then the linker keeps the stub.
-[[gnu::weak]] void ApplyBattleModifiers(Game& g) { RebuildBattleModifiers(g); }
 
 void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind) {
   (void)side;  // every counter-collecting monster of both sides counts

@@ -15,8 +15,6 @@ namespace morvask::duel {
 // attack modifiers from the face-up monsters for the side in BattleSide,
 // then refreshes the board without redrawing a row.
 void ApplyBattleModifiers(Game& g);
-// The rebuild itself, which ApplyBattleModifiers carries out.
-void RebuildBattleModifiers(Game& g);
 // A magic counter on each face-up counter-collecting monster, up to its
 // limit, when a magic card is activated (event kind 2).
 void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind);

@@ -114,20 +114,6 @@ void DiscardToCancel(Game& g, int16_t receiver, int16_t& damage) {
   }
 }
 
-// The opponent's discards paid as a cost, last hand card first.
-// TODO(lead): the opponent's ChooseDiscards replaces this once it exists.
-void ChooseDiscards(Game& g, int16_t& count) {
-  core::DuelState& d = g.Duel;
-  while (count > 0 && d.HandCount[core::OpponentSide] > 0) {
-    const int16_t index = std::clamp<int16_t>(d.HandCount[core::OpponentSide], 1, core::HandCapacity);
-    const int16_t card = d.Hand[core::OpponentSide][index];
-    core::RemoveHandCard(g, core::OpponentSide, index);
-    core::SendToCemetery(g, core::OpponentSide, card);
-    Announce(g, card, "Your opponent discards this card.", "Discard");
-    --count;
-  }
-}
-
 // Step 5: the dealing monster of effect 674 pays with discards or deals nothing.
 void PayDiscardCost(Game& g, int16_t dealer, const core::MonsterSlot& m, int16_t& damage) {
   core::DuelState& d = g.Duel;

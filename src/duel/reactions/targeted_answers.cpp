@@ -114,7 +114,7 @@ bool HandCardNegation(Game& g, int16_t side, int16_t effectCode) {
   return true;
 }
 
-void OfferTrapMonsterActivations(Game& g, int16_t side) {
+void OfferPhaseActivations(Game& g, int16_t side) {
   if (!core::IsSide(side)) return;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
@@ -141,9 +141,5 @@ void OfferTrapMonsterActivations(Game& g, int16_t side) {
     RefreshField(g, 1, 1);
   }
 }
-
-// The reaction window's early stub of the same name gives way to this one
-// once it is removed; until then the linker keeps the stub.
-[[gnu::weak]] void OfferPhaseActivations(Game& g, int16_t side) { OfferTrapMonsterActivations(g, side); }
 
 }  // namespace morvask::duel

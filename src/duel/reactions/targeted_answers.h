@@ -21,7 +21,5 @@ bool HandCardNegation(Game& g, int16_t side, int16_t effectCode);
 // The side's set trap cards that become monsters are offered (player) or
 // used (opponent) while the side has room for a monster.
 void OfferPhaseActivations(Game& g, int16_t side);
-// The offer itself, which OfferPhaseActivations carries out.
-void OfferTrapMonsterActivations(Game& g, int16_t side);
 
 }  // namespace morvask::duel

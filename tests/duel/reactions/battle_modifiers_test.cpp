@@ -19,11 +19,11 @@ TEST_F(BattleModifiersTest, AurasApplyOnlyInTheirBattlePhaseAndOnlyFaceUp) {
   Monster(2, 1, 61).EffectParam3 = 300;
   Monster(2, 2, 120, true);  // face-down: not lowered
   d.BattleSide = 2;
-  duel::RebuildBattleModifiers(g);
+  duel::ApplyBattleModifiers(g);
   EXPECT_EQ(core::Mon(g, 2, 1).BattleAttackModifier, -400 + 300);
   EXPECT_EQ(core::Mon(g, 2, 2).BattleAttackModifier, 0);
   d.BattleSide = 0;
-  duel::RebuildBattleModifiers(g);
+  duel::ApplyBattleModifiers(g);
   EXPECT_EQ(core::Mon(g, 2, 1).BattleAttackModifier, 0);
 }
 

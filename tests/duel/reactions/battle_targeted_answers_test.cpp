@@ -93,7 +93,7 @@ TEST_F(TargetedAnswersTest, TrapMonstersAreOfferedWhileThereIsRoom) {
   MagicTrap(1, 1, 160, true);
   MagicTrap(1, 2, 160, true);
   Answer(forms::AnswerYes, 2);  // the card, then attack position
-  duel::OfferTrapMonsterActivations(g, 1);
+  duel::OfferPhaseActivations(g, 1);
   EXPECT_EQ(core::Mon(g, 1, 5).CardNumber, 160);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
   EXPECT_EQ(core::MagicTrap(g, 1, 2).CardNumber, 160);

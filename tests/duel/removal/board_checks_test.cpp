@@ -5,6 +5,7 @@
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
+#include "duel/screen/board_refresh.h"
 
 using namespace morvask;
 using morvask::testing::DuelTest;
@@ -120,9 +121,11 @@ TEST_F(BoardChecksTest, ThePieceMonsterNeedsFiveDifferentPieces) {
 TEST_F(BoardChecksTest, EnoughFaceUpCopiesDrawOnceAndAllLeave) {
   Card(172, 2, 6, 0, 0, 0, 812, 3, 2);
   DeckOf(1, 10);
+  // Through the board refresh, which keeps its checks from starting again
+  // inside the draw they make.
   for (int copies : {2, 3}) {
     for (int s = 1; s <= copies; ++s) MagicTrap(1, s, 172);
-    duel::CheckEquipmentConditions(g);
+    duel::RefreshField(g, 0, 0);
   }
   EXPECT_EQ(d.HandCount[1], 2);
   for (int s = 1; s <= 5; ++s) EXPECT_EQ(core::MagicTrap(g, 1, s).CardNumber, 0);

@@ -2,7 +2,7 @@
 // leave-play rule says, once, and linked and equipped cards follow.
 #include "core/duel_fixture.h"
 #include "duel/removal/removal.h"
-#include "duel/removal/state_checks.h"
+#include "duel/screen/board_refresh.h"
 
 using namespace morvask;
 using morvask::testing::DuelTest;
@@ -163,18 +163,17 @@ TEST_F(RemoveMagicTrapTest, TheFieldCardGoesToTheCemeteryOfTheSideThatPlayedIt) 
   }
 }
 
-// The board refresh runs these checks after recomputing the monsters' values.
-TEST_F(RemoveMagicTrapTest, EquipmentWhoseMonsterLeftIsRemovedByTheNextBoardCheck) {
+TEST_F(RemoveMagicTrapTest, EquipmentWhoseMonsterLeftIsRemovedAtTheNextRefresh) {
   Card(158, 2, 5, 0, 0, 0, 0);
   Monster(1, 2, 140);
   MagicTrap(1, 1, 158).AttachedTo = 2;
   MagicTrap(2, 1, 158).AttachedTo = 8;
   core::ClearMonsterSlot(g, 1, 2);  // the monster leaves without its equipment
   g.Targeting.PendingEffect = 300;  // an effect moving a monster: the equipment waits
-  duel::CheckEquipmentConditions(g);
+  duel::RefreshField(g, 0, 0);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 158);
   g.Targeting.PendingEffect = 0;
-  duel::CheckEquipmentConditions(g);
+  duel::RefreshField(g, 0, 0);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
   EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, 0);
   EXPECT_EQ(CemeteryOf(1), (std::vector<int>{158}));
