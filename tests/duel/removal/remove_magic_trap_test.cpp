@@ -83,6 +83,72 @@ TEST_F(RemoveMagicTrapTest, EveryRemovedCardEndsWhereItsRuleSaysOnce) {
   EXPECT_EQ(t.ui().PendingAnswers(), 0u);
 }
 
+TEST_F(RemoveMagicTrapTest, LeavePlayEffectsOfLifePointsAndDraws) {
+  struct Case {
+    int16_t code;
+    int side;
+    int16_t playerLoss;    // positive: the player's life points fall
+    int16_t opponentLoss;  // positive: the opponent's life points fall
+    int16_t playerDraws;
+    int16_t opponentDraws;
+  };
+  // The record's parameters are 100, 200, 300 and 400; the slot's own copies
+  // are 10, 20, 30 and 40, which the opponent's cards read for some codes.
+  const Case cases[] = {
+      {96, 1, 0, 300, 0, 0},  {96, 2, 30, 0, 0, 0},   {545, 1, -400, 0, 0, 0}, {545, 2, 0, -40, 0, 0},
+      {625, 1, 0, 200, 0, 0}, {625, 2, 20, 0, 0, 0},  {812, 1, -300, 0, 0, 0}, {812, 2, 0, -300, 0, 0},
+      {938, 1, 0, 0, 10, 0},  {938, 2, 0, 0, 0, 10},
+  };
+  for (const Case& c : cases) {
+    Card(159, 2, 0, 0, 0, 0, c.code, 100, 200, 300).EffectParam4 = 400;
+    d.LifePoints[1] = d.LifePoints[2] = 8000;
+    DeckOf(1, 20);
+    DeckOf(2, 20);
+    Hand(1, {});
+    Hand(2, {});
+    core::MagicTrapSlot& slot = MagicTrap(c.side, 1, 159);
+    slot.EffectParam1 = 10;
+    slot.EffectParam2 = 20;
+    slot.EffectParam3 = 30;
+    slot.EffectParam4 = 40;
+    duel::RemoveMagicTrap(g, static_cast<int16_t>(c.side), 1);
+    EXPECT_EQ(8000 - d.LifePoints[1], c.playerLoss) << "code " << c.code << " side " << c.side;
+    EXPECT_EQ(8000 - d.LifePoints[2], c.opponentLoss) << "code " << c.code << " side " << c.side;
+    EXPECT_EQ(d.HandCount[1], c.playerDraws) << "code " << c.code << " side " << c.side;
+    EXPECT_EQ(d.HandCount[2], c.opponentDraws) << "code " << c.code << " side " << c.side;
+    EXPECT_EQ(CemeteryOf(c.side).back(), 159);
+  }
+}
+
+TEST_F(RemoveMagicTrapTest, AMonsterCardThatLeavesWithItsNamedMonstersAndOneThatSummons) {
+  Card(173, 2, 6, 0, 0, 0, 874, 120, 121);
+  Monster(1, 2, 120);
+  Monster(1, 4, 121);
+  Monster(1, 5, 122);
+  MagicTrap(1, 1, 173, true);  // face-down: nothing
+  duel::RemoveMagicTrap(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 120);
+  MagicTrap(1, 1, 173);
+  duel::RemoveMagicTrap(g, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 1, 4).CardNumber, 0);
+  EXPECT_EQ(core::Mon(g, 1, 5).CardNumber, 122);
+  EXPECT_EQ(Copies(120) + Copies(121), 0);  // removed from the game
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Triggered Effect|Your card's effect is triggered!"}));
+
+  Card(174, 2, 6, 0, 0, 0, 944, 125);
+  MagicTrap(2, 1, 174);
+  duel::RemoveMagicTrap(g, 2, 1);
+  EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 125);
+  for (int s = 2; s <= 5; ++s) Monster(2, s, 126);
+  MagicTrap(2, 1, 174);
+  core::ClearMonsterSlot(g, 2, 1);
+  Monster(2, 1, 126);
+  duel::RemoveMagicTrap(g, 2, 1);  // five monsters: nothing
+  EXPECT_EQ(Copies(125), 0);
+  EXPECT_EQ(CemeteryOf(2), (std::vector<int>{174, 174}));
+}
+
 TEST_F(RemoveMagicTrapTest, PayingToKeepACardOnTopOfTheDeck) {
   Deck(1, {101, 102});
   MagicTrap(1, 1, 152);
