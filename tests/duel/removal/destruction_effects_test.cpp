@@ -120,4 +120,46 @@ TEST_F(DestructionEffectsTest, ASecondCopyComesFromTheDeckFaceDownWhenItsParamet
   EXPECT_EQ(Copies(60), 2);  // one in the cemetery, one on the field
 }
 
+TEST_F(DestructionEffectsTest, TheOpponentsChainPicksTheFirstCardThatFits) {
+  // 466: to the hand; 851 (by battle): into play in defence position.
+  Card(60, 1, 1, 4, 1000, 1000, 466, 0, 3, 1200);
+  Card(61, 1, 1, 4, 1000, 1000, 851, 3, 1500);
+  Card(130, 1, 0, 4, 1600, 1300, 0).SubType = 3;
+  Card(131, 1, 0, 4, 1400, 1100, 0).SubType = 3;
+  Deck(2, {101, 130, 131});
+  Monster(2, 1, 60);
+  duel::DestroyMonster(g, 2, 1, 0);
+  EXPECT_EQ(HandOf(2), (std::vector<int>{131}));
+  Deck(2, {101, 130, 131});
+  Monster(2, 1, 61);
+  duel::DestroyMonster(g, 2, 1, 0);  // by an effect: nothing
+  EXPECT_EQ(d.DeckCount[2], 3);
+  Monster(2, 1, 61);
+  duel::DestroyMonster(g, 2, 1, 1);
+  EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 131);
+  EXPECT_EQ(core::Mon(g, 2, 1).Position, 1);
+  EXPECT_EQ(d.DeckCount[2], 2);
+  EXPECT_EQ(Copies(131), 2);
+  // Nothing left that fits.
+  Deck(2, {101});
+  Monster(2, 2, 61);
+  duel::DestroyMonster(g, 2, 2, 1);
+  EXPECT_EQ(Boxes().back(), "Can't|There are no legal Monsters in your opponent's deck.");
+}
+
+TEST_F(DestructionEffectsTest, TheAttackerOfTheLastAttackIsWeakened) {
+  Card(60, 1, 1, 4, 1000, 1000, 350, 0, 300);
+  Monster(2, 3, 121);
+  g.Targeting.OpponentDeclaredAttackerSlot = 3;
+  Monster(1, 1, 60);
+  duel::DestroyMonster(g, 1, 1, 1);
+  EXPECT_EQ(core::Mon(g, 2, 3).BaseAttack, 700);
+  EXPECT_EQ(core::Mon(g, 2, 3).BaseDefense, 700);
+  Monster(1, 4, 122);
+  g.Targeting.DeclaredAttackerSlot = 4;
+  Monster(2, 1, 60);
+  duel::DestroyMonster(g, 2, 1, 1);
+  EXPECT_EQ(core::Mon(g, 1, 4).BaseAttack, 700);
+}
+
 }  // namespace
