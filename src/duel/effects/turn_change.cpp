@@ -8,12 +8,13 @@
 // effect-820 card names. A face-up effect-62 card anywhere stops it all.
 
 #include "core/announcements.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/duel_end.h"
 #include "core/entering_play.h"
-#include "core/drawing.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/actions/magic_trap_placement.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/turn_boundary.h"
 #include "duel/removal/removal.h"
@@ -99,9 +100,12 @@ void PlayerFetchesPiece(Game& g, int16_t pieceCode) {
   if (const int16_t index = LastPieceIndex(g, 1, Pile::Hand, pieceCode, next); index != 0) {
     const int16_t card = PileCard(g, 1, Pile::Hand, index);
     if (AskEffect(g, card, "Would you like to play this card from your hand?")) {
-      TakeFromPile(g, 1, Pile::Hand, index);
-      LayPiece(g, 1, card);
-      RefreshField(g, 0, 1);
+      // The piece goes face up into the first free slot, as the player's own placing does.
+      int16_t handIndex = index;
+      int16_t faceDown = 0;
+      PlaceMagicTrapCard(g, handIndex, faceDown);
+      g.Targeting.SelectedHandIndex = 1;
+      core::ShowCardPreview(g, g.Duel.Hand[1][1]);
       played = true;
     }
   }

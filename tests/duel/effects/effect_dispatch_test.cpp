@@ -102,8 +102,8 @@ TEST_F(DispatchTest, AFaceUp346CardAnywhereStopsEveryReverseEffectButTheEarlyOne
   EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 0);
   EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 0);
   EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 121);
-  // Face-down the card stops nothing; a player-only row does nothing for the opponent.
-  core::MagicTrap(g, 1, 5).FaceDown = 1;
+  // Once the card has left, the rows run again; a player-only row does nothing for the opponent.
+  core::MagicTrap(g, 1, 5) = core::MagicTrapSlot{};
   DuelTest::Monster(2, 2, 120);
   Reverse(1, 120, 140, 1);
   Reverse(2, 120, 140, 2);
