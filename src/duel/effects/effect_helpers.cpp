@@ -7,6 +7,7 @@
 #include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
@@ -152,14 +153,10 @@ void ShowDiscardDialog(Game& g) {
 }
 
 void OpponentDiscards(Game& g, int16_t count) {
-  // The computer's own discard routine is not part of the duel yet; until it
-  // is, the opponent gives up its newest hand cards, each shown as it goes.
-  for (int16_t k = 0; k < count && !core::DuelOver(g); ++k) {
-    const int16_t index = PileCount(g, core::OpponentSide, Pile::Hand);
-    if (index == 0) return;
-    AnnounceEffect(g, PileCard(g, core::OpponentSide, Pile::Hand, index), "Your opponent discards this card.", "Discard");
-    core::DiscardFromHand(g, core::OpponentSide, index);
-  }
+  if (core::DuelOver(g)) return;
+  // The computer counts its argument down, so it is handed a copy.
+  int16_t copy = count;
+  ChooseDiscards(g, copy);
 }
 
 bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind) {
