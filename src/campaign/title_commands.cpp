@@ -26,6 +26,16 @@ void RegisterTitleCommands(script::Runner& runner) {
       r.Fail("readchek.dat holds " + std::to_string(found[0]) + " " + std::to_string(found[1]) + " " +
              std::to_string(found[2]) + ", expected " + a[1] + " " + a[2] + " " + a[3]);
   });
+  runner.AddCommand("expect-session", [need](script::Runner& r, const script::Args& a) {
+    need(r, a, 3);
+    const SessionState& s = r.game().Session;
+    int16_t found = a[1] == "DebugMode"             ? s.DebugMode
+                    : a[1] == "MusicOn"             ? s.MusicOn
+                    : a[1] == "LoadOpenedFromTitle" ? s.LoadOpenedFromTitle
+                                                    : (r.Fail("no start-up value named " + a[1]), 0);
+    if (found != script::Runner::ParseInt(a[2]))
+      r.Fail(a[1] + " is " + std::to_string(found) + ", expected " + a[2]);
+  });
   runner.AddCommand("picture-index", [need](script::Runner& r, const script::Args& a) {
     need(r, a, 4);
     bool cards = a[1] == "cards";
