@@ -111,6 +111,24 @@ TEST_F(DispatchTest, AFaceUp346CardAnywhereStopsEveryReverseEffectButTheEarlyOne
   EXPECT_EQ(Boxes().back(), "Reverse|Card 120 0 0 ");
 }
 
+TEST_F(DispatchTest, Codes400And884StillResolveUnderAFaceUp346Card) {
+  Card(60, 3, 0, 0, 0, 0, 346);
+  MagicTrap(2, 2, 60);
+  Card(121, 1, 0, 4, 1000, 1000, 400, 0, 5);
+  Card(130, 1, 0, 4, 900, 900, 0).SubType = 5;
+  Cemetery(1, {130});
+  DuelTest::Monster(1, 1, 121);
+  Answer(forms::AnswerYes, 3);  // activate, this card, attack position
+  duel::ResolveReverseEffect(g, 1, 121, 400, 0, 1);
+  EXPECT_EQ(core::Mon(g, 1, 2).CardNumber, 130);
+  EXPECT_EQ(CemeteryOf(1), std::vector<int>{});
+  Card(122, 1, 0, 4, 1000, 1000, 884, 1);
+  DuelTest::Monster(2, 1, 122);
+  duel::ResolveReverseEffect(g, 2, 1, 884, 0, 1);
+  EXPECT_EQ(HandOf(1).size(), 1u);
+  EXPECT_EQ(Copies(130) + Copies(121), 2);
+}
+
 TEST_F(DispatchTest, Code400RevivesAMonsterOfTheNamedSubTypeForThePlayerOnly) {
   Card(121, 1, 0, 4, 1000, 1000, 400, 0, 5);
   Card(130, 1, 0, 4, 900, 900, 0).SubType = 5;
