@@ -1,0 +1,45 @@
+#pragma once
+// One headless duel between the computer opponent and a scripted player who
+// acts only through the duel window's controls, with the board's invariants
+// checked after every action.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "cards/card_record.h"
+
+namespace morvask::sim {
+
+enum class DeckKind { Debug, Random };
+
+struct DuelOptions {
+  uint64_t seed = 1;
+  DeckKind decks = DeckKind::Debug;
+  int turnCap = 300;        // both sides' turns together
+  int actionCap = 20000;    // the player's control actions
+  int questionLimit = 400;  // questions asked while the board stays the same
+  bool verbose = false;     // keep the transcript (replaying a failure)
+};
+
+struct DuelOutcome {
+  int result = 0;  // 1 the player won, 2 lost, 3 draw, 0 a failure
+  int turns = 0;
+  int actions = 0;
+  int removed = 0;  // cards of the decks no longer anywhere on the board
+  std::string failure;  // empty when the duel finished soundly
+  std::string board;    // the board when it failed
+  std::string tail;     // the transcript's last lines when verbose
+};
+
+// The card table, built once and copied into each duel's game.
+const cards::CardTable& SharedCardTable();
+
+// Plays one duel in a fresh game whose program folder is `folder`.
+DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& folder);
+
+// A 40-card deck drawn by `seed` from the collectable cards, at most three
+// copies of a card.
+void RandomDeck(const cards::CardTable& table, uint64_t seed, int16_t* deck40);
+
+}  // namespace morvask::sim

@@ -1,0 +1,157 @@
+// morvask-sim: plays seeded duels headless between the computer opponent and
+// a scripted player, checks the board after every action, and prints one
+// summary line. Exits non-zero when any duel failed.
+//
+//   morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]
+//               [--replay SEED] [--quiet]
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "sim/duel_sim.h"
+
+namespace fs = std::filesystem;
+using morvask::sim::DeckKind;
+using morvask::sim::DuelOptions;
+using morvask::sim::DuelOutcome;
+
+namespace {
+
+void Usage(std::ostream& out) {
+  out << "usage: morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]\n"
+         "                   [--turn-cap N] [--replay SEED] [--max-reports N]\n";
+}
+
+// Duel i of a run: its seed, and which decks it plays with.
+DuelOptions OptionsFor(uint64_t firstSeed, uint64_t i, const std::string& decks, int turnCap) {
+  DuelOptions o;
+  o.seed = firstSeed + i;
+  o.turnCap = turnCap;
+  if (decks == "debug") o.decks = DeckKind::Debug;
+  else if (decks == "random") o.decks = DeckKind::Random;
+  else o.decks = (o.seed % 2 == 0) ? DeckKind::Debug : DeckKind::Random;
+  return o;
+}
+
+const char* DeckName(DeckKind k) { return k == DeckKind::Debug ? "debug" : "random"; }
+
+fs::path FreshFolder(int worker) {
+  std::random_device rd;
+  fs::path dir = fs::temp_directory_path() /
+                 ("morvask-sim-" + std::to_string(getpid()) + "-" + std::to_string(worker) + "-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint64_t seed = 1;
+  uint64_t duels = 100;
+  int threads = 1;
+  int turnCap = 300;
+  int maxReports = 5;
+  std::string decks = "mixed";
+  bool replay = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        Usage(std::cerr);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seed") seed = std::stoull(next());
+    else if (a == "--duels") duels = std::stoull(next());
+    else if (a == "--threads") threads = std::max(1, std::stoi(next()));
+    else if (a == "--decks") decks = next();
+    else if (a == "--turn-cap") turnCap = std::stoi(next());
+    else if (a == "--max-reports") maxReports = std::stoi(next());
+    else if (a == "--replay") {
+      seed = std::stoull(next());
+      duels = 1;
+      replay = true;
+    } else if (a == "--help" || a == "-h") {
+      Usage(std::cout);
+      return 0;
+    } else {
+      Usage(std::cerr);
+      return 2;
+    }
+  }
+  if (decks != "debug" && decks != "random" && decks != "mixed") {
+    Usage(std::cerr);
+    return 2;
+  }
+
+  morvask::sim::SharedCardTable();  // built once before the workers start
+
+  std::atomic<uint64_t> nextDuel{0};
+  std::atomic<uint64_t> wins{0}, losses{0}, draws{0}, failures{0}, turns{0};
+  std::mutex reportLock;
+  int reports = 0;
+  auto start = std::chrono::steady_clock::now();
+
+  auto worker = [&](int id) {
+    fs::path folder = FreshFolder(id);
+    for (;;) {
+      uint64_t i = nextDuel.fetch_add(1);
+      if (i >= duels) break;
+      DuelOptions o = OptionsFor(seed, i, decks, turnCap);
+      o.verbose = replay;
+      DuelOutcome r = morvask::sim::RunDuel(o, folder);
+      if (replay) std::cerr << "transcript tail:\n" << r.tail << "\nresult " << r.result << " after " << r.turns
+                            << " turns and " << r.actions << " actions\n";
+      turns += static_cast<uint64_t>(r.turns);
+      if (r.result == 1) ++wins;
+      else if (r.result == 2) ++losses;
+      else if (r.result == 3) ++draws;
+      else {
+        ++failures;
+        if (replay) {
+          std::lock_guard<std::mutex> lock(reportLock);
+          std::cerr << "FAILED seed " << o.seed << ": " << r.failure << "\nboard:\n" << r.board;
+          continue;
+        }
+        // Replay the failing duel with the transcript kept for the report.
+        DuelOptions again = o;
+        again.verbose = true;
+        DuelOutcome shown = morvask::sim::RunDuel(again, folder);
+        std::lock_guard<std::mutex> lock(reportLock);
+        if (reports++ < maxReports || replay) {
+          std::cerr << "FAILED seed " << o.seed << " (" << DeckName(o.decks) << " decks): " << r.failure << "\n"
+                    << "board:\n" << r.board;
+          if (shown.failure != r.failure) std::cerr << "(the replay ended otherwise: " << shown.failure << ")\n";
+          std::cerr << "transcript tail:\n" << shown.tail << "\n"
+                    << "replay: morvask-sim --replay " << o.seed << " --decks " << DeckName(o.decks) << "\n\n";
+        }
+      }
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  };
+
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(worker, t);
+  worker(0);
+  for (auto& t : pool) t.join();
+
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  uint64_t played = std::min<uint64_t>(duels, nextDuel.load());
+  std::printf("duels %llu, wins %llu, losses %llu, draws %llu, failures %llu, turns %llu, %.1f duels/s (%d thread%s, %.2f s)\n",
+              static_cast<unsigned long long>(played), static_cast<unsigned long long>(wins.load()),
+              static_cast<unsigned long long>(losses.load()), static_cast<unsigned long long>(draws.load()),
+              static_cast<unsigned long long>(failures.load()), static_cast<unsigned long long>(turns.load()),
+              seconds > 0 ? static_cast<double>(played) / seconds : 0.0, threads, threads == 1 ? "" : "s", seconds);
+  return failures.load() == 0 ? 0 : 1;
+}
