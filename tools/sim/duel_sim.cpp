@@ -105,11 +105,15 @@ CardCounts DeckCounts(const Game& g) {
 }
 
 // Checks the board; returns what is wrong, or "" when all holds.
-std::string CheckInvariants(const Game& g, const CardCounts& decks, int& removed) {
+//
+// Monsters the rules make out of nothing (tokens, summoned copies) enter play
+// in a monster zone; from then on they count as cards of the duel in `made`
+// and may go wherever a card goes.
+std::string CheckInvariants(const Game& g, const CardCounts& decks, CardCounts& made, int& removed) {
   const DuelState& d = g.Duel;
   std::ostringstream bad;
   CardCounts seen;
-  CardCounts tokens;
+  CardCounts inZones;
   auto pile = [&](const char* what, int s, int count, int capacity, const int16_t* entries) {
     if (count < 0 || count > capacity) {
       bad << what << " count of side " << s << " is " << count << " (limit " << capacity << "); ";
@@ -129,8 +133,10 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, int& removed
       int16_t c = d.MonsterSlots[s][i].CardNumber;
       if (c != 0) {
         if (c < 1 || c > cards::CardCount) bad << "monster slot " << i << " of side " << s << " holds " << c << "; ";
-        else if (decks.count(c) == 0) ++tokens[c];  // a token the rules made
-        else ++seen[c];
+        else {
+          ++seen[c];
+          ++inZones[c];
+        }
       }
       int16_t m = d.MagicTrapSlots[s][i].CardNumber;
       if (m != 0) {
@@ -147,10 +153,18 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, int& removed
   int missing = 0;
   for (const auto& [card, n] : seen) {
     auto it = decks.find(card);
-    int held = it == decks.end() ? 0 : it->second;
-    if (n > held) bad << "card " << card << " is on the board " << n << " times, the decks held " << held << "; ";
+    int held = (it == decks.end() ? 0 : it->second) + made[card];
+    if (n <= held) continue;
+    auto z = inZones.find(card);
+    if (z != inZones.end() && z->second >= n - held) made[card] += n - held;
+    else bad << "card " << card << " is on the board " << n << " times, the decks and the monsters made held " << held << "; ";
   }
   for (const auto& [card, held] : decks) {
+    auto it = seen.find(card);
+    int n = it == seen.end() ? 0 : it->second;
+    if (n < held) missing += held - n;
+  }
+  for (const auto& [card, held] : made) {
     auto it = seen.find(card);
     int n = it == seen.end() ? 0 : it->second;
     if (n < held) missing += held - n;
@@ -184,19 +198,26 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, int& removed
 // Answers a modal window the way a person might: clicks a seeded one of its
 // enabled, visible buttons until it closes, and closes it by its box at last.
 void AnswerModal(Game& g, Dice& dice, forms::Form& f, std::string& failure) {
-  for (int tries = 0; tries < 80 && f.loaded && f.visible; ++tries) {
+  for (int tries = 0; tries < 200 && f.loaded && f.visible; ++tries) {
     std::vector<const forms::Control*> buttons;
     for (const forms::Control& c : f.Controls()) {
       if ((c.kind == forms::ControlKind::ListBox || c.kind == forms::ControlKind::ComboBox) && !c.items.empty() &&
           c.visible && c.enabled && dice.Chance(50))
         forms::ChooseItem(g, f, c.name, c.index, dice.Below(static_cast<int>(c.items.size())));
-      if (c.kind == forms::ControlKind::Button && c.visible && c.enabled) buttons.push_back(&c);
+      bool picture = c.kind == forms::ControlKind::PictureBox || c.kind == forms::ControlKind::Image;
+      if ((c.kind == forms::ControlKind::Button || picture) && c.visible && c.enabled) buttons.push_back(&c);
     }
     if (buttons.empty()) break;
     const forms::Control* pick = buttons[dice.Below(static_cast<int>(buttons.size()))];
     std::string name = pick->name;
     int index = pick->index;
-    forms::Click(g, f, name, index);
+    if (pick->kind == forms::ControlKind::Button) {
+      forms::Click(g, f, name, index);
+    } else {
+      // A picture picks the card it shows.
+      forms::MouseDown(g, f, name, index, forms::LeftButton, 0);
+      if (f.loaded && f.visible) forms::Click(g, f, name, index);
+    }
   }
   if (f.loaded && f.visible) forms::CloseBox(g, f);
   if (f.loaded && f.visible) {
@@ -335,6 +356,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
   };
 
   CardCounts decks;
+  CardCounts made;
   try {
     // The start of a duel as the game makes it: the debug New Game, or a
     // saved deck chosen in the deck choice against a drawn opponent deck.
@@ -365,7 +387,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
 
     auto& battle = g.windows.Get<duel::BattleForm>(g);
     int removed = 0;
-    std::string bad = CheckInvariants(g, decks, removed);
+    std::string bad = CheckInvariants(g, decks, made, removed);
     if (!bad.empty()) return finish("after the start: " + bad);
     while (!core::DuelOver(g)) {
       if (!failure.empty()) return finish(failure);
@@ -377,7 +399,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
       ++out.actions;
       out.turns = std::max(out.turns, g.Duel.TurnCount[1] + g.Duel.TurnCount[2]);
       if (core::DuelOver(g)) break;
-      bad = CheckInvariants(g, decks, removed);
+      bad = CheckInvariants(g, decks, made, removed);
       if (!bad.empty()) return finish("after action " + std::to_string(out.actions) + ": " + bad);
     }
     out.removed = removed;
