@@ -124,6 +124,14 @@ class Form {
 
   // Drops every control (the forms layer calls it on unload).
   void ClearControls() { controls_.clear(); }
+  // Hands every control over and leaves the form with none. The controls keep
+  // their addresses, so a handler that unloaded its own form can still read
+  // the control it was called with until the event is over.
+  std::deque<Control> TakeControls() {
+    std::deque<Control> taken = std::move(controls_);
+    controls_.clear();
+    return taken;
+  }
 
  private:
   Game& game_;

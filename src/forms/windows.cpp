@@ -66,6 +66,7 @@ EventScope::~EventScope() {
     w.RunDeferred(game_);
     game_.ui.Sync();
   }
+  if (w.depth_ == 0) w.retired_.clear();
 }
 
 void SetActive(Game& game, Form* form) {
@@ -158,7 +159,7 @@ bool Unload(Game& game, Form& form, bool fromCode) {
     game.ui.FormHidden(form);
   }
   form.loaded = false;
-  form.ClearControls();
+  w.retired_.push_back(form.TakeControls());
   form.focusName.clear();
   form.focusIndex = -1;
   game.ui.FormUnloaded(form);

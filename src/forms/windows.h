@@ -5,6 +5,7 @@
 // calls Show, Hide and Unload.
 
 #include <functional>
+#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -91,6 +92,9 @@ class Windows {
   int depth_ = 0;
   bool ended_ = false;
   std::vector<std::function<void()>> deferred_;
+  // Controls of windows unloaded during an event, kept until the outermost
+  // handler has returned (handlers may still hold references to them).
+  std::vector<std::deque<Control>> retired_;
 };
 
 // Marks the running of one event handler; when the outermost one returns,

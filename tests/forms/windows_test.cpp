@@ -43,6 +43,7 @@ class MainForm : public Form {
     Add(ControlKind::Button, "cmdDefer").caption = "Defer";
     Add(ControlKind::Label, "lblInfo").caption = "start";
     Add(ControlKind::Button, "cmdLoop").caption = "Loop";
+    Add(ControlKind::Button, "cmdClose").caption = "Close";
   }
   void OnLoad() override { ++loads; }
   void OnActivate() override { ++activations; }
@@ -56,6 +57,10 @@ class MainForm : public Form {
       log.push_back("handler start");
       Defer(game(), [this] { log.push_back("deferred"); });
       log.push_back("handler end");
+    } else if (c.name == "cmdClose") {
+      Unload(game(), *this);
+      // The control this handler was called with outlives the unload until the event is over.
+      log.push_back("closed by " + c.caption);
     } else if (c.name == "cmdLoop") {
       while (game().ui.MsgBox("Again?", YesNo, "Loop") == AnswerYes) {
       }
@@ -198,4 +203,15 @@ TEST(Windows, HiddenOrDisabledControlsTakeNoClicks) {
   main.C("cmdDefer").visible = false;
   EXPECT_FALSE(Click(g, main, "cmdDefer", -1, &why));
   EXPECT_TRUE(main.log.empty());
+}
+
+TEST(Windows, AHandlerMayUnloadItsOwnWindowAndStillReadItsControl) {
+  morvask::testing::TestGame t;
+  Game& g = t.game();
+  auto& main = g.windows.Get<MainForm>(g);
+  Show(g, main);
+  ASSERT_TRUE(Click(g, main, "cmdClose"));
+  EXPECT_FALSE(main.loaded);
+  EXPECT_EQ(main.log, (std::vector<std::string>{"closed by Close"}));
+  EXPECT_TRUE(main.Controls().empty());
 }
