@@ -90,15 +90,18 @@ TEST_F(DuelSetupTest, ThePlayerBeginsWithADrawOfOneCard) {
 }
 
 TEST_F(DuelSetupTest, TheOpponentBeginsAndItsFirstTurnStartsLikeAnyOther) {
+  // The opponent holds only magic cards without an effect, so its turn plays nothing.
+  for (int n = 201; n <= 240; ++n) Card(n, 2, 0, 0, 0, 0, 0);
   ShowBattleForm();
   d.DuelStarted = 0;
   d.StartingPlayer = 2;
   d.NormalSummonDone[2] = 1;  // left by the previous duel
   core::RunDuelStart(g);
   const auto boxes = Boxes();
-  ASSERT_GE(boxes.size(), 2u);
+  ASSERT_GE(boxes.size(), 3u);
   EXPECT_EQ(boxes[0], "End of Turn|It is your opponent's turn");
-  EXPECT_EQ(boxes[1], "Beginning of Turn|Your Turn.");
+  EXPECT_EQ(boxes[1], "End of Turn|End of your opponent's turn.");
+  EXPECT_EQ(boxes[2], "Beginning of Turn|Your Turn.");
   EXPECT_EQ(d.TurnCount[2], 2);  // its first turn, raised again at its end
   EXPECT_EQ(d.TurnCount[1], 0);
   EXPECT_EQ(d.HandCount[2], 6);

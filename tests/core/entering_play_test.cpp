@@ -47,7 +47,7 @@ TEST_F(EnteringPlayTest, AFullZoneSendsTheCardToItsOwnersCemeteryAndWritesNothin
 }
 
 TEST_F(EnteringPlayTest, ACopyEntryTakesTheChosenCardsValues) {
-  Card(141, 1, 1, 6, 2300, 2000, 505);
+  Card(141, 1, 1, 6, 2300, 2000, 9999);
   g.Targeting.PendingEffect = 259;
   g.Targeting.EffectChoice = 141;
   int16_t card = 140;
@@ -56,7 +56,7 @@ TEST_F(EnteringPlayTest, ACopyEntryTakesTheChosenCardsValues) {
   EXPECT_EQ(m.CardNumber, 140);
   EXPECT_EQ(m.CopiedCard, 141);
   EXPECT_EQ(m.BaseAttack, 2300);
-  EXPECT_EQ(m.EffectCode, 505);
+  EXPECT_EQ(m.EffectCode, 9999);
   EXPECT_EQ(g.Targeting.PendingEffect, 0);
   EXPECT_EQ(card, 140);
 }
@@ -88,6 +88,7 @@ TEST_F(EnteringPlayTest, TheOpponentsControlCardFollowsOnlyAChangeItWasSetFor) {
   Card(30, 2, 5, 0, 0, 0, 300);
   Card(31, 2, 5, 0, 0, 0, 0);
   // A stale slot from an earlier effect: a control change by effect 93 leaves that card alone.
+  Monster(2, 4, 150);
   MagicTrap(2, 2, 31).AttachedTo = 4;
   g.Targeting.PendingMagicTrapSlot = 2;
   Monster(1, 1, 140);

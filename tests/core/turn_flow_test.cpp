@@ -100,11 +100,15 @@ TEST_F(TurnFlowTest, AFaceUpEffect99CardLiftsTheHandLimit) {
 }
 
 TEST_F(TurnFlowTest, TheHandOverRunsTheOpponentsTurnInsideTheClick) {
+  // The opponent draws only magic cards without an effect, so its turn plays nothing.
+  for (int n = 250; n < 260; ++n) Card(n, 2, 0, 0, 0, 0, 0);
   DeckOf(1, 10, 200);
   DeckOf(2, 10, 250);
   d.PlayerPhase = 6;
   core::AdvancePhase(g);
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{"End of Turn|It's your opponent's turn.", "Beginning of Turn|Your Turn."}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"End of Turn|It's your opponent's turn.",
+                                               "End of Turn|End of your opponent's turn.",
+                                               "Beginning of Turn|Your Turn."}));
   EXPECT_EQ(d.HandCount[2], 1);
   EXPECT_EQ(d.HandCount[1], 1);
   EXPECT_EQ(d.PlayerPhase, 1);
