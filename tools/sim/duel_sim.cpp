@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -316,7 +317,9 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
   forms::HeadlessUi ui;
   ui.quiet = !options.verbose;
   ui.watchdogLimit = options.questionLimit;
-  Game g(ui, folder);
+  // The game is large (the whole card table): it lives on the heap.
+  auto game = std::make_unique<Game>(ui, folder);
+  Game& g = *game;
   g.CardLibrary = SharedCardTable();
   g.Session.MusicOn = 0;
   ui.SetClock(1000.0 + static_cast<double>(options.seed % 80000));
