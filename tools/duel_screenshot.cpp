@@ -1,7 +1,12 @@
 // Shows the duel window in a real Qt window with a duel under way and saves a
 // picture of it, for the documentation. Run under a display (Xvfb will do):
 //
-//   xvfb-run -s "-screen 0 1280x1024x24" ./game/duel_screenshot docs/duel_window.png
+//   xvfb-run -s "-screen 0 1280x1024x24" ./game/duel_screenshot docs/duel_window.png [WINDOW]
+//
+// WINDOW names another duel window to picture over the same duel instead of
+// the duel window: DisplayForm, ShowDiscardForm, DiscardForm, DuelStatsForm,
+// DeckListForm, RPSForm, SelectDeckForm, OppHandForm, ShowDeckForm,
+// frmChooseType, WinCardForm.
 //
 // The duel starts as the player would start it (the who-goes-first dialog's
 // OK), with both decks made of the game's own cards; a few cards are then put
@@ -20,7 +25,9 @@
 #include "core/duel_access.h"
 #include "duel/screen/battle_form.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/screen/win_card_form.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
@@ -68,11 +75,12 @@ void PutMagicTrap(Game& g, int16_t side, int16_t slot, int16_t card, int16_t fac
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: duel_screenshot OUTPUT.png\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: duel_screenshot OUTPUT.png [WINDOW]\n");
     return 2;
   }
   std::string output = argv[1];
+  std::string windowName = argc == 3 ? argv[2] : "BattleForm";
   qt::QtUi ui;
   Game game(ui, std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
   ui.Attach(game);
@@ -121,9 +129,33 @@ int main(int argc, char** argv) {
     duel::RefreshField(game, 1, 1);
   });
 
+  // Another window over the duel, filled as its opener would fill it.
+  forms::Form* pictured = &battle;
+  if (windowName != "BattleForm") {
+    pictured = FormByName(game, windowName);
+    if (pictured == nullptr) {
+      std::fprintf(stderr, "no window named %s\n", windowName.c_str());
+      return 2;
+    }
+    ui.Guard([&] {
+      core::SendToCemetery(game, 1, effect);
+      core::SendToCemetery(game, 1, trap);
+      game.Duel.DisplayCard = game.Duel.Hand[1][1];
+      game.Targeting.DisplaySide = 0;
+      game.Targeting.DisplaySlot = 0;
+      game.Targeting.CemeteryViewSide = 1;
+      game.Duel.DiscardsRemaining = 1;
+      game.Targeting.EffectChoice = 2;
+      game.Campaign.DeckSaved = {0, 1, 1, 0};
+      auto& reward = game.windows.Get<duel::WinCardForm>(game);
+      reward.RewardCards = {0, fusion, effect, magic, trap, normal};
+      forms::Show(game, *pictured, false);
+    });
+  }
+
   int status = 1;
   QTimer::singleShot(500, [&] {
-    qt::FormWindow* window = ui.WindowOf(battle);
+    qt::FormWindow* window = ui.WindowOf(*pictured);
     if (window != nullptr && window->grab().save(QString::fromStdString(output))) {
       std::printf("%s\n", output.c_str());
       status = 0;

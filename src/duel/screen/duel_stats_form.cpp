@@ -21,34 +21,34 @@ const char* const kOppPanels[] = {"StatOppHandCountPanel", "StatOppDeckCountPane
 }  // namespace
 
 void DuelStatsForm::Design() {
-  StyleDuelWindow(*this, "Duel Statistics", 6735, 4815);
+  StyleDuelWindow(*this, "Duel Statistics", 8295, 4815);
   auto row = [&](const char* heading, const char* headingName, const char* const panels[], const char* framePrefix,
                  int top) {
-    forms::Control& h = AddLabel(*this, headingName, 120, top, 4095, 375, heading);
+    forms::Control& h = AddLabel(*this, headingName, 120, top, 5055, 375, heading);
     h.font = BoldFont(12);
     for (int i = 0; i < 4; ++i) {
       std::string frameName = std::string(framePrefix) + std::to_string(i);
       forms::Control& f = Add(forms::ControlKind::Frame, frameName);
-      f.left = 120 + i * 1620;
+      f.left = 120 + i * 2010;
       f.top = top + 420;
-      f.width = 1500;
+      f.width = 1935;
       f.height = 855;
       f.caption = kFrameCaptions[i];
       f.foreColor = forms::colors::White;
       f.backColor = forms::colors::Black;
       f.font = BoldFont();
-      forms::Control& p = AddLabel(*this, panels[i], 120, 300, 1260, 435);
+      forms::Control& p = AddLabel(*this, panels[i], 120, 300, 1695, 435);
       p.container = frameName;
       p.font = BoldFont(12);
       p.alignment = forms::AlignCenter;
     }
   };
   row("Your Statistics:", "lblYourStatistics", kYourPanels, "YourStatFrame", 120);
-  forms::Control& hint = AddLabel(*this, "lblHint", 120, 1500, 6375, 375,
+  forms::Control& hint = AddLabel(*this, "lblHint", 120, 1500, 7935, 375,
                                   "Click either Discard Count Panel to see that Cemetery.");
   hint.alignment = forms::AlignCenter;
   row("Opponent's Statistics:", "lblOppStatistics", kOppPanels, "OppStatFrame", 1980);
-  AddButton(*this, "Command3D1", 2520, 3480, 1575, 495, "&OK");
+  AddButton(*this, "Command3D1", 3300, 3480, 1575, 495, "&OK");
 }
 
 void DuelStatsForm::OnLoad() {
