@@ -4,3 +4,11 @@ add_executable(morvask-sim ${MORVASK_SIM_SOURCES})
 target_include_directories(morvask-sim PRIVATE "${CMAKE_SOURCE_DIR}/tools")
 find_package(Threads REQUIRED)
 target_link_libraries(morvask-sim PRIVATE morvask_game Threads::Threads)
+
+# The soak test: seeded duels under whatever build this is (the CI build has
+# the sanitizers). Its size fits a couple of minutes on a sanitizer build.
+if(MORVASK_TESTS)
+  enable_testing()
+  add_test(NAME sim.soak COMMAND bash "${CMAKE_SOURCE_DIR}/tests/sim/soak.sh" $<TARGET_FILE:morvask-sim> 600 4)
+  set_tests_properties(sim.soak PROPERTIES TIMEOUT 900 PROCESSORS 4)
+endif()
