@@ -1,0 +1,8 @@
+# morvask-bench: Google Benchmark timings of start-up, the card table, the
+# opponent's turn and whole duels. Built only where the library is installed.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(morvask-bench tools/bench/bench_main.cpp tools/sim/duel_sim.cpp)
+  target_include_directories(morvask-bench PRIVATE "${CMAKE_SOURCE_DIR}/tools")
+  target_link_libraries(morvask-bench PRIVATE morvask_game benchmark::benchmark)
+endif()
