@@ -38,6 +38,11 @@ void ApplyColors(QWidget* w, const forms::Control& c) {
   pal.setColor(QPalette::Base, back);
   pal.setColor(QPalette::Button, back);
   if (!c.transparent) pal.setColor(QPalette::Window, back);
+  // A disabled control shows greyed text, as the old toolkit drew it.
+  QColor grey(128, 128, 128);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  pal.setColor(QPalette::Disabled, QPalette::Text, grey);
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
   w->setPalette(pal);
   using K = forms::ControlKind;
   bool fill = !c.transparent && (c.kind == K::Label || c.kind == K::PictureBox || c.kind == K::Frame ||
