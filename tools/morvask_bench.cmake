@@ -6,3 +6,12 @@ if(benchmark_FOUND)
   target_include_directories(morvask-bench PRIVATE "${CMAKE_SOURCE_DIR}/tools")
   target_link_libraries(morvask-bench PRIVATE morvask_game benchmark::benchmark)
 endif()
+
+# The bare Qt window the start-up and memory figures are compared with.
+if(MORVASK_QT)
+  find_package(Qt6 QUIET COMPONENTS Widgets)
+  if(Qt6_FOUND)
+    add_executable(bare-qt-window tools/bench/bare_qt_window.cpp)
+    target_link_libraries(bare-qt-window PRIVATE Qt6::Widgets)
+  endif()
+endif()
