@@ -13,6 +13,7 @@
 #include "duel/removal/duel_words.h"
 #include "forms/windows.h"
 #include "game/game.h"
+#include "script/routine_commands.h"
 #include "script/runner.h"
 
 namespace morvask::duel {
@@ -21,15 +22,14 @@ namespace {
 
 using script::Args;
 using script::Runner;
-using Values = std::vector<int16_t>;
-using Routine = std::function<int(Game&, Values&)>;
+using Values = script::RoutineValues;
 
 int Truth(bool value) { return value ? -1 : 0; }
 
 // Each routine with its number of arguments. A routine that hands a value
 // back through an argument answers it as its result.
-const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
-  static const std::map<std::string, std::pair<size_t, Routine>> table = {
+const script::RoutineTable& Routines() {
+  static const script::RoutineTable table = {
       {"OpponentTurn", {0, [](Game& g, Values&) { OpponentTurn(g); return 0; }}},
       {"EnableDuelButtons", {1, [](Game& g, Values& v) { EnableDuelButtons(g, v[0]); return 0; }}},
       {"ChooseDiscards", {1, [](Game& g, Values& v) { ChooseDiscards(g, v[0]); return int{v[0]}; }}},
@@ -61,29 +61,9 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
 }  // namespace
 
 void RegisterOpponentCommands(Runner& runner) {
-  auto lastResult = std::make_shared<int>(0);
-
-  // opponent ROUTINE ARG...: runs one of these routines as one event of the player.
-  runner.AddCommand("opponent", [lastResult](Runner& r, const Args& a) {
-    if (a.size() < 2) r.Fail("opponent needs a routine");
-    auto it = Routines().find(a[1]);
-    if (it == Routines().end()) r.Fail("no routine named " + a[1] + " for opponent");
-    if (a.size() - 2 != it->second.first)
-      r.Fail(a[1] + " takes " + std::to_string(it->second.first) + " argument(s)");
-    Values args;
-    for (size_t i = 2; i < a.size(); ++i) args.push_back(static_cast<int16_t>(Runner::ParseInt(a[i])));
-    Game& g = r.game();
-    forms::EventScope scope(g);
-    *lastResult = it->second.second(g, args);
-  });
-
-  // opponent-result N: what the last "opponent" routine answered.
-  runner.AddCommand("opponent-result", [lastResult](Runner& r, const Args& a) {
-    if (a.size() < 2) r.Fail("opponent-result needs a value");
-    const int expected = Runner::ParseInt(a[1]);
-    if (*lastResult != expected)
-      r.Fail("the routine answered " + std::to_string(*lastResult) + ", expected " + std::to_string(expected));
-  });
+  // opponent ROUTINE ARG...: runs one of these routines as one event of the player;
+  // opponent-result N: what the last one answered.
+  script::AddRoutineCommands(runner, "opponent", "opponent-result", Routines());
 
   // source-kind-is N: the kind of card the last reaction window answered.
   runner.AddCommand("source-kind-is", [](Runner& r, const Args& a) {

@@ -19,6 +19,7 @@
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
 #include "forms/windows.h"
+#include "script/routine_commands.h"
 #include "script/runner.h"
 
 namespace morvask::duel {
@@ -27,15 +28,14 @@ namespace {
 
 using script::Args;
 using script::Runner;
-using Values = std::vector<int16_t>;
-using Routine = std::function<int(Game&, Values&)>;
+using Values = script::RoutineValues;
 
 int Truth(bool value) { return value ? -1 : 0; }
 
 // Each routine with its number of arguments. Routines that hand a value
 // back through an argument answer it as their result.
-const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
-  static const std::map<std::string, std::pair<size_t, Routine>> table = {
+const script::RoutineTable& Routines() {
+  static const script::RoutineTable table = {
       {"DestroyMonster", {3, [](Game& g, Values& v) { DestroyMonster(g, v[0], v[1], v[2]); return 0; }}},
       {"RemoveMagicTrap", {2, [](Game& g, Values& v) { RemoveMagicTrap(g, v[0], v[1]); return 0; }}},
       {"SacrificeMonster", {3, [](Game& g, Values& v) { SacrificeMonster(g, v[0], v[1], v[2]); return 0; }}},
@@ -64,29 +64,9 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
 }  // namespace
 
 void RegisterRemovalCommands(Runner& runner) {
-  auto lastResult = std::make_shared<int>(0);
-
-  // act ROUTINE ARG...: runs one of these routines as one event of the player.
-  runner.AddCommand("act", [lastResult](Runner& r, const Args& a) {
-    if (a.size() < 2) r.Fail("act needs a routine");
-    auto it = Routines().find(a[1]);
-    if (it == Routines().end()) r.Fail("no routine named " + a[1] + " for act");
-    if (a.size() - 2 != it->second.first)
-      r.Fail(a[1] + " takes " + std::to_string(it->second.first) + " argument(s)");
-    Values args;
-    for (size_t i = 2; i < a.size(); ++i) args.push_back(static_cast<int16_t>(Runner::ParseInt(a[i])));
-    Game& g = r.game();
-    forms::EventScope scope(g);
-    *lastResult = it->second.second(g, args);
-  });
-
-  // act-result N: what the last "act" answered.
-  runner.AddCommand("act-result", [lastResult](Runner& r, const Args& a) {
-    if (a.size() < 2) r.Fail("act-result needs a value");
-    const int expected = Runner::ParseInt(a[1]);
-    if (*lastResult != expected)
-      r.Fail("the routine answered " + std::to_string(*lastResult) + ", expected " + std::to_string(expected));
-  });
+  // act ROUTINE ARG...: runs one of these routines as one event of the player;
+  // act-result N: what the last one answered.
+  script::AddRoutineCommands(runner, "act", "act-result", Routines());
 
   // source-kind N: the kind of card whose effect is being carried out (1 monster, 2 magic, 3 trap).
   runner.AddCommand("source-kind", [](Runner& r, const Args& a) {
