@@ -110,7 +110,8 @@ CardCounts DeckCounts(const Game& g) {
 // Monsters the rules make out of nothing (tokens, summoned copies) enter play
 // in a monster zone; from then on they count as cards of the duel in `made`
 // and may go wherever a card goes.
-std::string CheckInvariants(const Game& g, const CardCounts& decks, CardCounts& made, int& removed) {
+std::string CheckInvariants(const Game& g, const CardCounts& decks, const CardCounts& makeable, CardCounts& made,
+                            int& removed) {
   const DuelState& d = g.Duel;
   std::ostringstream bad;
   CardCounts seen;
@@ -157,7 +158,11 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, CardCounts& 
     int held = (it == decks.end() ? 0 : it->second) + made[card];
     if (n <= held) continue;
     auto z = inZones.find(card);
-    if (z != inZones.end() && z->second >= n - held) made[card] += n - held;
+    bool entering = z != inZones.end() && z->second >= n - held;
+    // A monster made and gone again inside one click (the opponent's turn)
+    // is never seen in its zone: a card some card of the decks names in its
+    // effect parameters may have been made so.
+    if (entering || makeable.count(card) != 0) made[card] += n - held;
     else bad << "card " << card << " is on the board " << n << " times, the decks and the monsters made held " << held << "; ";
   }
   for (const auto& [card, held] : decks) {
@@ -360,6 +365,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
 
   CardCounts decks;
   CardCounts made;
+  CardCounts makeable;
   try {
     // The start of a duel as the game makes it: the debug New Game, or a
     // saved deck chosen in the deck choice against a drawn opponent deck.
@@ -382,6 +388,11 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
       if (!forms::Click(g, select, "Deck1Button")) return finish("the deck choice refused Deck 1");
     }
     decks = DeckCounts(g);
+    for (const auto& [card, n] : decks) {
+      const cards::CardRecord& c = g.CardLibrary[card];
+      for (int16_t p : {c.EffectParam1, c.EffectParam2, c.EffectParam3, c.EffectParam4})
+        if (p >= 1 && p <= cards::CardCount) ++makeable[p];
+    }
     auto& rps = g.windows.Get<duel::RPSForm>(g);
     static const char* const kSigns[] = {"RockButton", "PaperButton", "ScissorsButton"};
     for (int throws = 0; throws < 50 && !rps.C("CloseButton").enabled; ++throws)
@@ -390,7 +401,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
 
     auto& battle = g.windows.Get<duel::BattleForm>(g);
     int removed = 0;
-    std::string bad = CheckInvariants(g, decks, made, removed);
+    std::string bad = CheckInvariants(g, decks, makeable, made, removed);
     if (!bad.empty()) return finish("after the start: " + bad);
     while (!core::DuelOver(g)) {
       if (!failure.empty()) return finish(failure);
@@ -402,7 +413,7 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
       ++out.actions;
       out.turns = std::max(out.turns, g.Duel.TurnCount[1] + g.Duel.TurnCount[2]);
       if (core::DuelOver(g)) break;
-      bad = CheckInvariants(g, decks, made, removed);
+      bad = CheckInvariants(g, decks, makeable, made, removed);
       if (!bad.empty()) return finish("after action " + std::to_string(out.actions) + ": " + bad);
     }
     out.removed = removed;
