@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "base/random.h"
 #include "campaign/session_state.h"
@@ -58,7 +59,11 @@ struct Game {
 
   // Resolves a game file name inside the program folder (see base/paths.h);
   // an empty path when the name would leave it.
+  // Names that resolved to an existing file are remembered, since the board
+  // resolves every card picture on every refresh.
   std::filesystem::path Resolve(const std::string& name) const;
+
+  mutable std::unordered_map<std::string, std::filesystem::path> resolvedFiles;
 
   // Reseeds the generator from the clock ("Randomize").
   void Randomize();
