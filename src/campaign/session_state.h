@@ -54,6 +54,13 @@ struct SessionState {
   int16_t LoadOpenedFromTitle = 0;
   // The six saved-game slots, 1 to 6 (entry 0 is never used).
   std::array<SaveSlotEntry, 7> SaveSlotList{};
+
+  // ---- Collection ----
+  // -1 when the last restricted check of a saved deck found a card over its
+  // limit, else 0.
+  int16_t DeckIllegal = 0;
+  // The five cards of the pack the pack viewer shows, 1 to 5 (entry 0 unused).
+  std::array<int16_t, 6> PackCards{};
 };
 
 }  // namespace morvask::campaign
