@@ -22,6 +22,8 @@ namespace {
 const std::vector<MonsterEffectRow>& Rows() {
   static const std::vector<MonsterEffectRow> rows = [] {
     std::vector<MonsterEffectRow> all;
+    for (std::span<const MonsterEffectRow> range : {MonsterEffects11To235(), MonsterEffects240To404(), MonsterEffects412To450(), MonsterEffects454To506(), MonsterEffects507To559(), MonsterEffects568To584(), MonsterEffects618To654(), MonsterEffects668To683(), MonsterEffects706To753(), MonsterEffects773To846(), MonsterEffects865To928()})
+      all.insert(all.end(), range.begin(), range.end());
     std::sort(all.begin(), all.end(), [](const MonsterEffectRow& a, const MonsterEffectRow& b) { return a.code < b.code; });
     return all;
   }();

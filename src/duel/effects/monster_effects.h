@@ -90,4 +90,20 @@ void ResolveReverseEffectIn(Game& g, std::span<const ReverseEffectRow> table, in
 std::span<const MonsterEffectRow> MonsterEffectTable();
 std::span<const ReverseEffectRow> ReverseEffectTable();
 
+// ---- The range files' rows (each in code order) ----
+
+std::span<const MonsterEffectRow> MonsterEffects11To235();
+std::span<const MonsterEffectRow> MonsterEffects240To404();
+std::span<const MonsterEffectRow> MonsterEffects412To450();
+std::span<const MonsterEffectRow> MonsterEffects454To506();
+std::span<const MonsterEffectRow> MonsterEffects507To559();
+std::span<const MonsterEffectRow> MonsterEffects568To584();
+std::span<const MonsterEffectRow> MonsterEffects618To654();
+std::span<const MonsterEffectRow> MonsterEffects668To683();
+std::span<const MonsterEffectRow> MonsterEffects706To753();
+std::span<const MonsterEffectRow> MonsterEffects773To846();
+std::span<const MonsterEffectRow> MonsterEffects865To928();
+std::span<const ReverseEffectRow> ReverseEffects33To252();
+std::span<const ReverseEffectRow> ReverseEffects278To919();
+
 }  // namespace morvask::duel

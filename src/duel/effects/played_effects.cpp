@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "cards/card_text.h"
 #include "core/announcements.h"
@@ -62,21 +63,30 @@ void CloseDeckPicker(Game& g) {
 
 }  // namespace
 
+namespace {
+
+// The played effects by code, in code order, gathered from the range files.
+const std::vector<PlayedEffectRow>& PlayedEffectRows() {
+  static const std::vector<PlayedEffectRow> rows = [] {
+    std::vector<PlayedEffectRow> all;
+    for (std::span<const PlayedEffectRow> range :
+         {PlayedEffects1To82(), PlayedEffects90To205(), PlayedEffects206To288(), PlayedEffects299To408(), PlayedEffects422To500(), PlayedEffects504To662(), PlayedEffects684To741(), PlayedEffects770To946()})
+      all.insert(all.end(), range.begin(), range.end());
+    std::sort(all.begin(), all.end(), [](const PlayedEffectRow& a, const PlayedEffectRow& b) { return a.code < b.code; });
+    return all;
+  }();
+  return rows;
+}
+
+}  // namespace
+
 bool RunPlayedEffectCase(Game& g, PlayedCard& played) {
-  switch (played.code) {
-    case 4: {
-      // Destroy all monsters: both sides' (0) or the opponent's (2).
-      int16_t targets = played.EffectParam1;
-      if (targets != 0 && targets != 2) return true;
-      ReactionWindow(g, core::OpponentSide, 2, 0);
-      if (g.Duel.NegatedFlag != 0) return true;
-      DestroyAllMonsters(g, targets, played.card, Player);
-      if (played.EffectParam1 == 0) core::SpecialSummonFromHandOrDeck(g, Player, 0, -1);
-      core::SpecialSummonFromHandOrDeck(g, core::OpponentSide, 0, -1);
-      return true;
-    }
-    default: return false;
-  }
+  const std::vector<PlayedEffectRow>& rows = PlayedEffectRows();
+  auto it = std::lower_bound(rows.begin(), rows.end(), played.code,
+                             [](const PlayedEffectRow& row, int16_t c) { return row.code < c; });
+  if (it == rows.end() || it->code != played.code) return false;
+  it->run(g, played);
+  return true;
 }
 
 void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t slot) {

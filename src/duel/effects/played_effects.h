@@ -4,6 +4,7 @@
 // a fixed tail, and the completion of a pick in the deck picker.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace morvask {
@@ -41,5 +42,23 @@ struct PlayedCard {
 // The selection: carries out the case of `played.code`; false when the code
 // has no case.
 bool RunPlayedEffectCase(Game& g, PlayedCard& played);
+
+// One code's case: carries out the effect and leaves `played.success` as the
+// tail must treat the card.
+using PlayedEffectCase = void (*)(Game& g, PlayedCard& played);
+struct PlayedEffectRow {
+  int16_t code = 0;
+  PlayedEffectCase run = nullptr;
+};
+
+// The range files' rows, each in code order.
+std::span<const PlayedEffectRow> PlayedEffects1To82();
+std::span<const PlayedEffectRow> PlayedEffects90To205();
+std::span<const PlayedEffectRow> PlayedEffects206To288();
+std::span<const PlayedEffectRow> PlayedEffects299To408();
+std::span<const PlayedEffectRow> PlayedEffects422To500();
+std::span<const PlayedEffectRow> PlayedEffects504To662();
+std::span<const PlayedEffectRow> PlayedEffects684To741();
+std::span<const PlayedEffectRow> PlayedEffects770To946();
 
 }  // namespace morvask::duel

@@ -31,6 +31,8 @@ namespace {
 const std::vector<ReverseEffectRow>& Rows() {
   static const std::vector<ReverseEffectRow> rows = [] {
     std::vector<ReverseEffectRow> all;
+    for (std::span<const ReverseEffectRow> range : {ReverseEffects33To252(), ReverseEffects278To919()})
+      all.insert(all.end(), range.begin(), range.end());
     std::sort(all.begin(), all.end(), [](const ReverseEffectRow& a, const ReverseEffectRow& b) { return a.code < b.code; });
     return all;
   }();
