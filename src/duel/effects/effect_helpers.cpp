@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "core/announcements.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/piles.h"
@@ -211,6 +212,10 @@ void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull
   ArmWait(g, code, "Choose a target for the attachment.", "Effect");
 }
 
+void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false); }
+
+void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
+
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
                        const std::function<int16_t(int16_t)>& cardAt, const std::string& question) {
   return OfferLoop(g, count, qualifies, [&](int16_t i) { return AskEffect(g, cardAt(i), question); });
@@ -228,6 +233,24 @@ bool PlayedCardStandsHandNegation(Game& g, int16_t code) {
   if (core::DuelOver(g)) return stands;
   const bool negatedByHand = HandCardNegation(g, core::OpponentSide, code);
   return stands && !negatedByHand;
+}
+
+bool MagicCardStands(Game& g) { return ActivationStands(g, core::OpponentSide, 2); }
+
+void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
+  if (core::DuelOver(g)) return;
+  core::DrawCards(g, side, count);
+  TrapWindowByCode(g, core::OtherSide(side), 94, 0, 1);
+}
+
+void DiscardWholeHand(Game& g, int16_t side) {
+  core::DuelState& d = g.Duel;
+  while (PileCount(g, side, Pile::Hand) > 0) {
+    core::SendToCemetery(g, side, d.Hand[side][1]);
+    d.Hand[side][1] = 0;
+    core::CompactHand(g, side);
+    d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
+  }
 }
 
 }  // namespace morvask::duel

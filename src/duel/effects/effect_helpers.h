@@ -109,6 +109,10 @@ void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& pro
 // else `code` is armed for the click on the monster it is attached to.
 void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull,
                    const std::string& fullTitle = "Effect");
+// Table rows of the equipment cards attached as their own code: the first
+// keeps the code waiting when the zone is full, the second clears it.
+void ArmOwnAttachment(Game& g, PlayedCard& played);
+void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 // The player picks one of the entries that qualify, card by card with
 // `question`, in passes until a Yes; 0 when none qualifies.
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
@@ -118,5 +122,11 @@ int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile);
 // The opponent's reaction window for the played magic card, then its hand
 // cards that negate the card of that code; true when the card stands.
 bool PlayedCardStandsHandNegation(Game& g, int16_t code);
+// The opponent's reaction window for the played magic card; true when it stands.
+bool MagicCardStands(Game& g);
+// The side draws, then the other side's draw answers (effect 94) may fire.
+void DrawWithAnswer(Game& g, int16_t side, int16_t count);
+// The side's whole hand goes to its cemetery, first card first.
+void DiscardWholeHand(Game& g, int16_t side);
 
 }  // namespace morvask::duel

@@ -30,21 +30,9 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool Stands(Game& g) { return ActivationStands(g, Opponent, 2); }
-
-std::string PayQuestion(int64_t amount, const std::string& gap) {
-  return "You must pay " + core::Num(amount) + " Life Points in order to play this card." + gap + "Would you like to?";
-}
-
 // A card matches a card number by name when it is that card or bears its name.
 bool MatchesByName(const Game& g, int16_t card, int16_t named) {
   return card > 0 && named > 0 && (card == named || core::CardOf(g, card).NameAlias == named);
-}
-
-void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
-  if (core::DuelOver(g)) return;
-  core::DrawCards(g, side, count);
-  TrapWindowByCode(g, core::OtherSide(side), 94, 0, 1);
 }
 
 // Whether a face-up magic/trap card of effect 168 lies in either zone, after
@@ -55,15 +43,15 @@ bool RitualsForbidden(Game& g) {
 }
 
 void GainLife(Game& g, PlayedCard& played) {
-  if (Stands(g)) GainLifeByEffect(g, Player, played.EffectParam1);
+  if (MagicCardStands(g)) GainLifeByEffect(g, Player, played.EffectParam1);
 }
 
 void Burn(Game& g, PlayedCard& played) {
-  if (Stands(g)) PayLifeByEffect(g, Opponent, played.EffectParam1, 1, 0);
+  if (MagicCardStands(g)) PayLifeByEffect(g, Opponent, played.EffectParam1, 1, 0);
 }
 
 void Draw(Game& g, PlayedCard& played) {
-  if (Stands(g)) DrawWithAnswer(g, Player, played.EffectParam1);
+  if (MagicCardStands(g)) DrawWithAnswer(g, Player, played.EffectParam1);
 }
 
 // Destroy all monsters: both sides' (0) or the opponent's (2).
@@ -78,7 +66,7 @@ void DestroyAllMonstersCard(Game& g, PlayedCard& played) {
 }
 
 void Fusion(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   ArmPlayed(g, played, 5, "Choose the first target for the fusion.", "Choose");
   StartSelection(g, 0);
   g.Targeting.EffectChoice = 0;
@@ -86,7 +74,7 @@ void Fusion(Game& g, PlayedCard& played) {
 
 void Revive(Game& g, PlayedCard& played) {
   played.success = 0;
-  const bool stands = Stands(g);
+  const bool stands = MagicCardStands(g);
   if (core::FaceUpMonsterCheck(g, Player, 6) || !stands) {
     played.success = 1;
     return;
@@ -99,7 +87,7 @@ void Revive(Game& g, PlayedCard& played) {
 }
 
 void DrawThenDiscard(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   PlayedCardLeavesNow(g, played, true);
   DrawWithAnswer(g, Player, played.EffectParam1);
   if (g.Duel.DuelResult != 0 || core::DuelOver(g)) return;
@@ -113,8 +101,6 @@ void DrawThenDiscard(Game& g, PlayedCard& played) {
   }
 }
 
-void Equipment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false); }
-void EquipmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
 
 void HalveAndMove(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = 0;
@@ -218,25 +204,25 @@ void Ritual(Game& g, PlayedCard& played) {
 }
 
 void PayPerMagicTrapAndSweep(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Player, int64_t{played.EffectParam2} * core::CountMagicTraps(g, Opponent), 0, 0);
   int16_t targets = played.EffectParam1;
   DestroyAllMagicTraps(g, targets, played.card, Player);
 }
 
 void BurnBoth(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Opponent, played.EffectParam1, 1, 0);
   PayLifeByEffect(g, Player, played.EffectParam2, 0, 0);
 }
 
 void BurnPerHandCard(Game& g, PlayedCard& played) {
   const int64_t amount = int64_t{played.EffectParam1} * PileCount(g, Opponent, Pile::Hand);
-  if (Stands(g)) PayLifeByEffect(g, Opponent, amount, 1, 0);
+  if (MagicCardStands(g)) PayLifeByEffect(g, Opponent, amount, 1, 0);
 }
 
 void DestroySubType(Game& g, PlayedCard& played) {
-  if (!Stands(g)) {
+  if (!MagicCardStands(g)) {
     RefreshField(g, 0, 1);
     return;
   }
@@ -259,11 +245,11 @@ void DestroyPerPrice(Game& g, PlayedCard& played) {
 
 void PayThenDraw(Game& g, PlayedCard& played) {
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  if (Stands(g)) DrawWithAnswer(g, Player, played.EffectParam2);
+  if (MagicCardStands(g)) DrawWithAnswer(g, Player, played.EffectParam2);
 }
 
 void GainPerCemeteryMonster(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   const int64_t a = CountMonsterCards(g, Player, Pile::Cemetery);
   const int64_t b = CountMonsterCards(g, Opponent, Pile::Cemetery);
   GainLifeByEffect(g, Player, played.EffectParam1 * a);
@@ -271,18 +257,18 @@ void GainPerCemeteryMonster(Game& g, PlayedCard& played) {
 }
 
 void BurnPerMonster(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Player, int64_t{played.EffectParam1} * core::CountMonsters(g, Player), 1, 0);
   PayLifeByEffect(g, Opponent, int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent), 1, 0);
 }
 
 void CemeteryIntoDeck(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   if (PileCount(g, Player, Pile::Cemetery) == 0) {
     RefusePlayed(g, played, "You have no cards in your Cemetery.");
     return;
   }
-  if (!AskPlain(g, PayQuestion(played.EffectParam1, "  "))) {
+  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card.  Would you like to?")) {
     played.success = 0;
     return;
   }
@@ -291,7 +277,7 @@ void CemeteryIntoDeck(Game& g, PlayedCard& played) {
 }
 
 void RandomHandCard(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   played.success = 0;
   if (core::CountMonsters(g, Player) >= 5) {
     RefusePlayed(g, played, "You already have five monsters on the Field.");
@@ -301,7 +287,7 @@ void RandomHandCard(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You would have no other cards in your hand after playing this card.");
     return;
   }
-  if (!AskPlain(g, PayQuestion(played.EffectParam1, " "))) return;
+  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) return;
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
   TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
   PlayedCardLeavesNow(g, played, false);
@@ -324,8 +310,8 @@ void RandomHandCard(Game& g, PlayedCard& played) {
 
 void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {
   const int64_t amount = int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent);
-  if (!Stands(g)) return;
-  if (!AskPlain(g, PayQuestion(amount, "  "))) {
+  if (!MagicCardStands(g)) return;
+  if (!AskPlain(g, "You must pay " + core::Num(amount) + " Life Points in order to play this card.  Would you like to?")) {
     played.success = 0;
     return;
   }
@@ -336,7 +322,7 @@ void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {
 }
 
 void DestroyWeakest(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   auto faceUp = [&](int16_t s) { return MonsterOccupied(g, Opponent, s) && core::Mon(g, Opponent, s).FaceDown == 0; };
   int16_t lowest = 0;
   int16_t first = 0;
@@ -378,8 +364,8 @@ void Enhance(Game& g, PlayedCard& played) {
 }
 
 void MonsterFromDeck(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
-  if (!AskPlain(g, PayQuestion(played.EffectParam1, " "))) {
+  if (!MagicCardStands(g)) return;
+  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) {
     played.success = 0;
     return;
   }
@@ -404,7 +390,7 @@ void Sacrifice(Game& g, PlayedCard& played) {
 }
 
 void DrawOpponentGains(Game& g, PlayedCard& played) {
-  if (!Stands(g)) return;
+  if (!MagicCardStands(g)) return;
   if (!AskPlain(g, "Your opponent will gain " + core::Num(played.EffectParam1) +
                        " Life Points when you play this card.  Do you wish to?")) {
     played.success = 0;
@@ -433,16 +419,10 @@ void HandsRedrawn(Game& g, PlayedCard& played) {
     return;
   }
   PlayedCardLeavesNow(g, played, false);
-  core::DuelState& d = g.Duel;
   const int16_t x = PileCount(g, Player, Pile::Hand);
   const int16_t y = PileCount(g, Opponent, Pile::Hand);
-  for (int16_t side : {Player, Opponent})
-    while (PileCount(g, side, Pile::Hand) > 0) {
-      core::SendToCemetery(g, side, d.Hand[side][1]);
-      d.Hand[side][1] = 0;
-      core::CompactHand(g, side);
-      d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
-    }
+  DiscardWholeHand(g, Player);
+  DiscardWholeHand(g, Opponent);
   DrawWithAnswer(g, Player, x);
   DrawWithAnswer(g, Opponent, y);
   g.Targeting.SelectedHandIndex = 1;
@@ -458,14 +438,14 @@ constexpr PlayedEffectRow kRows[] = {
     {5, Fusion},
     {6, Revive},
     {7, DrawThenDiscard},
-    {9, Equipment},
-    {10, EquipmentClearedWhenFull},
+    {9, ArmOwnAttachment},
+    {10, ArmOwnAttachmentClearedWhenFull},
     {12, HalveAndMove},
-    {13, Equipment},
+    {13, ArmOwnAttachment},
     {14, ToDefence},
     {15, ToAttack},
     {16, SummonNamedPair},
-    {17, Equipment},
+    {17, ArmOwnAttachment},
     {19, DestroyMagic},
     {20, DestroyTrap},
     {29, Ritual},
