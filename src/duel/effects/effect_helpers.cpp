@@ -216,6 +216,12 @@ void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, pl
 
 void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
 
+void ArmTwoClickTargets(Game& g, PlayedCard& played) {
+  g.Targeting.EffectChoice = 0;
+  g.Targeting.EffectChoiceValue = 0;
+  ArmPlayed(g, played, played.code, "Choose the first target.", "Choose");
+}
+
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
                        const std::function<int16_t(int16_t)>& cardAt, const std::string& question) {
   return OfferLoop(g, count, qualifies, [&](int16_t i) { return AskEffect(g, cardAt(i), question); });

@@ -113,6 +113,9 @@ void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull
 // keeps the code waiting when the zone is full, the second clears it.
 void ArmOwnAttachment(Game& g, PlayedCard& played);
 void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
+// The first stage of a two-click effect on monsters: the carried values
+// start at 0 and the played code waits for its first target.
+void ArmTwoClickTargets(Game& g, PlayedCard& played);
 // The player picks one of the entries that qualify, card by card with
 // `question`, in passes until a Yes; 0 when none qualifies.
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,

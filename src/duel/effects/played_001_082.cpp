@@ -102,12 +102,6 @@ void DrawThenDiscard(Game& g, PlayedCard& played) {
 }
 
 
-void HalveAndMove(Game& g, PlayedCard& played) {
-  g.Targeting.EffectChoice = 0;
-  g.Targeting.EffectChoiceValue = 0;
-  ArmPlayed(g, played, 12, "Choose the first target.", "Choose");
-}
-
 void ToDefence(Game& g, PlayedCard& played) {
   if (core::CountMonsters(g, Opponent) == 0) {
     RefusePlayed(g, played, "Your opponent has no Monsters on the Field.");
@@ -440,7 +434,7 @@ constexpr PlayedEffectRow kRows[] = {
     {7, DrawThenDiscard},
     {9, ArmOwnAttachment},
     {10, ArmOwnAttachmentClearedWhenFull},
-    {12, HalveAndMove},
+    {12, ArmTwoClickTargets},
     {13, ArmOwnAttachment},
     {14, ToDefence},
     {15, ToAttack},
