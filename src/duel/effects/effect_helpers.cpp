@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -222,6 +223,10 @@ void ArmTwoClickTargets(Game& g, PlayedCard& played) {
   ArmPlayed(g, played, played.code, "Choose the first target.", "Choose");
 }
 
+void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
+  ArmPlayed(g, played, played.code, "Choose a Magic card to destroy.", "Choose");
+}
+
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
                        const std::function<int16_t(int16_t)>& cardAt, const std::string& question) {
   return OfferLoop(g, count, qualifies, [&](int16_t i) { return AskEffect(g, cardAt(i), question); });
@@ -242,6 +247,11 @@ bool PlayedCardStandsHandNegation(Game& g, int16_t code) {
 }
 
 bool MagicCardStands(Game& g) { return ActivationStands(g, core::OpponentSide, 2); }
+
+bool MagicCardStandsUnchecked(Game& g, int16_t code) {
+  const bool stands = MagicCardStands(g);
+  return !core::FaceUpMonsterCheck(g, core::PlayerSide, code) && stands;
+}
 
 void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
   if (core::DuelOver(g)) return;

@@ -116,6 +116,8 @@ void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 // The first stage of a two-click effect on monsters: the carried values
 // start at 0 and the played code waits for its first target.
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
+// The played code waits for a click on the magic card it destroys.
+void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
 // The player picks one of the entries that qualify, card by card with
 // `question`, in passes until a Yes; 0 when none qualifies.
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
@@ -127,6 +129,9 @@ int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile);
 bool PlayedCardStandsHandNegation(Game& g, int16_t code);
 // The opponent's reaction window for the played magic card; true when it stands.
 bool MagicCardStands(Game& g);
+// The same window, then the face-up check of the played code; true when
+// neither stops the card.
+bool MagicCardStandsUnchecked(Game& g, int16_t code);
 // The side draws, then the other side's draw answers (effect 94) may fire.
 void DrawWithAnswer(Game& g, int16_t side, int16_t count);
 // The side's whole hand goes to its cemetery, first card first.

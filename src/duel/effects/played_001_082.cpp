@@ -73,12 +73,8 @@ void Fusion(Game& g, PlayedCard& played) {
 }
 
 void Revive(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 6)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 6) || !stands) {
-    played.success = 1;
-    return;
-  }
   if (core::CountMonsters(g, Player) >= 5) {
     RefusePlayed(g, played, "You already have five Monsters on the Field.");
     return;
@@ -170,10 +166,6 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       return;
     }
   }
-}
-
-void DestroyMagic(Game& g, PlayedCard& played) {
-  ArmPlayed(g, played, 19, "Choose a Magic card to destroy.", "Choose");
 }
 
 void DestroyTrap(Game& g, PlayedCard& played) {
@@ -440,7 +432,7 @@ constexpr PlayedEffectRow kRows[] = {
     {15, ToAttack},
     {16, SummonNamedPair},
     {17, ArmOwnAttachment},
-    {19, DestroyMagic},
+    {19, ArmMagicCardToDestroy},
     {20, DestroyTrap},
     {29, Ritual},
     {35, PayPerMagicTrapAndSweep},

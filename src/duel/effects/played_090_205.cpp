@@ -203,9 +203,12 @@ void RolledEnemyWeakening(Game& g, PlayedCard& played) {
       AddToModifiers(core::Mon(g, Opponent, s), -amount);
 }
 
-void DeckCardToHand(Game& g, PlayedCard& played) {
-  if (PileCount(g, Player, Pile::Deck) == 0) {
-    RefusePlayed(g, played, "You don't have any cards in your deck.");
+// 135 takes a card of the deck through the deck picker, 136 a card of the
+// cemetery through the cemetery dialog; the price is paid once the card stands.
+void PaidPickToHand(Game& g, PlayedCard& played) {
+  const bool fromDeck = played.code == 135;
+  if (PileCount(g, Player, fromDeck ? Pile::Deck : Pile::Cemetery) == 0) {
+    RefusePlayed(g, played, fromDeck ? "You don't have any cards in your deck." : "You don't have any cards in your Cemetery.");
     return;
   }
   if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
@@ -214,26 +217,14 @@ void DeckCardToHand(Game& g, PlayedCard& played) {
   }
   if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  g.Targeting.PendingEffect = 135;
-  TellEffect(g, "Choose a card in your deck.", "Effect");
-  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
-}
-
-void CemeteryCardToHand(Game& g, PlayedCard& played) {
-  if (PileCount(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayed(g, played, "You don't have any cards in your Cemetery.");
-    return;
-  }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
-    played.success = 0;
-    return;
-  }
-  if (!MagicCardStands(g)) return;
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  g.Targeting.PendingEffect = 136;
-  g.Targeting.CemeteryViewSide = Player;
-  TellEffect(g, "Choose a card in your Cemetery.", "Effect");
-  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+  g.Targeting.PendingEffect = played.code;
+  if (!fromDeck) g.Targeting.CemeteryViewSide = Player;
+  TellEffect(g, fromDeck ? "Choose a card in your deck." : "Choose a card in your Cemetery.", "Effect");
+  if (core::DuelOver(g)) return;
+  if (fromDeck)
+    forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
+  else
+    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
 }
 
 void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
@@ -448,8 +439,8 @@ constexpr PlayedEffectRow kRows[] = {
     {124, MillOpponent},
     {132, RolledOwnBoost},
     {133, RolledEnemyWeakening},
-    {135, DeckCardToHand},
-    {136, CemeteryCardToHand},
+    {135, PaidPickToHand},
+    {136, PaidPickToHand},
     {148, ArmOwnAttachmentClearedWhenFull},
     {152, BurnPerCopyInCemeteries},
     {154, TokensBesideNamed},

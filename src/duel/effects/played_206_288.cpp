@@ -169,12 +169,8 @@ void DiscardHandMonsters(Game& g, PlayedCard& played) {
 }
 
 void RemoveOpponentCemeteryMonsters(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 262)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 262) || !stands) {
-    played.success = 1;
-    return;
-  }
   const int16_t n = std::min(CountMonsterCards(g, Opponent, Pile::Cemetery), played.EffectParam1);
   if (n <= 0) {
     TellEffect(g, "Your opponent has no Monsters in his or her Cemetery.", "Can't");
@@ -185,8 +181,7 @@ void RemoveOpponentCemeteryMonsters(Game& g, PlayedCard& played) {
 }
 
 void BothRevive(Game& g, PlayedCard&) {
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 265) || !stands) return;
+  if (!MagicCardStandsUnchecked(g, 265)) return;
   if (CountMonsterCards(g, Player, Pile::Cemetery) > 0) ShowCemeteryChooser(g, 265, Player, 1);
   if (core::CountMonsters(g, Opponent) >= 5 || core::DuelOver(g)) return;
   int16_t p = PileCount(g, Opponent, Pile::Cemetery);
@@ -199,12 +194,8 @@ void BothRevive(Game& g, PlayedCard&) {
 }
 
 void PayAndReviveBeside(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 266)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 266) || !stands) {
-    played.success = 1;
-    return;
-  }
   if (core::CountMagicTraps(g, Player) >= 5) {
     RefuseEffect(g, "You already have five Magic/Trap cards on the Field.");
     return;
