@@ -227,6 +227,27 @@ void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
   ArmPlayed(g, played, played.code, "Choose a Magic card to destroy.", "Choose");
 }
 
+bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
+                      const std::string& prompt, const std::string& title) {
+  for (const FirstStageRefusal& r : refusals) {
+    if (!r.applies) continue;
+    if (r.clearsCode) g.Targeting.PendingEffect = 0;
+    RefusePlayed(g, played, r.text, r.title);
+    return false;
+  }
+  ArmPlayed(g, played, played.code, prompt, title);
+  return true;
+}
+
+bool PaysOnYes(Game& g, PlayedCard& played, const std::string& question, int64_t price) {
+  if (!AskPlain(g, question)) {
+    played.success = 0;
+    return false;
+  }
+  PayLifeByEffect(g, core::PlayerSide, price, 0, 0);
+  return true;
+}
+
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
                        const std::function<int16_t(int16_t)>& cardAt, const std::string& question) {
   return OfferLoop(g, count, qualifies, [&](int16_t i) { return AskEffect(g, cardAt(i), question); });

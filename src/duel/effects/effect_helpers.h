@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace morvask {
@@ -118,6 +119,21 @@ void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
 // The played code waits for a click on the magic card it destroys.
 void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
+// One refusal of a first stage: when it applies, its box is shown and the
+// card stays (the waiting code cleared when `clearsCode`).
+struct FirstStageRefusal {
+  bool applies = false;
+  const char* text = "";
+  const char* title = "Can't";
+  bool clearsCode = false;
+};
+// A first stage that waits for a click: the first refusal that applies is
+// shown, else the played code waits behind its prompt. True when armed.
+bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
+                      const std::string& prompt, const std::string& title);
+// The player is asked to pay the price; No leaves the card where it lies,
+// Yes pays it (a cost, damage kind 0). True when paid.
+bool PaysOnYes(Game& g, PlayedCard& played, const std::string& question, int64_t price);
 // The player picks one of the entries that qualify, card by card with
 // `question`, in passes until a Yes; 0 when none qualifies.
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,

@@ -99,20 +99,14 @@ void DrawThenDiscard(Game& g, PlayedCard& played) {
 
 
 void ToDefence(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no Monsters on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 14, "Choose a target for the effect.", "Choose");
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no Monsters on the Field."}},
+                   "Choose a target for the effect.", "Choose");
 }
 
 void ToAttack(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    g.Targeting.PendingEffect = 0;
-    RefusePlayed(g, played, "Your opponent has no monsters on the field.", "Effect");
-    return;
-  }
-  ArmPlayed(g, played, 15, "Choose a target for the effect.", "Effect");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect", true}},
+                   "Choose a target for the effect.", "Effect");
 }
 
 // Summons a hand or deck monster named by P1 or P2 beside a face-up P1.
@@ -169,11 +163,9 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
 }
 
 void DestroyTrap(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) == 0) {
-    RefusePlayed(g, played, "There are no Magic/Trap cards on the Field.", "Effect");
-    return;
-  }
-  ArmPlayed(g, played, 20, "Choose a face-up Trap card to destroy.", "Effect");
+  const bool empty = core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Effect"}},
+                   "Choose a face-up Trap card to destroy.", "Effect");
 }
 
 void Ritual(Game& g, PlayedCard& played) {
@@ -254,11 +246,9 @@ void CemeteryIntoDeck(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You have no cards in your Cemetery.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ReturnCemeteryToDeck(g, Player);
 }
 
@@ -273,8 +263,9 @@ void RandomHandCard(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You would have no other cards in your hand after playing this card.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) return;
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
   PlayedCardLeavesNow(g, played, false);
   core::DuelState& d = g.Duel;
@@ -297,11 +288,9 @@ void RandomHandCard(Game& g, PlayedCard& played) {
 void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {
   const int64_t amount = int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent);
   if (!MagicCardStands(g)) return;
-  if (!AskPlain(g, "You must pay " + core::Num(amount) + " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, amount, 0, 0);
+  const std::string price = "You must pay " + core::Num(amount) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, amount)) return;
   int16_t targets = 2;
   DestroyAllMonsters(g, targets, played.card, Player);
   core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
@@ -351,11 +340,9 @@ void Enhance(Game& g, PlayedCard& played) {
 
 void MonsterFromDeck(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ShuffleDeck(g, Player);
   const int16_t index = FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) {
     return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == 1;
@@ -391,11 +378,8 @@ void FaceUpTarget(Game& g, PlayedCard& played) {
   for (int16_t side : {Player, Opponent})
     for (int16_t s = 1; s <= 5; ++s)
       if (MonsterOccupied(g, side, s) && core::Mon(g, side, s).FaceDown == 0) any = true;
-  if (!any) {
-    RefusePlayed(g, played, "There are no legal targets on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 81, "Choose a face-up Monster on the Field.", "Effect");
+  ArmUnlessRefused(g, played, {{!any, "There are no legal targets on the Field."}}, "Choose a face-up Monster on the Field.",
+                   "Effect");
 }
 
 void HandsRedrawn(Game& g, PlayedCard& played) {

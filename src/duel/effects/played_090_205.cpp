@@ -40,12 +40,9 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
     TellEffect(g, "Your opponent has no cards in hand.", "Can't");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
   g.Targeting.PendingEffect = 90;
   forms::Show(g, g.windows.Get<OppHandForm>(g), true);
@@ -53,15 +50,10 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
 }
 
 void TakeControl(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Player) == 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
-    return;
-  }
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no monsters on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 93, "Choose a target.", "Choose");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Player) == 5, "You already have five monsters on the Field."},
+                    {core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the Field."}},
+                   "Choose a target.", "Choose");
 }
 
 void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
@@ -70,12 +62,9 @@ void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "Your opponent has no cards in hand.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "A random card is chosen from your opponent's hand!", "Effect");
   const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
   const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
@@ -91,11 +80,8 @@ void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
 }
 
 void OwnMonsterTarget(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayed(g, played, "You don't have any monsters on the field.");
-    return;
-  }
-  ArmPlayed(g, played, 97, "Choose one of your monsters.", "Choose");
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Player) == 0, "You don't have any monsters on the field."}},
+                   "Choose one of your monsters.", "Choose");
 }
 
 void MagicTrapsToHands(Game& g, PlayedCard& played) {
@@ -280,11 +266,9 @@ void ChoiceMagicTrapTarget(Game& g, PlayedCard& played) {
 }
 
 void DestroyAnyMagic(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Opponent) + core::CountMagicTraps(g, Player) == 0) {
-    RefusePlayed(g, played, "There are no Magic/Trap cards on the Field.", "Choose");
-    return;
-  }
-  ArmPlayed(g, played, 170, "Choose a Magic card to destroy.", "Choose");
+  const bool empty = core::CountMagicTraps(g, Opponent) + core::CountMagicTraps(g, Player) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Choose"}},
+                   "Choose a Magic card to destroy.", "Choose");
 }
 
 void FlipAllFaceDown(Game& g, PlayedCard& played) {
@@ -356,15 +340,11 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
 }
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no monsters on the field.");
+  if (!ArmUnlessRefused(g, played,
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field."},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field."}},
+                        "Choose one of your opponent's monsters, and one of yours.", "Effect"))
     return;
-  }
-  if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayed(g, played, "You have no monsters on the field.");
-    return;
-  }
-  ArmPlayed(g, played, 193, "Choose one of your opponent's monsters, and one of yours.", "Effect");
   g.Targeting.SelectedSlots[1] = 0;
   g.Targeting.SelectedSlots[2] = 0;
 }
@@ -385,12 +365,9 @@ void RandomRevive(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You have no monsters in your Cemetery.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) return;
   auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == 1; };
   int16_t index = 0;

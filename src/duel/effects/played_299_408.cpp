@@ -38,15 +38,10 @@ void AttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, p
 
 // Equipment that takes control of an opponent's monster: 300, 359 and 606.
 void ControlAttachment(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five Magic/Trap cards on the Field.");
-    return;
-  }
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no monsters on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, played.code, "Choose a target for the attachment.", "Effect");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMagicTraps(g, Player) >= 5, "You already have five Magic/Trap cards on the Field."},
+                    {core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the Field."}},
+                   "Choose a target for the attachment.", "Effect");
 }
 
 void DoubleAttack(Game& g, PlayedCard&) {
@@ -105,11 +100,9 @@ void ExchangeHandCards(Game& g, PlayedCard& played) {
 }
 
 void DestroyOpponentMagicTrap(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no Magic/Trap cards on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 325, "Choose a target.", "Effect");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMagicTraps(g, Opponent) == 0, "Your opponent has no Magic/Trap cards on the Field."}},
+                   "Choose a target.", "Effect");
 }
 
 bool OpponentDeckHoldsKind(Game& g, int16_t kind) {
