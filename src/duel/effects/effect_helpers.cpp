@@ -8,6 +8,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
@@ -171,6 +172,80 @@ bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind) {
   g.Duel.NegatedFlag = 0;
   ReactionWindow(g, answeringSide, kind, 0);
   return g.Duel.NegatedFlag == 0;
+}
+
+void RefusePlayedCard(Game& g, PlayedCard& played, const std::string& text, const std::string& title) {
+  played.success = 0;
+  RefuseEffect(g, text, title);
+}
+
+void ArmPlayedCard(Game& g, PlayedCard& played, const std::string& prompt, const std::string& title) {
+  played.success = 0;
+  ArmWait(g, played.code, prompt, title);
+}
+
+bool PlayedCardStands(Game& g, const PlayedCard& played) {
+  return ActivationStands(g, core::OpponentSide, core::CardOf(g, played.card).Kind);
+}
+
+int16_t OtherHandCards(const Game& g, const PlayedCard& played) {
+  const int16_t count = PileCount(g, core::PlayerSide, Pile::Hand);
+  return played.handIndex > 0 && count > 0 ? static_cast<int16_t>(count - 1) : count;
+}
+
+void SpendPlayedCardFirst(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (played.handIndex > 0) {
+    if (PileCard(g, core::PlayerSide, Pile::Hand, played.handIndex) == played.card)
+      core::DiscardFromHand(g, core::PlayerSide, played.handIndex);
+    g.Targeting.SelectedHandIndex = 1;
+  } else if (played.slot > 0 && core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
+    RemoveMagicTrap(g, core::PlayerSide, played.slot);
+  }
+}
+
+int16_t PickFromPile(Game& g, Pile pile, const std::function<bool(int16_t card)>& qualifies,
+                     const std::string& question, OfferEnd end) {
+  const int16_t side = core::PlayerSide;
+  return OfferLoop(
+      g, PileCount(g, side, pile), [&](int16_t i) { return qualifies(PileCard(g, side, pile, i)); },
+      [&](int16_t i) { return AskEffect(g, PileCard(g, side, pile, i), question); }, end);
+}
+
+int16_t PickMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies,
+                        const std::string& question, OfferEnd end) {
+  return OfferLoop(
+      g, core::ZoneSlots, [&](int16_t s) { return MonsterOccupied(g, side, s) && qualifies(core::Mon(g, side, s)); },
+      [&](int16_t s) {
+        const core::MonsterSlot& m = core::Mon(g, side, s);
+        return AskEffect(g, m.FaceDown == 1 ? int16_t{-1} : m.CardNumber, question);
+      },
+      end);
+}
+
+int16_t FirstMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies) {
+  return FirstCandidate(core::ZoneSlots,
+                        [&](int16_t s) { return MonsterOccupied(g, side, s) && qualifies(core::Mon(g, side, s)); });
+}
+
+bool HasFaceUpCard(Game& g, int16_t side, int16_t card) {
+  return FirstMonsterSlot(g, side, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.CardNumber == card; }) > 0;
+}
+
+void SpecialSummonForPlayer(Game& g, int16_t card) {
+  if (core::DuelOver(g)) return;
+  const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+}
+
+bool DiscardOneThroughDialog(Game& g) {
+  const int16_t before = PileCount(g, core::PlayerSide, Pile::Hand);
+  ShowDiscardDialog(g);
+  return PileCount(g, core::PlayerSide, Pile::Hand) < before;
+}
+
+void ShowModalWindow(Game& g, const std::string& name) {
+  if (forms::Form* window = core::WindowNamed(g, name)) forms::Show(g, *window, true);
 }
 
 }  // namespace morvask::duel
