@@ -132,3 +132,48 @@ bool DiscardOneThroughDialog(Game& g);
 void ShowModalWindow(Game& g, const std::string& name);
 
 }  // namespace morvask::duel
+
+namespace morvask::duel {
+
+// ---- Steps of the player's played magic and trap cards ----
+
+struct PlayedCard;
+
+// The played card leaves play before its effect changes the hand or the
+// slot row: from the hand to the cemetery with the gap closed (the
+// selection back on hand entry 1 when `resetSelection`), from its slot
+// through the removal. The tail then leaves it alone.
+void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection);
+// The played card is refused and stays where it lies.
+void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
+// The played card waits for the click that completes `code`, after its prompt.
+void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
+// The first stage of an equipment card: with five magic/trap cards in play
+// the player is told so (the waiting code cleared when `clearWhenFull`),
+// else `code` is armed for the click on the monster it is attached to.
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull,
+                   const std::string& fullTitle = "Effect");
+// Table rows of the equipment cards attached as their own code: the first
+// keeps the code waiting when the zone is full, the second clears it.
+void ArmOwnAttachment(Game& g, PlayedCard& played);
+void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
+// The first stage of a two-click effect on monsters: the carried values
+// start at 0 and the played code waits for its first target.
+void ArmTwoClickTargets(Game& g, PlayedCard& played);
+// The player picks one of the entries that qualify, card by card with
+// `question`, in passes until a Yes; 0 when none qualifies.
+int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
+                       const std::function<int16_t(int16_t)>& cardAt, const std::string& question);
+// The monster cards in a side's pile.
+int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile);
+// The opponent's reaction window for the played magic card, then its hand
+// cards that negate the card of that code; true when the card stands.
+bool PlayedCardStandsHandNegation(Game& g, int16_t code);
+// The opponent's reaction window for the played magic card; true when it stands.
+bool MagicCardStands(Game& g);
+// The side draws, then the other side's draw answers (effect 94) may fire.
+void DrawWithAnswer(Game& g, int16_t side, int16_t count);
+// The side's whole hand goes to its cemetery, first card first.
+void DiscardWholeHand(Game& g, int16_t side);
+
+}  // namespace morvask::duel
