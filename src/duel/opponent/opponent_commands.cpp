@@ -97,7 +97,8 @@ const script::RoutineTable& Routines() {
 
 void RegisterOpponentCommands(Runner& runner) {
   // opponent ROUTINE ARG...: runs one of these routines as one event of the player;
-  // opponent-result N: what the last one answered.
+  // opponent-result N: what the last one answered. `opponent RunMainPhaseStep 14`
+  // runs one row of the main phase's step table by its number.
   script::AddRoutineCommands(runner, "opponent", "opponent-result", Routines());
 
   // source-kind-is N: the kind of card the last reaction window answered.
