@@ -71,12 +71,8 @@ void TakeOutright(Game& g, const OpponentPlay& p) {
     return;
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   if (PlayerLetsPlayStand(g)) {
-    core::MonsterSlot& m = core::Mon(g, Player, target);
-    if (m.EffectCode == 514 && m.FaceDown == 1) {
-      m.FaceDown = 0;
-      RefreshField(g, 1, 0);
-      core::Announce(g, m.CardNumber, "Your Monster's effect is activated!", "Can't");
-    } else {
+    const core::MonsterSlot& m = core::Mon(g, Player, target);
+    if (!FaceDownMonsterAnswers(g, target)) {
       core::Say(g, "Your opponent gains control of your " + core::CardOf(g, m.CardNumber).Name + "!", "Control");
       // This transfer attaches no card: no earlier slot number may be left over.
       g.Targeting.PendingMagicTrapSlot = 0;

@@ -83,14 +83,8 @@ void CallToDefence(Game& g, const OpponentPlay& p) {
   const std::string& name = core::CardOf(g, core::Mon(g, Player, target).CardNumber).Name;
   core::Announce(g, p.card, "Your opponent plays this card! Your " + name + " changes to Defense mode!", "Magic Card");
   if (PlayerLetsTargetStand(g, target)) {
-    core::MonsterSlot& m = core::Mon(g, Player, target);
-    if (m.EffectCode == 514 && m.FaceDown == 1) {
-      // The monster answers the card: it shows itself and keeps its position.
-      m.FaceDown = 0;
-      RefreshField(g, 1, 0);
-      core::Announce(g, m.CardNumber, "Your Monster's effect is activated!", "Can't");
-    } else {
-      m.FaceDown = 0;
+    if (!FaceDownMonsterAnswers(g, target)) {
+      core::Mon(g, Player, target).FaceDown = 0;
       SetBattlePosition(g, Player, target, 1, 0);
     }
   }
