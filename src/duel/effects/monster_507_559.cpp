@@ -29,47 +29,39 @@ void DestroyEveryMonsterOf(Game& g, int16_t side, int16_t except = 0) {
 
 // ---- 512: a die decides what is destroyed ----
 
-void DieForDestructionPlayer(Game& g, const MonsterEffectCall& c) {
-  const int16_t card = ActingMonster(g, c).CardNumber;
-  AnnounceTrigger(g, PlayerSide, card);
-  const int16_t roll = core::RollDie(g, PlayerSide, 6);
-  if (roll <= 2) {
-    TellEffect(g, "All of your opponent's Monsters are destroyed!", "Effect");
-    DestroyEveryMonsterOf(g, OpponentSide);
-  } else if (roll <= 5) {
-    TellEffect(g, "One of your opponent's Monsters is destroyed!", "Effect");
-    // With no monster left on the other side nothing is destroyed.
-    const int16_t slot = ChooseMonsterByPasses(g, OpponentSide, false,
-                                               [](int16_t s) { return "Choose this Monster? (Slot " + Num(s) + ")"; });
-    if (slot > 0) DestroyMonster(g, OpponentSide, slot, 0);
-  } else {
-    TellEffect(g, "All of your Monsters are destroyed!", "Effect");
-    DestroyEveryMonsterOf(g, PlayerSide);
-  }
-  RefreshField(g, 1, 1);
-  MarkAbilityUsed(g, PlayerSide, c.acting, card);
+// The monster of the other side that roll 3 to 5 destroys: the player
+// chooses by passes, the opponent takes the player's first. 0 when none is
+// left (the die does not look at the other side first).
+int16_t OneToDestroy(Game& g, int16_t side) {
+  if (side == PlayerSide)
+    return ChooseMonsterByPasses(g, OpponentSide, false,
+                                 [](int16_t s) { return "Choose this Monster? (Slot " + Num(s) + ")"; });
+  const int16_t slot = FirstMonsterSlot(g, PlayerSide, false);
+  if (slot > 0) AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
+  return slot;
 }
 
-void DieForDestructionOpponent(Game& g, const MonsterEffectCall& c) {
+void DieForDestruction(Game& g, const MonsterEffectCall& c) {
+  const int16_t other = core::OtherSide(c.side);
   const int16_t card = ActingMonster(g, c).CardNumber;
-  AnnounceTrigger(g, OpponentSide, card);
-  const int16_t roll = core::RollDie(g, OpponentSide, 6);
+  AnnounceTrigger(g, c.side, card);
+  const int16_t roll = core::RollDie(g, c.side, 6);
+  const std::string theirs = Mirror(c.side, "All of your opponent's Monsters are destroyed!", "All of your Monsters are destroyed!");
+  const std::string own = Mirror(c.side, "All of your Monsters are destroyed!", "All of your opponent's Monsters are destroyed!");
   if (roll <= 2) {
-    TellEffect(g, "All of your Monsters are destroyed!", "Effect");
-    DestroyEveryMonsterOf(g, PlayerSide);
+    TellEffect(g, theirs, "Effect");
+    DestroyEveryMonsterOf(g, other);
   } else if (roll <= 5) {
-    TellEffect(g, "One of your Monsters is destroyed!", "Effect");
-    const int16_t slot = FirstMonsterSlot(g, PlayerSide, false);
-    if (slot > 0) {
-      AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
-      DestroyMonster(g, PlayerSide, slot, 0);
-    }
+    TellEffect(g, Mirror(c.side, "One of your opponent's Monsters is destroyed!", "One of your Monsters is destroyed!"),
+               "Effect");
+    const int16_t slot = OneToDestroy(g, c.side);
+    if (slot > 0) DestroyMonster(g, other, slot, 0);
   } else {
-    TellEffect(g, "All of your opponent's Monsters are destroyed!", "Effect");
-    DestroyEveryMonsterOf(g, OpponentSide);
+    TellEffect(g, own, "Effect");
+    DestroyEveryMonsterOf(g, c.side);
   }
   RefreshField(g, 1, 1);
-  MarkAbilityUsed(g, OpponentSide, c.acting, card);
+  MarkAbilityUsed(g, c.side, c.acting, card);
 }
 
 // ---- 513: spend magic counters to destroy every other monster ----
@@ -143,7 +135,7 @@ const MonsterEffectRow kRows[] = {
     {507, SpendMagicCounterToRemove, OpponentSpendsCounterToRemove},
     // The opponent's monsters of code 511 come as 511 or as 263: the same discards.
     {511, DiscardRandomlyByP1, DiscardRandomlyByP1},
-    {512, DieForDestructionPlayer, DieForDestructionOpponent},
+    {512, DieForDestruction, DieForDestruction},
     {513, CountersForSweep, nullptr},
     {524, TurnOwnMonsterFaceDown, nullptr},
     {528, SwitchOnAttackPlayer, SwitchOnAttackOpponent},
