@@ -3,11 +3,11 @@
 // they name, against the built card table. It reads the resource files
 // itself, so a fault in the game's loaders cannot hide a fault in the data.
 //
-//   content_check RESOURCES PICTURES [--replace ID=FILE]... [--code-word N=WORD]...
-//   content_check --summary RESOURCES PICTURES
+//   content_check RESOURCES ASSETS [--replace ID=FILE]... [--code-word N=WORD]...
+//   content_check --summary RESOURCES ASSETS
 //
-// RESOURCES is data/resources, PICTURES the character picture folder
-// (assets/CHAR_PIC). --replace checks FILE in place of resource ID and
+// RESOURCES is data/resources, ASSETS the folder of the program's picture
+// and music folders (assets). --replace checks FILE in place of resource ID and
 // --code-word gives character N another code word, so that a seeded bad
 // fixture can be checked beside the good data. Each failure is one line:
 // resource, line, rule, what was found and what was expected. The exit code
@@ -661,6 +661,21 @@ void CheckDraws(Game& g) {
 }
 
 // ---------------------------------------------------------------------------
+// Pictures and music beside the resources
+
+void CheckAssets(const fs::path& assets) {
+  std::vector<fs::path> wanted = {"CHAR_PIC/HOST.JPG", "CHAR_PIC/MAINMAP.JPG", "CARD_PIC/SHOP.JPG"};
+  for (char pack = 'a'; pack <= 'f'; ++pack) wanted.push_back(std::string("CARD_PIC/pack_") + pack + ".jpg");
+  for (const fs::path& file : wanted)
+    if (!fs::exists(assets / file)) Fail(file.string(), 0, "the campaign's pictures exist", "no file", file.string());
+  // The characters without a picture have none in the folder either, so a
+  // stray file cannot stand for a missing table entry.
+  for (int n = 1; n <= campaign::CastSize; ++n)
+    if (!IsPictured(n) && fs::exists(assets / "CHAR_PIC" / (CodeWord(n) + ".JPG")))
+      Fail("cast " + std::to_string(n), 0, "only the 38 pictured characters have a picture", CodeWord(n) + ".JPG", "no picture");
+}
+
+// ---------------------------------------------------------------------------
 // Summary
 
 void PrintSummary(Game& g) {
@@ -715,14 +730,14 @@ int main(int argc, char** argv) {
     }
   }
   if (folders.size() != 2) {
-    std::cerr << "usage: content_check [--summary] RESOURCES PICTURES [--replace ID=FILE]... [--code-word N=WORD]...\n";
+    std::cerr << "usage: content_check [--summary] RESOURCES ASSETS [--replace ID=FILE]... [--code-word N=WORD]...\n";
     return 2;
   }
   forms::HeadlessUi ui;
   auto game = std::make_unique<Game>(ui, fs::temp_directory_path());
   Game& g = *game;
   cards::BuildCardLibrary(g);
-  const fs::path pictures = folders[1];
+  const fs::path pictures = fs::path(folders[1]) / "CHAR_PIC";
 
   LoadResources(folders[0], replacements);
   CheckIds();
@@ -739,6 +754,7 @@ int main(int argc, char** argv) {
   for (int c = 1; c <= 10; ++c) CheckChapter(c, pictures);
   CheckChapterCaps(g);
   CheckDraws(g);
+  CheckAssets(folders[1]);
   if (summary) PrintSummary(g);
   std::cout << (failures ? std::to_string(failures) + " content faults\n" : std::string("content checked: no faults\n"));
   return failures ? 1 : 0;
