@@ -2,6 +2,7 @@
 
 #include "core/script_commands.h"
 
+#include "campaign/campaign_commands.h"
 #include "campaign/title_commands.h"
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
@@ -15,6 +16,7 @@ namespace morvask::script {
 // Each subsystem with script commands of its own adds its registration here.
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
+  campaign::RegisterCampaignCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterActionCommands(runner);
   duel::RegisterBattleCommands(runner);
