@@ -668,6 +668,15 @@ void CheckAssets(const fs::path& assets) {
   for (char pack = 'a'; pack <= 'f'; ++pack) wanted.push_back(std::string("CARD_PIC/pack_") + pack + ".jpg");
   for (const fs::path& file : wanted)
     if (!fs::exists(assets / file)) Fail(file.string(), 0, "the campaign's pictures exist", "no file", file.string());
+  // The music: every track the game plays, each an MP3 stream (an ID3 tag or
+  // a frame's sync bits first).
+  for (const char* track : {"03", "06", "07", "10", "11", "12", "16", "19", "21", "27", "32", "VOICE"}) {
+    const fs::path file = assets / "MUS_DAT" / (std::string(track) + ".MP3");
+    const std::string bytes = fs::exists(file) ? ReadFile(file) : std::string();
+    const bool mp3 = bytes.size() > 1000 && (bytes.rfind("ID3", 0) == 0 ||
+                                             (static_cast<unsigned char>(bytes[0]) == 0xFF && (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0));
+    if (!mp3) Fail("MUS_DAT/" + file.filename().string(), 0, "every music track ships as an MP3", bytes.empty() ? "no file" : "another file", "an MP3 stream");
+  }
   // The characters without a picture have none in the folder either, so a
   // stray file cannot stand for a missing table entry.
   for (int n = 1; n <= campaign::CastSize; ++n)
