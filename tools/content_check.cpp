@@ -298,6 +298,31 @@ void CheckDeckStrengths() {
   }
 }
 
+// The cast grows stronger along the campaign: the mean strength of the first
+// decks met on Stages 1 to 5, then on the post-game Stages A and B, never
+// falls from one stage to the next.
+void CheckStageStrengths() {
+  double last = 0;
+  int lastArea = 0;
+  for (int area : {1, 2, 3, 4, 5, 10, 11}) {
+    double sum = 0;
+    int count = 0;
+    for (int n = 1; n <= campaign::CastSize; ++n) {
+      auto it = decks.find(10 * n + 1001);
+      if (campaign::CastMemberOf(n).area != area || it == decks.end()) continue;
+      sum += it->second.strength;
+      ++count;
+    }
+    if (!count) continue;
+    const double mean = sum / count;
+    if (mean < last)
+      Fail("area " + std::to_string(area), 0, "the characters grow stronger from stage to stage", std::to_string(mean),
+           "at least area " + std::to_string(lastArea) + "'s " + std::to_string(last));
+    last = mean;
+    lastArea = area;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Dialogues
 
@@ -758,6 +783,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k <= 3; ++k) CheckDeck(g, 10 * n + 1000 + k, limits);
   for (int k = 1; k <= 10; ++k) CheckDeck(g, 4000 + k, limits);
   CheckDeckStrengths();
+  CheckStageStrengths();
   for (int n = 1; n <= 64; ++n) CheckDialogue(g, 100 + n);
   CheckDialogue(g, 199);
   for (int c = 1; c <= 10; ++c) CheckChapter(c, pictures);
