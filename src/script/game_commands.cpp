@@ -3,6 +3,7 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "collection/collection_commands.h"
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
@@ -15,6 +16,7 @@ namespace morvask::script {
 // Each subsystem with script commands of its own adds its registration here.
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
+  collection::RegisterCollectionCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterActionCommands(runner);
   duel::RegisterBattleCommands(runner);
