@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "base/random.h"
+#include "base/resources.h"
 #include "campaign/session_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
@@ -52,6 +53,11 @@ struct Game {
 
   // The career: names, points, collection, decks, records, progress.
   collection::CampaignState Campaign;
+
+  // Text resources read before the embedded ones (fixtures of scenario
+  // tests); the game reads every resource with
+  // base::GetTextResource(ResourceFixtures, id).
+  base::ResourceFixtures ResourceFixtures;
 
   // Shared result text of the card text builder and the type-name routines.
   std::string ResultText;

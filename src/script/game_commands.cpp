@@ -2,6 +2,7 @@
 
 #include "core/script_commands.h"
 
+#include "campaign/campaign_commands.h"
 #include "campaign/title_commands.h"
 #include "collection/collection_commands.h"
 #include "duel/actions/action_commands.h"
@@ -16,6 +17,7 @@ namespace morvask::script {
 // Each subsystem with script commands of its own adds its registration here.
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
+  campaign::RegisterCampaignCommands(runner);
   collection::RegisterCollectionCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterActionCommands(runner);
