@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace morvask::campaign {
@@ -70,8 +69,6 @@ struct SessionState {
   int16_t WhichShop = 1;
   // Duel Points spent in the card shop since its window last loaded.
   int16_t ShopSpent = 0;
-  // A restricted list that replaces the shipped one (tests give their own).
-  std::optional<std::string> RestrictedListFixture;
 };
 
 }  // namespace morvask::campaign

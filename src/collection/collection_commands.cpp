@@ -21,90 +21,23 @@ void Need(Runner& r, const Args& a, size_t n) {
   if (a.size() < n) r.Fail(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
 }
 
-template <size_t N>
-int16_t& At(Runner& r, std::array<int16_t, N>& values, const std::string& name, const std::string& index) {
-  int i = Runner::ParseInt(index);
-  if (i < 0 || static_cast<size_t>(i) >= N) r.Fail(name + " has no entry " + index);
-  return values[static_cast<size_t>(i)];
-}
-
-// The 16-bit value NAME names; `index` is the argument after the name when
-// the value is an array.
-int16_t* Word16(Runner& r, const Args& a, size_t& next) {
-  Game& g = r.game();
-  CampaignState& c = g.Campaign;
+// The collection's values of the session by name, with an index for the
+// spare counts.
+int16_t& SessionValue(Runner& r, const Args& a, size_t& next) {
+  campaign::SessionState& s = r.game().Session;
   const std::string& name = a[1];
   next = 2;
-  auto indexed = [&](auto& values) -> int16_t* {
+  if (name == "WhichShop") return s.WhichShop;
+  if (name == "ShopSpent") return s.ShopSpent;
+  if (name == "DeckIllegal") return s.DeckIllegal;
+  if (name == "SpareCounts") {
     Need(r, a, 4);
     next = 3;
-    return &At(r, values, name, a[2]);
-  };
-  if (name == "DuelistLevel") return &c.DuelistLevel;
-  if (name == "TotalWins") return &c.TotalWins;
-  if (name == "TotalLosses") return &c.TotalLosses;
-  if (name == "TotalDraws") return &c.TotalDraws;
-  if (name == "StoryActive") return &c.StoryActive;
-  if (name == "StoryChapterCounter") return &c.StoryChapterCounter;
-  if (name == "WhichShop") return &g.Session.WhichShop;
-  if (name == "ShopSpent") return &g.Session.ShopSpent;
-  if (name == "DeckIllegal") return &g.Session.DeckIllegal;
-  if (name == "LoadOpenedFromTitle") return &g.Session.LoadOpenedFromTitle;
-  if (name == "PasswordBuyCount") return indexed(c.PasswordBuyCount);
-  if (name == "DeckSaved") return indexed(c.DeckSaved);
-  if (name == "CharacterWins") return indexed(c.CharacterWins);
-  if (name == "CharacterLosses") return indexed(c.CharacterLosses);
-  if (name == "CharacterDraws") return indexed(c.CharacterDraws);
-  if (name == "UnlockFlags") return indexed(c.UnlockFlags);
-  if (name == "FlagCompanionValues") return indexed(c.FlagCompanionValues);
-  if (name == "StoryProgress") return indexed(c.StoryProgress);
-  if (name == "SpareCounts") return indexed(g.Session.SpareCounts);
-  return nullptr;
-}
-
-// A value by name as text, and a way to set it from text.
-std::string ReadStat(Runner& r, const Args& a, size_t& next) {
-  CampaignState& c = r.game().Campaign;
-  next = 2;
-  if (a[1] == "PlayerName") return c.PlayerName;
-  if (a[1] == "DuelPoints") return std::to_string(c.DuelPoints);
-  if (a[1] == "TotalDuelPoints") return std::to_string(c.TotalDuelPoints);
-  if (a[1] == "DeckName") {
-    Need(r, a, 4);
-    next = 3;
-    int d = Runner::ParseInt(a[2]);
-    if (d < 1 || d > DeckCountSaved) r.Fail("no saved deck " + a[2]);
-    return c.DeckName[static_cast<size_t>(d)];
+    int card = Runner::ParseInt(a[2]);
+    if (card < 0 || card > cards::CardCount) r.Fail("SpareCounts has no entry " + a[2]);
+    return s.SpareCounts[static_cast<size_t>(card)];
   }
-  if (int16_t* word = Word16(r, a, next)) return std::to_string(*word);
-  r.Fail("no career value named " + a[1]);
-}
-
-// Story markers by name, or a number.
-int StatNumber(const std::string& text) {
-  if (text == "finished") return StoryFinishedMarker;
-  if (text == "replay") return StoryReplayMarker;
-  return Runner::ParseInt(text);
-}
-
-void WriteStat(Runner& r, const Args& a) {
-  CampaignState& c = r.game().Campaign;
-  size_t next = 2;
-  if (a[1] == "PlayerName") {
-    c.PlayerName = a[2];
-  } else if (a[1] == "DuelPoints" || a[1] == "TotalDuelPoints") {
-    (a[1] == "DuelPoints" ? c.DuelPoints : c.TotalDuelPoints) = Runner::ParseInt(a[2]);
-  } else if (a[1] == "DeckName") {
-    Need(r, a, 4);
-    int d = Runner::ParseInt(a[2]);
-    if (d < 1 || d > DeckCountSaved) r.Fail("no saved deck " + a[2]);
-    c.DeckName[static_cast<size_t>(d)] = a[3];
-  } else if (int16_t* word = Word16(r, a, next)) {
-    Need(r, a, next + 1);
-    *word = static_cast<int16_t>(StatNumber(a[next]));
-  } else {
-    r.Fail("no career value named " + a[1]);
-  }
+  r.Fail("no collection value named " + name);
 }
 
 // The cards of a deck from the words after the deck number: a card, CARD*N
@@ -133,36 +66,19 @@ std::vector<int16_t> DeckList(Runner& r, const Args& a) {
 }  // namespace
 
 void RegisterCollectionCommands(Runner& runner) {
-  runner.AddCommand("restricted-list", [](Runner& r, const Args& a) {
-    Need(r, a, 2);
-    r.game().Session.RestrictedListFixture = a[1];
-  });
-  runner.AddCommand("stat", [](Runner& r, const Args& a) {
-    Need(r, a, 3);
-    WriteStat(r, a);
-  });
-  runner.AddCommand("expect-stat", [](Runner& r, const Args& a) {
+  runner.AddCommand("collection", [](Runner& r, const Args& a) {
     Need(r, a, 3);
     size_t next = 2;
-    std::string found = ReadStat(r, a, next);
+    int16_t& value = SessionValue(r, a, next);
     Need(r, a, next + 1);
-    const std::string& wanted = a[next];
-    bool numeric = a[1] != "PlayerName" && a[1] != "DeckName";
-    if (numeric ? found != std::to_string(StatNumber(wanted)) : found != wanted)
-      r.Fail(a[1] + " is " + found + ", expected " + wanted);
+    value = static_cast<int16_t>(Runner::ParseInt(a[next]));
   });
-  runner.AddCommand("owned", [](Runner& r, const Args& a) {
+  runner.AddCommand("expect-collection", [](Runner& r, const Args& a) {
     Need(r, a, 3);
-    for (size_t i = 1; i + 1 < a.size(); i += 2)
-      At(r, r.game().Campaign.OwnedCount, "OwnedCount", a[i]) = static_cast<int16_t>(Runner::ParseInt(a[i + 1]));
-  });
-  runner.AddCommand("expect-owned", [](Runner& r, const Args& a) {
-    Need(r, a, 3);
-    for (size_t i = 1; i + 1 < a.size(); i += 2) {
-      int16_t found = At(r, r.game().Campaign.OwnedCount, "OwnedCount", a[i]);
-      if (found != Runner::ParseInt(a[i + 1]))
-        r.Fail("card " + a[i] + " is owned " + std::to_string(found) + " times, expected " + a[i + 1]);
-    }
+    size_t next = 2;
+    int16_t found = SessionValue(r, a, next);
+    Need(r, a, next + 1);
+    if (found != Runner::ParseInt(a[next])) r.Fail(a[1] + " is " + std::to_string(found) + ", expected " + a[next]);
   });
   runner.AddCommand("deck-cards", [](Runner& r, const Args& a) {
     Need(r, a, 2);

@@ -1,12 +1,10 @@
 #pragma once
-// Script words of the collection: career values, owned cards, saved decks
-// position by position, the restricted list and the pack on show.
+// Script words of the collection (career fields are the campaign's
+// "career" words; the restricted list is resource 300):
 //
-//   restricted-list "TEXT"        the restricted list's text replaces the shipped one
-//   stat NAME [INDEX] VALUE       a career or shop value (PlayerName takes a text)
-//   expect-stat NAME [INDEX] VALUE
-//   owned CARD N [CARD N...]      copies owned
-//   expect-owned CARD N [CARD N...]
+//   collection NAME [CARD] VALUE  a value of the shops and deck rules: WhichShop,
+//                                 ShopSpent, DeckIllegal, SpareCounts CARD
+//   expect-collection NAME [CARD] VALUE
 //   deck-cards D CARD...          saved deck D holds exactly these cards from
 //                                 position 1, 0 for the rest (0 an empty position);
 //                                 CARD*N gives N copies, FIRST..LAST a run of numbers

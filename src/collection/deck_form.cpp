@@ -23,21 +23,33 @@ int16_t& Spare(Game& g, int16_t card) {
   return g.Session.SpareCounts[static_cast<size_t>(card)];
 }
 
-// A framed value: the frame carries the caption, the label inside the value.
-forms::Control& AddFramedLabel(forms::Form& form, const std::string& frame, const std::string& caption,
-                               const std::string& name, int left, int top, int width) {
+// A captioned frame, and a control of `kind` inside it that fills it.
+forms::Control& AddFramed(forms::Form& form, const std::string& frame, const std::string& caption,
+                          forms::ControlKind kind, const std::string& name, int left, int top, int width,
+                          int height) {
   forms::Control& f = form.Add(forms::ControlKind::Frame, frame);
   f.left = left;
   f.top = top;
   f.width = width;
-  f.height = 615;
+  f.height = height;
   f.caption = caption;
   f.foreColor = forms::colors::White;
   f.backColor = forms::colors::Black;
   f.font = duel::BoldFont();
-  forms::Control& label = AddLabel(form, name, 120, 255, width - 240, 285);
-  label.container = frame;
-  return label;
+  forms::Control& inner = kind == forms::ControlKind::Label ? AddLabel(form, name, 0, 0, 0, 0) : form.Add(kind, name);
+  inner.container = frame;
+  inner.left = 120;
+  inner.top = 255;
+  inner.width = width - 240;
+  inner.height = height - 330;
+  if (kind != forms::ControlKind::Label) inner.backColor = forms::colors::Window;
+  return inner;
+}
+
+// A framed value: the frame carries the caption, the label inside the value.
+forms::Control& AddFramedLabel(forms::Form& form, const std::string& frame, const std::string& caption,
+                               const std::string& name, int left, int top, int width) {
+  return AddFramed(form, frame, caption, forms::ControlKind::Label, name, left, top, width, 615);
 }
 
 const char* const kSaveButtons[] = {"SaveDeck1", "SaveDeck2", "SaveDeck3"};
@@ -56,22 +68,7 @@ void DeckForm::Design() {
   tabs.tabs = {"Main Deck", "Fusion Deck"};
   tabs.value = 1;
 
-  forms::Control& frame = Add(forms::ControlKind::Frame, "Frame1");
-  frame.left = 120;
-  frame.top = 600;
-  frame.width = 3375;
-  frame.height = 6495;
-  frame.caption = "Deck Listing:";
-  frame.foreColor = forms::colors::White;
-  frame.backColor = forms::colors::Black;
-  frame.font = duel::BoldFont();
-  forms::Control& list = Add(forms::ControlKind::ListBox, "List1");
-  list.container = "Frame1";
-  list.left = 120;
-  list.top = 255;
-  list.width = 3135;
-  list.height = 6120;
-  list.backColor = forms::colors::Window;
+  AddFramed(*this, "Frame1", "Deck Listing:", forms::ControlKind::ListBox, "List1", 120, 600, 3375, 6495);
 
   forms::Control& name = AddLabel(*this, "CardNamePanel", 3720, 120, 2655, 375);
   name.alignment = forms::AlignCenter;
@@ -85,22 +82,7 @@ void DeckForm::Design() {
   AddButton(*this, "NewDeck", 3840, 5880, 2415, 495, "&New Deck");
   AddButton(*this, "ExitButton", 3840, 6480, 2415, 495, "&Exit");
 
-  forms::Control& nameFrame = Add(forms::ControlKind::Frame, "Frame2");
-  nameFrame.left = 6600;
-  nameFrame.top = 120;
-  nameFrame.width = 3315;
-  nameFrame.height = 735;
-  nameFrame.caption = "Deck Name:";
-  nameFrame.foreColor = forms::colors::White;
-  nameFrame.backColor = forms::colors::Black;
-  nameFrame.font = duel::BoldFont();
-  forms::Control& box = Add(forms::ControlKind::TextBox, "DeckNameBox");
-  box.container = "Frame2";
-  box.left = 120;
-  box.top = 255;
-  box.width = 3075;
-  box.height = 345;
-  box.backColor = forms::colors::Window;
+  AddFramed(*this, "Frame2", "Deck Name:", forms::ControlKind::TextBox, "DeckNameBox", 6600, 120, 3315, 735);
 
   AddFramedLabel(*this, "Frame3", "Deck Slot:", "DeckSlotPanel", 6600, 960, 1575);
   AddFramedLabel(*this, "Frame4", "Card Count:", "CardCountPanel", 8340, 960, 1575);

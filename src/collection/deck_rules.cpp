@@ -15,8 +15,7 @@ namespace morvask::collection {
 namespace {
 
 std::string RestrictedListText(Game& g) {
-  if (g.Session.RestrictedListFixture) return *g.Session.RestrictedListFixture;
-  std::optional<std::string_view> text = base::GetTextResource(RestrictedListResource);
+  std::optional<std::string_view> text = base::GetTextResource(g.ResourceFixtures, RestrictedListResource);
   return text ? std::string(*text) : std::string();
 }
 
