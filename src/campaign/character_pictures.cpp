@@ -1,5 +1,9 @@
 #include "campaign/character_pictures.h"
 
+#include "base/files.h"
+#include "base/paths.h"
+#include "game/game.h"
+
 namespace morvask::campaign {
 
 namespace {
@@ -27,6 +31,12 @@ std::string_view CharacterPictureName(int16_t character) {
   for (const PictureRow& row : kPictures)
     if (row.character == character) return row.file;
   return {};
+}
+
+std::string CharacterFolderPicture(Game& g, std::string_view file) {
+  if (file.empty()) return {};
+  std::filesystem::path path = g.Resolve(base::JoinGamePath(g.Session.CharPicFolder, file));
+  return !path.empty() && base::FileExists(path) ? path.string() : std::string();
 }
 
 }  // namespace morvask::campaign
