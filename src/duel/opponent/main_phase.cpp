@@ -5,6 +5,7 @@
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/summon_choice.h"
 #include "game/game.h"
@@ -21,13 +22,13 @@ void SummonAfterSearch(Game& g) { ChooseOpponentSummons(g); }
 // The steps in the order the main phase runs them. The families of the later
 // plays fill their rows' routines as they are built.
 const MainPhaseStep kSteps[] = {
-    {1, "hand cards of effect 711 change into a monster card", nullptr},
-    {2, "hand cards of effect 712 change into a magic card", nullptr},
-    {3, "effect 69: the cemetery shuffled back into the deck", nullptr},
-    {4, "the draw magic", nullptr},
+    {1, "hand cards of effect 711 change into a monster card", OpponentChangesMonsterCards},
+    {2, "hand cards of effect 712 change into a magic card", OpponentChangesMagicCards},
+    {3, "effect 69: the cemetery shuffled back into the deck", OpponentReturnsCemetery},
+    {4, "the draw magic", OpponentPlaysDrawMagic},
     {5, "the first set: trap cards and the magic cards of effects 157, 643 and 710", nullptr},
     {6, "a placed card of effect 334: decks and cemeteries change places", nullptr},
-    {7, "the life-gain magic", nullptr},
+    {7, "the life-gain magic", OpponentPlaysLifeGainMagic},
     {8, "effect 422: a card named by the text taken from the deck", nullptr},
     {9, "effect 127 placed for a life-point cost", nullptr},
     {10, "the damage magic", nullptr},
@@ -123,6 +124,15 @@ void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps) {
     }
     if (!restart) return;
   }
+}
+
+bool RunMainPhaseStep(Game& g, int16_t number) {
+  for (const MainPhaseStep& step : kSteps)
+    if (step.number == number) {
+      RunStep(g, step);
+      return true;
+    }
+  return false;
 }
 
 void SummonWhileCountChanges(Game& g) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/summon_choice.h"
@@ -31,6 +32,12 @@ int Truth(bool value) { return value ? -1 : 0; }
 const script::RoutineTable& Routines() {
   static const script::RoutineTable table = {
       {"OpponentTurn", {0, [](Game& g, Values&) { OpponentTurn(g); return 0; }}},
+      {"RunMainPhaseStep", {1, [](Game& g, Values& v) { return Truth(RunMainPhaseStep(g, v[0])); }}},
+      {"OpponentChangesMonsterCards", {0, [](Game& g, Values&) { OpponentChangesMonsterCards(g); return 0; }}},
+      {"OpponentChangesMagicCards", {0, [](Game& g, Values&) { OpponentChangesMagicCards(g); return 0; }}},
+      {"OpponentReturnsCemetery", {0, [](Game& g, Values&) { OpponentReturnsCemetery(g); return 0; }}},
+      {"OpponentPlaysDrawMagic", {0, [](Game& g, Values&) { OpponentPlaysDrawMagic(g); return 0; }}},
+      {"OpponentPlaysLifeGainMagic", {0, [](Game& g, Values&) { OpponentPlaysLifeGainMagic(g); return 0; }}},
       {"EnableDuelButtons", {1, [](Game& g, Values& v) { EnableDuelButtons(g, v[0]); return 0; }}},
       {"ChooseDiscards", {1, [](Game& g, Values& v) { ChooseDiscards(g, v[0]); return int{v[0]}; }}},
       {"SortOpponentHand", {0, [](Game& g, Values&) { SortOpponentHand(g); return 0; }}},
