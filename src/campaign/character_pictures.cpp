@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "base/files.h"
+#include "base/paths.h"
 #include "campaign/cast.h"
+#include "game/game.h"
 
 namespace morvask::campaign {
 
@@ -30,6 +33,12 @@ const std::array<std::string, CastSize + 1>& PictureNames() {
 std::string_view CharacterPictureName(int16_t character) {
   if (character < 1 || character > CastSize) return {};
   return PictureNames()[static_cast<size_t>(character)];
+}
+
+std::string CharacterFolderPicture(Game& g, std::string_view file) {
+  if (file.empty()) return {};
+  std::filesystem::path path = g.Resolve(base::JoinGamePath(g.Session.CharPicFolder, file));
+  return !path.empty() && base::FileExists(path) ? path.string() : std::string();
 }
 
 }  // namespace morvask::campaign

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "campaign/about_form.h"
+#include "campaign/area_form.h"
 #include "campaign/credits_form.h"
+#include "campaign/game_map_form.h"
+#include "campaign/new_game_form.h"
 #include "campaign/setup_form.h"
 #include "campaign/title_form.h"
 #include "collection/deck_form.h"
@@ -47,6 +50,9 @@ const std::pair<const char*, Factory> kForms[] = {
     {"frmSetup", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmSetup>(g); }},
     {"AboutForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::AboutForm>(g); }},
     {"CreditsForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::CreditsForm>(g); }},
+    {"NewGameForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::NewGameForm>(g); }},
+    {"GameMapForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::GameMapForm>(g); }},
+    {"AreaForm", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::AreaForm>(g); }},
     {"BattleForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::BattleForm>(g); }},
     {"SelectDeckForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::SelectDeckForm>(g); }},
     {"RPSForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::RPSForm>(g); }},

@@ -436,6 +436,12 @@ void Runner::RegisterBuiltins() {
       if (*bytes != a[3]) r.Fail("file " + a[2] + " holds " + forms::Quoted(*bytes) + ", expected " + forms::Quoted(a[3]));
       return;
     }
+    // A window's own caption: expect caption Form VALUE
+    if (what == "caption" && a.size() >= 4 && a[2].find('.') == std::string::npos) {
+      forms::Form& f = r.FormNamed(a[2]);
+      if (f.caption != a[3]) r.Fail("caption of " + f.Name() + " is " + forms::Quoted(f.caption) + ", expected " + forms::Quoted(a[3]));
+      return;
+    }
     // Control properties: expect PROPERTY Form.Control VALUE
     need(a, 3);
     auto ref = r.ParseControl(a[2]);
