@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "base/resources.h"
 #include "campaign/session_state.h"
+#include "campaign/world_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
 #include "core/duel_state.h"
@@ -50,6 +51,9 @@ struct Game {
 
   // Settings, data folders and the player's whereabouts for this run.
   campaign::SessionState Session;
+
+  // The dialogue, walk, character and trade of the campaign world.
+  campaign::WorldState World;
 
   // The career: names, points, collection, decks, records, progress.
   collection::CampaignState Campaign;

@@ -436,6 +436,12 @@ void Runner::RegisterBuiltins() {
       if (*bytes != a[3]) r.Fail("file " + a[2] + " holds " + forms::Quoted(*bytes) + ", expected " + forms::Quoted(a[3]));
       return;
     }
+    // A window's own caption: expect caption Form VALUE
+    if (what == "caption" && a.size() >= 4 && a[2].find('.') == std::string::npos) {
+      forms::Form& f = r.FormNamed(a[2]);
+      if (f.caption != a[3]) r.Fail("caption of " + f.Name() + " is " + forms::Quoted(f.caption) + ", expected " + forms::Quoted(a[3]));
+      return;
+    }
     // Control properties: expect PROPERTY Form.Control VALUE
     need(a, 3);
     auto ref = r.ParseControl(a[2]);
@@ -459,6 +465,14 @@ void Runner::RegisterBuiltins() {
     if (what == "item") {
       need(a, 5);
       int i = ParseInt(a[3]);
+      if (c.kind == forms::ControlKind::ListView) {
+        // A list view's row: its text, then as many sub-items as are given.
+        if (i < 0 || i >= static_cast<int>(c.rows.size())) r.Fail(c.Label() + " has no row " + a[3]);
+        const auto& row = c.rows[static_cast<size_t>(i)];
+        for (size_t k = 4; k < a.size(); ++k)
+          if (a[k] != "*") compare(k - 4 < row.size() ? row[k - 4] : "", a[k]);
+        return;
+      }
       if (i < 0 || i >= static_cast<int>(c.items.size())) r.Fail(c.Label() + " has no item " + a[3]);
       return compare(c.items[i], a[4]);
     }
