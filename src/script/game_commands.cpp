@@ -3,6 +3,7 @@
 #include "core/script_commands.h"
 
 #include "campaign/title_commands.h"
+#include "cards/card_commands.h"
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
@@ -16,6 +17,7 @@ namespace morvask::script {
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   core::RegisterDuelCommands(runner);
+  cards::RegisterCardCommands(runner);
   duel::RegisterActionCommands(runner);
   duel::RegisterBattleCommands(runner);
   duel::RegisterScreenCommands(runner);
