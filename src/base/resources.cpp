@@ -17,4 +17,12 @@ std::optional<std::string_view> GetTextResource(int id) {
   return bytes;
 }
 
+std::optional<std::string_view> GetTextResource(const ResourceFixtures& fixtures, int id) {
+  auto it = fixtures.find(id);
+  if (it == fixtures.end()) return GetTextResource(id);
+  std::string_view bytes(it->second);
+  while (!bytes.empty() && bytes.back() == '\0') bytes.remove_suffix(1);
+  return bytes;
+}
+
 }  // namespace morvask::base

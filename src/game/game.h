@@ -9,7 +9,9 @@
 #include <unordered_map>
 
 #include "base/random.h"
+#include "base/resources.h"
 #include "campaign/session_state.h"
+#include "campaign/world_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
 #include "core/duel_state.h"
@@ -50,8 +52,16 @@ struct Game {
   // Settings, data folders and the player's whereabouts for this run.
   campaign::SessionState Session;
 
+  // The dialogue, walk, character and trade of the campaign world.
+  campaign::WorldState World;
+
   // The career: names, points, collection, decks, records, progress.
   collection::CampaignState Campaign;
+
+  // Text resources read before the embedded ones (fixtures of scenario
+  // tests); the game reads every resource with
+  // base::GetTextResource(ResourceFixtures, id).
+  base::ResourceFixtures ResourceFixtures;
 
   // Shared result text of the card text builder and the type-name routines.
   std::string ResultText;

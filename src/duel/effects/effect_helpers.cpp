@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/zone_searches.h"
+#include "duel/actions/targeting.h"
+#include "duel/effects/played_effects.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
+#include "duel/reactions/targeted_answers.h"
+#include "duel/removal/removal.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -164,6 +172,171 @@ bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind) {
   g.Duel.NegatedFlag = 0;
   ReactionWindow(g, answeringSide, kind, 0);
   return g.Duel.NegatedFlag == 0;
+}
+
+void RefusePlayedCard(Game& g, PlayedCard& played, const std::string& text, const std::string& title) {
+  played.success = 0;
+  RefuseEffect(g, text, title);
+}
+
+void ArmPlayedCard(Game& g, PlayedCard& played, const std::string& prompt, const std::string& title) {
+  played.success = 0;
+  ArmWait(g, played.code, prompt, title);
+}
+
+bool PlayedCardStands(Game& g, const PlayedCard& played) {
+  return ActivationStands(g, core::OpponentSide, core::CardOf(g, played.card).Kind);
+}
+
+int16_t OtherHandCards(const Game& g, const PlayedCard& played) {
+  const int16_t count = PileCount(g, core::PlayerSide, Pile::Hand);
+  return played.handIndex > 0 && count > 0 ? static_cast<int16_t>(count - 1) : count;
+}
+
+void SpendPlayedCardFirst(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (played.handIndex > 0) {
+    if (PileCard(g, core::PlayerSide, Pile::Hand, played.handIndex) == played.card)
+      core::DiscardFromHand(g, core::PlayerSide, played.handIndex);
+    g.Targeting.SelectedHandIndex = 1;
+  } else if (played.slot > 0 && core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
+    RemoveMagicTrap(g, core::PlayerSide, played.slot);
+  }
+}
+
+int16_t PickFromPile(Game& g, Pile pile, const std::function<bool(int16_t card)>& qualifies,
+                     const std::string& question, OfferEnd end) {
+  const int16_t side = core::PlayerSide;
+  return OfferLoop(
+      g, PileCount(g, side, pile), [&](int16_t i) { return qualifies(PileCard(g, side, pile, i)); },
+      [&](int16_t i) { return AskEffect(g, PileCard(g, side, pile, i), question); }, end);
+}
+
+int16_t PickMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies,
+                        const std::string& question, OfferEnd end) {
+  return OfferLoop(
+      g, core::ZoneSlots, [&](int16_t s) { return MonsterOccupied(g, side, s) && qualifies(core::Mon(g, side, s)); },
+      [&](int16_t s) {
+        const core::MonsterSlot& m = core::Mon(g, side, s);
+        return AskEffect(g, m.FaceDown == 1 ? int16_t{-1} : m.CardNumber, question);
+      },
+      end);
+}
+
+int16_t FirstMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies) {
+  return FirstCandidate(core::ZoneSlots,
+                        [&](int16_t s) { return MonsterOccupied(g, side, s) && qualifies(core::Mon(g, side, s)); });
+}
+
+bool HasFaceUpCard(Game& g, int16_t side, int16_t card) {
+  return FirstMonsterSlot(g, side, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.CardNumber == card; }) > 0;
+}
+
+void SpecialSummonForPlayer(Game& g, int16_t card) {
+  if (core::DuelOver(g)) return;
+  const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+}
+
+bool DiscardOneThroughDialog(Game& g) {
+  const int16_t before = PileCount(g, core::PlayerSide, Pile::Hand);
+  ShowDiscardDialog(g);
+  return PileCount(g, core::PlayerSide, Pile::Hand) < before;
+}
+
+void ShowModalWindow(Game& g, const std::string& name) {
+  if (forms::Form* window = core::WindowNamed(g, name)) forms::Show(g, *window, true);
+}
+
+}  // namespace morvask::duel
+
+namespace morvask::duel {
+
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull, const std::string& fullTitle) {
+  played.success = 0;
+  if (core::CountMagicTraps(g, core::PlayerSide) >= 5) {
+    if (clearWhenFull) g.Targeting.PendingEffect = 0;
+    TellEffect(g, "You already have five Magic/Trap cards on the Field.", fullTitle);
+    return;
+  }
+  ArmWait(g, code, "Choose a target for the attachment.", "Effect");
+}
+
+void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false); }
+
+void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
+
+void ArmTwoClickTargets(Game& g, PlayedCard& played) {
+  g.Targeting.EffectChoice = 0;
+  g.Targeting.EffectChoiceValue = 0;
+  ArmPlayedCard(g, played, "Choose the first target.", "Choose");
+}
+
+void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
+  ArmPlayedCard(g, played, "Choose a Magic card to destroy.", "Choose");
+}
+
+bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
+                      const std::string& prompt, const std::string& title) {
+  for (const FirstStageRefusal& r : refusals) {
+    if (!r.applies) continue;
+    if (r.clearsCode) g.Targeting.PendingEffect = 0;
+    RefusePlayedCard(g, played, r.text, r.title);
+    return false;
+  }
+  ArmPlayedCard(g, played, prompt, title);
+  return true;
+}
+
+bool PaysOnYes(Game& g, PlayedCard& played, const std::string& question, int64_t price) {
+  if (!AskPlain(g, question)) {
+    played.success = 0;
+    return false;
+  }
+  PayLifeByEffect(g, core::PlayerSide, price, 0, 0);
+  return true;
+}
+
+int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
+                       const std::function<int16_t(int16_t)>& cardAt, const std::string& question) {
+  return OfferLoop(g, count, qualifies, [&](int16_t i) { return AskEffect(g, cardAt(i), question); });
+}
+
+int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile) {
+  int16_t n = 0;
+  for (int16_t i = 1; i <= PileCount(g, side, pile); ++i)
+    if (core::CardOf(g, PileCard(g, side, pile, i)).Kind == 1) ++n;
+  return n;
+}
+
+bool PlayedCardStandsHandNegation(Game& g, int16_t code) {
+  const bool stands = ActivationStands(g, core::OpponentSide, 2);
+  if (core::DuelOver(g)) return stands;
+  const bool negatedByHand = HandCardNegation(g, core::OpponentSide, code);
+  return stands && !negatedByHand;
+}
+
+bool MagicCardStands(Game& g) { return ActivationStands(g, core::OpponentSide, 2); }
+
+bool MagicCardStandsUnchecked(Game& g, int16_t code) {
+  const bool stands = MagicCardStands(g);
+  return !core::FaceUpMonsterCheck(g, core::PlayerSide, code) && stands;
+}
+
+void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
+  if (core::DuelOver(g)) return;
+  core::DrawCards(g, side, count);
+  TrapWindowByCode(g, core::OtherSide(side), 94, 0, 1);
+}
+
+void DiscardWholeHand(Game& g, int16_t side) {
+  core::DuelState& d = g.Duel;
+  while (PileCount(g, side, Pile::Hand) > 0) {
+    core::SendToCemetery(g, side, d.Hand[side][1]);
+    d.Hand[side][1] = 0;
+    core::CompactHand(g, side);
+    d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
+  }
 }
 
 }  // namespace morvask::duel

@@ -11,7 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+
+#include "core/duel_state.h"
 
 namespace morvask {
 struct Game;
@@ -86,5 +89,101 @@ void OpponentDiscards(Game& g, int16_t count);
 // kind; true when the activation stands (not negated). Once the duel has
 // ended no window opens and the activation stands.
 bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind);
+
+// ---- Steps shared by the played magic and trap cards ----
+
+struct PlayedCard;
+
+// Refuses the played card: the box (titled "Can't" by default); the card stays.
+void RefusePlayedCard(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
+// Arms the played card's code as the waiting effect with its prompt; the
+// card stays where it lies until the completing click spends it.
+void ArmPlayedCard(Game& g, PlayedCard& played, const std::string& prompt, const std::string& title);
+// The reaction window the opponent gets against the played card, by the
+// played card's own kind (2 magic, 3 trap); true when it stands.
+bool PlayedCardStands(Game& g, const PlayedCard& played);
+// The player's hand cards besides the played card.
+int16_t OtherHandCards(const Game& g, const PlayedCard& played);
+// The played card leaves before the rest of the effect: from the hand to
+// the cemetery (the gap closed), from its slot out of play. The tail then has
+// nothing more to move.
+void SpendPlayedCardFirst(Game& g, PlayedCard& played);
+
+// The player's pick over a pile of the player's: each entry whose card
+// qualifies is shown and asked `question`; the first Yes chooses. Returns
+// the entry, 0 when there is none (or a declined DeclineOnNoes walk).
+int16_t PickFromPile(Game& g, Pile pile, const std::function<bool(int16_t card)>& qualifies,
+                     const std::string& question, OfferEnd end = OfferEnd::UntilChosen);
+// The same over a side's monster slots 1 to 5 that hold a card; a
+// face-down monster is shown as the card back.
+int16_t PickMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies,
+                        const std::string& question, OfferEnd end = OfferEnd::UntilChosen);
+// The first of the side's monster slots 1 to 5 holding a card that
+// satisfies the test; 0 when none.
+int16_t FirstMonsterSlot(Game& g, int16_t side, const std::function<bool(const core::MonsterSlot&)>& qualifies);
+// Whether the player has a face-up monster of that card number.
+bool HasFaceUpCard(Game& g, int16_t side, int16_t card);
+// A card special-summoned for the player by an effect: the position asked,
+// face-up, owned by the player, the normal summon kept, summon kind 3.
+void SpecialSummonForPlayer(Game& g, int16_t card);
+// One discard through the discard dialog; true when a card was discarded
+// (false when the dialog was closed without a choice).
+bool DiscardOneThroughDialog(Game& g);
+// Shows one of the game's windows modally, by name.
+void ShowModalWindow(Game& g, const std::string& name);
+
+}  // namespace morvask::duel
+
+namespace morvask::duel {
+
+// ---- More steps of the player's played magic and trap cards ----
+
+// The first stage of an equipment card: with five magic/trap cards in play
+// the player is told so (the waiting code cleared when `clearWhenFull`),
+// else `code` is armed for the click on the monster it is attached to.
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull,
+                   const std::string& fullTitle = "Effect");
+// Table rows of the equipment cards attached as their own code: the first
+// keeps the code waiting when the zone is full, the second clears it.
+void ArmOwnAttachment(Game& g, PlayedCard& played);
+void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
+// The first stage of a two-click effect on monsters: the carried values
+// start at 0 and the played code waits for its first target.
+void ArmTwoClickTargets(Game& g, PlayedCard& played);
+// The played code waits for a click on the magic card it destroys.
+void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
+// One refusal of a first stage: when it applies, its box is shown and the
+// card stays (the waiting code cleared when `clearsCode`).
+struct FirstStageRefusal {
+  bool applies = false;
+  const char* text = "";
+  const char* title = "Can't";
+  bool clearsCode = false;
+};
+// A first stage that waits for a click: the first refusal that applies is
+// shown, else the played code waits behind its prompt. True when armed.
+bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
+                      const std::string& prompt, const std::string& title);
+// The player is asked to pay the price; No leaves the card where it lies,
+// Yes pays it (a cost, damage kind 0). True when paid.
+bool PaysOnYes(Game& g, PlayedCard& played, const std::string& question, int64_t price);
+// The player picks one of the entries that qualify, card by card with
+// `question`, in passes until a Yes; 0 when none qualifies.
+int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
+                       const std::function<int16_t(int16_t)>& cardAt, const std::string& question);
+// The monster cards in a side's pile.
+int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile);
+// The opponent's reaction window for the played magic card, then its hand
+// cards that negate the card of that code; true when the card stands.
+bool PlayedCardStandsHandNegation(Game& g, int16_t code);
+// The opponent's reaction window for the played magic card; true when it stands.
+bool MagicCardStands(Game& g);
+// The same window, then the face-up check of the played code; true when
+// neither stops the card.
+bool MagicCardStandsUnchecked(Game& g, int16_t code);
+// The side draws, then the other side's draw answers (effect 94) may fire.
+void DrawWithAnswer(Game& g, int16_t side, int16_t count);
+// The side's whole hand goes to its cemetery, first card first.
+void DiscardWholeHand(Game& g, int16_t side);
 
 }  // namespace morvask::duel

@@ -2,10 +2,25 @@
 
 #include "duel/effects/played_effects.h"
 
+#include <cstdint>
+
+#include "core/announcements.h"
+#include "core/coin_and_die.h"
+#include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/piles.h"
+#include "core/zone_searches.h"
+#include "duel/actions/revive_and_search.h"
+#include "duel/actions/targeting.h"
+#include "duel/effects/effect_helpers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "duel/screen/discard_form.h"
+#include "forms/windows.h"
+#include "core/activation_locks.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -13,6 +28,31 @@ namespace morvask::duel {
 namespace {
 
 constexpr int16_t Player = core::PlayerSide;
+constexpr int16_t Opponent = core::OpponentSide;
+
+// A card matches a card number by name when it is that card or bears its name.
+bool MatchesByName(const Game& g, int16_t card, int16_t named) {
+  return card > 0 && named > 0 && (card == named || core::CardOf(g, card).NameAlias == named);
+}
+
+// Whether a face-up magic/trap card of effect 168 lies in either zone, after
+// the opponent had the chance to set one off.
+bool RitualsForbidden(Game& g) {
+  TrapWindowByCode(g, Opponent, 168, 0, 1);
+  return core::FindFaceUpEffect(g, core::BothSides, 168, core::FieldMagicTraps) > 0;
+}
+
+void GainLife(Game& g, PlayedCard& played) {
+  if (MagicCardStands(g)) GainLifeByEffect(g, Player, played.EffectParam1);
+}
+
+void Burn(Game& g, PlayedCard& played) {
+  if (MagicCardStands(g)) PayLifeByEffect(g, Opponent, played.EffectParam1, 1, 0);
+}
+
+void Draw(Game& g, PlayedCard& played) {
+  if (MagicCardStands(g)) DrawWithAnswer(g, Player, played.EffectParam1);
+}
 
 // Destroy all monsters: both sides' (0) or the opponent's (2).
 void DestroyAllMonstersCard(Game& g, PlayedCard& played) {
@@ -25,8 +65,378 @@ void DestroyAllMonstersCard(Game& g, PlayedCard& played) {
   core::SpecialSummonFromHandOrDeck(g, core::OpponentSide, 0, -1);
 }
 
+void Fusion(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  ArmPlayedCard(g, played, "Choose the first target for the fusion.", "Choose");
+  StartSelection(g, 0);
+  g.Targeting.EffectChoice = 0;
+}
+
+void Revive(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 6)) return;
+  played.success = 0;
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayedCard(g, played, "You already have five Monsters on the Field.");
+    return;
+  }
+  StartRevive(g);
+}
+
+void DrawThenDiscard(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  SpendPlayedCardFirst(g, played);
+  DrawWithAnswer(g, Player, played.EffectParam1);
+  if (g.Duel.DuelResult != 0 || core::DuelOver(g)) return;
+  core::DuelState& d = g.Duel;
+  d.DiscardsRemaining = played.EffectParam2;
+  while (d.DiscardsRemaining > 0 && !core::DuelOver(g)) {
+    const int16_t before = d.DiscardsRemaining;
+    forms::Show(g, g.windows.Get<DiscardForm>(g), true);
+    // A showing closed without a discard ends the discards.
+    if (d.DiscardsRemaining == before) break;
+  }
+}
+
+
+void ToDefence(Game& g, PlayedCard& played) {
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no Monsters on the Field."}},
+                   "Choose a target for the effect.", "Choose");
+}
+
+void ToAttack(Game& g, PlayedCard& played) {
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect", true}},
+                   "Choose a target for the effect.", "Effect");
+}
+
+// Summons a hand or deck monster named by P1 or P2 beside a face-up P1.
+void SummonNamedPair(Game& g, PlayedCard& played) {
+  core::DuelState& d = g.Duel;
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    return;
+  }
+  bool namedOnField = false;
+  for (int16_t side : {Player, Opponent})
+    for (int16_t s = 1; s <= 5; ++s) {
+      const core::MonsterSlot& m = core::Mon(g, side, s);
+      if (m.FaceDown == 0 && MatchesByName(g, m.CardNumber, played.EffectParam1)) namedOnField = true;
+    }
+  if (!namedOnField) {
+    RefusePlayedCard(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
+    return;
+  }
+  auto candidate = [&](int16_t card) {
+    return MatchesByName(g, card, played.EffectParam1) || MatchesByName(g, card, played.EffectParam2);
+  };
+  for (;;) {
+    if (core::DuelOver(g)) return;
+    bool offered = false;
+    for (int16_t i = 1; i <= PileCount(g, Player, Pile::Hand); ++i) {
+      const int16_t card = d.Hand[Player][i];
+      if (!candidate(card)) continue;
+      offered = true;
+      played.success = 0;
+      if (!AskEffect(g, card, "Special Summon this card from your hand?")) continue;
+      core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
+      if (d.Hand[Player][i] == card) d.Hand[Player][i] = 0;
+      SpendPlayedCardFirst(g, played);
+      core::CompactHand(g, Player);
+      d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+      return;
+    }
+    for (int16_t i = 1; i <= PileCount(g, Player, Pile::Deck); ++i) {
+      const int16_t card = d.Deck[Player][i];
+      if (!candidate(card)) continue;
+      offered = true;
+      if (!AskEffect(g, card, "Would you like to Special Summon this card from your deck?")) continue;
+      SpendPlayedCardFirst(g, played);
+      core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
+      if (PileCard(g, Player, Pile::Deck, i) == card) TakeFromPile(g, Player, Pile::Deck, i);
+      return;
+    }
+    if (!offered) {
+      TellEffect(g, "You have no legal targets left.", "Can't");
+      return;
+    }
+  }
+}
+
+void DestroyTrap(Game& g, PlayedCard& played) {
+  const bool empty = core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Effect"}},
+                   "Choose a face-up Trap card to destroy.", "Effect");
+}
+
+void Ritual(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (RitualsForbidden(g)) {
+    // Nothing of the ritual goes on: no selection may start on earlier values.
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  g.Targeting.EffectChoice = played.EffectParam2;
+  StartSelection(g, played.EffectParam1);
+  g.Targeting.PendingEffect = 29;
+  TellEffect(g, "Begin choosing Monsters for the Ritual.", "Choose");
+}
+
+void PayPerMagicTrapAndSweep(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  PayLifeByEffect(g, Player, int64_t{played.EffectParam2} * core::CountMagicTraps(g, Opponent), 0, 0);
+  int16_t targets = played.EffectParam1;
+  DestroyAllMagicTraps(g, targets, played.card, Player);
+}
+
+void BurnBoth(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  PayLifeByEffect(g, Opponent, played.EffectParam1, 1, 0);
+  PayLifeByEffect(g, Player, played.EffectParam2, 0, 0);
+}
+
+void BurnPerHandCard(Game& g, PlayedCard& played) {
+  const int64_t amount = int64_t{played.EffectParam1} * PileCount(g, Opponent, Pile::Hand);
+  if (MagicCardStands(g)) PayLifeByEffect(g, Opponent, amount, 1, 0);
+}
+
+void DestroySubType(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) {
+    RefreshField(g, 0, 1);
+    return;
+  }
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent}) {
+      const core::MonsterSlot& m = core::Mon(g, side, i);
+      if (m.CardNumber <= 0 || m.FaceDown != 0 || m.SubType != played.EffectParam1) continue;
+      core::SpecialSummonFromHandOrDeck(g, side, m.EffectCode, 0);
+      DestroyMonster(g, side, i, 0);
+    }
+  core::SpecialSummonFromHandOrDeck(g, Player, 0, -1);
+  core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
+  RefreshField(g, 0, 1);
+}
+
+void DestroyPerPrice(Game& g, PlayedCard& played) {
+  g.Targeting.SelectionRemaining = played.EffectParam1;
+  ArmPlayedCard(g, played, "Choose a target to destroy.", "Choose");
+}
+
+void PayThenDraw(Game& g, PlayedCard& played) {
+  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  if (MagicCardStands(g)) DrawWithAnswer(g, Player, played.EffectParam2);
+}
+
+void GainPerCemeteryMonster(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  const int64_t a = CountMonsterCards(g, Player, Pile::Cemetery);
+  const int64_t b = CountMonsterCards(g, Opponent, Pile::Cemetery);
+  GainLifeByEffect(g, Player, played.EffectParam1 * a);
+  GainLifeByEffect(g, Opponent, played.EffectParam1 * b);
+}
+
+void BurnPerMonster(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  PayLifeByEffect(g, Player, int64_t{played.EffectParam1} * core::CountMonsters(g, Player), 1, 0);
+  PayLifeByEffect(g, Opponent, int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent), 1, 0);
+}
+
+void CemeteryIntoDeck(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  if (PileCount(g, Player, Pile::Cemetery) == 0) {
+    RefusePlayedCard(g, played, "You have no cards in your Cemetery.");
+    return;
+  }
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  core::ReturnCemeteryToDeck(g, Player);
+}
+
+void RandomHandCard(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  played.success = 0;
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    return;
+  }
+  if (PileCount(g, Player, Pile::Hand) <= 1) {
+    RefusePlayedCard(g, played, "You would have no other cards in your hand after playing this card.");
+    return;
+  }
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
+  SpendPlayedCardFirst(g, played);
+  core::DuelState& d = g.Duel;
+  const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
+  const int16_t c = PileCard(g, Player, Pile::Hand, r);
+  if (c == 0) return;
+  if (core::CardOf(g, c).Kind == 1) {
+    TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into play!", "Effect");
+    core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
+  } else {
+    TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into your Cemetery!", "Effect");
+    core::SendToCemetery(g, Player, c);
+  }
+  if (PileCard(g, Player, Pile::Hand, r) != c) return;
+  d.Hand[Player][r] = 0;
+  core::CompactHand(g, Player);
+  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+}
+
+void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {
+  const int64_t amount = int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent);
+  if (!MagicCardStands(g)) return;
+  const std::string price = "You must pay " + core::Num(amount) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, amount)) return;
+  int16_t targets = 2;
+  DestroyAllMonsters(g, targets, played.card, Player);
+  core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
+}
+
+void DestroyWeakest(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  auto faceUp = [&](int16_t s) { return MonsterOccupied(g, Opponent, s) && core::Mon(g, Opponent, s).FaceDown == 0; };
+  int16_t lowest = 0;
+  int16_t first = 0;
+  int16_t ties = 0;
+  for (int16_t s = 1; s <= 5; ++s) {
+    if (!faceUp(s)) continue;
+    const int16_t a = core::Mon(g, Opponent, s).Attack;
+    if (first == 0 || a < lowest) {
+      lowest = a;
+      first = s;
+      ties = 1;
+    } else if (a == lowest) {
+      ++ties;
+    }
+  }
+  if (first == 0) {
+    RefusePlayedCard(g, played, "Your opponent has no face up monsters on the Field.");
+    return;
+  }
+  int16_t chosen = first;
+  if (ties > 1) {
+    TellEffect(g, "Your opponent has more than one monster with the lowest attack.  Choose which to destroy.", "Choose");
+    chosen = 0;
+    for (int16_t s = 1; s <= 5; ++s) {
+      if (!faceUp(s) || core::Mon(g, Opponent, s).Attack != lowest) continue;
+      chosen = AskEffect(g, core::Mon(g, Opponent, s).CardNumber, "Would you like to destroy this monster?") ? s : 0;
+    }
+    if (chosen == 0) {
+      played.success = 0;
+      return;
+    }
+  }
+  TellEffect(g, "Your opponent's " + CardName(g, core::Mon(g, Opponent, chosen).CardNumber) + " is destroyed!", "Effect");
+  DestroyMonster(g, Opponent, chosen, 0);
+}
+
+void Enhance(Game& g, PlayedCard& played) {
+  ArmPlayedCard(g, played, "Choose a target to enhance.", "Choose");
+}
+
+void MonsterFromDeck(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  core::ShuffleDeck(g, Player);
+  const int16_t index = FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) {
+    return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == 1;
+  });
+  if (index == 0) {
+    TellEffect(g, "You have no monster cards in your deck.", "Can't");
+    return;
+  }
+  const int16_t card = PileCard(g, Player, Pile::Deck, index);
+  TakeFromPile(g, Player, Pile::Deck, index);
+  const int16_t position = core::ChooseSummonPosition(g, Player, 0);
+  core::PutMonsterIntoPlay(g, Player, card, position, 0, 1, 1, 3);
+}
+
+void Sacrifice(Game& g, PlayedCard& played) {
+  if (RitualsForbidden(g)) return;
+  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Choose");
+}
+
+void DrawOpponentGains(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  if (!AskPlain(g, "Your opponent will gain " + core::Num(played.EffectParam1) +
+                       " Life Points when you play this card.  Do you wish to?")) {
+    played.success = 0;
+    return;
+  }
+  GainLifeByEffect(g, Opponent, played.EffectParam1);
+  DrawWithAnswer(g, Player, played.EffectParam2);
+}
+
+void FaceUpTarget(Game& g, PlayedCard& played) {
+  bool any = false;
+  for (int16_t side : {Player, Opponent})
+    for (int16_t s = 1; s <= 5; ++s)
+      if (MonsterOccupied(g, side, s) && core::Mon(g, side, s).FaceDown == 0) any = true;
+  ArmUnlessRefused(g, played, {{!any, "There are no legal targets on the Field."}}, "Choose a face-up Monster on the Field.",
+                   "Effect");
+}
+
+void HandsRedrawn(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (!PlayedCardStandsHandNegation(g, 82)) {
+    played.success = 1;
+    return;
+  }
+  SpendPlayedCardFirst(g, played);
+  const int16_t x = PileCount(g, Player, Pile::Hand);
+  const int16_t y = PileCount(g, Opponent, Pile::Hand);
+  DiscardWholeHand(g, Player);
+  DiscardWholeHand(g, Opponent);
+  DrawWithAnswer(g, Player, x);
+  DrawWithAnswer(g, Opponent, y);
+  g.Targeting.SelectedHandIndex = 1;
+  RefreshField(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
 constexpr PlayedEffectRow kRows[] = {
+    {1, GainLife},
+    {2, Burn},
+    {3, Draw},
     {4, DestroyAllMonstersCard},
+    {5, Fusion},
+    {6, Revive},
+    {7, DrawThenDiscard},
+    {9, ArmOwnAttachment},
+    {10, ArmOwnAttachmentClearedWhenFull},
+    {12, ArmTwoClickTargets},
+    {13, ArmOwnAttachment},
+    {14, ToDefence},
+    {15, ToAttack},
+    {16, SummonNamedPair},
+    {17, ArmOwnAttachment},
+    {19, ArmMagicCardToDestroy},
+    {20, DestroyTrap},
+    {29, Ritual},
+    {35, PayPerMagicTrapAndSweep},
+    {37, BurnBoth},
+    {38, BurnPerHandCard},
+    {43, DestroySubType},
+    {45, DestroyPerPrice},
+    {46, PayThenDraw},
+    {48, GainPerCemeteryMonster},
+    {50, BurnPerMonster},
+    {69, CemeteryIntoDeck},
+    {70, RandomHandCard},
+    {71, PayPerMonsterAndSweep},
+    {72, DestroyWeakest},
+    {73, Enhance},
+    {77, MonsterFromDeck},
+    {79, Sacrifice},
+    {80, DrawOpponentGains},
+    {81, FaceUpTarget},
+    {82, HandsRedrawn},
 };
 
 }  // namespace

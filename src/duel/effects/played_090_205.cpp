@@ -2,8 +2,444 @@
 
 #include "duel/effects/played_effects.h"
 
+#include <cstdint>
+
+#include "core/announcements.h"
+#include "core/coin_and_die.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/piles.h"
+#include "core/returns.h"
+#include "core/zone_searches.h"
+#include "duel/actions/targeting.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/reactions/battle_modifiers.h"
+#include "duel/screen/board_refresh.h"
+#include "duel/screen/cemetery_form.h"
+#include "duel/screen/opp_hand_form.h"
+#include "duel/screen/show_deck_form.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
 namespace morvask::duel {
 
-std::span<const PlayedEffectRow> PlayedEffects90To205() { return {}; }
+namespace {
+
+constexpr int16_t Player = core::PlayerSide;
+constexpr int16_t Opponent = core::OpponentSide;
+
+void AddToModifiers(core::MonsterSlot& m, int64_t amount) {
+  m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + amount);
+  m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + amount);
+}
+
+void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
+  if (!PlayedCardStandsHandNegation(g, 90)) return;
+  if (PileCount(g, Opponent, Pile::Hand) == 0) {
+    TellEffect(g, "Your opponent has no cards in hand.", "Can't");
+    return;
+  }
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
+  g.Targeting.PendingEffect = 90;
+  forms::Show(g, g.windows.Get<OppHandForm>(g), true);
+  RefreshField(g, 0, 0);
+}
+
+void TakeControl(Game& g, PlayedCard& played) {
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Player) == 5, "You already have five monsters on the Field."},
+                    {core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the Field."}},
+                   "Choose a target.", "Choose");
+}
+
+void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
+  if (!PlayedCardStandsHandNegation(g, 95)) return;
+  if (PileCount(g, Opponent, Pile::Hand) == 0) {
+    RefusePlayedCard(g, played, "Your opponent has no cards in hand.");
+    return;
+  }
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  TellEffect(g, "A random card is chosen from your opponent's hand!", "Effect");
+  const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
+  const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
+  AnnounceEffect(g, c, "A " + CardName(g, c) + " is chosen.  It is discarded.", "Effect");
+  core::SendToCemetery(g, Opponent, c);
+  TakeFromPile(g, Opponent, Pile::Hand, r);
+  if (PileCount(g, Opponent, Pile::Hand) > 0) {
+    TellEffect(g, "Your opponent chooses a card to discard.", "Effect");
+    OpponentDiscards(g, 1);
+  } else {
+    TellEffect(g, "Your opponent has no more cards in hand.  The second effect is cancelled.", "Can't");
+  }
+}
+
+void OwnMonsterTarget(Game& g, PlayedCard& played) {
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Player) == 0, "You don't have any monsters on the field."}},
+                   "Choose one of your monsters.", "Choose");
+}
+
+void MagicTrapsToHands(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  SpendPlayedCardFirst(g, played);
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent})
+      if (core::MagicTrap(g, side, i).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, i);
+  if (g.Duel.FieldCardSlot.CardNumber > 0) core::ReturnMagicTrapToHand(g, 0, core::FieldSlot);
+  RefreshField(g, 0, 1);
+}
+
+void Wheel(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  core::DuelState& d = g.Duel;
+  TellEffect(g, "The " + CardName(g, played.card) +
+                    " Spins!  Around and around it goes! Where it stops, nobody knows!",
+             "Effect");
+  switch (RandomIndex(g, 10)) {
+    case 1:
+      TellEffect(g, "(1) You gain 2000 Life Points!", "Life Gain");
+      GainLifeByEffect(g, Player, 2000);
+      break;
+    case 2: {
+      const int16_t half = HalfToEven(d.LifePoints[Player]);
+      TellEffect(g, "(2) You lose half of your Life Points!", "Life Loss");
+      PayLifeByEffect(g, Player, half, 0, 0);
+      break;
+    }
+    case 3:
+      TellEffect(g, "(3) You draw 2 cards!", "Draw");
+      if (!core::DuelOver(g)) core::DrawCards(g, Player, 2);
+      break;
+    case 4: {
+      TellEffect(g, "(4) You discard 1 card at random!", "Discard");
+      const int16_t count = PileCount(g, Player, Pile::Hand);
+      if (count == 0) {
+        TellEffect(g, "You have no cards in your hand.  The effect is cancelled.", "Can't");
+        break;
+      }
+      const int16_t r = RandomIndex(g, count);
+      core::SendToCemetery(g, Player, d.Hand[Player][r]);
+      d.Hand[Player][r] = 0;
+      core::CompactHand(g, Player);
+      d.HandCount[Player] = static_cast<int16_t>(count - 1);
+      break;
+    }
+    case 5:
+      TellEffect(g, "(5) You do 1000 damage to your opponent!", "Damage");
+      PayLifeByEffect(g, Opponent, 1000, 1, 0);
+      break;
+    case 6: {
+      const int16_t half = HalfToEven(d.LifePoints[Opponent]);
+      TellEffect(g, "(6) Your opponent loses half of his or her Life Points!", "Life Loss");
+      PayLifeByEffect(g, Opponent, half, 0, 0);
+      break;
+    }
+    case 7:
+      TellEffect(g, "(7) Your opponent discards his or her hand!", "Discard");
+      if (PileCount(g, Opponent, Pile::Hand) == 0) TellEffect(g, "Your opponent has no cards in his or her hand.", "Can't");
+      DiscardWholeHand(g, Opponent);
+      break;
+    case 8:
+      TellEffect(g, "(8) You discard your hand!", "Discard");
+      if (PileCount(g, Player, Pile::Hand) == 0) TellEffect(g, "You habe no cards in your hand.", "Can't");
+      DiscardWholeHand(g, Player);
+      break;
+    case 9:
+      TellEffect(g, "(9) You lose 2000 Life Points!", "Life Loss");
+      PayLifeByEffect(g, Player, 2000, 0, 0);
+      break;
+    default: TellEffect(g, "(10) Nothing happens!", "Nothing"); break;
+  }
+}
+
+// Attached exactly as code 10's card.
+void EquipmentAsCode10(Game& g, PlayedCard& played) { ArmAttachment(g, played, 10, true); }
+
+void BothGainLife(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  GainLifeByEffect(g, Player, played.EffectParam1);
+  GainLifeByEffect(g, Opponent, played.EffectParam1);
+}
+
+void PayHalfThenDraw(Game& g, PlayedCard& played) {
+  PayLifeByEffect(g, Player, HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
+  if (MagicCardStands(g) && !core::DuelOver(g)) core::DrawCards(g, Player, played.EffectParam1);
+}
+
+void MillOpponent(Game& g, PlayedCard& played) {
+  if (MagicCardStands(g)) core::MillDeck(g, Opponent, played.EffectParam1);
+}
+
+void RolledOwnBoost(Game& g, PlayedCard& played) {
+  const int64_t amount = int64_t{played.EffectParam1} * core::RollDie(g, Player, 6);
+  for (int16_t s = 1; s <= 5; ++s)
+    if (MonsterOccupied(g, Player, s) && core::Mon(g, Player, s).FaceDown == 0)
+      AddToModifiers(core::Mon(g, Player, s), amount);
+}
+
+void RolledEnemyWeakening(Game& g, PlayedCard& played) {
+  const int64_t amount = int64_t{played.EffectParam1} * core::RollDie(g, Player, 6);
+  for (int16_t s = 1; s <= 5; ++s)
+    if (MonsterOccupied(g, Opponent, s) && core::Mon(g, Opponent, s).FaceDown == 0)
+      AddToModifiers(core::Mon(g, Opponent, s), -amount);
+}
+
+// 135 takes a card of the deck through the deck picker, 136 a card of the
+// cemetery through the cemetery dialog; the price is paid once the card stands.
+void PaidPickToHand(Game& g, PlayedCard& played) {
+  const bool fromDeck = played.code == 135;
+  if (PileCount(g, Player, fromDeck ? Pile::Deck : Pile::Cemetery) == 0) {
+    RefusePlayedCard(g, played, fromDeck ? "You don't have any cards in your deck." : "You don't have any cards in your Cemetery.");
+    return;
+  }
+  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
+    played.success = 0;
+    return;
+  }
+  if (!MagicCardStands(g)) return;
+  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  g.Targeting.PendingEffect = played.code;
+  if (!fromDeck) g.Targeting.CemeteryViewSide = Player;
+  TellEffect(g, fromDeck ? "Choose a card in your deck." : "Choose a card in your Cemetery.", "Effect");
+  if (core::DuelOver(g)) return;
+  if (fromDeck)
+    forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
+  else
+    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+}
+
+void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  int64_t n = 0;
+  for (int16_t side : {Player, Opponent})
+    for (int16_t i = 1; i <= PileCount(g, side, Pile::Cemetery); ++i)
+      if (PileCard(g, side, Pile::Cemetery, i) == played.card) ++n;
+  PayLifeByEffect(g, Opponent, played.EffectParam1 + played.EffectParam2 * n, 0, 0);
+}
+
+void TokensBesideNamed(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    return;
+  }
+  if (played.EffectParam1 > 0 && core::FindCardInZone(g, Player, played.EffectParam1, core::ZoneMonsters) == 0) {
+    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    return;
+  }
+  for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i)
+    core::PutMonsterIntoPlay(g, Player, played.EffectParam3, 1, 0, 1, 0, 3);
+}
+
+void TokensForTheSummon(Game& g, PlayedCard& played) {
+  if (g.Duel.NormalSummonDone[Player] != 0) {
+    RefusePlayedCard(g, played, "You played a Monster this turn.");
+    return;
+  }
+  if (5 - core::CountMonsters(g, Player) < played.EffectParam2) {
+    RefusePlayedCard(g, played, "You must have " + core::Num(played.EffectParam2) + " open Monster slots to activate this card.");
+    return;
+  }
+  if (!MagicCardStands(g)) return;
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    return;
+  }
+  for (int16_t i = 0; i < played.EffectParam2 && !core::DuelOver(g); ++i)
+    core::PutMonsterIntoPlay(g, Player, played.EffectParam3, 1, 0, 1, 0, 3);
+  g.Duel.NormalSummonDone[Player] = 1;
+}
+
+void ChoiceTarget(Game& g, PlayedCard& played) {
+  g.Targeting.EffectChoice = played.EffectParam1;
+  ArmPlayedCard(g, played, "Choose a target.", "Select");
+}
+
+void ChoiceMagicTrapTarget(Game& g, PlayedCard& played) {
+  g.Targeting.EffectChoice = played.EffectParam1;
+  ArmPlayedCard(g, played, "Choose a target", "Choose");
+}
+
+void DestroyAnyMagic(Game& g, PlayedCard& played) {
+  const bool empty = core::CountMagicTraps(g, Opponent) + core::CountMagicTraps(g, Player) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Choose"}},
+                   "Choose a Magic card to destroy.", "Choose");
+}
+
+void FlipAllFaceDown(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  int64_t n = 0;
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent}) {
+      core::MonsterSlot& m = core::Mon(g, side, i);
+      if (m.CardNumber <= 0 || m.FaceDown == 0) continue;
+      m.FaceDown = 0;
+      RefreshField(g, 1, 0);
+      if (m.SubKind == 1) ++n;
+    }
+  if (n == 0) return;
+  const int16_t damage = core::Store16(played.EffectParam1 * n);
+  TellEffect(g, core::Num(damage) + " damage is done to your opponent!", "Damage");
+  PayLifeByEffect(g, Opponent, damage, 1, 0);
+}
+
+void OpponentCardIntoDeck(Game& g, PlayedCard&) {
+  if (!MagicCardStands(g)) return;
+  if (PileCount(g, Opponent, Pile::Hand) == 0) {
+    TellEffect(g, "Your opponent has no cards in hand.", "Can't");
+    return;
+  }
+  TellEffect(g, "Choose a card from your opponent's hand.", "Choose");
+  g.Targeting.PendingEffect = 174;
+  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<OppHandForm>(g), true);
+  RefreshField(g, 0, 0);
+}
+
+void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
+  if (CountMonsterCards(g, Player, Pile::Cemetery) < played.EffectParam1) {
+    RefusePlayedCard(g, played, "You don't have enough monsters in your Cemetery.");
+    return;
+  }
+  TargetingState& t = g.Targeting;
+  t.SelectionRemaining = played.EffectParam2;
+  t.PendingEffect = 180;
+  t.EffectChoice = 1;
+  t.EffectChoiceValue = played.EffectParam3;
+  t.CemeteryViewSide = Player;
+  forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+}
+
+void NamedMonsterForHalf(Game& g, PlayedCard& played) {
+  core::DuelState& d = g.Duel;
+  if (core::CountMonsters(g, Player) >= 5 || d.NormalSummonDone[Player] != 0) {
+    RefusePlayedCard(g, played, "You already played a monster this turn.");
+    return;
+  }
+  if (!AskPlain(g, "You must pay half of your Life Points to play this card.  Do you wish to?")) {
+    played.success = 0;
+    return;
+  }
+  // The price is taken straight off the life points: no answer, no end test.
+  d.LifePoints[Player] = HalfToEven(d.LifePoints[Player]);
+  ShowLifePoints(g);
+  // The copy nearest the bottom of the deck comes.
+  const int16_t index = LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1);
+  if (index == 0) {
+    TellEffect(g, "You don't have a legal card in your deck.", "Can't");
+    return;
+  }
+  const int16_t card = PileCard(g, Player, Pile::Deck, index);
+  const int16_t position = core::ChooseSummonPosition(g, Player, 0);
+  core::PutMonsterIntoPlay(g, Player, card, position, 0, 1, 1, 3);
+  if (PileCard(g, Player, Pile::Deck, index) == card) TakeFromPile(g, Player, Pile::Deck, index);
+}
+
+void SwapWithOwn(Game& g, PlayedCard& played) {
+  if (!ArmUnlessRefused(g, played,
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field."},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field."}},
+                        "Choose one of your opponent's monsters, and one of yours.", "Effect"))
+    return;
+  g.Targeting.SelectedSlots[1] = 0;
+  g.Targeting.SelectedSlots[2] = 0;
+}
+
+void DestroyBesideNamed(Game& g, PlayedCard& played) {
+  bool named = false;
+  for (int16_t s = 1; s <= 5; ++s)
+    if (core::Mon(g, Player, s).CardNumber == played.EffectParam1 && played.EffectParam1 > 0) named = true;
+  if (!named) {
+    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    return;
+  }
+  ArmPlayedCard(g, played, "Choose an opponent's monster.", "Effect");
+}
+
+void RandomRevive(Game& g, PlayedCard& played) {
+  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
+    RefusePlayedCard(g, played, "You have no monsters in your Cemetery.");
+    return;
+  }
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
+  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) return;
+  auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == 1; };
+  int16_t index = 0;
+  while (index == 0 || !isMonster(index)) index = RandomIndex(g, PileCount(g, Player, Pile::Cemetery));
+  const int16_t m = PileCard(g, Player, Pile::Cemetery, index);
+  TriggerDrawCards(g, Player, 215);
+  core::ShowCard(g, m);
+  const int16_t position = core::ChooseSummonPosition(g, Player, 0);
+  core::PutMonsterIntoPlay(g, Player, m, position, 0, 1, 1, 3);
+  if (PileCard(g, Player, Pile::Cemetery, index) != m) index = LastIndexInPile(g, Player, Pile::Cemetery, m);
+  TakeFromPile(g, Player, Pile::Cemetery, index);
+  core::ShowCard(g, 0);
+}
+
+void BoostSubType(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent}) {
+      core::MonsterSlot& m = core::Mon(g, side, i);
+      // Only monsters are raised: an empty slot keeps its words clear.
+      if (m.CardNumber > 0 && m.SubType == played.EffectParam1)
+        m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + int64_t{played.EffectParam2});
+    }
+}
+
+void RolledBurn(Game& g, PlayedCard& played) {
+  if (!MagicCardStands(g)) return;
+  int64_t sum = 0;
+  for (int16_t i = 0; i < played.EffectParam1 && !core::DuelOver(g); ++i) sum += core::RollDie(g, Player, 6);
+  const int16_t damage = core::Store16(100 * sum);
+  TellEffect(g, "It does " + core::Num(damage) + " damage to your opponent!", "Damage");
+  PayLifeByEffect(g, Opponent, damage, 1, 0);
+}
+
+constexpr PlayedEffectRow kRows[] = {
+    {90, DiscardChosenOpponentCard},
+    {93, TakeControl},
+    {95, RandomThenChosenDiscard},
+    {97, OwnMonsterTarget},
+    {104, MagicTrapsToHands},
+    {108, Wheel},
+    {110, ArmOwnAttachment},
+    {115, BothGainLife},
+    {118, EquipmentAsCode10},
+    {123, PayHalfThenDraw},
+    {124, MillOpponent},
+    {132, RolledOwnBoost},
+    {133, RolledEnemyWeakening},
+    {135, PaidPickToHand},
+    {136, PaidPickToHand},
+    {148, ArmOwnAttachmentClearedWhenFull},
+    {152, BurnPerCopyInCemeteries},
+    {154, TokensBesideNamed},
+    {155, TokensForTheSummon},
+    {160, ChoiceTarget},
+    {161, ChoiceMagicTrapTarget},
+    {170, DestroyAnyMagic},
+    {172, FlipAllFaceDown},
+    {174, OpponentCardIntoDeck},
+    {180, CemeteryMonstersToHand},
+    {183, ArmOwnAttachmentClearedWhenFull},
+    {192, NamedMonsterForHalf},
+    {193, SwapWithOwn},
+    {195, DestroyBesideNamed},
+    {200, ArmOwnAttachment},
+    {203, RandomRevive},
+    {204, BoostSubType},
+    {205, RolledBurn},
+};
+
+}  // namespace
+
+std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
 
 }  // namespace morvask::duel

@@ -2,8 +2,361 @@
 
 #include "duel/effects/played_effects.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/activation_locks.h"
+#include "core/announcements.h"
+#include "core/coin_and_die.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/piles.h"
+#include "core/zone_searches.h"
+#include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/targeting.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/effects/monster_effects.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "duel/screen/cemetery_form.h"
+#include "duel/screen/discard_form.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
 namespace morvask::duel {
 
-std::span<const PlayedEffectRow> PlayedEffects206To288() { return {}; }
+namespace {
+
+constexpr int16_t Player = core::PlayerSide;
+constexpr int16_t Opponent = core::OpponentSide;
+
+// Opens the cemetery dialog modally on a side's cemetery for the waiting code.
+void ShowCemeteryChooser(Game& g, int16_t code, int16_t side, int16_t mode) {
+  if (core::DuelOver(g)) return;
+  g.Targeting.PendingEffect = code;
+  g.Targeting.CemeteryViewSide = side;
+  if (mode != 0) g.Duel.CemeteryViewMode = mode;
+  forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+}
+
+void DestroyMagicOrTraps(Game& g, PlayedCard&) {
+  if (!MagicCardStands(g)) return;
+  const int16_t kind =
+      AskPlain(g, "Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed).") ? 2 : 3;
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent}) {
+      core::MagicTrapSlot& t = core::MagicTrap(g, side, i);
+      if (t.CardNumber <= 0) continue;
+      if (core::CardOf(g, t.CardNumber).Kind == kind && t.FaceDown == 0) RemoveMagicTrap(g, side, i);
+      // The field card falls beside the first face-up card met (an emptied slot counts as face-up).
+      const int16_t field = g.Duel.FieldCardSlot.CardNumber;
+      if (field > 0 && core::CardOf(g, field).Kind == kind && core::MagicTrap(g, side, i).FaceDown == 0)
+        RemoveMagicTrap(g, side, core::FieldSlot);
+    }
+}
+
+void RevealOpponentMonsters(Game& g, PlayedCard&) {
+  if (!MagicCardStands(g)) return;
+  for (int16_t s = 1; s <= 5; ++s) {
+    core::MonsterSlot& m = core::Mon(g, Opponent, s);
+    if (m.CardNumber <= 0 || m.FaceDown == 0) continue;
+    m.FaceDown = 0;
+    ResolveReverseEffect(g, Opponent, m.CardNumber, m.EffectCode, 0, s);
+  }
+}
+
+void SwapAttackAndDefence(Game& g, PlayedCard&) {
+  if (!MagicCardStands(g)) return;
+  for (int16_t i = 1; i <= 5; ++i)
+    for (int16_t side : {Player, Opponent}) {
+      core::MonsterSlot& m = core::Mon(g, side, i);
+      if (m.CardNumber <= 0 || m.FaceDown != 0) continue;
+      const int64_t a = m.Attack;
+      const int64_t d = m.Defense;
+      m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + d - a);
+      m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + a - d);
+    }
+}
+
+void PayHalfForRandomDiscards(Game& g, PlayedCard& played) {
+  // The price is paid before the opponent may answer, and stays paid.
+  PayLifeByEffect(g, Player, HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
+  if (!PlayedCardStandsHandNegation(g, 244)) return;
+  for (int16_t i = 0; i < played.EffectParam1 && PileCount(g, Opponent, Pile::Hand) > 0 && !core::DuelOver(g); ++i) {
+    const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
+    const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
+    AnnounceEffect(g, c, "Your opponent's " + CardName(g, c) + " is discarded!", "Effect");
+    core::SendToCemetery(g, Opponent, c);
+    TakeFromPile(g, Opponent, Pile::Hand, r);
+  }
+}
+
+void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
+  played.success = 0;
+  auto legal = [&](int16_t s) {
+    const core::MonsterSlot& m = core::Mon(g, Player, s);
+    return m.CardNumber > 0 && m.MainType == played.EffectParam1 && m.Attack <= played.EffectParam2;
+  };
+  if (core::CountMonsters(g, Player) == 0 || FirstCandidate(5, legal) == 0) {
+    RefusePlayedCard(g, played, "You don't have a legal target on the Field.");
+    return;
+  }
+  const int16_t chosen = ChooseInPasses(g, 5, legal, [&](int16_t s) { return core::Mon(g, Player, s).CardNumber; },
+                                        "Would you like to sacrifice this Monster?");
+  if (chosen > 0) DestroyMonster(g, Player, chosen, 0);
+  const int16_t threshold = played.EffectParam3;
+  if (ActivationStands(g, Opponent, 3)) {
+    for (int16_t s = 1; s <= 5; ++s) {
+      const core::MonsterSlot& m = core::Mon(g, Opponent, s);
+      if (m.CardNumber <= 0) continue;
+      AnnounceEffect(g, m.CardNumber, "This card is revealed.", "Effect");
+      if (core::Mon(g, Opponent, s).CardNumber > 0 && core::Mon(g, Opponent, s).Attack >= threshold)
+        DestroyMonster(g, Opponent, s, 0);
+    }
+    // Every position of the opponent's hand is looked at, the last one too.
+    int16_t i = 1;
+    while (i <= PileCount(g, Opponent, Pile::Hand) && !core::DuelOver(g)) {
+      const int16_t c = PileCard(g, Opponent, Pile::Hand, i);
+      if (core::CardOf(g, c).Attack < threshold) {
+        ++i;
+        continue;
+      }
+      AnnounceEffect(g, c, "Your opponent discards this card.", "Discard");
+      core::SendToCemetery(g, Opponent, c);
+      TakeFromPile(g, Opponent, Pile::Hand, i);
+    }
+  }
+  g.Duel.DrawDiscardEffect.Threshold = threshold;
+  g.Duel.DrawDiscardEffect.TurnsLeft = 3;
+  SpendPlayedCardFirst(g, played);
+  RefreshField(g, 1, 1);
+}
+
+void DiscardCostTarget(Game& g, PlayedCard& played) {
+  played.success = 0;
+  // The cards that can pay the cost are those besides the played card.
+  if (OtherHandCards(g, played) < played.EffectParam1) {
+    RefusePlayedCard(g, played, "You don't have enough cards in your hand.");
+    return;
+  }
+  if (core::CountMonsters(g, Opponent) == 0) {
+    TellEffect(g, "Your opponent has no monsters on the field.", "Effect");
+    return;
+  }
+  g.Targeting.EffectChoiceValue = played.EffectParam1;
+  ArmPlayedCard(g, played, "Choose a target.", "Effect");
+}
+
+void DiscardHandMonsters(Game& g, PlayedCard& played) {
+  int16_t n = CountMonsterCards(g, Player, Pile::Hand);
+  if (n == 0) {
+    RefusePlayedCard(g, played, "You don't have any monster cards in your hand.");
+    return;
+  }
+  n = std::min(n, played.EffectParam1);
+  if (!MagicCardStands(g)) return;
+  SpendPlayedCardFirst(g, played);
+  g.Targeting.PendingEffect = 257;
+  for (; n > 0 && PileCount(g, Player, Pile::Hand) > 0 && !core::DuelOver(g); --n) {
+    DiscardForm& dialog = g.windows.Get<DiscardForm>(g);
+    forms::Load(g, dialog);
+    dialog.C("cmdCancel").visible = true;
+    forms::Show(g, dialog, true);
+  }
+  g.Targeting.PendingEffect = 0;
+}
+
+void RemoveOpponentCemeteryMonsters(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 262)) return;
+  played.success = 0;
+  const int16_t n = std::min(CountMonsterCards(g, Opponent, Pile::Cemetery), played.EffectParam1);
+  if (n <= 0) {
+    TellEffect(g, "Your opponent has no Monsters in his or her Cemetery.", "Can't");
+    return;
+  }
+  for (int16_t i = 0; i < n; ++i) ShowCemeteryChooser(g, 262, Opponent, 0);
+  played.success = 1;
+}
+
+void BothRevive(Game& g, PlayedCard&) {
+  if (!MagicCardStandsUnchecked(g, 265)) return;
+  if (CountMonsterCards(g, Player, Pile::Cemetery) > 0) ShowCemeteryChooser(g, 265, Player, 1);
+  if (core::CountMonsters(g, Opponent) >= 5 || core::DuelOver(g)) return;
+  int16_t p = PileCount(g, Opponent, Pile::Cemetery);
+  while (p > 0 && core::CardOf(g, PileCard(g, Opponent, Pile::Cemetery, p)).Kind != 1) --p;
+  if (p == 0) return;
+  const int16_t c = PileCard(g, Opponent, Pile::Cemetery, p);
+  AnnounceEffect(g, c, "Your opponent chooses this card.", "Effect");
+  core::PutMonsterIntoPlay(g, Opponent, c, 1, 1, 1, 1, 3);
+  if (PileCard(g, Opponent, Pile::Cemetery, p) == c) TakeFromPile(g, Opponent, Pile::Cemetery, p);
+}
+
+void PayAndReviveBeside(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 266)) return;
+  played.success = 0;
+  if (core::CountMagicTraps(g, Player) >= 5) {
+    RefuseEffect(g, "You already have five Magic/Trap cards on the Field.");
+    return;
+  }
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefuseEffect(g, "You already have five Monsters on the Field.");
+    return;
+  }
+  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
+    RefuseEffect(g, "You don't have any monsters in your Cemetery.");
+    return;
+  }
+  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  TargetingState& t = g.Targeting;
+  t.PendingEffect = 266;
+  t.CemeteryViewSide = Player;
+  g.Duel.CemeteryViewMode = 1;
+  // The card stays face-up in play beside the monster it brings back.
+  if (t.PendingFromHand > 0) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t attachedTo = 0;
+    int16_t choice = 0;
+    PlayMagicCard(g, index, attachedTo, choice);
+  } else if (played.slot > 0) {
+    core::MagicTrap(g, Player, played.slot).FaceDown = 0;
+  }
+  ShowCemeteryChooser(g, 266, Player, 1);
+}
+
+void TrapRevive(Game& g, PlayedCard& played) {
+  if (core::CountMonsters(g, Player) >= 5) {
+    TellEffect(g, "You already have five Monsters on the Field.", "Effect");
+    return;
+  }
+  played.success = 0;
+  const bool stands = ActivationStands(g, Opponent, 3);
+  if (core::FaceUpMonsterCheck(g, Player, 267) || !stands) {
+    SpendPlayedCardFirst(g, played);
+    return;
+  }
+  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
+    TellEffect(g, "You don't have any Monsters in your Cemetery.", "Effect");
+    return;
+  }
+  TellEffect(g, "Choose a target.", "Effect");
+  ShowCemeteryChooser(g, 267, Player, 1);
+}
+
+void TargetAfterAnswer(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (!MagicCardStands(g)) {
+    played.success = 1;
+    return;
+  }
+  if (core::CountMagicTraps(g, Player) >= 5) {
+    TellEffect(g, "You already have five Magic/Trap cards on the Field.", "Effect");
+    return;
+  }
+  ArmPlayedCard(g, played, "Choose a target.", "Effect");
+}
+
+void NamedCardFromDeck(Game& g, PlayedCard& played) {
+  const bool stands = MagicCardStands(g);
+  const int16_t p = stands ? LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1) : int16_t{0};
+  if (p == 0 || played.EffectParam1 <= 0) {
+    TellEffect(g, "You don't have any of the cards in your deck.", "Can't");
+    return;
+  }
+  const int16_t card = PileCard(g, Player, Pile::Deck, p);
+  core::AddCardToHand(g, Player, card);
+  if (PileCard(g, Player, Pile::Deck, p) == card) TakeFromPile(g, Player, Pile::Deck, p);
+  core::ShuffleDeck(g, Player);
+}
+
+void MutualSacrifice(Game& g, PlayedCard& played) {
+  // Zones blocked by the other side's monsters are counted as monsters, so an
+  // occupied slot is looked for on each side.
+  auto occupied = [&](int16_t side) {
+    return core::CountMonsters(g, side) > 0 &&
+           FirstCandidate(5, [&](int16_t s) { return MonsterOccupied(g, side, s); }) > 0;
+  };
+  if (!occupied(Opponent)) {
+    RefusePlayedCard(g, played, "Your opponent does not have any monsters on the Field.");
+    return;
+  }
+  if (!occupied(Player)) {
+    RefusePlayedCard(g, played, "You do not have any monsters on the Field.");
+    return;
+  }
+  const int16_t own = ChooseInPasses(
+      g, 5, [&](int16_t s) { return MonsterOccupied(g, Player, s); },
+      [&](int16_t s) { return core::Mon(g, Player, s).CardNumber; }, "Choose this card?");
+  if (own > 0) DestroyMonster(g, Player, own, 0);
+  int16_t weakest = 0;
+  for (int16_t s = 1; s <= 5; ++s)
+    if (MonsterOccupied(g, Opponent, s) &&
+        (weakest == 0 || core::Mon(g, Opponent, s).Attack < core::Mon(g, Opponent, weakest).Attack))
+      weakest = s;
+  if (weakest == 0 || core::DuelOver(g)) return;
+  core::ShowCard(g, core::Mon(g, Opponent, weakest).CardNumber);
+  core::Say(g, "Your opponent sacrifices this card.", "Effect");
+  DestroyMonster(g, Opponent, weakest, 0);
+  core::ShowCard(g, 0);
+}
+
+void SacrificeTarget(Game& g, PlayedCard& played) {
+  played.success = 0;
+  if (core::CountMonsters(g, Player) == 0) {
+    RefusePlayedCard(g, played, "You have no monsters on the field.");
+    return;
+  }
+  if (!MagicCardStands(g)) {
+    played.success = 1;
+    return;
+  }
+  // The played card's own parameter, wherever it was played from.
+  g.Targeting.EffectChoice = played.EffectParam1;
+  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Select");
+}
+
+void CoinPerMonster(Game& g, PlayedCard&) {
+  if (!MagicCardStands(g)) return;
+  for (int16_t side : {Opponent, Player})
+    for (int16_t s = 1; s <= 5; ++s) {
+      if (core::DuelOver(g)) return;
+      const core::MonsterSlot& m = core::Mon(g, side, s);
+      if (m.CardNumber <= 0) continue;
+      core::ShowCard(g, side == Opponent && m.FaceDown != 0 ? int16_t{-1} : m.CardNumber);
+      if (core::CoinToss(g, Player) == 1) {
+        core::Say(g, Mirror(side, "Your Monster is destroyed!", "Your opponent's Monster is destroyed!"), "Effect");
+        DestroyMonster(g, side, s, 0);
+      }
+      core::ShowCard(g, 0);
+    }
+}
+
+constexpr PlayedEffectRow kRows[] = {
+    {206, DestroyMagicOrTraps},
+    {228, RevealOpponentMonsters},
+    {231, ArmOwnAttachment},
+    {232, ArmOwnAttachment},
+    {233, ArmOwnAttachment},
+    {236, ArmOwnAttachment},
+    {237, SwapAttackAndDefence},
+    {244, PayHalfForRandomDiscards},
+    {248, TradeMonsterForStrongCards},
+    {256, DiscardCostTarget},
+    {257, DiscardHandMonsters},
+    {262, RemoveOpponentCemeteryMonsters},
+    {265, BothRevive},
+    {266, PayAndReviveBeside},
+    {267, TrapRevive},
+    {269, TargetAfterAnswer},
+    {274, NamedCardFromDeck},
+    {275, MutualSacrifice},
+    {276, SacrificeTarget},
+    {279, CoinPerMonster},
+    {288, ArmTwoClickTargets},
+};
+
+}  // namespace
+
+std::span<const PlayedEffectRow> PlayedEffects206To288() { return kRows; }
 
 }  // namespace morvask::duel

@@ -5,6 +5,7 @@
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/summon_choice.h"
 #include "game/game.h"
@@ -18,30 +19,36 @@ namespace {
 // the hand are examined in the order they came.
 void SummonAfterSearch(Game& g) { ChooseOpponentSummons(g); }
 
+// Step 40: after the summons both removal routines run once more.
+void RemovalMagicAgain(Game& g) {
+  OpponentPlaysRemovalMagic(g);
+  OpponentRemovesMagicTraps(g);
+}
+
 // The steps in the order the main phase runs them. The families of the later
 // plays fill their rows' routines as they are built.
 const MainPhaseStep kSteps[] = {
-    {1, "hand cards of effect 711 change into a monster card", nullptr},
-    {2, "hand cards of effect 712 change into a magic card", nullptr},
-    {3, "effect 69: the cemetery shuffled back into the deck", nullptr},
-    {4, "the draw magic", nullptr},
+    {1, "hand cards of effect 711 change into a monster card", OpponentChangesMonsterCards},
+    {2, "hand cards of effect 712 change into a magic card", OpponentChangesMagicCards},
+    {3, "effect 69: the cemetery shuffled back into the deck", OpponentReturnsCemetery},
+    {4, "the draw magic", OpponentPlaysDrawMagic},
     {5, "the first set: trap cards and the magic cards of effects 157, 643 and 710", nullptr},
     {6, "a placed card of effect 334: decks and cemeteries change places", nullptr},
-    {7, "the life-gain magic", nullptr},
+    {7, "the life-gain magic", OpponentPlaysLifeGainMagic},
     {8, "effect 422: a card named by the text taken from the deck", nullptr},
     {9, "effect 127 placed for a life-point cost", nullptr},
-    {10, "the damage magic", nullptr},
-    {11, "effect 228: the player's face-down monsters turned face-up", nullptr},
-    {12, "effect 50: damage for each monster on each field", nullptr},
-    {13, "effect 379: monsters of the player sacrificed for this monster", nullptr},
-    {14, "the removal magic", nullptr},
-    {15, "effect 656: the player's strongest attacker's base attack halved", nullptr},
-    {16, "the magic/trap removal", nullptr},
-    {17, "the magic that stays in its zone", nullptr},
-    {18, "effect 15: a monster of the player to attack position", nullptr},
-    {19, "effect 14: a monster of the player to defence position", nullptr},
-    {20, "the hand-attack magic", nullptr},
-    {21, "the control magic", nullptr},
+    {10, "the damage magic", OpponentPlaysDamageMagic},
+    {11, "effect 228: the player's face-down monsters turned face-up", OpponentFlipsPlayerMonsters},
+    {12, "effect 50: damage for each monster on each field", OpponentPlaysFieldDamage},
+    {13, "effect 379: monsters of the player sacrificed for this monster", OpponentGiftSummon},
+    {14, "the removal magic", OpponentPlaysRemovalMagic},
+    {15, "effect 656: the player's strongest attacker's base attack halved", OpponentHalvesStrongestAttack},
+    {16, "the magic/trap removal", OpponentRemovesMagicTraps},
+    {17, "the magic that stays in its zone", OpponentPlaysZoneMagic},
+    {18, "effect 15: a monster of the player to attack position", OpponentCallsToAttack},
+    {19, "effect 14: a monster of the player to defence position", OpponentCallsToDefence},
+    {20, "the hand-attack magic", OpponentPlaysHandMagic},
+    {21, "the control magic", OpponentPlaysControlMagic},
     {22, "effect 393: a monster of a sub-type from the cemetery to the hand", nullptr},
     {23, "the two-effect cards", nullptr},
     {24, "a placed card of effect 874 with a card of effect 865 or 866 in the hand", nullptr},
@@ -60,35 +67,35 @@ const MainPhaseStep kSteps[] = {
     {37, "effect 697: a monster from the deck for the next battle phase", nullptr},
     {38, "effect 732: a reverse summon", nullptr},
     {39, "the hand sorted and the summons chosen while the monster count changes", SummonWhileCountChanges},
-    {40, "the removal magic and the magic/trap removal a second time", nullptr},
+    {40, "the removal magic and the magic/trap removal a second time", RemovalMagicAgain},
     {41, "effect 855: a sacrifice and a special summon", nullptr},
     {42, "effect 430: a special summon from the top of the deck", nullptr},
     {43, "effect 32: a named own monster destroyed for a summon", nullptr},
     {44, "effect 29: a ritual summon", nullptr},
     {45, "effect 16: a special summon from hand or deck", nullptr},
-    {46, "the equipment magic", nullptr},
-    {47, "effect 204: an attack boost for one monster type", nullptr},
-    {48, "effect 195: the player's strongest face-up monster destroyed", nullptr},
-    {49, "the hand-attack magic a second time", nullptr},
+    {46, "the equipment magic", OpponentPlaysEquipMagic},
+    {47, "effect 204: an attack boost for one monster type", OpponentBoostsMonsterType},
+    {48, "effect 195: the player's strongest face-up monster destroyed", OpponentDestroysStrongest},
+    {49, "the hand-attack magic a second time", OpponentPlaysHandMagic},
     {50, "the monster effects", nullptr},
     {51, "face-up placed cards of effect 684 take equipment from the cemetery", nullptr},
-    {52, "effect 45: a monster of the player destroyed for life points", nullptr},
-    {53, "effect 99 placed", nullptr},
-    {54, "effect 108: the ten-outcome wheel", nullptr},
-    {55, "effect 105 placed", nullptr},
-    {56, "effect 112 placed", nullptr},
-    {57, "effect 126 placed", nullptr},
-    {58, "effect 494 attached", nullptr},
-    {59, "effect 209 placed", nullptr},
-    {60, "effect 196, the additional-turn field card", nullptr},
+    {52, "effect 45: a monster of the player destroyed for life points", OpponentDestroysForLife},
+    {53, "effect 99 placed", OpponentPlacesHandLimitCard},
+    {54, "effect 108: the ten-outcome wheel", OpponentSpinsWheel},
+    {55, "effect 105 placed", OpponentPlaces105},
+    {56, "effect 112 placed", OpponentPlaces112},
+    {57, "effect 126 placed", OpponentPlacesExtraDrawCard},
+    {58, "effect 494 attached", OpponentPlacesAttachedCard},
+    {59, "effect 209 placed", OpponentPlacesQuickTrapCard},
+    {60, "effect 196, the additional-turn field card", OpponentPlaysExtraTurnField},
     {61, "the search magic, then the summon choice once more", SummonAfterSearch},
     {62, "union monsters attached to other monsters", nullptr},
-    {63, "effect 539: monster cards discarded from both hands", nullptr},
-    {64, "effect 609: the opponent's countdown", nullptr},
-    {65, "effect 520", nullptr},
+    {63, "effect 539: monster cards discarded from both hands", OpponentDiscardsMonsterCards},
+    {64, "effect 609: the opponent's countdown", OpponentStartsCountdown},
+    {65, "effect 520", OpponentChoosesDeckSearcher},
     {66, "monsters of effects 400, 524 and 745 turn themselves face-down", nullptr},
     {67, "reverse summons and position changes before the battle", ReverseSummonsBeforeBattle},
-    {68, "hand cards of effect 741", nullptr},
+    {68, "hand cards of effect 741", OpponentTradesDefenceForAttack},
     {69, "a placed card of effect 767: a monster of the player back to the hand", nullptr},
 };
 
@@ -123,6 +130,15 @@ void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps) {
     }
     if (!restart) return;
   }
+}
+
+bool RunMainPhaseStep(Game& g, int16_t number) {
+  for (const MainPhaseStep& step : kSteps)
+    if (step.number == number) {
+      RunStep(g, step);
+      return true;
+    }
+  return false;
 }
 
 void SummonWhileCountChanges(Game& g) {

@@ -27,6 +27,10 @@ std::span<const MainPhaseStep> OpponentMainPhaseSteps();
 // only the last two steps. Tests hand in tables of their own.
 void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps);
 
+// Runs the row of the game's table with that step number; false when there
+// is no such row.
+bool RunMainPhaseStep(Game& g, int16_t number);
+
 // Step 39: sort the hand and choose summons again while the monster count changes.
 void SummonWhileCountChanges(Game& g);
 // Step 67: the reverse summons, then the position changes before the battle.

@@ -8,6 +8,8 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/reactions/targeted_answers.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
@@ -75,6 +77,55 @@ int16_t PlaceOpponentMagicTrap(Game& g, int16_t card) {
   t.Owner = 1;
   return slot;
 }
+
+OpponentPlay OpponentPlayAt(Game& g, int16_t index) {
+  OpponentPlay p;
+  p.index = index;
+  p.card = index >= 1 && index <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][index] : 0;
+  if (p.card > 0) p.rec = core::CardOf(g, p.card);
+  return p;
+}
+
+bool HandCardFitsPass(Game& g, const HandPass& pass, const OpponentPlay& p) {
+  if (p.card <= 0 || OpponentMagicLocked(g)) return false;
+  if (!pass.anyKind && p.rec.Kind != 2) return false;
+  if (p.rec.EffectCode != pass.code) return false;
+  return pass.qualifies == nullptr || pass.qualifies(g, p);
+}
+
+int16_t RunHandPass(Game& g, const HandPass& pass) {
+  int16_t played = 0;
+  for (int16_t sweep = 0; sweep < pass.sweeps; ++sweep) {
+    const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
+    for (int16_t i = 1; i <= bound; ++i) {
+      const OpponentPlay p = OpponentPlayAt(g, i);
+      if (!HandCardFitsPass(g, pass, p)) continue;
+      pass.play(g, p);
+      ++played;
+      if (pass.endsWalk) break;
+    }
+  }
+  return played;
+}
+
+bool PlayerLetsPlayStand(Game& g, int16_t kind) { return ActivationStands(g, core::PlayerSide, kind); }
+
+bool PlayerLetsTargetStand(Game& g, int16_t slot, int16_t kind) {
+  const bool stands = PlayerLetsPlayStand(g, kind);
+  const bool answered = TargetedMonsterResponse(g, core::PlayerSide, slot);
+  return stands && !answered && g.Duel.NegatedFlag == 0;
+}
+
+bool FaceDownMonsterAnswers(Game& g, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.CardNumber <= 0 || m.EffectCode != 514 || m.FaceDown != 1) return false;
+  m.FaceDown = 0;
+  RefreshField(g, 1, 0);
+  core::Announce(g, m.CardNumber, "Your Monster's effect is activated!", "Can't");
+  return true;
+}
+
+bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p) { return TakePlayedCardFromHand(g, p.index, p.card); }
 
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps) {
   ShowDebugHandList(g);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "cards/card_record.h"
+
 namespace morvask {
 struct Game;
 }
@@ -42,5 +44,60 @@ int16_t PlaceOpponentMagicTrap(Game& g, int16_t card);
 
 // The close of a play: the debug hand list, then the board refresh asked for.
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps);
+
+// One hand card about to be played: its position and number, and a copy of
+// its record, read before the card leaves the hand.
+struct OpponentPlay {
+  int16_t index = 0;
+  int16_t card = 0;
+  cards::CardRecord rec;
+};
+
+// One pass of a family routine over the opponent's hand for one effect code:
+// `sweeps` walks with the bound read at each walk's start, the magic lock per
+// card, the card test (kind 2 and the code, or the code alone), then the
+// row's own test; a play ends its walk when `endsWalk` says so. A null
+// `qualifies` accepts every card.
+struct HandPass {
+  int16_t code;
+  bool anyKind;
+  int16_t sweeps;
+  bool endsWalk;
+  bool (*qualifies)(Game& g, const OpponentPlay& p);
+  void (*play)(Game& g, const OpponentPlay& p);
+};
+// Runs the pass; the number of cards played.
+int16_t RunHandPass(Game& g, const HandPass& pass);
+// The card test and the row's test for the card at that hand position.
+bool HandCardFitsPass(Game& g, const HandPass& pass, const OpponentPlay& p);
+// The card at that hand position with a copy of its record.
+OpponentPlay OpponentPlayAt(Game& g, int16_t index);
+
+// The player's reaction window for the opponent's activation of a card of
+// that kind; true when the activation stands (NegatedFlag 0 afterwards).
+bool PlayerLetsPlayStand(Game& g, int16_t kind = 2);
+// The reaction window, then the targeted monster's own answer (asked
+// whatever the window said); true when the effect may go on.
+bool PlayerLetsTargetStand(Game& g, int16_t slot, int16_t kind = 2);
+
+// The played card goes to the cemetery at once (the card leaves the hand
+// before the answer), or after the effect: both are the same steps.
+inline void PlayedCardLeaves(Game& g, const OpponentPlay& p) { PlayedCardToCemetery(g, p.index, p.card); }
+
+// A card the opponent summons from its hand leaves the hand first, so that
+// nothing the summon sets off finds it there; false when it was gone.
+bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p);
+
+// A face-down effect-514 monster of the player answers a card aimed at it:
+// it turns face-up and shows itself, and nothing else happens to it. True
+// when it answered.
+bool FaceDownMonsterAnswers(Game& g, int16_t slot);
+
+// The strongest face-up monster of the player for the cards of effect 195:
+// slot 1 is the starting candidate, with zero values unless it is a face-up
+// monster a card of that kind may affect; a later face-up monster (one the
+// card may affect, when `testLater`) beats it by attack, then defence. 0
+// when the chosen slot is empty, so no card is spent on nothing.
+int16_t StrongestFaceUpTarget(Game& g, int16_t kind, bool testLater);
 
 }  // namespace morvask::duel

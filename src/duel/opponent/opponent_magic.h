@@ -1,0 +1,62 @@
+#pragma once
+// The family routines and inline steps through which the opponent plays its
+// magic and trap cards in its main phase, in the order the main phase runs
+// them. Each walks the hand (or its zones) by fixed rules and plays what the
+// board allows.
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::duel {
+
+// Steps 1 to 3: the hand cards that change into others, and the cemetery
+// shuffled back into the deck.
+void OpponentChangesMonsterCards(Game& g);  // effect 711
+void OpponentChangesMagicCards(Game& g);    // effect 712
+void OpponentReturnsCemetery(Game& g);      // effect 69
+// Step 4: the cards that draw, and the placed die card.
+void OpponentPlaysDrawMagic(Game& g);
+// Step 7: the cards that give life points.
+void OpponentPlaysLifeGainMagic(Game& g);
+// Step 10: the cards that deal damage.
+void OpponentPlaysDamageMagic(Game& g);
+// Steps 11 to 13: the flip magic, the field damage, the gift summon.
+void OpponentFlipsPlayerMonsters(Game& g);  // effect 228
+void OpponentPlaysFieldDamage(Game& g);     // effect 50
+void OpponentGiftSummon(Game& g);           // effect 379
+// Steps 14 and 40: the cards that destroy the player's monsters.
+void OpponentPlaysRemovalMagic(Game& g);
+// Steps 15, 18 and 19: magic against one monster of the player.
+void OpponentHalvesStrongestAttack(Game& g);  // effect 656
+void OpponentCallsToAttack(Game& g);          // effect 15
+void OpponentCallsToDefence(Game& g);         // effect 14
+// Steps 16 and 40: the cards against the player's magic and trap cards.
+void OpponentRemovesMagicTraps(Game& g);
+// Step 17: the magic that stays in its zone, and the uses of two of them.
+void OpponentPlaysZoneMagic(Game& g);
+// Steps 20 and 49: the cards against the player's deck and hand.
+void OpponentPlaysHandMagic(Game& g);
+// Step 21: the cards that take control of the player's monsters.
+void OpponentPlaysControlMagic(Game& g);
+// Step 46: the equipment for the opponent's own monsters.
+void OpponentPlaysEquipMagic(Game& g);
+// Steps 47, 48, 52, 54, 63, 64, 65 and 68: the later inline plays.
+void OpponentBoostsMonsterType(Game& g);      // effect 204
+void OpponentDestroysStrongest(Game& g);      // effect 195
+void OpponentDestroysForLife(Game& g);        // effect 45
+void OpponentSpinsWheel(Game& g);             // effect 108
+void OpponentDiscardsMonsterCards(Game& g);   // effect 539
+void OpponentStartsCountdown(Game& g);        // effect 609
+void OpponentChoosesDeckSearcher(Game& g);    // effect 520
+void OpponentTradesDefenceForAttack(Game& g); // effect 741
+// Steps 53 and 55 to 60: the permanent cards and the field card.
+void OpponentPlacesHandLimitCard(Game& g);    // effect 99
+void OpponentPlaces105(Game& g);              // effect 105
+void OpponentPlaces112(Game& g);              // effect 112
+void OpponentPlacesExtraDrawCard(Game& g);    // effect 126
+void OpponentPlacesAttachedCard(Game& g);     // effect 494
+void OpponentPlacesQuickTrapCard(Game& g);    // effect 209
+void OpponentPlaysExtraTurnField(Game& g);    // effect 196
+
+}  // namespace morvask::duel
