@@ -16,38 +16,14 @@ TEST(CardFixture, WritesEveryRecordField) {
       "AttackName=Gust AbilityName=Howl PictureFile=drake.jpg SmallPictureFile=drake_s.jpg SetNumber=9 "
       "Rarity=3 NameAlias=77 Origin=4 MaterialCount=3 Material1=21 Material2=22 Material3=23\n"))
       << runner.Error();
-  cards::CardRecord expected;
-  expected.Name = "Twin Gale Drake";
-  expected.Kind = 1;
-  expected.SubKind = 2;
-  expected.MainType = 4;
-  expected.SubType = 1;
-  expected.Level = 7;
-  expected.Attack = 2600;
-  expected.Defense = 2100;
-  expected.Password = "41180366";
-  expected.EffectCode = 17;
-  expected.EffectParam1 = 1;
-  expected.EffectParam2 = 2;
-  expected.EffectParam3 = 3;
-  expected.EffectParam4 = 4;
-  expected.EffectTextParam = "Gale";
-  expected.FusionResult1 = 11;
-  expected.FusionResult2 = 12;
-  expected.FusionPartner1 = 13;
-  expected.FusionPartner2 = 14;
-  expected.AttackName = "Gust";
-  expected.AbilityName = "Howl";
-  expected.PictureFile = "drake.jpg";
-  expected.SmallPictureFile = "drake_s.jpg";
-  expected.SetNumber = 9;
-  expected.Rarity = 3;
-  expected.NameAlias = 77;
-  expected.Origin = 4;
-  expected.MaterialCount = 3;
-  expected.Material1 = 21;
-  expected.Material2 = 22;
-  expected.Material3 = 23;
+  const cards::CardRecord expected{.Name = "Twin Gale Drake", .Kind = 1, .SubKind = 2, .MainType = 4, .SubType = 1,
+                                   .Level = 7, .Attack = 2600, .Defense = 2100, .Password = "41180366",
+                                   .EffectCode = 17, .EffectParam1 = 1, .EffectParam2 = 2, .EffectParam3 = 3,
+                                   .EffectParam4 = 4, .EffectTextParam = "Gale", .FusionResult1 = 11,
+                                   .FusionResult2 = 12, .FusionPartner1 = 13, .FusionPartner2 = 14,
+                                   .AttackName = "Gust", .AbilityName = "Howl", .PictureFile = "drake.jpg",
+                                   .SmallPictureFile = "drake_s.jpg", .SetNumber = 9, .Rarity = 3, .NameAlias = 77,
+                                   .Origin = 4, .MaterialCount = 3, .Material1 = 21, .Material2 = 22, .Material3 = 23};
   // Compared as whole records, so a field the fixture forgets shows up.
   EXPECT_TRUE(t.game().CardLibrary[900] == expected);
   EXPECT_EQ(t.game().CardLibrary[900].Password, "41180366");
