@@ -1,36 +1,38 @@
 #include "campaign/character_pictures.h"
 
+#include <array>
+#include <string>
+
 #include "base/files.h"
 #include "base/paths.h"
+#include "campaign/cast.h"
 #include "game/game.h"
 
 namespace morvask::campaign {
 
 namespace {
 
-struct PictureRow {
-  int16_t character;
-  const char* file;
-};
+// The 38 characters that have a picture of their own; the other 26 are shown
+// with an empty picture box.
+constexpr int16_t kPictured[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 43, 44};
 
-// 38 characters have a picture of their own.
-constexpr PictureRow kPictures[] = {
-    {1, "TOMRIK.JPG"},    {2, "VELSA.JPG"},     {3, "GORDRAN.JPG"},  {4, "MIRELLE.JPG"},   {5, "BASKO.JPG"},
-    {6, "FENNA.JPG"},     {7, "ORLAM.JPG"},     {8, "DESTRA.JPG"},   {9, "KALVEN.JPG"},    {10, "RUNA.JPG"},
-    {11, "HOSKAR.JPG"},   {12, "TIBELLE.JPG"},  {13, "VARNOK.JPG"},  {14, "SELIM.JPG"},    {15, "PRAXA.JPG"},
-    {16, "DORVIN.JPG"},   {17, "NELKA.JPG"},    {18, "JOSTEN.JPG"},  {19, "URMA.JPG"},     {22, "BELDAR.JPG"},
-    {24, "ZANNIS.JPG"},   {25, "QEL.JPG"},      {26, "KORVEL.JPG"},  {27, "LISSANDE.JPG"}, {28, "MORGRATH.JPG"},
-    {29, "HALVA.JPG"},    {30, "TRESK.JPG"},    {31, "IMBRA.JPG"},   {32, "VOSKEL.JPG"},   {33, "SARNE.JPG"},
-    {34, "ELDWYN.JPG"},   {35, "GRISKA.JPG"},   {36, "OMBRAL.JPG"},  {40, "NYRA.JPG"},     {41, "FELKOR.JPG"},
-    {42, "THESSA.JPG"},   {43, "DRASVEN.JPG"},  {44, "ULVAR.JPG"},
-};
+// Each picture is named by the character's code word (its name in capitals)
+// with ".JPG", built once from the cast.
+const std::array<std::string, CastSize + 1>& PictureNames() {
+  static const std::array<std::string, CastSize + 1> names = [] {
+    std::array<std::string, CastSize + 1> built;
+    for (int16_t character : kPictured) built[static_cast<size_t>(character)] = std::string(CharacterCodeWord(character)) + ".JPG";
+    return built;
+  }();
+  return names;
+}
 
 }  // namespace
 
 std::string_view CharacterPictureName(int16_t character) {
-  for (const PictureRow& row : kPictures)
-    if (row.character == character) return row.file;
-  return {};
+  if (character < 1 || character > CastSize) return {};
+  return PictureNames()[static_cast<size_t>(character)];
 }
 
 std::string CharacterFolderPicture(Game& g, std::string_view file) {

@@ -61,6 +61,14 @@ struct SessionState {
   int16_t DeckIllegal = 0;
   // The five cards of the pack the pack viewer shows, 1 to 5 (entry 0 unused).
   std::array<int16_t, 6> PackCards{};
+  // Per card number, the copies its last filler counts as spare: the deck
+  // editor's copies outside the working deck, or the sale window's and the
+  // trade offer's copies beyond those the saved decks use.
+  std::array<int16_t, 1435> SpareCounts{};
+  // The card shop the shop window serves, 1 or 2; set by the map.
+  int16_t WhichShop = 1;
+  // Duel Points spent in the card shop since its window last loaded.
+  int16_t ShopSpent = 0;
 };
 
 }  // namespace morvask::campaign

@@ -161,15 +161,16 @@ void AddCardToHand(Game& g, int16_t side, int16_t card) {
   CheckInstantWin(g, side);
 }
 
-namespace {
-
 void AppendToCemetery(Game& g, int16_t side, int16_t card) {
+  if (!IsSide(side)) return;
   DuelState& d = g.Duel;
   // A full cemetery has no room: the card is removed from the game.
   if (d.CemeteryCount[side] >= CemeteryCapacity) return;
   ++d.CemeteryCount[side];
   d.Cemetery[side][d.CemeteryCount[side]] = card;
 }
+
+namespace {
 
 void RedrawCemeteryPicture(Game& g, int16_t side) {
   const DuelState& d = g.Duel;

@@ -25,5 +25,8 @@ void AddCardToHand(Game& g, int16_t side, int16_t card);
 // cards are removed from the game instead, and an effect-171 card may be
 // attached to an opposing monster. A 56th cemetery card is removed from the game.
 void SendToCemetery(Game& g, int16_t side, int16_t card);
+// Appends the card to the side's cemetery and nothing else (no picture, no
+// rules); a 56th cemetery card is removed from the game.
+void AppendToCemetery(Game& g, int16_t side, int16_t card);
 
 }  // namespace morvask::core

@@ -78,6 +78,7 @@ void SetCardField(Runner& r, cards::CardRecord& c, const std::string& field, con
       {"FusionPartner2", &cards::CardRecord::FusionPartner2},
       {"NameAlias", &cards::CardRecord::NameAlias},
       {"Rarity", &cards::CardRecord::Rarity},
+      {"SetNumber", &cards::CardRecord::SetNumber},
   };
   static const std::map<std::string, std::string cards::CardRecord::*> texts = {
       {"Name", &cards::CardRecord::Name},
@@ -86,6 +87,7 @@ void SetCardField(Runner& r, cards::CardRecord& c, const std::string& field, con
       {"AbilityName", &cards::CardRecord::AbilityName},
       {"PictureFile", &cards::CardRecord::PictureFile},
       {"SmallPictureFile", &cards::CardRecord::SmallPictureFile},
+      {"Password", &cards::CardRecord::Password},
   };
   if (auto it = numbers.find(field); it != numbers.end()) {
     c.*(it->second) = I16(value);

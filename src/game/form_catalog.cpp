@@ -10,6 +10,16 @@
 #include "campaign/new_game_form.h"
 #include "campaign/setup_form.h"
 #include "campaign/title_form.h"
+#include "collection/deck_form.h"
+#include "collection/load_form.h"
+#include "collection/pack_forms.h"
+#include "collection/password_form.h"
+#include "collection/rating_form.h"
+#include "collection/restricted_form.h"
+#include "collection/save_form.h"
+#include "collection/shop_card_forms.h"
+#include "collection/shop_form.h"
+#include "collection/status_form.h"
 #include "duel/screen/battle_form.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/choose_type_form.h"
@@ -58,6 +68,19 @@ const std::pair<const char*, Factory> kForms[] = {
     {"LoseForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::LoseForm>(g); }},
     {"ZolmarWinForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::ZolmarWinForm>(g); }},
     {"WinCardForm", [](Game& g) -> forms::Form& { return g.windows.Get<duel::WinCardForm>(g); }},
+    {"SaveForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::SaveForm>(g); }},
+    {"LoadForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::LoadForm>(g); }},
+    {"StatusForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::StatusForm>(g); }},
+    {"RatingForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::RatingForm>(g); }},
+    {"DeckForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::DeckForm>(g); }},
+    {"frmRestricted", [](Game& g) -> forms::Form& { return g.windows.Get<collection::frmRestricted>(g); }},
+    {"ShopForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::ShopForm>(g); }},
+    {"BuyPackForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::BuyPackForm>(g); }},
+    {"PackDisplayForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::PackDisplayForm>(g); }},
+    {"BuySingleForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::BuySingleForm>(g); }},
+    {"BuySpecialForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::BuySpecialForm>(g); }},
+    {"SellSingleForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::SellSingleForm>(g); }},
+    {"PasswordForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::PasswordForm>(g); }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_commands.h"
 #include "campaign/title_commands.h"
+#include "collection/collection_commands.h"
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
@@ -17,6 +18,7 @@ namespace morvask::script {
 void RegisterGameCommands(Runner& runner) {
   campaign::RegisterTitleCommands(runner);
   campaign::RegisterCampaignCommands(runner);
+  collection::RegisterCollectionCommands(runner);
   core::RegisterDuelCommands(runner);
   duel::RegisterActionCommands(runner);
   duel::RegisterBattleCommands(runner);

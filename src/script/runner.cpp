@@ -465,6 +465,14 @@ void Runner::RegisterBuiltins() {
     if (what == "item") {
       need(a, 5);
       int i = ParseInt(a[3]);
+      if (c.kind == forms::ControlKind::ListView) {
+        // A list view's row: its text, then as many sub-items as are given.
+        if (i < 0 || i >= static_cast<int>(c.rows.size())) r.Fail(c.Label() + " has no row " + a[3]);
+        const auto& row = c.rows[static_cast<size_t>(i)];
+        for (size_t k = 4; k < a.size(); ++k)
+          if (a[k] != "*") compare(k - 4 < row.size() ? row[k - 4] : "", a[k]);
+        return;
+      }
       if (i < 0 || i >= static_cast<int>(c.items.size())) r.Fail(c.Label() + " has no item " + a[3]);
       return compare(c.items[i], a[4]);
     }

@@ -392,6 +392,11 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
       const cards::CardRecord& c = g.CardLibrary[card];
       for (int16_t p : {c.EffectParam1, c.EffectParam2, c.EffectParam3, c.EffectParam4})
         if (p >= 1 && p <= cards::CardCount) ++makeable[p];
+      // The opponent's hand cards that change into a card chosen by rules.
+      if (c.EffectCode == 711)
+        for (int16_t into : {253, 835, 914, 40}) ++makeable[into];
+      if (c.EffectCode == 712)
+        for (int16_t into : {38, 42, 177, 40, 797}) ++makeable[into];
     }
     auto& rps = g.windows.Get<duel::RPSForm>(g);
     static const char* const kSigns[] = {"RockButton", "PaperButton", "ScissorsButton"};

@@ -12,6 +12,7 @@
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -178,7 +179,8 @@ void UseOwnMonsterAbility(Game& g, int16_t& slot) {
       core::Say(g, "Choose a target for the effect.", "Choose");
       t.ChoosingAttackTarget = 0;
       t.PendingEffectSlot = slot;
-      t.PendingEffect = code;
+      // An ability's wait has no waiting card: a card an earlier play left named is forgotten.
+      ArmAbilityWait(g, code);
       return;
     case 51:
     case 151: Absorb(g, slot); return;

@@ -17,6 +17,7 @@
 #include "duel/actions/ritual.h"
 #include "duel/actions/targeting.h"
 #include "duel/actions/tribute_selection.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -294,7 +295,8 @@ void SacrificeForPartner(Game& g, int16_t slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const int16_t partner = Own(g, slot).EffectParam4;
-  if (partner == 0) {
+  // The card named the monster by a part of its name when it was played.
+  if (partner == 0 || !ContainsNoCase(NameOf(g, Own(g, slot).CardNumber), t.RequiredNameText)) {
     core::Say(g, "That card is invalid.", "Can't");
     return;
   }

@@ -97,7 +97,8 @@ struct TargetingState {
   // The card of the monster sacrificed last for a tribute summon (the one
   // chosen last); the summon triggers read it.
   int16_t LastSacrificedCard = 0;
-  // The name part the target of a waiting effect-625 attachment must contain.
+  // The name part the target of a waiting effect-625 attachment, or of the
+  // effect-855 sacrifice, must contain (letter case ignored).
   std::string RequiredNameText;
 };
 

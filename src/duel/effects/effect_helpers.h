@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/duel_state.h"
@@ -135,19 +136,8 @@ void ShowModalWindow(Game& g, const std::string& name);
 
 namespace morvask::duel {
 
-// ---- Steps of the player's played magic and trap cards ----
+// ---- More steps of the player's played magic and trap cards ----
 
-struct PlayedCard;
-
-// The played card leaves play before its effect changes the hand or the
-// slot row: from the hand to the cemetery with the gap closed (the
-// selection back on hand entry 1 when `resetSelection`), from its slot
-// through the removal. The tail then leaves it alone.
-void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection);
-// The played card is refused and stays where it lies.
-void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
-// The played card waits for the click that completes `code`, after its prompt.
-void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
 // The first stage of an equipment card: with five magic/trap cards in play
 // the player is told so (the waiting code cleared when `clearWhenFull`),
 // else `code` is armed for the click on the monster it is attached to.
@@ -160,6 +150,23 @@ void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 // The first stage of a two-click effect on monsters: the carried values
 // start at 0 and the played code waits for its first target.
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
+// The played code waits for a click on the magic card it destroys.
+void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
+// One refusal of a first stage: when it applies, its box is shown and the
+// card stays (the waiting code cleared when `clearsCode`).
+struct FirstStageRefusal {
+  bool applies = false;
+  const char* text = "";
+  const char* title = "Can't";
+  bool clearsCode = false;
+};
+// A first stage that waits for a click: the first refusal that applies is
+// shown, else the played code waits behind its prompt. True when armed.
+bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
+                      const std::string& prompt, const std::string& title);
+// The player is asked to pay the price; No leaves the card where it lies,
+// Yes pays it (a cost, damage kind 0). True when paid.
+bool PaysOnYes(Game& g, PlayedCard& played, const std::string& question, int64_t price);
 // The player picks one of the entries that qualify, card by card with
 // `question`, in passes until a Yes; 0 when none qualifies.
 int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
@@ -171,6 +178,9 @@ int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile);
 bool PlayedCardStandsHandNegation(Game& g, int16_t code);
 // The opponent's reaction window for the played magic card; true when it stands.
 bool MagicCardStands(Game& g);
+// The same window, then the face-up check of the played code; true when
+// neither stops the card.
+bool MagicCardStandsUnchecked(Game& g, int16_t code);
 // The side draws, then the other side's draw answers (effect 94) may fire.
 void DrawWithAnswer(Game& g, int16_t side, int16_t count);
 // The side's whole hand goes to its cemetery, first card first.

@@ -67,20 +67,16 @@ void DestroyAllMonstersCard(Game& g, PlayedCard& played) {
 
 void Fusion(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  ArmPlayed(g, played, 5, "Choose the first target for the fusion.", "Choose");
+  ArmPlayedCard(g, played, "Choose the first target for the fusion.", "Choose");
   StartSelection(g, 0);
   g.Targeting.EffectChoice = 0;
 }
 
 void Revive(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 6)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 6) || !stands) {
-    played.success = 1;
-    return;
-  }
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five Monsters on the Field.");
+    RefusePlayedCard(g, played, "You already have five Monsters on the Field.");
     return;
   }
   StartRevive(g);
@@ -88,7 +84,7 @@ void Revive(Game& g, PlayedCard& played) {
 
 void DrawThenDiscard(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  PlayedCardLeavesNow(g, played, true);
+  SpendPlayedCardFirst(g, played);
   DrawWithAnswer(g, Player, played.EffectParam1);
   if (g.Duel.DuelResult != 0 || core::DuelOver(g)) return;
   core::DuelState& d = g.Duel;
@@ -103,27 +99,21 @@ void DrawThenDiscard(Game& g, PlayedCard& played) {
 
 
 void ToDefence(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no Monsters on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 14, "Choose a target for the effect.", "Choose");
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no Monsters on the Field."}},
+                   "Choose a target for the effect.", "Choose");
 }
 
 void ToAttack(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    g.Targeting.PendingEffect = 0;
-    RefusePlayed(g, played, "Your opponent has no monsters on the field.", "Effect");
-    return;
-  }
-  ArmPlayed(g, played, 15, "Choose a target for the effect.", "Effect");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect", true}},
+                   "Choose a target for the effect.", "Effect");
 }
 
 // Summons a hand or deck monster named by P1 or P2 beside a face-up P1.
 void SummonNamedPair(Game& g, PlayedCard& played) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
     return;
   }
   bool namedOnField = false;
@@ -133,7 +123,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (m.FaceDown == 0 && MatchesByName(g, m.CardNumber, played.EffectParam1)) namedOnField = true;
     }
   if (!namedOnField) {
-    RefusePlayed(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayedCard(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   auto candidate = [&](int16_t card) {
@@ -150,7 +140,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (!AskEffect(g, card, "Special Summon this card from your hand?")) continue;
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       if (d.Hand[Player][i] == card) d.Hand[Player][i] = 0;
-      PlayedCardLeavesNow(g, played, true);
+      SpendPlayedCardFirst(g, played);
       core::CompactHand(g, Player);
       d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
       return;
@@ -160,7 +150,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (!candidate(card)) continue;
       offered = true;
       if (!AskEffect(g, card, "Would you like to Special Summon this card from your deck?")) continue;
-      PlayedCardLeavesNow(g, played, true);
+      SpendPlayedCardFirst(g, played);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       if (PileCard(g, Player, Pile::Deck, i) == card) TakeFromPile(g, Player, Pile::Deck, i);
       return;
@@ -172,16 +162,10 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
   }
 }
 
-void DestroyMagic(Game& g, PlayedCard& played) {
-  ArmPlayed(g, played, 19, "Choose a Magic card to destroy.", "Choose");
-}
-
 void DestroyTrap(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) == 0) {
-    RefusePlayed(g, played, "There are no Magic/Trap cards on the Field.", "Effect");
-    return;
-  }
-  ArmPlayed(g, played, 20, "Choose a face-up Trap card to destroy.", "Effect");
+  const bool empty = core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Effect"}},
+                   "Choose a face-up Trap card to destroy.", "Effect");
 }
 
 void Ritual(Game& g, PlayedCard& played) {
@@ -234,7 +218,7 @@ void DestroySubType(Game& g, PlayedCard& played) {
 
 void DestroyPerPrice(Game& g, PlayedCard& played) {
   g.Targeting.SelectionRemaining = played.EffectParam1;
-  ArmPlayed(g, played, 45, "Choose a target to destroy.", "Choose");
+  ArmPlayedCard(g, played, "Choose a target to destroy.", "Choose");
 }
 
 void PayThenDraw(Game& g, PlayedCard& played) {
@@ -259,14 +243,12 @@ void BurnPerMonster(Game& g, PlayedCard& played) {
 void CemeteryIntoDeck(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   if (PileCount(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayed(g, played, "You have no cards in your Cemetery.");
+    RefusePlayedCard(g, played, "You have no cards in your Cemetery.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ReturnCemeteryToDeck(g, Player);
 }
 
@@ -274,17 +256,18 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   played.success = 0;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
     return;
   }
   if (PileCount(g, Player, Pile::Hand) <= 1) {
-    RefusePlayed(g, played, "You would have no other cards in your hand after playing this card.");
+    RefusePlayedCard(g, played, "You would have no other cards in your hand after playing this card.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) return;
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
-  PlayedCardLeavesNow(g, played, false);
+  SpendPlayedCardFirst(g, played);
   core::DuelState& d = g.Duel;
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
   const int16_t c = PileCard(g, Player, Pile::Hand, r);
@@ -305,11 +288,9 @@ void RandomHandCard(Game& g, PlayedCard& played) {
 void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {
   const int64_t amount = int64_t{played.EffectParam1} * core::CountMonsters(g, Opponent);
   if (!MagicCardStands(g)) return;
-  if (!AskPlain(g, "You must pay " + core::Num(amount) + " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, amount, 0, 0);
+  const std::string price = "You must pay " + core::Num(amount) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, amount)) return;
   int16_t targets = 2;
   DestroyAllMonsters(g, targets, played.card, Player);
   core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
@@ -333,7 +314,7 @@ void DestroyWeakest(Game& g, PlayedCard& played) {
     }
   }
   if (first == 0) {
-    RefusePlayed(g, played, "Your opponent has no face up monsters on the Field.");
+    RefusePlayedCard(g, played, "Your opponent has no face up monsters on the Field.");
     return;
   }
   int16_t chosen = first;
@@ -354,16 +335,14 @@ void DestroyWeakest(Game& g, PlayedCard& played) {
 }
 
 void Enhance(Game& g, PlayedCard& played) {
-  ArmPlayed(g, played, 73, "Choose a target to enhance.", "Choose");
+  ArmPlayedCard(g, played, "Choose a target to enhance.", "Choose");
 }
 
 void MonsterFromDeck(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points in order to play this card. Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card. Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ShuffleDeck(g, Player);
   const int16_t index = FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) {
     return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == 1;
@@ -380,7 +359,7 @@ void MonsterFromDeck(Game& g, PlayedCard& played) {
 
 void Sacrifice(Game& g, PlayedCard& played) {
   if (RitualsForbidden(g)) return;
-  ArmPlayed(g, played, 79, "Choose a monster to sacrifice.", "Choose");
+  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Choose");
 }
 
 void DrawOpponentGains(Game& g, PlayedCard& played) {
@@ -399,11 +378,8 @@ void FaceUpTarget(Game& g, PlayedCard& played) {
   for (int16_t side : {Player, Opponent})
     for (int16_t s = 1; s <= 5; ++s)
       if (MonsterOccupied(g, side, s) && core::Mon(g, side, s).FaceDown == 0) any = true;
-  if (!any) {
-    RefusePlayed(g, played, "There are no legal targets on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 81, "Choose a face-up Monster on the Field.", "Effect");
+  ArmUnlessRefused(g, played, {{!any, "There are no legal targets on the Field."}}, "Choose a face-up Monster on the Field.",
+                   "Effect");
 }
 
 void HandsRedrawn(Game& g, PlayedCard& played) {
@@ -412,7 +388,7 @@ void HandsRedrawn(Game& g, PlayedCard& played) {
     played.success = 1;
     return;
   }
-  PlayedCardLeavesNow(g, played, false);
+  SpendPlayedCardFirst(g, played);
   const int16_t x = PileCount(g, Player, Pile::Hand);
   const int16_t y = PileCount(g, Opponent, Pile::Hand);
   DiscardWholeHand(g, Player);
@@ -440,7 +416,7 @@ constexpr PlayedEffectRow kRows[] = {
     {15, ToAttack},
     {16, SummonNamedPair},
     {17, ArmOwnAttachment},
-    {19, DestroyMagic},
+    {19, ArmMagicCardToDestroy},
     {20, DestroyTrap},
     {29, Ritual},
     {35, PayPerMagicTrapAndSweep},

@@ -40,12 +40,9 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
     TellEffect(g, "Your opponent has no cards in hand.", "Can't");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
   g.Targeting.PendingEffect = 90;
   forms::Show(g, g.windows.Get<OppHandForm>(g), true);
@@ -53,29 +50,21 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
 }
 
 void TakeControl(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Player) == 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
-    return;
-  }
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no monsters on the Field.");
-    return;
-  }
-  ArmPlayed(g, played, 93, "Choose a target.", "Choose");
+  ArmUnlessRefused(g, played,
+                   {{core::CountMonsters(g, Player) == 5, "You already have five monsters on the Field."},
+                    {core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the Field."}},
+                   "Choose a target.", "Choose");
 }
 
 void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
   if (!PlayedCardStandsHandNegation(g, 95)) return;
   if (PileCount(g, Opponent, Pile::Hand) == 0) {
-    RefusePlayed(g, played, "Your opponent has no cards in hand.");
+    RefusePlayedCard(g, played, "Your opponent has no cards in hand.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "A random card is chosen from your opponent's hand!", "Effect");
   const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
   const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
@@ -91,16 +80,13 @@ void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
 }
 
 void OwnMonsterTarget(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayed(g, played, "You don't have any monsters on the field.");
-    return;
-  }
-  ArmPlayed(g, played, 97, "Choose one of your monsters.", "Choose");
+  ArmUnlessRefused(g, played, {{core::CountMonsters(g, Player) == 0, "You don't have any monsters on the field."}},
+                   "Choose one of your monsters.", "Choose");
 }
 
 void MagicTrapsToHands(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  PlayedCardLeavesNow(g, played, false);
+  SpendPlayedCardFirst(g, played);
   for (int16_t i = 1; i <= 5; ++i)
     for (int16_t side : {Player, Opponent})
       if (core::MagicTrap(g, side, i).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, i);
@@ -203,9 +189,12 @@ void RolledEnemyWeakening(Game& g, PlayedCard& played) {
       AddToModifiers(core::Mon(g, Opponent, s), -amount);
 }
 
-void DeckCardToHand(Game& g, PlayedCard& played) {
-  if (PileCount(g, Player, Pile::Deck) == 0) {
-    RefusePlayed(g, played, "You don't have any cards in your deck.");
+// 135 takes a card of the deck through the deck picker, 136 a card of the
+// cemetery through the cemetery dialog; the price is paid once the card stands.
+void PaidPickToHand(Game& g, PlayedCard& played) {
+  const bool fromDeck = played.code == 135;
+  if (PileCount(g, Player, fromDeck ? Pile::Deck : Pile::Cemetery) == 0) {
+    RefusePlayedCard(g, played, fromDeck ? "You don't have any cards in your deck." : "You don't have any cards in your Cemetery.");
     return;
   }
   if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
@@ -214,26 +203,14 @@ void DeckCardToHand(Game& g, PlayedCard& played) {
   }
   if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  g.Targeting.PendingEffect = 135;
-  TellEffect(g, "Choose a card in your deck.", "Effect");
-  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
-}
-
-void CemeteryCardToHand(Game& g, PlayedCard& played) {
-  if (PileCount(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayed(g, played, "You don't have any cards in your Cemetery.");
-    return;
-  }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
-    played.success = 0;
-    return;
-  }
-  if (!MagicCardStands(g)) return;
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  g.Targeting.PendingEffect = 136;
-  g.Targeting.CemeteryViewSide = Player;
-  TellEffect(g, "Choose a card in your Cemetery.", "Effect");
-  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+  g.Targeting.PendingEffect = played.code;
+  if (!fromDeck) g.Targeting.CemeteryViewSide = Player;
+  TellEffect(g, fromDeck ? "Choose a card in your deck." : "Choose a card in your Cemetery.", "Effect");
+  if (core::DuelOver(g)) return;
+  if (fromDeck)
+    forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
+  else
+    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
 }
 
 void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
@@ -248,11 +225,11 @@ void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
 void TokensBesideNamed(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
     return;
   }
   if (played.EffectParam1 > 0 && core::FindCardInZone(g, Player, played.EffectParam1, core::ZoneMonsters) == 0) {
-    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i)
@@ -261,16 +238,16 @@ void TokensBesideNamed(Game& g, PlayedCard& played) {
 
 void TokensForTheSummon(Game& g, PlayedCard& played) {
   if (g.Duel.NormalSummonDone[Player] != 0) {
-    RefusePlayed(g, played, "You played a Monster this turn.");
+    RefusePlayedCard(g, played, "You played a Monster this turn.");
     return;
   }
   if (5 - core::CountMonsters(g, Player) < played.EffectParam2) {
-    RefusePlayed(g, played, "You must have " + core::Num(played.EffectParam2) + " open Monster slots to activate this card.");
+    RefusePlayedCard(g, played, "You must have " + core::Num(played.EffectParam2) + " open Monster slots to activate this card.");
     return;
   }
   if (!MagicCardStands(g)) return;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayed(g, played, "You already have five monsters on the Field.");
+    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
     return;
   }
   for (int16_t i = 0; i < played.EffectParam2 && !core::DuelOver(g); ++i)
@@ -280,20 +257,18 @@ void TokensForTheSummon(Game& g, PlayedCard& played) {
 
 void ChoiceTarget(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayed(g, played, 160, "Choose a target.", "Select");
+  ArmPlayedCard(g, played, "Choose a target.", "Select");
 }
 
 void ChoiceMagicTrapTarget(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayed(g, played, 161, "Choose a target", "Choose");
+  ArmPlayedCard(g, played, "Choose a target", "Choose");
 }
 
 void DestroyAnyMagic(Game& g, PlayedCard& played) {
-  if (core::CountMagicTraps(g, Opponent) + core::CountMagicTraps(g, Player) == 0) {
-    RefusePlayed(g, played, "There are no Magic/Trap cards on the Field.", "Choose");
-    return;
-  }
-  ArmPlayed(g, played, 170, "Choose a Magic card to destroy.", "Choose");
+  const bool empty = core::CountMagicTraps(g, Opponent) + core::CountMagicTraps(g, Player) == 0;
+  ArmUnlessRefused(g, played, {{empty, "There are no Magic/Trap cards on the Field.", "Choose"}},
+                   "Choose a Magic card to destroy.", "Choose");
 }
 
 void FlipAllFaceDown(Game& g, PlayedCard& played) {
@@ -327,7 +302,7 @@ void OpponentCardIntoDeck(Game& g, PlayedCard&) {
 
 void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) < played.EffectParam1) {
-    RefusePlayed(g, played, "You don't have enough monsters in your Cemetery.");
+    RefusePlayedCard(g, played, "You don't have enough monsters in your Cemetery.");
     return;
   }
   TargetingState& t = g.Targeting;
@@ -342,7 +317,7 @@ void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
 void NamedMonsterForHalf(Game& g, PlayedCard& played) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5 || d.NormalSummonDone[Player] != 0) {
-    RefusePlayed(g, played, "You already played a monster this turn.");
+    RefusePlayedCard(g, played, "You already played a monster this turn.");
     return;
   }
   if (!AskPlain(g, "You must pay half of your Life Points to play this card.  Do you wish to?")) {
@@ -365,15 +340,11 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
 }
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
-  if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayed(g, played, "Your opponent has no monsters on the field.");
+  if (!ArmUnlessRefused(g, played,
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field."},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field."}},
+                        "Choose one of your opponent's monsters, and one of yours.", "Effect"))
     return;
-  }
-  if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayed(g, played, "You have no monsters on the field.");
-    return;
-  }
-  ArmPlayed(g, played, 193, "Choose one of your opponent's monsters, and one of yours.", "Effect");
   g.Targeting.SelectedSlots[1] = 0;
   g.Targeting.SelectedSlots[2] = 0;
 }
@@ -383,23 +354,20 @@ void DestroyBesideNamed(Game& g, PlayedCard& played) {
   for (int16_t s = 1; s <= 5; ++s)
     if (core::Mon(g, Player, s).CardNumber == played.EffectParam1 && played.EffectParam1 > 0) named = true;
   if (!named) {
-    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
-  ArmPlayed(g, played, 195, "Choose an opponent's monster.", "Effect");
+  ArmPlayedCard(g, played, "Choose an opponent's monster.", "Effect");
 }
 
 void RandomRevive(Game& g, PlayedCard& played) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayed(g, played, "You have no monsters in your Cemetery.");
+    RefusePlayedCard(g, played, "You have no monsters in your Cemetery.");
     return;
   }
-  if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) +
-                       " Life Points in order to play this card.  Would you like to?")) {
-    played.success = 0;
-    return;
-  }
-  PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
+  const std::string price = "You must pay " + core::Num(played.EffectParam1) +
+                            " Life Points in order to play this card.  Would you like to?";
+  if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) return;
   auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == 1; };
   int16_t index = 0;
@@ -448,8 +416,8 @@ constexpr PlayedEffectRow kRows[] = {
     {124, MillOpponent},
     {132, RolledOwnBoost},
     {133, RolledEnemyWeakening},
-    {135, DeckCardToHand},
-    {136, CemeteryCardToHand},
+    {135, PaidPickToHand},
+    {136, PaidPickToHand},
     {148, ArmOwnAttachmentClearedWhenFull},
     {152, BurnPerCopyInCemeteries},
     {154, TokensBesideNamed},

@@ -99,7 +99,7 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
     return m.CardNumber > 0 && m.MainType == played.EffectParam1 && m.Attack <= played.EffectParam2;
   };
   if (core::CountMonsters(g, Player) == 0 || FirstCandidate(5, legal) == 0) {
-    RefusePlayed(g, played, "You don't have a legal target on the Field.");
+    RefusePlayedCard(g, played, "You don't have a legal target on the Field.");
     return;
   }
   const int16_t chosen = ChooseInPasses(g, 5, legal, [&](int16_t s) { return core::Mon(g, Player, s).CardNumber; },
@@ -129,16 +129,15 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
   }
   g.Duel.DrawDiscardEffect.Threshold = threshold;
   g.Duel.DrawDiscardEffect.TurnsLeft = 3;
-  PlayedCardLeavesNow(g, played, false);
+  SpendPlayedCardFirst(g, played);
   RefreshField(g, 1, 1);
 }
 
 void DiscardCostTarget(Game& g, PlayedCard& played) {
   played.success = 0;
   // The cards that can pay the cost are those besides the played card.
-  const int16_t others = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - (played.handIndex > 0 ? 1 : 0));
-  if (others < played.EffectParam1) {
-    RefusePlayed(g, played, "You don't have enough cards in your hand.");
+  if (OtherHandCards(g, played) < played.EffectParam1) {
+    RefusePlayedCard(g, played, "You don't have enough cards in your hand.");
     return;
   }
   if (core::CountMonsters(g, Opponent) == 0) {
@@ -146,18 +145,18 @@ void DiscardCostTarget(Game& g, PlayedCard& played) {
     return;
   }
   g.Targeting.EffectChoiceValue = played.EffectParam1;
-  ArmPlayed(g, played, 256, "Choose a target.", "Effect");
+  ArmPlayedCard(g, played, "Choose a target.", "Effect");
 }
 
 void DiscardHandMonsters(Game& g, PlayedCard& played) {
   int16_t n = CountMonsterCards(g, Player, Pile::Hand);
   if (n == 0) {
-    RefusePlayed(g, played, "You don't have any monster cards in your hand.");
+    RefusePlayedCard(g, played, "You don't have any monster cards in your hand.");
     return;
   }
   n = std::min(n, played.EffectParam1);
   if (!MagicCardStands(g)) return;
-  PlayedCardLeavesNow(g, played, true);
+  SpendPlayedCardFirst(g, played);
   g.Targeting.PendingEffect = 257;
   for (; n > 0 && PileCount(g, Player, Pile::Hand) > 0 && !core::DuelOver(g); --n) {
     DiscardForm& dialog = g.windows.Get<DiscardForm>(g);
@@ -169,12 +168,8 @@ void DiscardHandMonsters(Game& g, PlayedCard& played) {
 }
 
 void RemoveOpponentCemeteryMonsters(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 262)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 262) || !stands) {
-    played.success = 1;
-    return;
-  }
   const int16_t n = std::min(CountMonsterCards(g, Opponent, Pile::Cemetery), played.EffectParam1);
   if (n <= 0) {
     TellEffect(g, "Your opponent has no Monsters in his or her Cemetery.", "Can't");
@@ -185,8 +180,7 @@ void RemoveOpponentCemeteryMonsters(Game& g, PlayedCard& played) {
 }
 
 void BothRevive(Game& g, PlayedCard&) {
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 265) || !stands) return;
+  if (!MagicCardStandsUnchecked(g, 265)) return;
   if (CountMonsterCards(g, Player, Pile::Cemetery) > 0) ShowCemeteryChooser(g, 265, Player, 1);
   if (core::CountMonsters(g, Opponent) >= 5 || core::DuelOver(g)) return;
   int16_t p = PileCount(g, Opponent, Pile::Cemetery);
@@ -199,12 +193,8 @@ void BothRevive(Game& g, PlayedCard&) {
 }
 
 void PayAndReviveBeside(Game& g, PlayedCard& played) {
+  if (!MagicCardStandsUnchecked(g, 266)) return;
   played.success = 0;
-  const bool stands = MagicCardStands(g);
-  if (core::FaceUpMonsterCheck(g, Player, 266) || !stands) {
-    played.success = 1;
-    return;
-  }
   if (core::CountMagicTraps(g, Player) >= 5) {
     RefuseEffect(g, "You already have five Magic/Trap cards on the Field.");
     return;
@@ -242,7 +232,7 @@ void TrapRevive(Game& g, PlayedCard& played) {
   played.success = 0;
   const bool stands = ActivationStands(g, Opponent, 3);
   if (core::FaceUpMonsterCheck(g, Player, 267) || !stands) {
-    PlayedCardLeavesNow(g, played, false);
+    SpendPlayedCardFirst(g, played);
     return;
   }
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
@@ -263,7 +253,7 @@ void TargetAfterAnswer(Game& g, PlayedCard& played) {
     TellEffect(g, "You already have five Magic/Trap cards on the Field.", "Effect");
     return;
   }
-  ArmPlayed(g, played, 269, "Choose a target.", "Effect");
+  ArmPlayedCard(g, played, "Choose a target.", "Effect");
 }
 
 void NamedCardFromDeck(Game& g, PlayedCard& played) {
@@ -287,11 +277,11 @@ void MutualSacrifice(Game& g, PlayedCard& played) {
            FirstCandidate(5, [&](int16_t s) { return MonsterOccupied(g, side, s); }) > 0;
   };
   if (!occupied(Opponent)) {
-    RefusePlayed(g, played, "Your opponent does not have any monsters on the Field.");
+    RefusePlayedCard(g, played, "Your opponent does not have any monsters on the Field.");
     return;
   }
   if (!occupied(Player)) {
-    RefusePlayed(g, played, "You do not have any monsters on the Field.");
+    RefusePlayedCard(g, played, "You do not have any monsters on the Field.");
     return;
   }
   const int16_t own = ChooseInPasses(
@@ -313,7 +303,7 @@ void MutualSacrifice(Game& g, PlayedCard& played) {
 void SacrificeTarget(Game& g, PlayedCard& played) {
   played.success = 0;
   if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayed(g, played, "You have no monsters on the field.");
+    RefusePlayedCard(g, played, "You have no monsters on the field.");
     return;
   }
   if (!MagicCardStands(g)) {
@@ -322,7 +312,7 @@ void SacrificeTarget(Game& g, PlayedCard& played) {
   }
   // The played card's own parameter, wherever it was played from.
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayed(g, played, 276, "Choose a monster to sacrifice.", "Select");
+  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Select");
 }
 
 void CoinPerMonster(Game& g, PlayedCard&) {

@@ -38,6 +38,34 @@ const script::RoutineTable& Routines() {
       {"OpponentReturnsCemetery", {0, [](Game& g, Values&) { OpponentReturnsCemetery(g); return 0; }}},
       {"OpponentPlaysDrawMagic", {0, [](Game& g, Values&) { OpponentPlaysDrawMagic(g); return 0; }}},
       {"OpponentPlaysLifeGainMagic", {0, [](Game& g, Values&) { OpponentPlaysLifeGainMagic(g); return 0; }}},
+      {"OpponentPlaysDamageMagic", {0, [](Game& g, Values&) { OpponentPlaysDamageMagic(g); return 0; }}},
+      {"OpponentFlipsPlayerMonsters", {0, [](Game& g, Values&) { OpponentFlipsPlayerMonsters(g); return 0; }}},
+      {"OpponentPlaysFieldDamage", {0, [](Game& g, Values&) { OpponentPlaysFieldDamage(g); return 0; }}},
+      {"OpponentGiftSummon", {0, [](Game& g, Values&) { OpponentGiftSummon(g); return 0; }}},
+      {"OpponentPlaysRemovalMagic", {0, [](Game& g, Values&) { OpponentPlaysRemovalMagic(g); return 0; }}},
+      {"OpponentHalvesStrongestAttack", {0, [](Game& g, Values&) { OpponentHalvesStrongestAttack(g); return 0; }}},
+      {"OpponentRemovesMagicTraps", {0, [](Game& g, Values&) { OpponentRemovesMagicTraps(g); return 0; }}},
+      {"OpponentCallsToAttack", {0, [](Game& g, Values&) { OpponentCallsToAttack(g); return 0; }}},
+      {"OpponentCallsToDefence", {0, [](Game& g, Values&) { OpponentCallsToDefence(g); return 0; }}},
+      {"OpponentPlaysZoneMagic", {0, [](Game& g, Values&) { OpponentPlaysZoneMagic(g); return 0; }}},
+      {"OpponentPlaysHandMagic", {0, [](Game& g, Values&) { OpponentPlaysHandMagic(g); return 0; }}},
+      {"OpponentPlaysControlMagic", {0, [](Game& g, Values&) { OpponentPlaysControlMagic(g); return 0; }}},
+      {"OpponentPlaysEquipMagic", {0, [](Game& g, Values&) { OpponentPlaysEquipMagic(g); return 0; }}},
+      {"OpponentBoostsMonsterType", {0, [](Game& g, Values&) { OpponentBoostsMonsterType(g); return 0; }}},
+      {"OpponentDestroysStrongest", {0, [](Game& g, Values&) { OpponentDestroysStrongest(g); return 0; }}},
+      {"OpponentDestroysForLife", {0, [](Game& g, Values&) { OpponentDestroysForLife(g); return 0; }}},
+      {"OpponentPlacesHandLimitCard", {0, [](Game& g, Values&) { OpponentPlacesHandLimitCard(g); return 0; }}},
+      {"OpponentSpinsWheel", {0, [](Game& g, Values&) { OpponentSpinsWheel(g); return 0; }}},
+      {"OpponentPlaces105", {0, [](Game& g, Values&) { OpponentPlaces105(g); return 0; }}},
+      {"OpponentPlaces112", {0, [](Game& g, Values&) { OpponentPlaces112(g); return 0; }}},
+      {"OpponentPlacesExtraDrawCard", {0, [](Game& g, Values&) { OpponentPlacesExtraDrawCard(g); return 0; }}},
+      {"OpponentPlacesAttachedCard", {0, [](Game& g, Values&) { OpponentPlacesAttachedCard(g); return 0; }}},
+      {"OpponentPlacesQuickTrapCard", {0, [](Game& g, Values&) { OpponentPlacesQuickTrapCard(g); return 0; }}},
+      {"OpponentPlaysExtraTurnField", {0, [](Game& g, Values&) { OpponentPlaysExtraTurnField(g); return 0; }}},
+      {"OpponentDiscardsMonsterCards", {0, [](Game& g, Values&) { OpponentDiscardsMonsterCards(g); return 0; }}},
+      {"OpponentStartsCountdown", {0, [](Game& g, Values&) { OpponentStartsCountdown(g); return 0; }}},
+      {"OpponentChoosesDeckSearcher", {0, [](Game& g, Values&) { OpponentChoosesDeckSearcher(g); return 0; }}},
+      {"OpponentTradesDefenceForAttack", {0, [](Game& g, Values&) { OpponentTradesDefenceForAttack(g); return 0; }}},
       {"EnableDuelButtons", {1, [](Game& g, Values& v) { EnableDuelButtons(g, v[0]); return 0; }}},
       {"ChooseDiscards", {1, [](Game& g, Values& v) { ChooseDiscards(g, v[0]); return int{v[0]}; }}},
       {"SortOpponentHand", {0, [](Game& g, Values&) { SortOpponentHand(g); return 0; }}},
@@ -69,7 +97,8 @@ const script::RoutineTable& Routines() {
 
 void RegisterOpponentCommands(Runner& runner) {
   // opponent ROUTINE ARG...: runs one of these routines as one event of the player;
-  // opponent-result N: what the last one answered.
+  // opponent-result N: what the last one answered. `opponent RunMainPhaseStep 14`
+  // runs one row of the main phase's step table by its number.
   script::AddRoutineCommands(runner, "opponent", "opponent-result", Routines());
 
   // source-kind-is N: the kind of card the last reaction window answered.

@@ -116,6 +116,15 @@ bool PlayerLetsTargetStand(Game& g, int16_t slot, int16_t kind) {
   return stands && !answered && g.Duel.NegatedFlag == 0;
 }
 
+bool FaceDownMonsterAnswers(Game& g, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.CardNumber <= 0 || m.EffectCode != 514 || m.FaceDown != 1) return false;
+  m.FaceDown = 0;
+  RefreshField(g, 1, 0);
+  core::Announce(g, m.CardNumber, "Your Monster's effect is activated!", "Can't");
+  return true;
+}
+
 bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p) { return TakePlayedCardFromHand(g, p.index, p.card); }
 
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps) {

@@ -88,4 +88,16 @@ inline void PlayedCardLeaves(Game& g, const OpponentPlay& p) { PlayedCardToCemet
 // nothing the summon sets off finds it there; false when it was gone.
 bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p);
 
+// A face-down effect-514 monster of the player answers a card aimed at it:
+// it turns face-up and shows itself, and nothing else happens to it. True
+// when it answered.
+bool FaceDownMonsterAnswers(Game& g, int16_t slot);
+
+// The strongest face-up monster of the player for the cards of effect 195:
+// slot 1 is the starting candidate, with zero values unless it is a face-up
+// monster a card of that kind may affect; a later face-up monster (one the
+// card may affect, when `testLater`) beats it by attack, then defence. 0
+// when the chosen slot is empty, so no card is spent on nothing.
+int16_t StrongestFaceUpTarget(Game& g, int16_t kind, bool testLater);
+
 }  // namespace morvask::duel

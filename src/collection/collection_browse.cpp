@@ -1,0 +1,72 @@
+#include "collection/collection_browse.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "forms/ui.h"
+#include "game/game.h"
+
+namespace morvask::collection {
+
+namespace {
+
+using cards::CardCount;
+
+bool Owned(const Game& g, int card) { return g.Campaign.OwnedCount[static_cast<size_t>(card)] > 0; }
+
+}  // namespace
+
+int16_t StepOwnedCard(const Game& g, int16_t from, int step) {
+  int card = from < 1 || from > CardCount ? (step < 0 ? CardCount + 1 : 0) : from;
+  for (int tried = 0; tried < CardCount; ++tried) {
+    card += step < 0 ? -1 : 1;
+    if (card < 1) card = CardCount;
+    if (card > CardCount) card = 1;
+    if (Owned(g, card)) return static_cast<int16_t>(card);
+  }
+  return 0;
+}
+
+int16_t LowestOwnedCard(const Game& g) {
+  for (int card = 1; card <= CardCount; ++card)
+    if (Owned(g, card)) return static_cast<int16_t>(card);
+  return 0;
+}
+
+bool SearchOwnedCard(Game& g, int16_t& browsed, std::string& lastSearch) {
+  std::string answer = g.ui.InputBox("Enter the name of the card to search for", "Card Search", lastSearch);
+  lastSearch = answer;
+  if (answer.empty()) return false;
+  std::string wanted = base::ToLower(answer);
+  int start = browsed >= 0 && browsed <= CardCount ? browsed : 0;
+  for (int tried = 1; tried <= CardCount; ++tried) {
+    int card = (start + tried - 1) % CardCount + 1;
+    if (g.Campaign.OwnedCount[static_cast<size_t>(card)] == 0) continue;
+    if (base::ToLower(g.CardLibrary[static_cast<size_t>(card)].Name).find(wanted) == std::string::npos) continue;
+    browsed = static_cast<int16_t>(card);
+    return true;
+  }
+  g.ui.MsgBox("That card was not found in your collection.", forms::OkOnly, "Not Found");
+  return false;
+}
+
+void FillSpareCountsBeyondDecks(Game& g) {
+  auto& spare = g.Session.SpareCounts;
+  for (int card = 1; card <= CardCount; ++card) spare[static_cast<size_t>(card)] = g.Campaign.OwnedCount[static_cast<size_t>(card)];
+  for (int deck = 1; deck <= DeckCountSaved; ++deck) {
+    if (g.Campaign.DeckSaved[deck] <= 0) continue;
+    for (int p = 1; p <= DeckSize; ++p) {
+      int16_t card = g.Campaign.DeckCards[deck][p];
+      if (card < 1 || card > CardCount) continue;
+      int16_t& count = spare[static_cast<size_t>(card)];
+      count = std::max<int16_t>(static_cast<int16_t>(count - 1), 0);
+    }
+  }
+}
+
+const std::string& CardName(const Game& g, int card) {
+  if (card < 0 || card > CardCount) return g.CardLibrary[0].Name;
+  return g.CardLibrary[static_cast<size_t>(card)].Name;
+}
+
+}  // namespace morvask::collection

@@ -1,0 +1,181 @@
+#include "duel/effects/monster_effect_helpers.h"
+
+#include <algorithm>
+
+#include "core/announcements.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "core/zone_searches.h"
+#include "duel/battle/battle_services.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+core::MonsterSlot& ActingMonster(Game& g, const MonsterEffectCall& call) {
+  const int16_t slot = std::clamp<int16_t>(call.acting, 0, core::ZoneSlots);
+  return core::Mon(g, call.side, slot);
+}
+
+void MarkAbilityUsed(Game& g, int16_t side, int16_t slot, int16_t card, int16_t mark) {
+  if (!MonsterOccupied(g, side, slot)) return;
+  core::MonsterSlot& m = core::Mon(g, side, slot);
+  if (m.CardNumber == card) m.TurnMark = mark;
+}
+
+void AnnounceTrigger(Game& g, int16_t side, int16_t card) {
+  AnnounceEffect(g, card, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
+                 "Triggered Effect");
+}
+
+void ArmAbilityWait(Game& g, int16_t code) {
+  TargetingState& t = g.Targeting;
+  t.PendingEffect = code;
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+}
+
+void UnionAbility(Game& g, const MonsterEffectCall& call, int16_t named1, int16_t named2) {
+  if (core::CountMagicTraps(g, core::PlayerSide) >= core::ZoneSlots) {
+    RefuseEffect(g, "Your Magic/Trap Zone is full.");
+    return;
+  }
+  bool target = false;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, s);
+    if (m.CardNumber > 0 && m.FaceDown == 0 && (m.CardNumber == named1 || (named2 > 0 && m.CardNumber == named2)))
+      target = true;
+  }
+  if (!target) {
+    RefuseEffect(g, "You don't have a legal target on the Field.");
+    return;
+  }
+  std::string text = "Choose 1 of your [" + CardName(g, named1) + "]";
+  if (named2 > 0) text += " or [" + CardName(g, named2) + "]";
+  TellEffect(g, text + " on the Field.", "Choose");
+  ArmAbilityWait(g, call.code);
+  g.Targeting.PendingEffectSlot = call.acting;
+}
+
+void UnionOfP1(Game& g, const MonsterEffectCall& call) { UnionAbility(g, call, ActingMonster(g, call).EffectParam1); }
+
+void TurnOwnMonsterFaceDown(Game& g, const MonsterEffectCall& call) {
+  core::MonsterSlot& m = ActingMonster(g, call);
+  if (m.CardNumber <= 0) return;
+  m.FaceDown = 1;
+  SetBattlePosition(g, core::PlayerSide, call.acting, 1, 0);
+  ActingMonster(g, call).TurnMark = 1;
+  RefreshField(g, 1, 0);
+}
+
+void RandomHandDiscards(Game& g, int16_t side, int16_t actingCard, int16_t count) {
+  const int16_t other = core::OtherSide(side);
+  if (PileCount(g, other, Pile::Hand) <= 0 || core::DuelOver(g)) return;
+  int16_t n = std::min(count, PileCount(g, other, Pile::Hand));
+  AnnounceTrigger(g, side, actingCard);
+  for (; n > 0 && !core::DuelOver(g); --n) {
+    const int16_t r = RandomIndex(g, PileCount(g, other, Pile::Hand));
+    if (r == 0) return;
+    const int16_t card = PileCard(g, other, Pile::Hand, r);
+    AnnounceEffect(g, card, Mirror(side, "Your opponent discards this card.", "You discard this card."), "Effect");
+    core::RemoveFromHand(g, other, r, -1);
+  }
+}
+
+void DiscardRandomlyByP1(Game& g, const MonsterEffectCall& call) {
+  const core::MonsterSlot& m = ActingMonster(g, call);
+  RandomHandDiscards(g, call.side, m.CardNumber, m.EffectParam1);
+}
+
+void DiscardRandomlyByP2(Game& g, const MonsterEffectCall& call) {
+  const core::MonsterSlot& m = ActingMonster(g, call);
+  RandomHandDiscards(g, call.side, m.CardNumber, m.EffectParam2);
+}
+
+void DrawByP1(Game& g, const MonsterEffectCall& call) {
+  const core::MonsterSlot& m = ActingMonster(g, call);
+  TriggerDraw(g, call.side, m.CardNumber, m.EffectParam1);
+}
+
+void TriggerDraw(Game& g, int16_t side, int16_t actingCard, int16_t count) {
+  AnnounceTrigger(g, side, actingCard);
+  if (core::DuelOver(g)) return;
+  core::DrawCards(g, side, count);
+  if (!core::DuelOver(g)) TrapWindowByCode(g, core::OtherSide(side), 94, 0, 1);
+}
+
+void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call) {
+  core::MonsterSlot& m = ActingMonster(g, call);
+  if (m.MagicCounters < 1) {
+    RefuseEffect(g, "You don't have enough Magic Counters on that card.");
+    return;
+  }
+  TellEffect(g, "Choose a target.", "Choose");
+  --ActingMonster(g, call).MagicCounters;
+  ArmAbilityWait(g, call.code);
+}
+
+void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call) {
+  int16_t slot = 0;
+  for (int16_t s = 1; s <= core::ZoneSlots && slot == 0; ++s)
+    if (core::MagicTrap(g, core::PlayerSide, s).CardNumber > 0) slot = s;
+  if (slot == 0) return;
+  AnnounceTrigger(g, call.side, ActingMonster(g, call).CardNumber);
+  AnnounceEffect(g, core::MagicTrap(g, core::PlayerSide, slot).CardNumber, "Your opponent destroys this card.", "Effect");
+  RemoveMagicTrap(g, core::PlayerSide, slot);
+  core::MonsterSlot& m = ActingMonster(g, call);
+  if (m.MagicCounters > 0) --m.MagicCounters;
+}
+
+int16_t ChooseMonsterByPasses(Game& g, int16_t side, bool faceUpOnly, const std::function<std::string(int16_t)>& text) {
+  return OfferLoop(
+      g, core::ZoneSlots,
+      [&](int16_t s) {
+        const core::MonsterSlot& m = core::Mon(g, side, s);
+        return m.CardNumber > 0 && (!faceUpOnly || m.FaceDown == 0);
+      },
+      [&](int16_t s) {
+        const core::MonsterSlot& m = core::Mon(g, side, s);
+        const int16_t shown = side == core::OpponentSide && m.FaceDown != 0 ? int16_t{-1} : m.CardNumber;
+        return AskEffect(g, shown, text(s));
+      });
+}
+
+int16_t FirstMonsterSlot(Game& g, int16_t side, bool faceUpOnly) {
+  return FirstCandidate(core::ZoneSlots, [&](int16_t s) {
+    const core::MonsterSlot& m = core::Mon(g, side, s);
+    return m.CardNumber > 0 && (!faceUpOnly || m.FaceDown == 0);
+  });
+}
+
+bool AnyCopyIn(const Game& g, int16_t side, int16_t card, std::initializer_list<CopySource> sources) {
+  for (const CopySource& s : sources)
+    if (FirstIndexInPile(g, side, s.pile, card) > 0) return true;
+  return false;
+}
+
+ChosenCopy ChooseCopyByPasses(Game& g, int16_t card, std::initializer_list<CopySource> sources) {
+  if (card <= 0 || !AnyCopyIn(g, core::PlayerSide, card, sources)) return {};
+  while (!core::DuelOver(g)) {
+    for (const CopySource& s : sources) {
+      const int16_t index = FirstIndexInPile(g, core::PlayerSide, s.pile, card);
+      if (index == 0) continue;
+      if (AskEffect(g, card, s.question)) return {s.pile, index};
+      if (core::DuelOver(g)) return {};
+    }
+    if (!AnyCopyIn(g, core::PlayerSide, card, sources)) return {};
+  }
+  return {};
+}
+
+bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) {
+  if (PileCard(g, side, pile, index) != card) index = LastIndexInPile(g, side, pile, card);
+  if (index == 0) return false;
+  TakeFromPile(g, side, pile, index);
+  return true;
+}
+
+}  // namespace morvask::duel

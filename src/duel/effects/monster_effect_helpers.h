@@ -1,0 +1,95 @@
+#pragma once
+// The steps several monster effect range files share: the acting monster,
+// the trigger announcement, arming a wait from an ability, the families of
+// like codes (Union monsters, random discards from the other side's hand,
+// the battle draws, the magic-counter removals), choosing one monster by
+// passes, and finding and taking a named copy out of the own piles.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/duel_state.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/effects/monster_effects.h"
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::duel {
+
+// The acting side's monster in the acting slot (the call's first value).
+core::MonsterSlot& ActingMonster(Game& g, const MonsterEffectCall& call);
+// Sets TurnMark of the side's slot when it still holds that card; a monster
+// that has left the field meanwhile marks nothing.
+void MarkAbilityUsed(Game& g, int16_t side, int16_t slot, int16_t card, int16_t mark = 1);
+
+// "Your Monster's effect is activated!" / "Your opponent's Monster's effect
+// is activated!" on the card, titled "Triggered Effect".
+void AnnounceTrigger(Game& g, int16_t side, int16_t card);
+
+// Arms a wait for the player's next click from a monster's ability. Such a
+// wait has no waiting card, so a card an earlier play left named in the
+// hand or a magic/trap slot is forgotten: a negated or diverted completion
+// then spends nothing.
+void ArmAbilityWait(Game& g, int16_t code);
+
+// Union monsters (player only): asks to be attached to an own face-up
+// monster of one of the named cards; the next click attaches it.
+void UnionAbility(Game& g, const MonsterEffectCall& call, int16_t named1, int16_t named2 = 0);
+// The family's branch for the Union monsters that name the card P1.
+void UnionOfP1(Game& g, const MonsterEffectCall& call);
+
+// The player's acting monster turns face-down in defence position (not
+// counted as a position change) and is marked used for the turn.
+void TurnOwnMonsterFaceDown(Game& g, const MonsterEffectCall& call);
+
+// The other side discards up to `count` cards of its hand chosen at random,
+// each shown; nothing (not even the announcement) when that hand is empty.
+void RandomHandDiscards(Game& g, int16_t side, int16_t actingCard, int16_t count);
+// The family's branches: the acting monster's P1 (or P2) cards at random.
+void DiscardRandomlyByP1(Game& g, const MonsterEffectCall& call);
+void DiscardRandomlyByP2(Game& g, const MonsterEffectCall& call);
+// The side draws `count` cards after its trigger; the other side's draw
+// answers (traps of effect 94) follow.
+void TriggerDraw(Game& g, int16_t side, int16_t actingCard, int16_t count);
+// The family's branch: the acting monster's P1 cards.
+void DrawByP1(Game& g, const MonsterEffectCall& call);
+
+// The player's magic-counter removal: one counter spent, then the click
+// that completes `code` removes or destroys the target.
+void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call);
+// The opponent's: the player's first magic/trap card is removed and one
+// counter spent; nothing when the player has none.
+void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);
+
+// Choosing one monster of `side` by passes over its slots 1 to 5: every
+// monster `eligible` allows is asked about with `text(slot)` (a face-down
+// monster of the other side is shown by its back), the first Yes chooses,
+// a pass of No is followed by another. 0 when no candidate is left.
+int16_t ChooseMonsterByPasses(Game& g, int16_t side, bool faceUpOnly, const std::function<std::string(int16_t)>& text);
+// The first occupied (face-up when asked) monster of the side, 0 none.
+int16_t FirstMonsterSlot(Game& g, int16_t side, bool faceUpOnly);
+
+// One pile of a search for a named copy, with the question asked there.
+struct CopySource {
+  Pile pile;
+  std::string question;
+};
+struct ChosenCopy {
+  Pile pile = Pile::Hand;
+  int16_t index = 0;  // 0 none chosen
+};
+// Whether any of the sources holds the card.
+bool AnyCopyIn(const Game& g, int16_t side, int16_t card, std::initializer_list<CopySource> sources);
+// Passes over the sources until the player takes a copy: in each pile that
+// holds the card its first copy is offered, a No moving on to the next
+// pile. Nothing chosen when no pile holds the card or the duel has ended.
+ChosenCopy ChooseCopyByPasses(Game& g, int16_t card, std::initializer_list<CopySource> sources);
+// Takes the card out of the pile at that entry, or, when what happened
+// since moved it, at its last entry; false when it is no longer there.
+bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
+
+}  // namespace morvask::duel

@@ -1,0 +1,93 @@
+// Shows one of the collection's windows in a real Qt window over a sample
+// career and saves a picture of it, for the documentation. Run under a
+// display (Xvfb will do):
+//
+//   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm
+//
+// WINDOW is DeckForm, ShopForm or StatusForm.
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cards/card_library.h"
+#include "collection/deck_form.h"
+#include "forms/windows.h"
+#include "game/form_catalog.h"
+#include "game/game.h"
+#include "qt/form_window.h"
+#include "qt/qt_ui.h"
+
+using namespace morvask;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm\n");
+    return 2;
+  }
+  std::string output = argv[1];
+  std::string windowName = argv[2];
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+  ui.Attach(game);
+  cards::BuildCardLibrary(game);
+  for (int16_t c = 1; c <= cards::CardCount; ++c) {
+    const cards::CardRecord& r = game.CardLibrary[c];
+    if (!r.PictureFile.empty() && !ui.PictureLoads(game.Resolve(game.Session.CardPicFolder + r.PictureFile)))
+      cards::EmptyCardPictureNames(game, c);
+  }
+  game.Session.MusicOn = 0;
+
+  // A career some way in: a collection of the first cards, a saved deck of
+  // them, a record and a level.
+  collection::CampaignState& career = game.Campaign;
+  career.PlayerName = "Arlen";
+  career.DuelistLevel = 4;
+  career.TotalDuelPoints = 1240;
+  career.DuelPoints = 865;
+  career.TotalWins = 23;
+  career.TotalLosses = 9;
+  career.TotalDraws = 1;
+  int owned = 0;
+  for (int16_t c = 12; c <= cards::CardCount && owned < 60; ++c) {
+    if (game.CardLibrary[c].Name.empty()) continue;
+    career.OwnedCount[c] = 2;
+    if (owned < 40) career.DeckCards[1][owned + 1] = c;
+    ++owned;
+  }
+  career.DeckSaved[1] = 1;
+  career.DeckName[1] = "River Guard";
+  game.Session.WhichShop = 1;
+
+  forms::Form* pictured = FormByName(game, windowName);
+  if (pictured == nullptr) {
+    std::fprintf(stderr, "no window named %s\n", windowName.c_str());
+    return 2;
+  }
+  ui.Guard([&] {
+    forms::Show(game, *pictured, false);
+    if (auto* editor = dynamic_cast<collection::DeckForm*>(pictured)) {
+      forms::EventScope scope(game);
+      editor->GroupDeckList();
+      forms::ChooseItem(game, *editor, "List1", -1, 3);
+    }
+  });
+
+  int status = 1;
+  QTimer::singleShot(500, [&] {
+    qt::FormWindow* window = ui.WindowOf(*pictured);
+    if (window != nullptr && window->grab().save(QString::fromStdString(output))) {
+      std::printf("%s\n", output.c_str());
+      status = 0;
+    } else {
+      std::fprintf(stderr, "cannot take the picture\n");
+    }
+    app.quit();
+  });
+  app.exec();
+  return status;
+}
