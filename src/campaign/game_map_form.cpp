@@ -192,9 +192,8 @@ void GameMapForm::StoryStage() {
 
 void GameMapForm::OpenShop(int16_t shop) {
   Game& g = game();
-  // The shop serves the shop chosen here once it is built; until then the
-  // buttons do nothing.
-  (void)shop;
+  // The shop window serves the shop chosen here.
+  g.Session.WhichShop = shop;
   forms::Form* form = FormByName(g, "ShopForm");
   if (form == nullptr) return;
   forms::StopMusic(g, *this, "MediaPlayer1");
