@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/numbers.h"
+#include "campaign/new_game_form.h"
 #include "cards/card_value.h"
 #include "collection/password_codes.h"
 #include "core/announcements.h"
@@ -15,7 +16,6 @@ namespace morvask::collection {
 
 namespace {
 
-constexpr const char* kHostPicture = "HOST.JPG";
 constexpr const char* kCodeRegistered =
     "Hmmm...That code registered, but nothing happened.  Maybe it's just my imagination.  Try again with another code.";
 
@@ -46,16 +46,16 @@ void PasswordForm::Design() {
 
 void PasswordForm::OnLoad() {
   Game& g = game();
-  C("PasswordPic").picture = g.Resolve(g.Session.CharPicFolder + kHostPicture).string();
+  C("PasswordPic").picture = g.Resolve(g.Session.CharPicFolder + campaign::HostPictureFile).string();
   Say("This is the area in which you can enter passwords that are located at the bottom right of cards in the real "
       "card game.  However, doing so will reduce your duel points.");
-  OfferState = 0;
+  g.World.DialogueState = 0;
 }
 
 void PasswordForm::Say(const std::string& text) { C("DialogueBox").text = text; }
 
 void PasswordForm::ShowSearching() {
-  OfferState = 0;
+  game().World.DialogueState = 0;
   C("SearchButton").caption = "Search";
   C("CloseButton").caption = "Leave";
 }
@@ -63,12 +63,13 @@ void PasswordForm::ShowSearching() {
 void PasswordForm::OnClick(forms::Control& control) {
   Game& g = game();
   if (control.name == "SearchButton") {
-    if (OfferState == 1)
+    // While an offer waits (DialogueState 1) the buttons read Yes and No.
+    if (g.World.DialogueState == 1)
       Accept();
     else
       Search();
   } else if (control.name == "CloseButton") {
-    if (OfferState == 1) {
+    if (g.World.DialogueState == 1) {
       ShowSearching();
       return;
     }
@@ -82,7 +83,7 @@ void PasswordForm::Search() {
   Game& g = game();
   CampaignState& career = g.Campaign;
   const std::string typed = C("CodeBox").text;
-  OfferState = 0;
+  g.World.DialogueState = 0;
   bool found = false;
   bool cardFound = false;
   if (!typed.empty()) {
@@ -112,7 +113,7 @@ void PasswordForm::Search() {
         " Duel Points if you want this card.  Do you want it?");
     C("SearchButton").caption = "Yes";
     C("CloseButton").caption = "No";
-    OfferState = 1;
+    g.World.DialogueState = 1;
   } else {
     career.UnlockFlags[17] = 1;
     career.FlagCompanionValues[6] = Flag17Marker;

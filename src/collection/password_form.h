@@ -21,8 +21,6 @@ class PasswordForm : public forms::Form {
   // Sets unlock flag 9 once 100 different cards were bought here.
   void passwordTotal();
 
-  // 1 while an offer waits for Yes or No.
-  int16_t OfferState = 0;
   int16_t FoundCard = 0;
   // The price quoted with the offer, kept apart from the last card value
   // worked out, which another window's prices may change while it waits.
