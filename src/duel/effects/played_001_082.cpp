@@ -67,7 +67,7 @@ void DestroyAllMonstersCard(Game& g, PlayedCard& played) {
 
 void Fusion(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  ArmPlayedCard(g, played, "Choose the first target for the fusion.", "Choose");
+  ArmPlayed(g, played, played.code, "Choose the first target for the fusion.", "Choose");
   StartSelection(g, 0);
   g.Targeting.EffectChoice = 0;
 }
@@ -76,7 +76,7 @@ void Revive(Game& g, PlayedCard& played) {
   if (!MagicCardStandsUnchecked(g, 6)) return;
   played.success = 0;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, played, "You already have five Monsters on the Field.");
+    RefusePlayed(g, played, "You already have five Monsters on the Field.");
     return;
   }
   StartRevive(g);
@@ -84,7 +84,7 @@ void Revive(Game& g, PlayedCard& played) {
 
 void DrawThenDiscard(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   DrawWithAnswer(g, Player, played.EffectParam1);
   if (g.Duel.DuelResult != 0 || core::DuelOver(g)) return;
   core::DuelState& d = g.Duel;
@@ -113,7 +113,7 @@ void ToAttack(Game& g, PlayedCard& played) {
 void SummonNamedPair(Game& g, PlayedCard& played) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    RefusePlayed(g, played, "You already have five monsters on the Field.");
     return;
   }
   bool namedOnField = false;
@@ -123,7 +123,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (m.FaceDown == 0 && MatchesByName(g, m.CardNumber, played.EffectParam1)) namedOnField = true;
     }
   if (!namedOnField) {
-    RefusePlayedCard(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   auto candidate = [&](int16_t card) {
@@ -140,7 +140,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (!AskEffect(g, card, "Special Summon this card from your hand?")) continue;
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       if (d.Hand[Player][i] == card) d.Hand[Player][i] = 0;
-      SpendPlayedCardFirst(g, played);
+      PlayedCardLeavesNow(g, played, true);
       core::CompactHand(g, Player);
       d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
       return;
@@ -150,7 +150,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (!candidate(card)) continue;
       offered = true;
       if (!AskEffect(g, card, "Would you like to Special Summon this card from your deck?")) continue;
-      SpendPlayedCardFirst(g, played);
+      PlayedCardLeavesNow(g, played, true);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       if (PileCard(g, Player, Pile::Deck, i) == card) TakeFromPile(g, Player, Pile::Deck, i);
       return;
@@ -218,7 +218,7 @@ void DestroySubType(Game& g, PlayedCard& played) {
 
 void DestroyPerPrice(Game& g, PlayedCard& played) {
   g.Targeting.SelectionRemaining = played.EffectParam1;
-  ArmPlayedCard(g, played, "Choose a target to destroy.", "Choose");
+  ArmPlayed(g, played, played.code, "Choose a target to destroy.", "Choose");
 }
 
 void PayThenDraw(Game& g, PlayedCard& played) {
@@ -243,7 +243,7 @@ void BurnPerMonster(Game& g, PlayedCard& played) {
 void CemeteryIntoDeck(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   if (PileCount(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayedCard(g, played, "You have no cards in your Cemetery.");
+    RefusePlayed(g, played, "You have no cards in your Cemetery.");
     return;
   }
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
@@ -256,18 +256,18 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   played.success = 0;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    RefusePlayed(g, played, "You already have five monsters on the Field.");
     return;
   }
   if (PileCount(g, Player, Pile::Hand) <= 1) {
-    RefusePlayedCard(g, played, "You would have no other cards in your hand after playing this card.");
+    RefusePlayed(g, played, "You would have no other cards in your hand after playing this card.");
     return;
   }
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
                             " Life Points in order to play this card. Would you like to?";
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   core::DuelState& d = g.Duel;
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
   const int16_t c = PileCard(g, Player, Pile::Hand, r);
@@ -314,7 +314,7 @@ void DestroyWeakest(Game& g, PlayedCard& played) {
     }
   }
   if (first == 0) {
-    RefusePlayedCard(g, played, "Your opponent has no face up monsters on the Field.");
+    RefusePlayed(g, played, "Your opponent has no face up monsters on the Field.");
     return;
   }
   int16_t chosen = first;
@@ -335,7 +335,7 @@ void DestroyWeakest(Game& g, PlayedCard& played) {
 }
 
 void Enhance(Game& g, PlayedCard& played) {
-  ArmPlayedCard(g, played, "Choose a target to enhance.", "Choose");
+  ArmPlayed(g, played, played.code, "Choose a target to enhance.", "Choose");
 }
 
 void MonsterFromDeck(Game& g, PlayedCard& played) {
@@ -359,7 +359,7 @@ void MonsterFromDeck(Game& g, PlayedCard& played) {
 
 void Sacrifice(Game& g, PlayedCard& played) {
   if (RitualsForbidden(g)) return;
-  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Choose");
+  ArmPlayed(g, played, played.code, "Choose a monster to sacrifice.", "Choose");
 }
 
 void DrawOpponentGains(Game& g, PlayedCard& played) {
@@ -388,7 +388,7 @@ void HandsRedrawn(Game& g, PlayedCard& played) {
     played.success = 1;
     return;
   }
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   const int16_t x = PileCount(g, Player, Pile::Hand);
   const int16_t y = PileCount(g, Opponent, Pile::Hand);
   DiscardWholeHand(g, Player);

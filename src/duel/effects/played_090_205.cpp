@@ -59,7 +59,7 @@ void TakeControl(Game& g, PlayedCard& played) {
 void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
   if (!PlayedCardStandsHandNegation(g, 95)) return;
   if (PileCount(g, Opponent, Pile::Hand) == 0) {
-    RefusePlayedCard(g, played, "Your opponent has no cards in hand.");
+    RefusePlayed(g, played, "Your opponent has no cards in hand.");
     return;
   }
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
@@ -86,7 +86,7 @@ void OwnMonsterTarget(Game& g, PlayedCard& played) {
 
 void MagicTrapsToHands(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   for (int16_t i = 1; i <= 5; ++i)
     for (int16_t side : {Player, Opponent})
       if (core::MagicTrap(g, side, i).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, i);
@@ -194,7 +194,7 @@ void RolledEnemyWeakening(Game& g, PlayedCard& played) {
 void PaidPickToHand(Game& g, PlayedCard& played) {
   const bool fromDeck = played.code == 135;
   if (PileCount(g, Player, fromDeck ? Pile::Deck : Pile::Cemetery) == 0) {
-    RefusePlayedCard(g, played, fromDeck ? "You don't have any cards in your deck." : "You don't have any cards in your Cemetery.");
+    RefusePlayed(g, played, fromDeck ? "You don't have any cards in your deck." : "You don't have any cards in your Cemetery.");
     return;
   }
   if (!AskPlain(g, "You must pay " + core::Num(played.EffectParam1) + " Life Points to play this card.  Do you wish to?")) {
@@ -225,11 +225,11 @@ void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
 void TokensBesideNamed(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    RefusePlayed(g, played, "You already have five monsters on the Field.");
     return;
   }
   if (played.EffectParam1 > 0 && core::FindCardInZone(g, Player, played.EffectParam1, core::ZoneMonsters) == 0) {
-    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i)
@@ -238,16 +238,16 @@ void TokensBesideNamed(Game& g, PlayedCard& played) {
 
 void TokensForTheSummon(Game& g, PlayedCard& played) {
   if (g.Duel.NormalSummonDone[Player] != 0) {
-    RefusePlayedCard(g, played, "You played a Monster this turn.");
+    RefusePlayed(g, played, "You played a Monster this turn.");
     return;
   }
   if (5 - core::CountMonsters(g, Player) < played.EffectParam2) {
-    RefusePlayedCard(g, played, "You must have " + core::Num(played.EffectParam2) + " open Monster slots to activate this card.");
+    RefusePlayed(g, played, "You must have " + core::Num(played.EffectParam2) + " open Monster slots to activate this card.");
     return;
   }
   if (!MagicCardStands(g)) return;
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, played, "You already have five monsters on the Field.");
+    RefusePlayed(g, played, "You already have five monsters on the Field.");
     return;
   }
   for (int16_t i = 0; i < played.EffectParam2 && !core::DuelOver(g); ++i)
@@ -257,12 +257,12 @@ void TokensForTheSummon(Game& g, PlayedCard& played) {
 
 void ChoiceTarget(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayedCard(g, played, "Choose a target.", "Select");
+  ArmPlayed(g, played, played.code, "Choose a target.", "Select");
 }
 
 void ChoiceMagicTrapTarget(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayedCard(g, played, "Choose a target", "Choose");
+  ArmPlayed(g, played, played.code, "Choose a target", "Choose");
 }
 
 void DestroyAnyMagic(Game& g, PlayedCard& played) {
@@ -302,7 +302,7 @@ void OpponentCardIntoDeck(Game& g, PlayedCard&) {
 
 void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) < played.EffectParam1) {
-    RefusePlayedCard(g, played, "You don't have enough monsters in your Cemetery.");
+    RefusePlayed(g, played, "You don't have enough monsters in your Cemetery.");
     return;
   }
   TargetingState& t = g.Targeting;
@@ -317,7 +317,7 @@ void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
 void NamedMonsterForHalf(Game& g, PlayedCard& played) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5 || d.NormalSummonDone[Player] != 0) {
-    RefusePlayedCard(g, played, "You already played a monster this turn.");
+    RefusePlayed(g, played, "You already played a monster this turn.");
     return;
   }
   if (!AskPlain(g, "You must pay half of your Life Points to play this card.  Do you wish to?")) {
@@ -354,15 +354,15 @@ void DestroyBesideNamed(Game& g, PlayedCard& played) {
   for (int16_t s = 1; s <= 5; ++s)
     if (core::Mon(g, Player, s).CardNumber == played.EffectParam1 && played.EffectParam1 > 0) named = true;
   if (!named) {
-    RefusePlayedCard(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
-  ArmPlayedCard(g, played, "Choose an opponent's monster.", "Effect");
+  ArmPlayed(g, played, played.code, "Choose an opponent's monster.", "Effect");
 }
 
 void RandomRevive(Game& g, PlayedCard& played) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
-    RefusePlayedCard(g, played, "You have no monsters in your Cemetery.");
+    RefusePlayed(g, played, "You have no monsters in your Cemetery.");
     return;
   }
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +

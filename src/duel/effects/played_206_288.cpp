@@ -99,7 +99,7 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
     return m.CardNumber > 0 && m.MainType == played.EffectParam1 && m.Attack <= played.EffectParam2;
   };
   if (core::CountMonsters(g, Player) == 0 || FirstCandidate(5, legal) == 0) {
-    RefusePlayedCard(g, played, "You don't have a legal target on the Field.");
+    RefusePlayed(g, played, "You don't have a legal target on the Field.");
     return;
   }
   const int16_t chosen = ChooseInPasses(g, 5, legal, [&](int16_t s) { return core::Mon(g, Player, s).CardNumber; },
@@ -129,7 +129,7 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
   }
   g.Duel.DrawDiscardEffect.Threshold = threshold;
   g.Duel.DrawDiscardEffect.TurnsLeft = 3;
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   RefreshField(g, 1, 1);
 }
 
@@ -137,7 +137,7 @@ void DiscardCostTarget(Game& g, PlayedCard& played) {
   played.success = 0;
   // The cards that can pay the cost are those besides the played card.
   if (OtherHandCards(g, played) < played.EffectParam1) {
-    RefusePlayedCard(g, played, "You don't have enough cards in your hand.");
+    RefusePlayed(g, played, "You don't have enough cards in your hand.");
     return;
   }
   if (core::CountMonsters(g, Opponent) == 0) {
@@ -145,18 +145,18 @@ void DiscardCostTarget(Game& g, PlayedCard& played) {
     return;
   }
   g.Targeting.EffectChoiceValue = played.EffectParam1;
-  ArmPlayedCard(g, played, "Choose a target.", "Effect");
+  ArmPlayed(g, played, played.code, "Choose a target.", "Effect");
 }
 
 void DiscardHandMonsters(Game& g, PlayedCard& played) {
   int16_t n = CountMonsterCards(g, Player, Pile::Hand);
   if (n == 0) {
-    RefusePlayedCard(g, played, "You don't have any monster cards in your hand.");
+    RefusePlayed(g, played, "You don't have any monster cards in your hand.");
     return;
   }
   n = std::min(n, played.EffectParam1);
   if (!MagicCardStands(g)) return;
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   g.Targeting.PendingEffect = 257;
   for (; n > 0 && PileCount(g, Player, Pile::Hand) > 0 && !core::DuelOver(g); --n) {
     DiscardForm& dialog = g.windows.Get<DiscardForm>(g);
@@ -232,7 +232,7 @@ void TrapRevive(Game& g, PlayedCard& played) {
   played.success = 0;
   const bool stands = ActivationStands(g, Opponent, 3);
   if (core::FaceUpMonsterCheck(g, Player, 267) || !stands) {
-    SpendPlayedCardFirst(g, played);
+    PlayedCardLeavesNow(g, played, true);
     return;
   }
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
@@ -253,7 +253,7 @@ void TargetAfterAnswer(Game& g, PlayedCard& played) {
     TellEffect(g, "You already have five Magic/Trap cards on the Field.", "Effect");
     return;
   }
-  ArmPlayedCard(g, played, "Choose a target.", "Effect");
+  ArmPlayed(g, played, played.code, "Choose a target.", "Effect");
 }
 
 void NamedCardFromDeck(Game& g, PlayedCard& played) {
@@ -277,11 +277,11 @@ void MutualSacrifice(Game& g, PlayedCard& played) {
            FirstCandidate(5, [&](int16_t s) { return MonsterOccupied(g, side, s); }) > 0;
   };
   if (!occupied(Opponent)) {
-    RefusePlayedCard(g, played, "Your opponent does not have any monsters on the Field.");
+    RefusePlayed(g, played, "Your opponent does not have any monsters on the Field.");
     return;
   }
   if (!occupied(Player)) {
-    RefusePlayedCard(g, played, "You do not have any monsters on the Field.");
+    RefusePlayed(g, played, "You do not have any monsters on the Field.");
     return;
   }
   const int16_t own = ChooseInPasses(
@@ -303,7 +303,7 @@ void MutualSacrifice(Game& g, PlayedCard& played) {
 void SacrificeTarget(Game& g, PlayedCard& played) {
   played.success = 0;
   if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayedCard(g, played, "You have no monsters on the field.");
+    RefusePlayed(g, played, "You have no monsters on the field.");
     return;
   }
   if (!MagicCardStands(g)) {
@@ -312,7 +312,7 @@ void SacrificeTarget(Game& g, PlayedCard& played) {
   }
   // The played card's own parameter, wherever it was played from.
   g.Targeting.EffectChoice = played.EffectParam1;
-  ArmPlayedCard(g, played, "Choose a monster to sacrifice.", "Select");
+  ArmPlayed(g, played, played.code, "Choose a monster to sacrifice.", "Select");
 }
 
 void CoinPerMonster(Game& g, PlayedCard&) {

@@ -34,8 +34,6 @@ constexpr int16_t Opponent = core::OpponentSide;
 // The attack value past which code 309 no longer doubles but caps.
 constexpr int64_t DoublingCeiling = 35000;
 
-void AttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false, "Can't"); }
-
 // Equipment that takes control of an opponent's monster: 300, 359 and 606.
 void ControlAttachment(Game& g, PlayedCard& played) {
   ArmUnlessRefused(g, played,
@@ -60,11 +58,11 @@ void DoubleAttack(Game& g, PlayedCard&) {
 
 void NamedOrSubTypeTarget(Game& g, PlayedCard& played) {
   if (core::CountMonsters(g, Player) == 0) {
-    RefusePlayedCard(g, played, "You have no monsters on the Field.");
+    RefusePlayed(g, played, "You have no monsters on the Field.");
     return;
   }
   core::LookUpAttributeOrTypeName(g, 2, played.EffectParam2);
-  ArmPlayedCard(g, played,
+  ArmPlayed(g, played, played.code,
             "Choose one of your " + CardName(g, played.EffectParam1) + " or " + g.ResultText +
                 " Sub-Type monster on the Field.",
             "Effect");
@@ -72,14 +70,14 @@ void NamedOrSubTypeTarget(Game& g, PlayedCard& played) {
 
 void ExchangeHandCards(Game& g, PlayedCard& played) {
   if (PileCount(g, Player, Pile::Hand) <= 1) {
-    RefusePlayedCard(g, played, "You wouldn't have any other cards in your hand.");
+    RefusePlayed(g, played, "You wouldn't have any other cards in your hand.");
     return;
   }
   if (PileCount(g, Opponent, Pile::Hand) <= 1) {
-    RefusePlayedCard(g, played, "Your opponent doesn't have any other cards in hand.");
+    RefusePlayed(g, played, "Your opponent doesn't have any other cards in hand.");
     return;
   }
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   core::DuelState& d = g.Duel;
   const int16_t theirs = ChooseInPasses(
       g, PileCount(g, Opponent, Pile::Hand), [](int16_t) { return true; },
@@ -116,7 +114,7 @@ void SacrificesMillOpponent(Game& g, PlayedCard& played) {
     return MonsterOccupied(g, Player, s) && !core::IsNotCollectable(g, core::Mon(g, Player, s).CardNumber);
   };
   if (FirstCandidate(5, legal) == 0) {
-    RefusePlayedCard(g, played, "You can't activate that card.");
+    RefusePlayed(g, played, "You can't activate that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 3)) return;
@@ -167,7 +165,7 @@ void ExchangeDeckAndCemetery(Game& g, int16_t side) {
 
 void DeckAndCemeteryChangePlaces(Game& g, PlayedCard& played) {
   if (PileCount(g, Player, Pile::Cemetery) < played.EffectParam1) {
-    RefusePlayedCard(g, played, "You can't activate that card yet.");
+    RefusePlayed(g, played, "You can't activate that card yet.");
     return;
   }
   PayLifeByEffect(g, Player, played.EffectParam2, 0, 0);
@@ -198,7 +196,7 @@ void CemeteryCardOfSubType(Game& g, PlayedCard& played) {
   };
   const int16_t count = PileCount(g, Player, Pile::Cemetery);
   if (FirstCandidate(count, legal) == 0) {
-    RefusePlayedCard(g, played, "You don't have any legal cards in your Cemetery.");
+    RefusePlayed(g, played, "You don't have any legal cards in your Cemetery.");
     return;
   }
   const int16_t chosen = ChooseInPasses(
@@ -224,7 +222,7 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
     }
   if (!fromHand && core::FaceUpMonsterCheck(g, Player, 408)) named = false;
   if (!named) {
-    RefusePlayedCard(g, played, "There isn't a face-up [" + CardName(g, played.EffectParam1) + "] on the Field.");
+    RefusePlayed(g, played, "There isn't a face-up [" + CardName(g, played.EffectParam1) + "] on the Field.");
     return;
   }
   auto legal = [&](int16_t i) {
@@ -236,7 +234,7 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
   for (int16_t i = 1; i <= PileCount(g, Player, source); ++i)
     if (legal(i)) ++legalCount;
   if (legalCount == 0) {
-    RefusePlayedCard(g, played,
+    RefusePlayed(g, played,
                  fromHand ? "You don't have any legal Monsters in your hand." : "You don't have any legal Monsters in your Cemetery.");
     return;
   }
@@ -244,7 +242,7 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
   int16_t n = std::min(legalCount, played.EffectParam2);
   const int16_t subKind = core::CardOf(g, played.card).SubKind;
   if (subKind == 0 || subKind == 4) PowerUpOnMagic(g);
-  SpendPlayedCardFirst(g, played);
+  PlayedCardLeavesNow(g, played, true);
   bool summoned = false;
   // The passes stop once the zone is full: a sixth monster has no slot.
   while (n > 0 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g)) {
@@ -279,9 +277,9 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
 }
 
 constexpr PlayedEffectRow kRows[] = {
-    {299, AttachmentRefusedWhenFull},
+    {299, ArmOwnAttachmentRefusedWhenFull},
     {300, ControlAttachment},
-    {306, AttachmentRefusedWhenFull},
+    {306, ArmOwnAttachmentRefusedWhenFull},
     {309, DoubleAttack},
     {317, NamedOrSubTypeTarget},
     {322, ExchangeHandCards},
