@@ -272,6 +272,32 @@ void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachmen
 
 namespace morvask::duel {
 
+void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection) {
+  played.success = 0;
+  core::DuelState& d = g.Duel;
+  const int16_t index = played.handIndex;
+  if (index >= 1 && index <= PileCount(g, core::PlayerSide, Pile::Hand) && d.Hand[core::PlayerSide][index] == played.card) {
+    core::SendToCemetery(g, core::PlayerSide, played.card);
+    d.Hand[core::PlayerSide][index] = 0;
+    core::CompactHand(g, core::PlayerSide);
+    d.HandCount[core::PlayerSide] = static_cast<int16_t>(PileCount(g, core::PlayerSide, Pile::Hand) - 1);
+    if (resetSelection) g.Targeting.SelectedHandIndex = 1;
+  } else if (played.slot >= 1 && played.slot <= core::ZoneSlots &&
+             core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
+    RemoveMagicTrap(g, core::PlayerSide, played.slot);
+  }
+}
+
+void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title) {
+  played.success = 0;
+  RefuseEffect(g, text, title);
+}
+
+void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title) {
+  played.success = 0;
+  ArmWait(g, code, prompt, title);
+}
+
 void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull, const std::string& fullTitle) {
   played.success = 0;
   if (core::CountMagicTraps(g, core::PlayerSide) >= 5) {

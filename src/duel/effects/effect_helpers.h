@@ -146,6 +146,15 @@ namespace morvask::duel {
 
 // ---- More steps of the player's played magic and trap cards ----
 
+// The played card leaves play before its effect changes the hand or the
+// slot row: from the hand to the cemetery with the gap closed (the
+// selection back on hand entry 1 when `resetSelection`), from its slot
+// through the removal. The tail then leaves it alone.
+void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection);
+// The played card is refused and stays where it lies.
+void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
+// The played card waits for the click that completes `code`, after its prompt.
+void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
 // The first stage of an equipment card: with five magic/trap cards in play
 // the player is told so (the waiting code cleared when `clearWhenFull`),
 // else `code` is armed for the click on the monster it is attached to.

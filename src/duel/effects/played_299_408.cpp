@@ -34,8 +34,6 @@ constexpr int16_t Opponent = core::OpponentSide;
 // The attack value past which code 309 no longer doubles but caps.
 constexpr int64_t DoublingCeiling = 35000;
 
-void AttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false, "Can't"); }
-
 // Equipment that takes control of an opponent's monster: 300, 359 and 606.
 void ControlAttachment(Game& g, PlayedCard& played) {
   ArmUnlessRefused(g, played,
@@ -279,9 +277,9 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
 }
 
 constexpr PlayedEffectRow kRows[] = {
-    {299, AttachmentRefusedWhenFull},
+    {299, ArmOwnAttachmentRefusedWhenFull},
     {300, ControlAttachment},
-    {306, AttachmentRefusedWhenFull},
+    {306, ArmOwnAttachmentRefusedWhenFull},
     {309, DoubleAttack},
     {317, NamedOrSubTypeTarget},
     {322, ExchangeHandCards},
