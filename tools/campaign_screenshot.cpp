@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
+#include "screenshot_grab.h"
 
 using namespace morvask;
 
@@ -83,17 +84,5 @@ int main(int argc, char** argv) {
   }
   ui.Guard([&] { forms::Show(game, *pictured, false); });
 
-  int status = 1;
-  QTimer::singleShot(500, [&] {
-    qt::FormWindow* window = ui.WindowOf(*pictured);
-    if (window != nullptr && window->grab().save(QString::fromStdString(output))) {
-      std::printf("%s\n", output.c_str());
-      status = 0;
-    } else {
-      std::fprintf(stderr, "cannot take the picture\n");
-    }
-    app.quit();
-  });
-  app.exec();
-  return status;
+  return tools::GrabWhenDrawn(app, ui, *pictured, output);
 }

@@ -196,8 +196,10 @@ void EndDuel(Game& g) {
     return;
   }
   const int16_t result = g.Duel.DuelResult;
-  forms::Form* area = FormByName(g, "AreaForm");
-  if (area == nullptr) {
+  // Only a duel begun from an area screen (hidden, still loaded) is settled
+  // there; any other duel (a test board, a tool's duel) ends with nothing paid.
+  forms::Form* area = g.windows.Find("AreaForm");
+  if (area == nullptr || !area->loaded) {
     g.Duel.DuelResult = 0;
     return;
   }

@@ -192,11 +192,9 @@ void GameMapForm::StoryStage() {
 
 void GameMapForm::OpenShop(int16_t shop) {
   Game& g = game();
-  // The shop serves the shop chosen here once it is built; until then the
-  // buttons do nothing.
-  (void)shop;
   forms::Form* form = FormByName(g, "ShopForm");
   if (form == nullptr) return;
+  g.Session.WhichShop = shop;
   forms::StopMusic(g, *this, "MediaPlayer1");
   forms::Hide(g, *this);
   forms::Unload(g, *this);

@@ -68,8 +68,15 @@ void RunDuelStart(Game& g) {
   if (d.DuelStarted != 0) return;
   d.DuelStarted = 1;
   g.Targeting.SelectedHandIndex = 1;
-  CopyDuelDecks(g);
-  NewDuel(g);
+  if (g.KeepPreparedBoard) {
+    // A board prepared before the window opened (a scenario's) stands as
+    // it is: no copy, no deal, and the starting side's turn begins on it.
+    g.KeepPreparedBoard = false;
+    duel::RefreshField(g, 1, 1);
+  } else {
+    CopyDuelDecks(g);
+    NewDuel(g);
+  }
   // An opening deal that completed the five pieces has ended the duel: no turn begins.
   if (DuelOver(g)) return;
   duel::ShowLifePoints(g);

@@ -18,7 +18,9 @@ void CopyDuelDecks(Game& g);
 void NewDuel(Game& g);
 // The duel window's first activation for a duel: copies the decks, sets the
 // duel up and begins the starting side's turn. Does nothing once the duel
-// has started. A duel that ends during the set-up begins no turn.
+// has started. A duel that ends during the set-up begins no turn. With the
+// game's KeepPreparedBoard set, the board as it stands is kept instead of
+// copying and dealing (once).
 void RunDuelStart(Game& g);
 
 }  // namespace morvask::core

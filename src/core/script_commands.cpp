@@ -79,6 +79,11 @@ void SetCardField(Runner& r, cards::CardRecord& c, const std::string& field, con
       {"NameAlias", &cards::CardRecord::NameAlias},
       {"Rarity", &cards::CardRecord::Rarity},
       {"SetNumber", &cards::CardRecord::SetNumber},
+      {"Origin", &cards::CardRecord::Origin},
+      {"MaterialCount", &cards::CardRecord::MaterialCount},
+      {"Material1", &cards::CardRecord::Material1},
+      {"Material2", &cards::CardRecord::Material2},
+      {"Material3", &cards::CardRecord::Material3},
   };
   static const std::map<std::string, std::string cards::CardRecord::*> texts = {
       {"Name", &cards::CardRecord::Name},
@@ -400,12 +405,17 @@ void RegisterDuelCommands(Runner& runner) {
       forms::EventScope scope(g);
       CopyDuelDecks(g);
       NewDuel(g);
+    } else if (a[1] == "prepared") {
+      // The board set so far is the one the duel window's first activation
+      // starts on: it keeps the piles, zones and life points and begins the
+      // turn of StartingPlayer.
+      g.KeepPreparedBoard = true;
     } else if (a[1] == "start") {
       forms::EventScope scope(g);
       g.Duel.DuelStarted = 0;
       RunDuelStart(g);
     } else {
-      r.Fail("duel takes empty, new or start");
+      r.Fail("duel takes empty, new, prepared or start");
     }
   });
 

@@ -74,10 +74,38 @@ void HeadlessUi::Question(const std::string& what) {
                           " questions without the game changing; the last was " + what);
 }
 
+namespace {
+
+std::string DescribeButtons(const BoxRecord& box) {
+  std::string text = ButtonsName(ButtonsOf(box.style));
+  if (ButtonAnswers(box.style).size() > 1) {
+    text += std::string(", default ") + AnswerName(box.defaultAnswer);
+    text += std::string(", cancel ") + (box.cancelAnswer == 0 ? "none" : AnswerName(box.cancelAnswer));
+  }
+  return text;
+}
+
+std::string DescribeCard(const BoxRecord& box) {
+  if (box.card == 0) return "";
+  return " card " + std::to_string(box.card) + (box.cardName.empty() ? "" : " " + Quoted(box.cardName));
+}
+
+}  // namespace
+
 int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  BoxRecord box{title, prompt, style, 0};
-  std::string shown = "box " + Quoted(title) + " " + Quoted(prompt) + " [" + ButtonsName(ButtonsOf(style)) + "]";
+  BoxRecord box;
+  box.title = title;
+  box.text = prompt;
+  box.style = style;
+  box.shownTitle = ShownTitle(title);
+  box.defaultAnswer = DefaultAnswer(style);
+  box.cancelAnswer = CancelAnswer(style);
+  if (describeBox && !quiet) describeBox(box);
+  std::string shown = "box " + Quoted(box.shownTitle) + " " + Quoted(prompt) + " [" + DescribeButtons(box) + "]" +
+                      DescribeCard(box);
   Question(shown);
+  // The script's checks for this box see the screen as it stands now.
+  if (onBox) onBox(box);
   int buttons = ButtonsOf(style);
   int answer = 0;
   if (buttons == OkOnly) {
@@ -92,18 +120,11 @@ int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& 
   }
   if (answer == 0) {
     Record(shown + " -> (no answer)");
-    throw HeadlessFailure("unscripted question: title " + Quoted(title) + ", text " + Quoted(prompt) + " [" +
+    throw HeadlessFailure("unscripted question: title " + Quoted(box.shownTitle) + ", text " + Quoted(prompt) + " [" +
                           ButtonsName(buttons) + "]");
   }
   bool valid = false;
-  switch (buttons) {
-    case OkOnly: valid = answer == AnswerOk; break;
-    case OkCancel: valid = answer == AnswerOk || answer == AnswerCancel; break;
-    case AbortRetryIgnore: valid = answer == AnswerAbort || answer == AnswerRetry || answer == AnswerIgnore; break;
-    case YesNoCancel: valid = answer == AnswerYes || answer == AnswerNo || answer == AnswerCancel; break;
-    case YesNo: valid = answer == AnswerYes || answer == AnswerNo; break;
-    case RetryCancel: valid = answer == AnswerRetry || answer == AnswerCancel; break;
-  }
+  for (int a : ButtonAnswers(style)) valid = valid || a == answer;
   if (!valid)
     throw HeadlessFailure(std::string("answer ") + AnswerName(answer) + " does not fit the box " + shown);
   box.answer = answer;
@@ -113,7 +134,7 @@ int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& 
 }
 
 std::string HeadlessUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-  std::string shown = "input " + Quoted(title) + " " + Quoted(prompt) + " default " + Quoted(defaultText);
+  std::string shown = "input " + Quoted(ShownTitle(title)) + " " + Quoted(prompt) + " default " + Quoted(defaultText);
   Question(shown);
   std::optional<std::string> answer;
   if (!inputs_.empty()) {

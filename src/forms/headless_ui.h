@@ -27,6 +27,13 @@ struct BoxRecord {
   std::string text;
   int style = 0;
   int answer = 0;
+  std::string shownTitle;  // the title the player reads (ShownTitle)
+  int defaultAnswer = 0;   // the button the box starts on
+  int cancelAnswer = 0;    // the answer of Escape, 0 when there is none
+  // What the screen shows beside the box, filled by `describeBox`: the card
+  // in the card viewer (0 when the viewer is closed, -1 a face-down card).
+  int card = 0;
+  std::string cardName;
 };
 
 class HeadlessUi : public Ui {
@@ -44,6 +51,11 @@ class HeadlessUi : public Ui {
   std::function<std::optional<int>(const BoxRecord&)> onUnscriptedBox;
   std::function<std::optional<std::string>(const std::string& prompt, const std::string& title)> onUnscriptedInput;
   std::function<std::optional<std::string>(Form&, const std::string& menu)> onUnscriptedMenu;
+  // Fills in what the screen shows beside a box (the card in the viewer);
+  // set by whoever knows the game's windows.
+  std::function<void(BoxRecord&)> describeBox;
+  // Runs while a box is up, before it is answered (a script's checks).
+  std::function<void(const BoxRecord&)> onBox;
 
   // ---- Modal hands ----
   // The hand that acts on a modal form and closes it; a hand for the form's

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace morvask::forms {
 
@@ -32,6 +33,22 @@ enum MsgAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRe
 int ButtonsOf(int style);
 const char* AnswerName(int answer);
 const char* ButtonsName(int buttons);
+
+// The answers of a style's buttons, left to right.
+std::vector<int> ButtonAnswers(int style);
+// The answer of the button a box starts on (Return presses it): the first
+// button unless the style names the second or third.
+int DefaultAnswer(int style);
+// The answer a box gives when closed by Escape or its close box: Cancel where
+// it has one, OK for an OK-only box, 0 when it cannot be closed that way
+// (Yes/No, Abort/Retry/Ignore).
+int CancelAnswer(int style);
+
+// The program's title, which a box or input box that names no title of its
+// own shows.
+inline constexpr const char* ApplicationTitle = "Tavrin";
+// The title a box shows for the title the game gave it: both backends use it.
+std::string ShownTitle(const std::string& title);
 
 struct ClockReading {
   double secondsSinceMidnight = 0;  // with fractions

@@ -23,7 +23,7 @@
 namespace morvask {
 
 // The title message boxes show when they name none of their own.
-inline constexpr const char* ApplicationTitle = "Tavrin";
+using forms::ApplicationTitle;
 
 struct Game {
   Game(forms::Ui& ui, std::filesystem::path programFolder);
@@ -66,6 +66,10 @@ struct Game {
   // Shared result text of the card text builder and the type-name routines.
   std::string ResultText;
   int16_t CardPointResult = 0;  // the last card value worked out (cards/card_value.h)
+
+  // Tests and tools: the duel window's next first activation keeps the board
+  // as it stands instead of copying the next-duel decks and dealing.
+  bool KeepPreparedBoard = false;
 
   // Resolves a game file name inside the program folder (see base/paths.h);
   // an empty path when the name would leave it.

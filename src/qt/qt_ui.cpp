@@ -117,7 +117,7 @@ void QtUi::RunModal(forms::Form& form) {
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
   SyncAll();
   QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(title.empty() ? std::string(ApplicationTitle) : title));
+  box.setWindowTitle(QString::fromStdString(forms::ShownTitle(title)));
   box.setText(QString::fromStdString(prompt));
   int icon = style & 0x70;
   box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
@@ -125,47 +125,45 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
               : icon == forms::Exclamation ? QMessageBox::Warning
               : icon == forms::Information ? QMessageBox::Information
                                            : QMessageBox::NoIcon);
+  // The buttons, their default and their cancel answer come from the style,
+  // by the same rule the headless backend records.
   std::vector<std::pair<QAbstractButton*, int>> buttons;
-  auto add = [&](const char* text, QMessageBox::ButtonRole role, int answer) {
-    QPushButton* b = box.addButton(QString::fromUtf8(text), role);
-    buttons.emplace_back(b, answer);
-  };
-  switch (forms::ButtonsOf(style)) {
-    case forms::OkCancel: add("OK", QMessageBox::AcceptRole, forms::AnswerOk); add("Cancel", QMessageBox::RejectRole, forms::AnswerCancel); break;
-    case forms::AbortRetryIgnore:
-      add("&Abort", QMessageBox::RejectRole, forms::AnswerAbort);
-      add("&Retry", QMessageBox::AcceptRole, forms::AnswerRetry);
-      add("&Ignore", QMessageBox::AcceptRole, forms::AnswerIgnore);
-      break;
-    case forms::YesNoCancel:
-      add("&Yes", QMessageBox::YesRole, forms::AnswerYes);
-      add("&No", QMessageBox::NoRole, forms::AnswerNo);
-      add("Cancel", QMessageBox::RejectRole, forms::AnswerCancel);
-      break;
-    case forms::YesNo: add("&Yes", QMessageBox::YesRole, forms::AnswerYes); add("&No", QMessageBox::NoRole, forms::AnswerNo); break;
-    case forms::RetryCancel: add("&Retry", QMessageBox::AcceptRole, forms::AnswerRetry); add("Cancel", QMessageBox::RejectRole, forms::AnswerCancel); break;
-    default: add("OK", QMessageBox::AcceptRole, forms::AnswerOk); break;
+  for (int answer : forms::ButtonAnswers(style)) {
+    QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+    const char* text = "OK";
+    switch (answer) {
+      case forms::AnswerCancel: text = "Cancel"; role = QMessageBox::RejectRole; break;
+      case forms::AnswerAbort: text = "&Abort"; role = QMessageBox::RejectRole; break;
+      case forms::AnswerRetry: text = "&Retry"; break;
+      case forms::AnswerIgnore: text = "&Ignore"; break;
+      case forms::AnswerYes: text = "&Yes"; role = QMessageBox::YesRole; break;
+      case forms::AnswerNo: text = "&No"; role = QMessageBox::NoRole; break;
+      default: break;
+    }
+    buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
   }
-  size_t def = (style & forms::DefaultButton3) ? 2 : (style & forms::DefaultButton2) ? 1 : 0;
-  if (def < buttons.size()) box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));
-  // A box without a Cancel answer cannot be closed by Escape or its close box
-  // except as its only button, as the old message boxes behaved.
-  if (forms::ButtonsOf(style) == forms::OkOnly) box.setEscapeButton(buttons[0].first);
+  const int defaultAnswer = forms::DefaultAnswer(style);
+  const int cancelAnswer = forms::CancelAnswer(style);
+  for (auto& [b, answer] : buttons) {
+    if (answer == defaultAnswer) box.setDefaultButton(static_cast<QPushButton*>(b));
+    // A box without a Cancel answer cannot be closed by Escape or its close
+    // box except as its only button, as the old message boxes behaved.
+    if (answer == cancelAnswer) box.setEscapeButton(b);
+  }
   box.exec();
   if (ended_) throw forms::ProgramEnded();
   QAbstractButton* clicked = box.clickedButton();
   for (auto& [b, answer] : buttons)
     if (b == clicked) return answer;
   // Closed without a button: the cancel answer where there is one.
-  int b = forms::ButtonsOf(style);
-  if (b == forms::OkCancel || b == forms::YesNoCancel || b == forms::RetryCancel) return forms::AnswerCancel;
+  if (cancelAnswer != 0) return cancelAnswer;
   return buttons.front().second;
 }
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
   SyncAll();
   bool ok = false;
-  QString text = QInputDialog::getText(nullptr, QString::fromStdString(title.empty() ? std::string(ApplicationTitle) : title),
+  QString text = QInputDialog::getText(nullptr, QString::fromStdString(forms::ShownTitle(title)),
                                        QString::fromStdString(prompt), QLineEdit::Normal,
                                        QString::fromStdString(defaultText), &ok);
   if (ended_) throw forms::ProgramEnded();

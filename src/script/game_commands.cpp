@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_commands.h"
 #include "campaign/title_commands.h"
+#include "cards/card_commands.h"
 #include "collection/collection_commands.h"
 #include "duel/actions/action_commands.h"
 #include "duel/battle/battle_commands.h"
@@ -20,6 +21,7 @@ void RegisterGameCommands(Runner& runner) {
   campaign::RegisterCampaignCommands(runner);
   collection::RegisterCollectionCommands(runner);
   core::RegisterDuelCommands(runner);
+  cards::RegisterCardCommands(runner);
   duel::RegisterActionCommands(runner);
   duel::RegisterBattleCommands(runner);
   duel::RegisterScreenCommands(runner);

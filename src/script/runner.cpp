@@ -25,10 +25,20 @@ bool EndsWithIgnoreCase(const std::string& text, const std::string& tail) {
 }
 
 std::string DescribeBox(const forms::BoxRecord& b) {
-  return "box " + forms::Quoted(b.title) + " " + forms::Quoted(b.text);
+  std::string text = "box " + forms::Quoted(b.shownTitle) + " " + forms::Quoted(b.text);
+  if (b.card != 0) text += " card " + std::to_string(b.card);
+  if (forms::ButtonAnswers(b.style).size() > 1) text += std::string(" default ") + forms::AnswerName(b.defaultAnswer);
+  return text;
 }
 
-bool Matches(const std::string& pattern, const std::string& value) { return pattern == "*" || pattern == value; }
+// How far a line is indented (its leading blanks and tabs).
+size_t Indent(const std::string& line) {
+  size_t n = 0;
+  while (n < line.size() && (line[n] == ' ' || line[n] == '\t')) ++n;
+  return n;
+}
+
+bool Blank(const std::string& line) { return Indent(line) == line.size(); }
 
 }  // namespace
 
@@ -144,14 +154,75 @@ int Runner::ParseKey(const std::string& word) {
   return ParseInt(word);
 }
 
+bool Runner::TextPattern::Matches(const std::string& value) const {
+  if (mode.empty()) return text == value;
+  if (mode == "begins") return value.compare(0, text.size(), text) == 0 && value.size() >= text.size();
+  if (mode == "ends") return value.size() >= text.size() && value.compare(value.size() - text.size(), text.size(), text) == 0;
+  return value.find(text) != std::string::npos;
+}
+
+std::string Runner::TextPattern::Describe() const { return (mode.empty() ? "" : mode + " ") + forms::Quoted(text); }
+
+Runner::TextPattern Runner::ParseTextPattern(const Args& args, size_t& first) {
+  if (first >= args.size()) Fail(args[0] + " needs a text");
+  const std::string& word = args[first];
+  // A mode word counts only with a text after it: "expect text X begins" expects the text "begins".
+  if ((word == "begins" || word == "ends" || word == "contains") && first + 1 < args.size()) {
+    first += 2;
+    return {word, args[first - 1]};
+  }
+  ++first;
+  return {"", word};
+}
+
+bool Runner::BoxPattern::Matches(const forms::BoxRecord& box) const {
+  // The title the player reads; the empty title the game gave still matches "".
+  if (title != "*" && title != box.shownTitle && title != box.title) return false;
+  if (!(text.mode.empty() && text.text == "*") && !text.Matches(box.text)) return false;
+  if (card && *card != box.card) return false;
+  if (defaultAnswer && *defaultAnswer != box.defaultAnswer) return false;
+  if (cancelAnswer && *cancelAnswer != box.cancelAnswer) return false;
+  return true;
+}
+
+std::string Runner::BoxPattern::Describe() const {
+  std::string d = "box " + forms::Quoted(title) + " " + text.Describe();
+  if (card) d += " card " + std::to_string(*card);
+  if (defaultAnswer) d += std::string(" default ") + forms::AnswerName(*defaultAnswer);
+  if (cancelAnswer) d += std::string(" cancel ") + (*cancelAnswer == 0 ? "none" : forms::AnswerName(*cancelAnswer));
+  return d;
+}
+
+Runner::BoxPattern Runner::ParseBoxPattern(const Args& args, size_t first) {
+  if (first + 1 >= args.size()) Fail(args[0] + " box needs a title and a text");
+  BoxPattern p;
+  p.title = args[first++];
+  p.text = ParseTextPattern(args, first);
+  while (first < args.size()) {
+    const std::string word = Lower(args[first]);
+    if (first + 1 >= args.size()) Fail(args[first] + " needs a value");
+    const std::string& value = args[first + 1];
+    if (word == "card") p.card = ParseInt(value);
+    else if (word == "default") p.defaultAnswer = ParseAnswer(value);
+    else if (word == "cancel") p.cancelAnswer = Lower(value) == "none" ? 0 : ParseAnswer(value);
+    else Fail("unknown box word " + args[first] + " (card, default or cancel)");
+    first += 2;
+  }
+  return p;
+}
+
 bool Runner::Run(const std::string& text, const std::string& sourceName) {
   source_ = sourceName;
   lines_ = base::SplitLines(text);
   next_ = 0;
+  end_ = lines_.size();
+  box_hooks_.clear();
   error_.clear();
   ui_.onModal = [this](forms::Form& form) { RunUntilClosed(form); };
+  ui_.onBox = [this](const forms::BoxRecord& box) { RunBoxHooks(box); };
   try {
     RunLines();
+    FailUnfiredHooks();
   } catch (const forms::HeadlessFailure& failure) {
     std::ostringstream msg;
     msg << source_ << ":" << current_ + 1 << ": " << (current_ < lines_.size() ? lines_[current_] : "") << "\n  "
@@ -161,6 +232,12 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
     return false;
   } catch (const forms::ProgramEnded&) {
     // The game ended the program; the rest of the script cannot run.
+    if (!box_hooks_.empty()) {
+      current_ = box_hooks_.front().line;
+      error_ = source_ + ":" + std::to_string(current_ + 1) + ": the program ended before the box came: " +
+               box_hooks_.front().pattern.Describe() + "\n";
+      return false;
+    }
     if (next_ < lines_.size()) {
       for (size_t i = next_; i < lines_.size(); ++i) {
         Args rest = SplitWords(lines_[i]);
@@ -180,7 +257,7 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
 }
 
 void Runner::RunLines() {
-  while (next_ < lines_.size()) {
+  while (next_ < end_) {
     current_ = next_++;
     Args args = SplitWords(lines_[current_]);
     if (args.empty() || args[0][0] == '#') continue;
@@ -192,9 +269,9 @@ void Runner::RunLines() {
 void Runner::RunUntilClosed(forms::Form& form) {
   size_t opened_at = current_;
   while (form.loaded && form.visible) {
-    if (next_ >= lines_.size())
-      Fail("the script ended while the modal window " + form.Name() + " (opened at line " +
-           std::to_string(opened_at + 1) + ") was open");
+    if (next_ >= end_)
+      Fail(std::string(end_ < lines_.size() ? "the box's lines ended" : "the script ended") + " while the modal window " +
+           form.Name() + " (opened at line " + std::to_string(opened_at + 1) + ") was open");
     current_ = next_++;
     Args args = SplitWords(lines_[current_]);
     if (args.empty() || args[0][0] == '#') continue;
@@ -208,7 +285,55 @@ void Runner::Execute(const Args& args) {
   it->second(*this, args);
 }
 
+void Runner::RunBlock(size_t first, size_t end) {
+  const size_t savedNext = next_, savedCurrent = current_, savedEnd = end_;
+  next_ = first;
+  end_ = end;
+  RunLines();
+  // On a failure the failing line stays the current one for the report.
+  next_ = savedNext;
+  current_ = savedCurrent;
+  end_ = savedEnd;
+}
+
+void Runner::RunBoxHooks(const forms::BoxRecord& box) {
+  // A box fires the earliest waiting hook it matches, and only that one, so
+  // that hooks written one after the other take the boxes in turn.
+  for (size_t i = 0; i < box_hooks_.size(); ++i) {
+    if (!box_hooks_[i].pattern.Matches(box)) continue;
+    BoxHook hook = box_hooks_[i];
+    box_hooks_.erase(box_hooks_.begin() + static_cast<std::ptrdiff_t>(i));
+    try {
+      RunBlock(hook.first, hook.end);
+    } catch (const forms::HeadlessFailure& failure) {
+      throw forms::HeadlessFailure(std::string(failure.what()) + "\n  (while " + DescribeBox(box) + " was up)");
+    }
+    return;
+  }
+}
+
+void Runner::FailUnfiredHooks() {
+  if (box_hooks_.empty()) return;
+  current_ = box_hooks_.front().line;
+  Fail("the box never came: " + box_hooks_.front().pattern.Describe());
+}
+
+void Runner::RegisterOnBox() {
+  // on box TITLE TEXT ...: the indented lines below run when the next box
+  // that matches is shown, before it is answered.
+  AddCommand("on", [](Runner& r, const Args& a) {
+    if (a.size() < 2 || a[1] != "box") r.Fail("on takes box TITLE TEXT");
+    BoxHook hook{r.ParseBoxPattern(a, 2), r.current_, r.next_, r.next_};
+    const size_t indent = Indent(r.lines_[r.current_]);
+    while (hook.end < r.end_ && (Blank(r.lines_[hook.end]) || Indent(r.lines_[hook.end]) > indent)) ++hook.end;
+    if (hook.end == hook.first) r.Fail("on box needs indented lines below it");
+    r.box_hooks_.push_back(hook);
+    r.next_ = hook.end;
+  });
+}
+
 void Runner::RegisterBuiltins() {
+  RegisterOnBox();
   auto need = [](const Args& a, size_t n) {
     if (a.size() < n) throw forms::HeadlessFailure(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
   };
@@ -379,11 +504,10 @@ void Runner::RegisterBuiltins() {
     auto& boxes = r.ui().Boxes();
     if (what == "box") {
       need(a, 4);
-      if (r.boxes_checked_ >= boxes.size())
-        r.Fail("expected box " + forms::Quoted(a[2]) + " " + forms::Quoted(a[3]) + " but no further box came");
+      const BoxPattern pattern = r.ParseBoxPattern(a, 2);
+      if (r.boxes_checked_ >= boxes.size()) r.Fail("expected " + pattern.Describe() + " but no further box came");
       const forms::BoxRecord& b = boxes[r.boxes_checked_];
-      if (!Matches(a[2], b.title) || !Matches(a[3], b.text))
-        r.Fail("expected box " + forms::Quoted(a[2]) + " " + forms::Quoted(a[3]) + " but came " + DescribeBox(b));
+      if (!pattern.Matches(b)) r.Fail("expected " + pattern.Describe() + " but came " + DescribeBox(b));
       ++r.boxes_checked_;
       return;
     }
@@ -437,9 +561,12 @@ void Runner::RegisterBuiltins() {
       return;
     }
     // A window's own caption: expect caption Form VALUE
-    if (what == "caption" && a.size() >= 4 && a[2].find('.') == std::string::npos) {
+    if (what == "caption" && a.size() > 3 && a[2].find('.') == std::string::npos) {
       forms::Form& f = r.FormNamed(a[2]);
-      if (f.caption != a[3]) r.Fail("caption of " + f.Name() + " is " + forms::Quoted(f.caption) + ", expected " + forms::Quoted(a[3]));
+      size_t at = 3;
+      const TextPattern pattern = r.ParseTextPattern(a, at);
+      if (!pattern.Matches(f.caption))
+        r.Fail("caption of " + f.Name() + " is " + forms::Quoted(f.caption) + ", expected " + pattern.Describe());
       return;
     }
     // Control properties: expect PROPERTY Form.Control VALUE
@@ -456,8 +583,15 @@ void Runner::RegisterBuiltins() {
     if (what == "enabled") return compare(c.enabled ? "enabled" : "disabled", "enabled");
     if (what == "disabled") return compare(c.enabled ? "enabled" : "disabled", "disabled");
     need(a, 4);
-    if (what == "caption") return compare(c.caption, a[3]);
-    if (what == "text") return compare(c.text, a[3]);
+    if (what == "caption" || what == "text") {
+      size_t at = 3;
+      const TextPattern pattern = r.ParseTextPattern(a, at);
+      const std::string& found = what == "caption" ? c.caption : c.text;
+      if (!pattern.Matches(found))
+        r.Fail(what + " of " + ref.form->Name() + "." + c.Label() + " is " + forms::Quoted(found) + ", expected " +
+               pattern.Describe());
+      return;
+    }
     if (what == "tooltip") return compare(c.toolTip, a[3]);
     if (what == "value") return compare(std::to_string(c.value), a[3]);
     if (what == "index") return compare(std::to_string(c.listIndex), a[3]);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,44 @@ class Runner {
   static int ParseAnswer(const std::string& word);
   static int ParseKey(const std::string& word);
 
+  // A text as a script expects it: the whole text ("*" any), or with
+  // "begins", "ends" or "contains" before it, a part. `first` is the index of
+  // the mode word or the text; it is moved past what was read.
+  struct TextPattern {
+    std::string mode;  // "", "begins", "ends" or "contains"
+    std::string text;
+    bool Matches(const std::string& value) const;
+    std::string Describe() const;
+  };
+  TextPattern ParseTextPattern(const Args& args, size_t& first);
+
  private:
   void RunLines();
   // Runs lines until `form` is no longer shown (a modal window's hand).
   void RunUntilClosed(forms::Form& form);
   void Execute(const Args& args);
   void RegisterBuiltins();
+  // "expect box" and "on box": TITLE [begins|ends|contains] TEXT [card N]
+  // [default ANSWER] [cancel ANSWER|none].
+  struct BoxPattern {
+    std::string title;
+    TextPattern text;
+    std::optional<int> card, defaultAnswer, cancelAnswer;
+    bool Matches(const forms::BoxRecord& box) const;
+    std::string Describe() const;
+  };
+  BoxPattern ParseBoxPattern(const Args& args, size_t first);
+  // Lines waiting for the next box that matches ("on box").
+  struct BoxHook {
+    BoxPattern pattern;
+    size_t line;         // the "on box" line
+    size_t first, end;   // its indented lines
+  };
+  void RegisterOnBox();
+  void RunBoxHooks(const forms::BoxRecord& box);
+  // Runs lines [first, end) in the middle of the script, as a box's hook.
+  void RunBlock(size_t first, size_t end);
+  void FailUnfiredHooks();
 
   Game& game_;
   forms::HeadlessUi& ui_;
@@ -68,7 +101,9 @@ class Runner {
   std::vector<std::string> lines_;
   size_t next_ = 0;
   size_t current_ = 0;
+  size_t end_ = 0;  // lines run up to here (the script's end, or a hook's)
   size_t boxes_checked_ = 0;
+  std::vector<BoxHook> box_hooks_;
   std::string source_;
   std::string error_;
   std::string output_;

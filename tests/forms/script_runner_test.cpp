@@ -33,8 +33,10 @@ class BoardForm : public Form {
     Add(ControlKind::Button, "cmdPick").caption = "Pick";
     Add(ControlKind::Label, "lblChosen");
     Add(ControlKind::TextBox, "txtName");
+    Add(ControlKind::Button, "cmdHello").caption = "Hello";
   }
   void OnClick(Control& c) override {
+    if (c.name == "cmdHello") game().ui.MsgBox("Hello.", OkOnly, "");
     if (c.name != "cmdPick") return;
     if (game().ui.MsgBox("Pick a card?", YesNo, "Choose") != AnswerYes) return;
     Show(game(), game().windows.Get<PickForm>(game()), true);
@@ -91,6 +93,67 @@ TEST(ScriptRunner, FailuresSayWhatWasExpectedAndWhatCame) {
       {"open BoardForm\nexpect caption BoardForm.lblChosen \"x\"\n", "caption of BoardForm.lblChosen is \"\", expected \"x\""},
       {"open BoardForm\nclick BoardForm.cmdNothing\n", "BoardForm has no control cmdNothing"},
       {"frobnicate\n", "unknown command frobnicate"},
+  };
+  for (const auto& c : cases) {
+    morvask::testing::TestGame t;
+    std::string error;
+    EXPECT_FALSE(RunScript(t, c.script, &error)) << c.script;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "script:\n" << c.script << "error:\n" << error;
+  }
+}
+
+TEST(ScriptRunner, LinesForABoxRunWhileItIsUp) {
+  morvask::testing::TestGame t;
+  std::string error;
+  bool ok = RunScript(t, R"(
+open BoardForm
+expect caption BoardForm "Board"
+expect caption BoardForm begins "Bo"
+on box "Choose" "Pick a card?" default Yes cancel none
+  # the question is up: the picker is not, and the answer may come from here
+  expect not-shown PickForm
+  answer Yes
+on box "Effect" begins "You chose"
+  expect caption BoardForm.lblChosen "Tide Warden"
+  expect unloaded PickForm
+click BoardForm.cmdPick
+  choose PickForm.lstCards 1
+  click PickForm.cmdOK
+expect box "Choose" contains "a card"
+expect box "Effect" ends "Warden."
+# A box the game gives no title shows the program's; the empty title still matches.
+click BoardForm.cmdHello
+click BoardForm.cmdHello
+expect box "Tavrin" "Hello."
+expect box "" "Hello."
+expect transcript "box "Tavrin" "Hello." [OK]"
+expect transcript "[Yes/No, default Yes, cancel none]"
+expect caption BoardForm.lblChosen ends "Warden"
+expect caption BoardForm.lblChosen contains "de Wa"
+)", &error);
+  EXPECT_TRUE(ok) << error;
+}
+
+TEST(ScriptRunner, BoxLinesAndTextPartsFailWithWhatCame) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      // A box that never comes fails at its "on box" line.
+      {"open BoardForm\non box \"Nope\" \"*\"\n  expect shown BoardForm\nclick BoardForm.cmdHello\n",
+       ":2: on box \"Nope\" \"*\"\n  the box never came: box \"Nope\" \"*\""},
+      // A failed check while the box is up says which box it was.
+      {"open BoardForm\non box \"*\" \"*\"\n  expect shown PickForm\nclick BoardForm.cmdHello\n",
+       "expected PickForm to be shown\n  (while box \"Tavrin\" \"Hello.\" was up)"},
+      {"open BoardForm\nanswer No\nclick BoardForm.cmdPick\nexpect box \"Choose\" \"*\" default No\n",
+       "expected box \"Choose\" \"*\" default No but came box \"Choose\" \"Pick a card?\" default Yes"},
+      {"open BoardForm\nclick BoardForm.cmdHello\nexpect box \"Tavrin\" begins \"Bye\"\n",
+       "expected box \"Tavrin\" begins \"Bye\" but came box \"Tavrin\" \"Hello.\""},
+      {"open BoardForm\nexpect caption BoardForm ends \"x\"\n", "caption of BoardForm is \"Board\", expected ends \"x\""},
+      {"open BoardForm\nexpect caption BoardForm.cmdPick contains \"x\"\n",
+       "caption of BoardForm.cmdPick is \"Pick\", expected contains \"x\""},
+      // A caption that is "*" is not a pattern.
+      {"open BoardForm\nexpect caption BoardForm.cmdPick \"*\"\n", "caption of BoardForm.cmdPick is \"Pick\", expected \"*\""},
   };
   for (const auto& c : cases) {
     morvask::testing::TestGame t;

@@ -174,16 +174,6 @@ bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind) {
   return g.Duel.NegatedFlag == 0;
 }
 
-void RefusePlayedCard(Game& g, PlayedCard& played, const std::string& text, const std::string& title) {
-  played.success = 0;
-  RefuseEffect(g, text, title);
-}
-
-void ArmPlayedCard(Game& g, PlayedCard& played, const std::string& prompt, const std::string& title) {
-  played.success = 0;
-  ArmWait(g, played.code, prompt, title);
-}
-
 bool PlayedCardStands(Game& g, const PlayedCard& played) {
   return ActivationStands(g, core::OpponentSide, core::CardOf(g, played.card).Kind);
 }
@@ -191,17 +181,6 @@ bool PlayedCardStands(Game& g, const PlayedCard& played) {
 int16_t OtherHandCards(const Game& g, const PlayedCard& played) {
   const int16_t count = PileCount(g, core::PlayerSide, Pile::Hand);
   return played.handIndex > 0 && count > 0 ? static_cast<int16_t>(count - 1) : count;
-}
-
-void SpendPlayedCardFirst(Game& g, PlayedCard& played) {
-  played.success = 0;
-  if (played.handIndex > 0) {
-    if (PileCard(g, core::PlayerSide, Pile::Hand, played.handIndex) == played.card)
-      core::DiscardFromHand(g, core::PlayerSide, played.handIndex);
-    g.Targeting.SelectedHandIndex = 1;
-  } else if (played.slot > 0 && core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
-    RemoveMagicTrap(g, core::PlayerSide, played.slot);
-  }
 }
 
 int16_t PickFromPile(Game& g, Pile pile, const std::function<bool(int16_t card)>& qualifies,
@@ -247,6 +226,21 @@ bool DiscardOneThroughDialog(Game& g) {
 void ShowModalWindow(Game& g, const std::string& name) {
   if (forms::Form* window = core::WindowNamed(g, name)) forms::Show(g, *window, true);
 }
+
+bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
+                          const std::string& noneText) {
+  const int16_t entry = PickFromPile(g, Pile::Deck, legal, question);
+  const int16_t card = PileCard(g, core::PlayerSide, Pile::Deck, entry);
+  if (card == 0) {
+    TellEffect(g, noneText, "Can't");
+    return false;
+  }
+  TakeFromPile(g, core::PlayerSide, Pile::Deck, entry);
+  SpecialSummonForPlayer(g, card);
+  return true;
+}
+
+void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false, "Can't"); }
 
 }  // namespace morvask::duel
 

@@ -94,20 +94,11 @@ bool ActivationStands(Game& g, int16_t answeringSide, int16_t kind);
 
 struct PlayedCard;
 
-// Refuses the played card: the box (titled "Can't" by default); the card stays.
-void RefusePlayedCard(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
-// Arms the played card's code as the waiting effect with its prompt; the
-// card stays where it lies until the completing click spends it.
-void ArmPlayedCard(Game& g, PlayedCard& played, const std::string& prompt, const std::string& title);
 // The reaction window the opponent gets against the played card, by the
 // played card's own kind (2 magic, 3 trap); true when it stands.
 bool PlayedCardStands(Game& g, const PlayedCard& played);
 // The player's hand cards besides the played card.
 int16_t OtherHandCards(const Game& g, const PlayedCard& played);
-// The played card leaves before the rest of the effect: from the hand to
-// the cemetery (the gap closed), from its slot out of play. The tail then has
-// nothing more to move.
-void SpendPlayedCardFirst(Game& g, PlayedCard& played);
 
 // The player's pick over a pile of the player's: each entry whose card
 // qualifies is shown and asked `question`; the first Yes chooses. Returns
@@ -131,6 +122,14 @@ void SpecialSummonForPlayer(Game& g, int16_t card);
 bool DiscardOneThroughDialog(Game& g);
 // Shows one of the game's windows modally, by name.
 void ShowModalWindow(Game& g, const std::string& name);
+// A deck monster picked with `question` among those `legal` accepts is
+// special-summoned for the player; with none, `noneText` is told ("Can't").
+// True when a monster was summoned.
+bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
+                          const std::string& noneText);
+// An equipment card attached as its own code whose full zone is a refusal
+// titled "Can't"; the code keeps waiting.
+void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played);
 
 }  // namespace morvask::duel
 

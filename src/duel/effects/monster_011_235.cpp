@@ -274,9 +274,7 @@ void ReviveNamedPlayer(Game& g, const MonsterEffectCall& c) {
   });
   if (index == 0) return;
   const int16_t card = PileCard(g, PlayerSide, Pile::Cemetery, index);
-  const int16_t position = core::ChooseSummonPosition(g, PlayerSide, 0);
-  if (!TakeCopyOut(g, PlayerSide, Pile::Cemetery, index, card)) return;
-  core::PutMonsterIntoPlay(g, PlayerSide, card, position, 0, 1, 1, 3);
+  SummonChosenCopy(g, Pile::Cemetery, index, card);
 }
 
 void ReviveNamedOpponent(Game& g, const MonsterEffectCall& c) {

@@ -181,11 +181,7 @@ void SacrificeForNamed(Game& g, const MonsterEffectCall& c) {
   const ChosenCopy chosen = ChooseCopyByPasses(g, named,
                                                {{Pile::Hand, "Special Summon this card from your hand?"},
                                                 {Pile::Deck, "Special Summon this card from your deck?"}});
-  if (chosen.index > 0) {
-    const int16_t position = core::ChooseSummonPosition(g, PlayerSide, 0);
-    if (TakeCopyOut(g, PlayerSide, chosen.pile, chosen.index, named))
-      core::PutMonsterIntoPlay(g, PlayerSide, named, position, 0, 1, 1, 3);
-  }
+  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named);
   RefreshField(g, 1, 0);
 }
 

@@ -76,7 +76,7 @@ void DiscardToRemove(Game& g, const MonsterEffectCall& c) {
 
 void LowerAttackPlayer(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot m = ActingMonster(g, c);
-  if (FirstMonsterSlot(g, OpponentSide, true) == 0) return;
+  if (FirstMonsterSlot(g, OpponentSide, IsFaceUpMonster) == 0) return;
   AnnounceEffect(g, m.CardNumber, "Your Monster's effect is activated!", "Effect Activation");
   const int16_t slot = ChooseMonsterByPasses(g, OpponentSide, true,
                                              [](int16_t s) { return "Choose this Monster? (Slot " + Num(s) + ")"; });
@@ -86,7 +86,7 @@ void LowerAttackPlayer(Game& g, const MonsterEffectCall& c) {
 
 void LowerAttackOpponent(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot m = ActingMonster(g, c);
-  const int16_t slot = FirstMonsterSlot(g, PlayerSide, true);
+  const int16_t slot = FirstMonsterSlot(g, PlayerSide, IsFaceUpMonster);
   if (slot == 0) return;
   AnnounceEffect(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Effect Activation");
   AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
@@ -117,14 +117,14 @@ void ReturnToHandPlayer(Game& g, const MonsterEffectCall& c) {
 void ReturnToHandOpponent(Game& g, const MonsterEffectCall& c) {
   if (core::CountMonsters(g, OpponentSide) + core::CountMonsters(g, PlayerSide) < 1) return;
   AnnounceEffect(g, c.acting, "Your opponent's Monster's effect is activated!", "Effect");
-  const int16_t slot = FirstMonsterSlot(g, PlayerSide, false);
+  const int16_t slot = FirstMonsterSlot(g, PlayerSide, AnyMonster);
   if (slot > 0) {
     AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber,
                    "Your opponent chooses this Monster of yours. (Slot " + Num(slot) + ")", "Effect");
     core::ReturnMonsterToHand(g, PlayerSide, slot);
     return;
   }
-  const int16_t own = FirstMonsterSlot(g, OpponentSide, false);
+  const int16_t own = FirstMonsterSlot(g, OpponentSide, AnyMonster);
   if (own == 0) return;
   const core::MonsterSlot& m = Mon(g, OpponentSide, own);
   // The question is shown, but the opponent's choice stands whatever the answer.

@@ -188,9 +188,7 @@ void CountersForSummon(Game& g, const MonsterEffectCall& c) {
   const ChosenCopy chosen = ChooseCopyByPasses(g, named, sources);
   if (chosen.index == 0) return;
   DestroyMonster(g, PlayerSide, c.acting, 0);
-  const int16_t position = core::ChooseSummonPosition(g, PlayerSide, 0);
-  if (TakeCopyOut(g, PlayerSide, chosen.pile, chosen.index, named))
-    core::PutMonsterIntoPlay(g, PlayerSide, named, position, 0, 1, 1, 3);
+  SummonChosenCopy(g, chosen.pile, chosen.index, named);
 }
 
 const MonsterEffectRow kRows[] = {

@@ -36,7 +36,7 @@ int16_t OneToDestroy(Game& g, int16_t side) {
   if (side == PlayerSide)
     return ChooseMonsterByPasses(g, OpponentSide, false,
                                  [](int16_t s) { return "Choose this Monster? (Slot " + Num(s) + ")"; });
-  const int16_t slot = FirstMonsterSlot(g, PlayerSide, false);
+  const int16_t slot = FirstMonsterSlot(g, PlayerSide, AnyMonster);
   if (slot > 0) AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
   return slot;
 }
@@ -86,7 +86,7 @@ void SwitchPosition(Game& g, int16_t side, int16_t slot) {
 
 void SwitchOnAttackPlayer(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
-  if (g.Duel.FieldCardSlot.CardNumber != m.EffectParam1 || FirstMonsterSlot(g, OpponentSide, true) == 0) return;
+  if (g.Duel.FieldCardSlot.CardNumber != m.EffectParam1 || FirstMonsterSlot(g, OpponentSide, IsFaceUpMonster) == 0) return;
   if (!AskEffect(g, m.CardNumber, "Would you like to activate this card's effect?")) return;
   const int16_t slot = OfferLoop(
       g, core::ZoneSlots, [&](int16_t s) { return IsFaceUpMonster(Mon(g, OpponentSide, s)); },
@@ -97,7 +97,7 @@ void SwitchOnAttackPlayer(Game& g, const MonsterEffectCall& c) {
 
 void SwitchOnAttackOpponent(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
-  if (g.Duel.FieldCardSlot.CardNumber != m.EffectParam1 || FirstMonsterSlot(g, PlayerSide, true) == 0) return;
+  if (g.Duel.FieldCardSlot.CardNumber != m.EffectParam1 || FirstMonsterSlot(g, PlayerSide, IsFaceUpMonster) == 0) return;
   AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect!", "Effect");
   const int16_t slot = FirstCandidate(core::ZoneSlots, [&](int16_t s) {
     const core::MonsterSlot& t = Mon(g, PlayerSide, s);
@@ -123,11 +123,7 @@ void SacrificeForNamedCopy(Game& g, const MonsterEffectCall& c) {
   // The summon reads the code: the monster enters unable to attack this turn.
   g.Targeting.PendingEffect = 559;
   const ChosenCopy chosen = ChooseCopyByPasses(g, named, sources);
-  if (chosen.index > 0) {
-    const int16_t position = core::ChooseSummonPosition(g, PlayerSide, 0);
-    if (TakeCopyOut(g, PlayerSide, chosen.pile, chosen.index, named))
-      core::PutMonsterIntoPlay(g, PlayerSide, named, position, 0, 1, 1, 3);
-  }
+  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named);
   g.Targeting.PendingEffect = 0;
 }
 

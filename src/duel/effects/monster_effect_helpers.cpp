@@ -102,9 +102,7 @@ void DrawByP1(Game& g, const MonsterEffectCall& call) {
 
 void TriggerDraw(Game& g, int16_t side, int16_t actingCard, int16_t count) {
   AnnounceTrigger(g, side, actingCard);
-  if (core::DuelOver(g)) return;
-  core::DrawCards(g, side, count);
-  if (!core::DuelOver(g)) TrapWindowByCode(g, core::OtherSide(side), 94, 0, 1);
+  DrawWithAnswer(g, side, count);
 }
 
 void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call) {
@@ -144,13 +142,6 @@ int16_t ChooseMonsterByPasses(Game& g, int16_t side, bool faceUpOnly, const std:
       });
 }
 
-int16_t FirstMonsterSlot(Game& g, int16_t side, bool faceUpOnly) {
-  return FirstCandidate(core::ZoneSlots, [&](int16_t s) {
-    const core::MonsterSlot& m = core::Mon(g, side, s);
-    return m.CardNumber > 0 && (!faceUpOnly || m.FaceDown == 0);
-  });
-}
-
 bool AnyCopyIn(const Game& g, int16_t side, int16_t card, std::initializer_list<CopySource> sources) {
   for (const CopySource& s : sources)
     if (FirstIndexInPile(g, side, s.pile, card) > 0) return true;
@@ -176,6 +167,10 @@ bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) 
   if (index == 0) return false;
   TakeFromPile(g, side, pile, index);
   return true;
+}
+
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card) {
+  if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card);
 }
 
 }  // namespace morvask::duel

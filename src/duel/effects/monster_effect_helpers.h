@@ -70,8 +70,8 @@ void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);
 // monster of the other side is shown by its back), the first Yes chooses,
 // a pass of No is followed by another. 0 when no candidate is left.
 int16_t ChooseMonsterByPasses(Game& g, int16_t side, bool faceUpOnly, const std::function<std::string(int16_t)>& text);
-// The first occupied (face-up when asked) monster of the side, 0 none.
-int16_t FirstMonsterSlot(Game& g, int16_t side, bool faceUpOnly);
+// A test for FirstMonsterSlot that every monster in a slot passes.
+inline bool AnyMonster(const core::MonsterSlot&) { return true; }
 
 // One pile of a search for a named copy, with the question asked there.
 struct CopySource {
@@ -91,5 +91,8 @@ ChosenCopy ChooseCopyByPasses(Game& g, int16_t card, std::initializer_list<CopyS
 // Takes the card out of the pile at that entry, or, when what happened
 // since moved it, at its last entry; false when it is no longer there.
 bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
+// The player's chosen copy leaves its pile, then is special-summoned in the
+// position the player is asked for.
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card);
 
 }  // namespace morvask::duel

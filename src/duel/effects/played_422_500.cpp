@@ -87,9 +87,22 @@ void SummonChosenNamedCard(Game& g, const PlayedCard& p, const Chosen& chosen, i
   SpecialSummonForPlayer(g, card);
 }
 
+// The card named by the second parameter, from the hand or the deck in
+// passes that a No ends; told `noneText` when it is in neither.
+void SummonSecondParamCard(Game& g, const PlayedCard& p, const std::string& noneText, const std::string& handQuestion,
+                           const std::string& deckQuestion) {
+  auto legal = [&](int16_t card) { return card != 0 && card == p.EffectParam2; };
+  if (!InHandOrDeck(g, legal)) {
+    TellEffect(g, noneText, "Can't");
+    return;
+  }
+  const Chosen chosen = PickFromHandThenDeck(g, legal, handQuestion, deckQuestion, true);
+  if (chosen.entry > 0) SummonChosenNamedCard(g, p, chosen, p.EffectParam2);
+}
+
 bool ZoneFull(Game& g, PlayedCard& p) {
   if (core::CountMonsters(g, Player) < 5) return false;
-  RefusePlayedCard(g, p, "You don't have an empty Monster slot.");
+  RefusePlayed(g, p, "You don't have an empty Monster slot.");
   return true;
 }
 
@@ -145,7 +158,7 @@ void SacrificeThenSummonNamed(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   // Zones blocked by the opponent's monsters count as monsters but hold none.
   if (FirstMonsterSlot(g, Player, [](const core::MonsterSlot&) { return true; }) == 0) {
-    RefusePlayedCard(g, p, "You don't have a Monster on the Field.");
+    RefusePlayed(g, p, "You don't have a Monster on the Field.");
     return;
   }
   const int16_t slot = PickMonsterSlot(g, Player, [](const core::MonsterSlot&) { return true; }, "Sacrifice this Monster?");
@@ -221,26 +234,20 @@ void BothDrawUpToHandSize(Game& g, PlayedCard& p) {
 // Waits for a click on the player's monster of the named card.
 void ArmOnNamedOwnMonster(Game& g, PlayedCard& p) {
   if (FirstMonsterSlot(g, Player, [&](const core::MonsterSlot& m) { return m.CardNumber == p.EffectParam1; }) > 0)
-    ArmPlayedCard(g, p, "Choose a target.", "Choose");
+    ArmPlayed(g, p, p.code, "Choose a target.", "Choose");
   else
-    RefusePlayedCard(g, p, "You don't have a legal target on the Field.");
+    RefusePlayed(g, p, "You don't have a legal target on the Field.");
 }
 
 // Special-summons a named card from the hand or the deck while a named
 // monster is face-up on either side.
 void SummonNamedBesideFaceUp(Game& g, PlayedCard& p) {
   if (!HasFaceUpCard(g, Player, p.EffectParam1) && !HasFaceUpCard(g, core::OpponentSide, p.EffectParam1)) {
-    RefusePlayedCard(g, p, "You don't have a legal target on the Field.");
+    RefusePlayed(g, p, "You don't have a legal target on the Field.");
     return;
   }
-  auto legal = [&](int16_t card) { return card != 0 && card == p.EffectParam2; };
-  if (!InHandOrDeck(g, legal)) {
-    TellEffect(g, "You don't have any legal targets available.", "Can't");
-    return;
-  }
-  const Chosen chosen = PickFromHandThenDeck(g, legal, "Special Summon this Monster from your hand?",
-                                             "Special Summon this Monster from your deck?", true);
-  if (chosen.entry > 0) SummonChosenNamedCard(g, p, chosen, p.EffectParam2);
+  SummonSecondParamCard(g, p, "You don't have any legal targets available.", "Special Summon this Monster from your hand?",
+                        "Special Summon this Monster from your deck?");
 }
 
 // Special-summons a card that comes from no pile.
@@ -255,30 +262,24 @@ void SummonFromNowhere(Game& g, PlayedCard& p) {
 void SummonNamedAfterLoss(Game& g, PlayedCard& p) {
   if (ZoneFull(g, p)) return;
   if (g.Duel.HighestDestroyedLevel[Player] < p.EffectParam1) {
-    RefusePlayedCard(g, p, "A legal Monster has not gone to the Cemetery this turn.");
+    RefusePlayed(g, p, "A legal Monster has not gone to the Cemetery this turn.");
     return;
   }
   if (!ActivationStands(g, core::OpponentSide, 3)) return;
-  auto legal = [&](int16_t card) { return card != 0 && card == p.EffectParam2; };
-  if (!InHandOrDeck(g, legal)) {
-    TellEffect(g, "You don't have any legal targets in your hand or deck.", "Can't");
-    return;
-  }
-  const Chosen chosen = PickFromHandThenDeck(g, legal, "Special Summon this card from your hand?",
-                                             "Special Summon this card from your deck?", true);
-  if (chosen.entry > 0) SummonChosenNamedCard(g, p, chosen, p.EffectParam2);
+  SummonSecondParamCard(g, p, "You don't have any legal targets in your hand or deck.",
+                        "Special Summon this card from your hand?", "Special Summon this card from your deck?");
 }
 
 // Summons the five-piece card from the hand once all its pieces lie in the cemetery.
 void SummonFivePieceCard(Game& g, PlayedCard& p) {
   if (ZoneFull(g, p)) return;
   if (CountZolmarPieces(g, Player) != 5) {
-    RefusePlayedCard(g, p, "You don't have all of the parts of Zolmar in your Cemetery.");
+    RefusePlayed(g, p, "You don't have all of the parts of Zolmar in your Cemetery.");
     return;
   }
   const int16_t entry = LastIndexInPile(g, Player, Pile::Hand, p.EffectParam1);
   if (entry == 0 || p.EffectParam1 == 0) {
-    RefusePlayedCard(g, p, "You don't have [" + CardName(g, p.EffectParam1) + "] in your hand.");
+    RefusePlayed(g, p, "You don't have [" + CardName(g, p.EffectParam1) + "] in your hand.");
     return;
   }
   SummonChosenNamedCard(g, p, {Pile::Hand, entry}, p.EffectParam1);

@@ -18,7 +18,6 @@
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
 #include "forms/ui.h"
@@ -39,16 +38,7 @@ bool CemeteryHolds(Game& g, int16_t side, const std::function<bool(int16_t)>& le
 
 bool OwnZoneFull(Game& g, PlayedCard& p, const std::string& text) {
   if (core::CountMonsters(g, Player) < 5) return false;
-  RefusePlayedCard(g, p, text);
-  return true;
-}
-
-// The magic/trap zone is full: the attachment is refused and, for the codes
-// that say so, the wait is dropped before the message.
-bool MagicZoneFull(Game& g, PlayedCard& p, bool dropsWait) {
-  if (core::CountMagicTraps(g, Player) < 5) return false;
-  if (dropsWait) g.Targeting.PendingEffect = 0;
-  RefusePlayedCard(g, p, "You already have five Magic/Trap cards on the Field.", "Effect");
+  RefusePlayed(g, p, text);
   return true;
 }
 
@@ -87,10 +77,10 @@ void CoinTossLifeGain(Game& g, PlayedCard& p) {
   GainLifeByEffect(g, Player, gain);
 }
 
-void ArmAnyMonster(Game& g, PlayedCard& p) { ArmPlayedCard(g, p, "Choose a Monster card on the Field.", "Choose"); }
+void ArmAnyMonster(Game& g, PlayedCard& p) { ArmPlayed(g, p, p.code, "Choose a Monster card on the Field.", "Choose"); }
 
 void ArmFaceDownMonster(Game& g, PlayedCard& p) {
-  ArmPlayedCard(g, p, "Choose a face-down Monster card on the Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a face-down Monster card on the Field.", "Choose");
 }
 
 // One monster taken from the opponent's cemetery, then one of a sub-type
@@ -100,7 +90,7 @@ void TradeCemeteryMonsters(Game& g, PlayedCard& p) {
   if (OwnZoneFull(g, p, "You Monster Zone is full.")) return;
   if (!CemeteryHolds(g, Opponent, [&](int16_t c) { return IsMonsterCard(g, c); }) ||
       !CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && core::CardOf(g, c).SubType == p.EffectParam1; })) {
-    RefusePlayedCard(g, p, "One Cemetery does not have legal Monsters.");
+    RefusePlayed(g, p, "One Cemetery does not have legal Monsters.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -123,7 +113,7 @@ void HandsLoseMonsters(Game& g, PlayedCard& p) {
     TellEffect(g, "There isn't a [" + CardName(g, p.EffectParam1) + "] on your Field.", "Can't");
     return;
   }
-  if (!ActivationStands(g, Opponent, 2) || HandCardNegation(g, Opponent, 539)) return;
+  if (!PlayedCardStandsHandNegation(g, 539)) return;
   for (int16_t side : {Player, Opponent}) {
     const int16_t count = PileCount(g, side, Pile::Hand);
     int16_t gone = 0;
@@ -149,7 +139,7 @@ void ReviveByNamePart(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 3)) return;
   if (OwnZoneFull(g, p, "You already have five Monsters on the Field.")) return;
   if (!CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && ContainsNoCase(CardName(g, c), p.EffectTextParam); })) {
-    RefusePlayedCard(g, p, "You don't have any legal Monsters in your Cemetery.");
+    RefusePlayed(g, p, "You don't have any legal Monsters in your Cemetery.");
     return;
   }
   t.PendingEffect = 541;
@@ -166,11 +156,11 @@ void DiscardThenTargetAnyCard(Game& g, PlayedCard& p) {
   const int total = core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) +
                     core::CountMonsters(g, Player) + core::CountMonsters(g, Opponent);
   if (total == 0) {
-    RefusePlayedCard(g, p, "There are no legal targets on the Field.");
+    RefusePlayed(g, p, "There are no legal targets on the Field.");
     return;
   }
   if (OtherHandCards(g, p) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your hand.");
+    RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
   for (int16_t n = 0; n < p.EffectParam1 && !core::DuelOver(g); ++n) {
@@ -185,7 +175,7 @@ void DiscardThenTargetAnyCard(Game& g, PlayedCard& p) {
     d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
     FollowPlayedCard(g, p, entry);
   }
-  ArmPlayedCard(g, p, "Choose a card on the Field.", "Effect");
+  ArmPlayed(g, p, p.code, "Choose a card on the Field.", "Effect");
 }
 
 // Sacrifice a face-up monster, summon a hand monster of a sub-type, then
@@ -198,7 +188,7 @@ void SacrificeSummonAndDestroy(Game& g, PlayedCard& p) {
   };
   const bool typed = FirstMonsterSlot(g, Player, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.SubType == p.EffectParam1; }) > 0;
   if (!typed || FirstCandidate(PileCount(g, Player, Pile::Hand), ofSubType) == 0) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -224,25 +214,20 @@ void SacrificeSummonAndDestroy(Game& g, PlayedCard& p) {
   if (target > 0) DestroyMonster(g, Opponent, target, 0);
 }
 
-void ArmAttachmentKeepingWait(Game& g, PlayedCard& p) {
-  if (MagicZoneFull(g, p, false)) return;
-  ArmPlayedCard(g, p, "Choose a target for the attachment.", "Effect");
-}
-
 void ArmOpponentFaceUpMonster(Game& g, PlayedCard& p) {
-  ArmPlayedCard(g, p, "Choose an opponent's face-up Monster card on the Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose an opponent's face-up Monster card on the Field.", "Choose");
 }
 
 // A normal monster revived from the player's cemetery.
 void ReviveNormalMonster(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
   if (core::CountMagicTraps(g, Player) >= 5) {
-    RefusePlayedCard(g, p, "You already have five Magic/Trap cards on the Field.");
+    RefusePlayed(g, p, "You already have five Magic/Trap cards on the Field.");
     return;
   }
   if (OwnZoneFull(g, p, "You already have five Monsters on the Field.")) return;
   if (!CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && core::CardOf(g, c).SubKind == 0; })) {
-    RefusePlayedCard(g, p, "You don't have any legal Monsters in your Cemetery.");
+    RefusePlayed(g, p, "You don't have any legal Monsters in your Cemetery.");
     return;
   }
   g.Targeting.PendingEffect = 548;
@@ -255,7 +240,7 @@ void ReviveNormalMonster(Game& g, PlayedCard& p) {
 // can only be left by a choice, so a deck without a monster is refused.
 void DeckMonsterToCemetery(Game& g, PlayedCard& p) {
   if (FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) { return IsMonsterCard(g, PileCard(g, Player, Pile::Deck, i)); }) == 0) {
-    RefusePlayedCard(g, p, "You don't have any legal targets in your deck.");
+    RefusePlayed(g, p, "You don't have any legal targets in your deck.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -272,7 +257,7 @@ void SummonUnionFromHand(Game& g, PlayedCard& p) {
   auto legal = [&](int16_t card) { return card != 0 && core::IsUnionCard(g, card) && core::CardOf(g, card).Level <= maxLevel; };
   if (OwnZoneFull(g, p, "Your Monster Zone is full.")) return;
   if (FirstCandidate(PileCount(g, Player, Pile::Hand), [&](int16_t i) { return legal(PileCard(g, Player, Pile::Hand, i)); }) == 0) {
-    RefusePlayedCard(g, p, "You don't have any legal cards in your hand.", "Can't'");
+    RefusePlayed(g, p, "You don't have any legal cards in your hand.", "Can't'");
     return;
   }
   const int16_t entry = PickFromPile(g, Pile::Hand, legal, "Special Summon this Monster?");
@@ -299,15 +284,15 @@ void GainOrDamage(Game& g, PlayedCard& p) {
 // discards, which the hand besides the played card must be able to pay.
 void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
   if (OtherHandCards(g, p) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your hand.");
+    RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
   if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayedCard(g, p, "Your opponent has no monsters on the field.", "Effect");
+    RefusePlayed(g, p, "Your opponent has no monsters on the field.", "Effect");
     return;
   }
   g.Targeting.EffectChoiceValue = p.EffectParam1;
-  ArmPlayedCard(g, p, "Choose a target.", "Effect");
+  ArmPlayed(g, p, p.code, "Choose a target.", "Effect");
 }
 
 // A trap in the main phase: with three named monsters face-up, the
@@ -315,11 +300,11 @@ void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
 void ClearOpponentHandAndField(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   if (d.PlayerPhase != 3 && d.PlayerPhase != 5) {
-    RefusePlayedCard(g, p, "That card can only be activated during your Main Phase.");
+    RefusePlayed(g, p, "That card can only be activated during your Main Phase.");
     return;
   }
   if (!HasThreeNamedFaceUp(g, p)) {
-    RefusePlayedCard(g, p, "You don't have all the legal Monsters on the Field.");
+    RefusePlayed(g, p, "You don't have all the legal Monsters on the Field.");
     return;
   }
   if (!ActivationStands(g, Opponent, 3)) return;
@@ -330,16 +315,11 @@ void ClearOpponentHandAndField(Game& g, PlayedCard& p) {
   ClearOpponentField(g);
 }
 
-void ArmAttachmentDroppingWait(Game& g, PlayedCard& p) {
-  if (MagicZoneFull(g, p, true)) return;
-  ArmPlayedCard(g, p, "Choose a target for the attachment.", "Effect");
-}
-
 // Hand cards discarded through the dialog, then lower levels for the
 // sacrifices of this turn's summons.
 void DiscardsForLowerLevels(Game& g, PlayedCard& p) {
   if (PileCount(g, Player, Pile::Hand) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your hand.");
+    RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
   for (int16_t n = 0; n < p.EffectParam1; ++n)
@@ -361,7 +341,7 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
   // Both picks must have a candidate, or they could never end.
   const int16_t anyNamed = FirstMonsterSlot(g, Player, named);
   if (anyNamed == 0 || FirstCandidate(core::ZoneSlots, partner(anyNamed)) == 0) {
-    RefusePlayedCard(g, p, "You can't play that card.", "Can't'");
+    RefusePlayed(g, p, "You can't play that card.", "Can't'");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -383,13 +363,13 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
 // A negated attachment is spent and arms nothing, as every negated card.
 void ArmAttachmentAfterWindow(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
-  ArmAttachmentDroppingWait(g, p);
+  ArmOwnAttachmentClearedWhenFull(g, p);
 }
 
 // Life points paid for a countdown that wins the duel when it runs out.
 void CountdownToWin(Game& g, PlayedCard& p) {
   if (g.Duel.LifePoints[Player] < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough Life Points.");
+    RefusePlayed(g, p, "You don't have enough Life Points.");
     return;
   }
   PayLifeByEffect(g, Player, p.EffectParam1, 0, 0);
@@ -400,7 +380,7 @@ void CountdownToWin(Game& g, PlayedCard& p) {
 // With three named monsters face-up, the opponent's field is cleared.
 void ClearOpponentFieldByThree(Game& g, PlayedCard& p) {
   if (!HasThreeNamedFaceUp(g, p)) {
-    RefusePlayedCard(g, p, "You don't have the required cards on the Field.");
+    RefusePlayed(g, p, "You don't have the required cards on the Field.");
     return;
   }
   if (ActivationStands(g, Opponent, 2)) ClearOpponentField(g);
@@ -409,7 +389,7 @@ void ClearOpponentFieldByThree(Game& g, PlayedCard& p) {
 // Damage once the player's cemetery holds more cards than the mark.
 void DamageByFullCemetery(Game& g, PlayedCard& p) {
   if (PileCount(g, Player, Pile::Cemetery) <= p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your Cemetery.");
+    RefusePlayed(g, p, "You don't have enough cards in your Cemetery.");
     return;
   }
   PayLifeByEffect(g, Opponent, p.EffectParam2, 1, 0);
@@ -422,7 +402,7 @@ void RemoveKindForDamage(Game& g, PlayedCard& p) {
     return m.CardNumber > 0 && m.FaceDown == 0 && core::CardOf(g, m.CardNumber).Kind == p.EffectParam1;
   };
   if (FirstCandidate(core::ZoneSlots, ofKind) == 0) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   int64_t removed = 0;
@@ -465,14 +445,14 @@ void DieNumberGame(Game& g, PlayedCard&) {
   }
 }
 
-void ArmTarget(Game& g, PlayedCard& p) { ArmPlayedCard(g, p, "Choose a target.", "Choose"); }
+void ArmTarget(Game& g, PlayedCard& p) { ArmPlayed(g, p, p.code, "Choose a target.", "Choose"); }
 
 // The first effect draws, the second draws more while the opponent shows a
 // face-up spirit monster.
 void DrawByChosenEffect(Game& g, PlayedCard& p) {
   const bool first = AskEffect(g, p.card, "Do you choose the first effect?  If not, the second effect will be chosen.");
   if (!first && FirstMonsterSlot(g, Opponent, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && core::IsSpiritCard(g, m.CardNumber); }) == 0) {
-    RefusePlayedCard(g, p, "You can't choose that effect.");
+    RefusePlayed(g, p, "You can't choose that effect.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -488,7 +468,7 @@ constexpr PlayedEffectRow kRows[] = {
     {541, ReviveByNamePart},
     {542, DiscardThenTargetAnyCard},
     {543, SacrificeSummonAndDestroy},
-    {545, ArmAttachmentKeepingWait},
+    {545, ArmOwnAttachment},
     {546, ArmOpponentFaceUpMonster},
     {548, ReviveNormalMonster},
     {550, DeckMonsterToCemetery},
@@ -496,7 +476,7 @@ constexpr PlayedEffectRow kRows[] = {
     {561, GainOrDamage},
     {562, ArmTargetWithDiscards},
     {564, ClearOpponentHandAndField},
-    {573, ArmAttachmentDroppingWait},
+    {573, ArmOwnAttachmentClearedWhenFull},
     {593, DiscardsForLowerLevels},
     {607, DirectAttackForSacrifice},
     {608, ArmAttachmentAfterWindow},

@@ -27,17 +27,9 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-void ArmAttachment(Game& g, PlayedCard& p) {
-  if (core::CountMagicTraps(g, Player) >= 5) {
-    RefusePlayedCard(g, p, "You already have five Magic/Trap cards on the Field.");
-    return;
-  }
-  ArmPlayedCard(g, p, "Choose a target for the attachment.", "Effect");
-}
-
 bool LacksLifePoints(Game& g, PlayedCard& p) {
   if (g.Duel.LifePoints[Player] >= p.EffectParam1) return false;
-  RefusePlayedCard(g, p, "You don't have enough Life Points.");
+  RefusePlayed(g, p, "You don't have enough Life Points.");
   return true;
 }
 
@@ -75,20 +67,20 @@ void ArmByTwoMainTypes(Game& g, PlayedCard& p) {
     return FirstMonsterSlot(g, Player, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.MainType == type; }) > 0;
   };
   if (!ofType(p.EffectParam1) || !ofType(p.EffectParam2)) {
-    RefusePlayedCard(g, p, "You have no legal cards on the Field.");
+    RefusePlayed(g, p, "You have no legal cards on the Field.");
     return;
   }
   if (core::CountMonsters(g, Opponent) == 0) {
-    RefusePlayedCard(g, p, "Your opponent has no Monsters on the Field.");
+    RefusePlayed(g, p, "Your opponent has no Monsters on the Field.");
     return;
   }
-  ArmPlayedCard(g, p, "Choose a target on your opponent's Field.", "Effect");
+  ArmPlayed(g, p, p.code, "Choose a target on your opponent's Field.", "Effect");
 }
 
 // The top deck card goes to the cemetery and deals damage by its kind.
 void DamageByMilledKind(Game& g, PlayedCard& p) {
   if (PileCount(g, Player, Pile::Deck) < 2) {
-    RefusePlayedCard(g, p, "You do not have enough cards in your deck.");
+    RefusePlayed(g, p, "You do not have enough cards in your deck.");
     return;
   }
   const int16_t card = PileCard(g, Player, Pile::Deck, 1);
@@ -108,11 +100,11 @@ void PaidSummonsOfNamedCards(Game& g, PlayedCard& p) {
                                "Would you like to activate this card's first effect?  (If no, the second effect will be activated)");
   const int16_t monsters = core::CountMonsters(g, Player);
   if (first && monsters + p.EffectParam2 > 5) {
-    RefusePlayedCard(g, p, "You don't have enough open Monster Slots to choose that effect.");
+    RefusePlayed(g, p, "You don't have enough open Monster Slots to choose that effect.");
     return;
   }
   if (!first && monsters >= 5) {
-    RefusePlayedCard(g, p, "You don't have at least one free Monster Slot.");
+    RefusePlayed(g, p, "You don't have at least one free Monster Slot.");
     return;
   }
   PayLifeByEffect(g, Player, p.EffectParam1, 0, 0);
@@ -144,10 +136,10 @@ void DamageThenOpponentDraws(Game& g, PlayedCard& p) {
 // The card and chosen hand cards are discarded, then cards drawn.
 void DiscardsThenDraws(Game& g, PlayedCard& p) {
   if (OtherHandCards(g, p) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your hand.");
+    RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
-  SpendPlayedCardFirst(g, p);
+  PlayedCardLeavesNow(g, p, true);
   g.Targeting.PendingEffect = 691;
   for (int16_t n = 0; n < p.EffectParam1; ++n)
     if (!DiscardOneThroughDialog(g)) break;
@@ -158,7 +150,7 @@ void DiscardsThenDraws(Game& g, PlayedCard& p) {
 
 // Both hands discarded; each side draws as many cards as the other held.
 void SwapHandSizes(Game& g, PlayedCard& p) {
-  SpendPlayedCardFirst(g, p);
+  PlayedCardLeavesNow(g, p, true);
   PayLifeByEffect(g, Player, p.EffectParam1, 0, 0);
   if (!PlayedCardStands(g, p)) return;
   const int16_t mine = PileCount(g, Player, Pile::Hand);
@@ -173,7 +165,7 @@ void SwapHandSizes(Game& g, PlayedCard& p) {
 void DamageByOpponentHandLevel(Game& g, PlayedCard& p) {
   const core::DuelState& d = g.Duel;
   if (PileCount(g, Opponent, Pile::Hand) == 0) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   g.Targeting.PendingEffect = 695;
@@ -204,7 +196,7 @@ void PaidClearOpponentField(Game& g, PlayedCard& p) {
 void DeckSummonForBattlePhase(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5 || d.PlayerPhase != 3) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -213,14 +205,7 @@ void DeckSummonForBattlePhase(Game& g, PlayedCard& p) {
     return card != 0 && c.Kind == 1 && c.Level <= p.EffectParam1 && c.SubType == p.EffectParam2 &&
            core::CanBeSpecialSummoned(g, card);
   };
-  const int16_t entry = PickFromPile(g, Pile::Deck, legal, "Choose this card?");
-  const int16_t card = PileCard(g, Player, Pile::Deck, entry);
-  if (card == 0) {
-    TellEffect(g, "You don't have any legal targets in your deck.", "Can't");
-    return;
-  }
-  TakeFromPile(g, Player, Pile::Deck, entry);
-  SpecialSummonForPlayer(g, card);
+  if (!SummonPickedDeckCard(g, legal, "Choose this card?", "You don't have any legal targets in your deck.")) return;
   if (d.SkipBattleCount[Player] == 0) d.SkipBattleCount[Player] = 1;
 }
 
@@ -235,17 +220,17 @@ void GainThenOpponentDraws(Game& g, PlayedCard& p) {
 void SearchOrTargetOpponent(Game& g, PlayedCard& p) {
   if (FirstEffectChosen(g, p)) return;
   if (!NamedCardInCemetery(g, p)) {
-    RefusePlayedCard(g, p, "You can't activate that effect.");
+    RefusePlayed(g, p, "You can't activate that effect.");
     return;
   }
-  ArmPlayedCard(g, p, "Choose a Monster on your opponent's Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a Monster on your opponent's Field.", "Choose");
 }
 
 // Second effect: random discards from the opponent's hand.
 void SearchOrRandomDiscards(Game& g, PlayedCard& p) {
   if (FirstEffectChosen(g, p)) return;
   if (!NamedCardInCemetery(g, p) || PileCount(g, Opponent, Pile::Hand) == 0) {
-    RefusePlayedCard(g, p, "You can't activate that effect.");
+    RefusePlayed(g, p, "You can't activate that effect.");
     return;
   }
   if (!PlayedCardStands(g, p)) return;
@@ -261,7 +246,7 @@ void SearchOrRandomDiscards(Game& g, PlayedCard& p) {
 void SearchOrWeakenAll(Game& g, PlayedCard& p) {
   if (FirstEffectChosen(g, p)) return;
   if (!NamedCardInCemetery(g, p) || PileCount(g, Opponent, Pile::Hand) == 0) {
-    RefusePlayedCard(g, p, "You can't activate that effect.");
+    RefusePlayed(g, p, "You can't activate that effect.");
     return;
   }
   if (!PlayedCardStands(g, p)) return;
@@ -277,21 +262,21 @@ void SearchOrWeakenAll(Game& g, PlayedCard& p) {
 void SearchOrTargetOwn(Game& g, PlayedCard& p) {
   if (FirstEffectChosen(g, p)) return;
   if (!NamedCardInCemetery(g, p) || core::CountMonsters(g, Player) == 0) {
-    RefusePlayedCard(g, p, "You can't activate that effect.");
+    RefusePlayed(g, p, "You can't activate that effect.");
     return;
   }
   if (!PlayedCardStands(g, p)) return;
-  ArmPlayedCard(g, p, "Choose a Monster on your Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a Monster on your Field.", "Choose");
 }
 
 // Waits for a face-up opponent's monster in Main Phase 1; without one the card is spent.
 void ArmOpponentFaceUpInMainPhase(Game& g, PlayedCard& p) {
   if (g.Duel.PlayerPhase != 3) {
-    RefusePlayedCard(g, p, "You can't play that card during this phase.");
+    RefusePlayed(g, p, "You can't play that card during this phase.");
     return;
   }
   if (FirstMonsterSlot(g, Opponent, [](const core::MonsterSlot& m) { return m.FaceDown == 0; }) == 0) return;
-  ArmPlayedCard(g, p, "Choose a face-up Monster on your opponent's Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a face-up Monster on your opponent's Field.", "Choose");
 }
 
 // One named monster sacrificed for a token against each opponent's monster.
@@ -300,7 +285,7 @@ void TokensForEachOpponentMonster(Game& g, PlayedCard& p) {
       g, Player, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.CardNumber == p.EffectParam1; },
       "Choose this Monster?)", OfferEnd::DeclineOnNoes);
   if (slot == 0 || core::CountMonsters(g, Player) - 1 + core::CountMonsters(g, Opponent) > 5) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -315,29 +300,29 @@ void ArmOwnOfTwoSubTypes(Game& g, PlayedCard& p) {
     return m.FaceDown == 0 && (m.SubType == p.EffectParam1 || m.SubType == p.EffectParam2);
   };
   if (FirstMonsterSlot(g, Player, typed) == 0) {
-    RefusePlayedCard(g, p, "You don't have a legal Monster on the Field.");
+    RefusePlayed(g, p, "You don't have a legal Monster on the Field.");
     return;
   }
-  ArmPlayedCard(g, p,
+  ArmPlayed(g, p, p.code,
                 "Choose a face-up " + core::AttributeOrTypeName(2, p.EffectParam1) + " or " +
                     core::AttributeOrTypeName(2, p.EffectParam2) + " Monster on your Field.",
                 "Choose");
 }
 
 constexpr PlayedEffectRow kRows[] = {
-    {684, ArmAttachment},
+    {684, ArmOwnAttachmentRefusedWhenFull},
     {685, ArmByTwoMainTypes},
     {686, DamageByMilledKind},
     {687, PaidSummonsOfNamedCards},
     {689, HalfLifeToBoth},
     {690, DamageThenOpponentDraws},
     {691, DiscardsThenDraws},
-    {692, ArmAttachment},
+    {692, ArmOwnAttachmentRefusedWhenFull},
     {694, SwapHandSizes},
     {695, DamageByOpponentHandLevel},
     {696, PaidClearOpponentField},
     {697, DeckSummonForBattlePhase},
-    {699, ArmAttachment},
+    {699, ArmOwnAttachmentRefusedWhenFull},
     {700, GainThenOpponentDraws},
     {717, SearchOrTargetOpponent},
     {718, SearchOrRandomDiscards},

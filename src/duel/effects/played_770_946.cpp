@@ -34,15 +34,11 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void ArmAttachment(Game& g, PlayedCard& p) {
-  ArmPlayedCard(g, p, "Choose a target for the attachment.", "Effect");
-}
-
 // Waits for a click on an opponent's monster; the completion reads the
 // count (and the kind) of the discards it asks.
 bool OpponentHasNoMonster(Game& g, PlayedCard& p) {
   if (core::CountMonsters(g, Opponent) > 0) return false;
-  RefusePlayedCard(g, p, "Your opponent has no monsters on the field.", "Effect");
+  RefusePlayed(g, p, "Your opponent has no monsters on the field.", "Effect");
   return true;
 }
 
@@ -68,7 +64,7 @@ void Handshake(Game& g, PlayedCard& p) {
 // destroyed and the named monster may not attack.
 void DestroyOpponentMonstersForLock(Game& g, PlayedCard& p) {
   if (!HasFaceUpCard(g, Player, p.EffectParam1) || g.Duel.PlayerPhase != 3) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -89,7 +85,7 @@ void Drain(Game& g, PlayedCard& p) {
 // Beside the named monster: the opponent's magic/trap cards leave play.
 void RemoveOpponentMagicTraps(Game& g, PlayedCard& p) {
   if (!HasFaceUpCard(g, Player, p.EffectParam1)) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -104,7 +100,7 @@ void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
            m.Level <= p.EffectParam1;
   };
   if (FirstMonsterSlot(g, Player, qualifies) == 0) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -125,7 +121,7 @@ void NormalMonstersToHand(Game& g, PlayedCard& p) {
   for (int16_t i = 1; i <= PileCount(g, Player, Pile::Cemetery); ++i)
     if (core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).SubKind == 0) ++normals;
   if (normals < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have any legal targets in your Cemetery.");
+    RefusePlayed(g, p, "You don't have any legal targets in your Cemetery.");
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
@@ -154,7 +150,7 @@ void DestroyStrongestAttacker(Game& g, PlayedCard& p) {
       }
     }
   if (slot == 0) {
-    RefusePlayedCard(g, p, "There isn't a legal target on the Field.");
+    RefusePlayed(g, p, "There isn't a legal target on the Field.");
     return;
   }
   AnnounceEffect(g, core::Mon(g, side, slot).CardNumber,
@@ -166,30 +162,21 @@ void DestroyStrongestAttacker(Game& g, PlayedCard& p) {
 void ArmOwnByNamePart(Game& g, PlayedCard& p) {
   auto named = [&](const core::MonsterSlot& m) { return FaceUp(m) && ContainsNoCase(CardName(g, m.CardNumber), p.EffectTextParam); };
   if (FirstMonsterSlot(g, Player, named) == 0 || g.Duel.PlayerPhase != 3) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   g.Targeting.RequiredNameText = p.EffectTextParam;
-  ArmPlayedCard(g, p, "Choose a Monster with [" + Trimmed(p.EffectTextParam) + "] on your Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a Monster with [" + Trimmed(p.EffectTextParam) + "] on your Field.", "Choose");
 }
 
 // Waits for the player's monster of the named card.
 void ArmOwnNamedCard(Game& g, PlayedCard& p) {
   if (!HasFaceUpCard(g, Player, p.EffectParam1) || g.Duel.PlayerPhase != 3) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   g.Targeting.EffectChoice = p.EffectParam1;
-  ArmPlayedCard(g, p, "Choose a [" + CardName(g, p.EffectParam1) + "] on your Field.", "Choose");
-}
-
-void ArmAttachmentDroppingWait(Game& g, PlayedCard& p) {
-  if (core::CountMagicTraps(g, Player) >= 5) {
-    g.Targeting.PendingEffect = 0;
-    RefusePlayedCard(g, p, "You already have five Magic/Trap cards on the Field.", "Effect");
-    return;
-  }
-  ArmAttachment(g, p);
+  ArmPlayed(g, p, p.code, "Choose a [" + CardName(g, p.EffectParam1) + "] on your Field.", "Choose");
 }
 
 // Damage by the size of the opponent's cemetery.
@@ -215,12 +202,12 @@ void StartOver(Game& g, PlayedCard& p) {
 // Waits for a click on an opponent's monster; the completion asks the discards.
 void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
   if (OtherHandCards(g, p) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You don't have enough cards in your hand.");
+    RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
   if (OpponentHasNoMonster(g, p)) return;
   g.Targeting.EffectChoiceValue = p.EffectParam1;
-  ArmPlayedCard(g, p, "Choose a target.", "Effect");
+  ArmPlayed(g, p, p.code, "Choose a target.", "Effect");
 }
 
 // A cemetery card of a kind back to the hand, paid with discards.
@@ -230,7 +217,7 @@ void CemeteryCardForDiscards(Game& g, PlayedCard& p) {
                        return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == p.EffectParam2;
                      }) > 0;
   if (!legal || OtherHandCards(g, p) < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You have no legal targets in your Cemetery.");
+    RefusePlayed(g, p, "You have no legal targets in your Cemetery.");
     return;
   }
   p.success = 0;
@@ -285,27 +272,19 @@ void ArmTargetWithKindDiscards(Game& g, PlayedCard& p) {
   for (int16_t i = 1; i <= PileCount(g, Player, Pile::Hand); ++i)
     if (i != p.handIndex && core::CardOf(g, PileCard(g, Player, Pile::Hand, i)).Kind == p.EffectParam2) ++ofKind;
   if (ofKind < p.EffectParam1) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   if (OpponentHasNoMonster(g, p)) return;
   g.Targeting.EffectChoiceValue = p.EffectParam1;
   g.Targeting.EffectChoiceKind = p.EffectParam2;
-  ArmPlayedCard(g, p, "Choose a target.", "Effect");
-}
-
-void ArmAttachmentInFreeZone(Game& g, PlayedCard& p) {
-  if (core::CountMagicTraps(g, Player) >= 5) {
-    RefusePlayedCard(g, p, "You already have five Magic/Trap cards on the Field.");
-    return;
-  }
-  ArmAttachment(g, p);
+  ArmPlayed(g, p, p.code, "Choose a target.", "Effect");
 }
 
 // Draws while the player is low on life points.
 void DrawWhenLow(Game& g, PlayedCard& p) {
   if (g.Duel.LifePoints[Player] > p.EffectParam1) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   core::DrawCards(g, Player, p.EffectParam2);
@@ -314,7 +293,7 @@ void DrawWhenLow(Game& g, PlayedCard& p) {
 // A new total while the player is low and holds no other card.
 void NewTotalWhenLow(Game& g, PlayedCard& p) {
   if (g.Duel.LifePoints[Player] > p.EffectParam1 || PileCount(g, Player, Pile::Hand) != 1) {
-    RefusePlayedCard(g, p, "You can't play that card.");
+    RefusePlayed(g, p, "You can't play that card.");
     return;
   }
   g.Duel.LifePoints[Player] = p.EffectParam2;
@@ -325,7 +304,7 @@ void NewTotalWhenLow(Game& g, PlayedCard& p) {
 void DrawsThatEndTheTurn(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   if (d.PlayerPhase != 2) {
-    RefusePlayedCard(g, p, "You can't activate that card.");
+    RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   core::DrawCards(g, Player, p.EffectParam1);
@@ -337,21 +316,14 @@ void DrawsThatEndTheTurn(Game& g, PlayedCard& p) {
 // A deck monster whose name holds the text, letter case kept, is summoned.
 void SummonFromDeckByName(Game& g, PlayedCard& p) {
   if (core::CountMonsters(g, Player) >= 5) {
-    RefusePlayedCard(g, p, "You already have five Monsters on the Field.");
+    RefusePlayed(g, p, "You already have five Monsters on the Field.");
     return;
   }
   auto legal = [&](int16_t card) {
     return card != 0 && core::CardOf(g, card).Kind == 1 && CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
            core::CanBeSpecialSummoned(g, card);
   };
-  const int16_t entry = PickFromPile(g, Pile::Deck, legal, "Special Summon this card?");
-  const int16_t card = PileCard(g, Player, Pile::Deck, entry);
-  if (card == 0) {
-    TellEffect(g, "You have no legal targets in your deck.", "Can't");
-    return;
-  }
-  TakeFromPile(g, Player, Pile::Deck, entry);
-  SpecialSummonForPlayer(g, card);
+  SummonPickedDeckCard(g, legal, "Special Summon this card?", "You have no legal targets in your deck.");
 }
 
 constexpr PlayedEffectRow kRows[] = {
@@ -364,14 +336,14 @@ constexpr PlayedEffectRow kRows[] = {
     {854, DestroyStrongestAttacker},
     {855, ArmOwnByNamePart},
     {856, ArmOwnNamedCard},
-    {858, ArmAttachmentDroppingWait},
+    {858, ArmOwnAttachmentClearedWhenFull},
     {861, DamageByOpponentCemetery},
     {875, StartOver},
     {902, ArmTargetWithDiscards},
     {903, CemeteryCardForDiscards},
     {904, HandCardToDeckForDraws},
     {934, ArmTargetWithKindDiscards},
-    {935, ArmAttachmentInFreeZone},
+    {935, ArmOwnAttachmentRefusedWhenFull},
     {936, DrawWhenLow},
     {937, NewTotalWhenLow},
     {939, DrawsThatEndTheTurn},

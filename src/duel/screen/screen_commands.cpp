@@ -58,6 +58,14 @@ int16_t Marker(const std::string& word) {
 }  // namespace
 
 void RegisterScreenCommands(Runner& runner) {
+  // Every box of the transcript tells the card the card viewer shows while it
+  // is up (none when the viewer is closed), for "expect box ... card N".
+  runner.ui().describeBox = [&g = runner.game()](forms::BoxRecord& box) {
+    forms::Form* viewer = g.windows.Find("DisplayForm");
+    if (viewer == nullptr || !viewer->loaded || !viewer->visible) return;
+    box.card = g.Duel.DisplayCard;
+    if (box.card >= 1 && box.card <= cards::CardCount) box.cardName = g.CardLibrary[static_cast<size_t>(box.card)].Name;
+  };
   // target NAME N: a word of the targeting state the dialogs read.
   runner.AddCommand("target", [](Runner& r, const Args& a) {
     Need(r, a, 3);
