@@ -183,32 +183,6 @@ int16_t OtherHandCards(const Game& g, const PlayedCard& played) {
   return played.handIndex > 0 && count > 0 ? static_cast<int16_t>(count - 1) : count;
 }
 
-void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection) {
-  played.success = 0;
-  core::DuelState& d = g.Duel;
-  const int16_t index = played.handIndex;
-  if (index >= 1 && index <= PileCount(g, core::PlayerSide, Pile::Hand) && d.Hand[core::PlayerSide][index] == played.card) {
-    core::SendToCemetery(g, core::PlayerSide, played.card);
-    d.Hand[core::PlayerSide][index] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] = static_cast<int16_t>(PileCount(g, core::PlayerSide, Pile::Hand) - 1);
-    if (resetSelection) g.Targeting.SelectedHandIndex = 1;
-  } else if (played.slot >= 1 && played.slot <= core::ZoneSlots &&
-             core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
-    RemoveMagicTrap(g, core::PlayerSide, played.slot);
-  }
-}
-
-void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title) {
-  played.success = 0;
-  RefuseEffect(g, text, title);
-}
-
-void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title) {
-  played.success = 0;
-  ArmWait(g, code, prompt, title);
-}
-
 int16_t PickFromPile(Game& g, Pile pile, const std::function<bool(int16_t card)>& qualifies,
                      const std::string& question, OfferEnd end) {
   const int16_t side = core::PlayerSide;

@@ -99,15 +99,6 @@ struct PlayedCard;
 bool PlayedCardStands(Game& g, const PlayedCard& played);
 // The player's hand cards besides the played card.
 int16_t OtherHandCards(const Game& g, const PlayedCard& played);
-// The played card leaves play before its effect changes the hand or the
-// slot row: from the hand to the cemetery with the gap closed (the
-// selection back on hand entry 1 when `resetSelection`), from its slot
-// through the removal. The tail then leaves it alone.
-void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection);
-// The played card is refused and stays where it lies.
-void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const std::string& title = "Can't");
-// The played card waits for the click that completes `code`, after its prompt.
-void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
 
 // The player's pick over a pile of the player's: each entry whose card
 // qualifies is shown and asked `question`; the first Yes chooses. Returns
