@@ -16,6 +16,7 @@
 #include <string>
 
 #include "campaign/cast.h"
+#include "campaign/settings.h"
 #include "cards/card_library.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   Game game(ui, std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
   ui.Attach(game);
   cards::BuildCardLibrary(game);
+  // The characters' picture names, as start-up fills them.
+  campaign::FillCharacterPictures(game);
   game.Session.MusicOn = 0;
   game.Campaign.PlayerName = "Ada";
   game.Campaign.DuelistLevel = 4;
