@@ -148,7 +148,7 @@ int WriteAll(const cards::CardTable& table, const QString& folder, int threads) 
   return ok ? 0 : 1;
 }
 
-// 60 big pictures at half size, ten to a row, with a thin gap.
+// 60 big pictures at a third of their size, ten to a row, with a thin gap.
 int WriteSheet(const cards::CardTable& table, const std::string& which, const QString& output, int first) {
   std::vector<int16_t> chosen;
   std::map<std::string, int16_t> owners = PictureOwners(table);
@@ -158,7 +158,7 @@ int WriteSheet(const cards::CardTable& table, const std::string& which, const QS
     bool monster = c.Kind == cards::KindMonster;
     if ((which == "monsters") == monster) chosen.push_back(n);
   }
-  const int w = card_art::BigWidth / 2, h = card_art::BigHeight / 2, gap = 6, columns = 10;
+  const int w = card_art::BigWidth / 3, h = card_art::BigHeight / 3, gap = 5, columns = 10;
   int rows = (int(chosen.size()) + columns - 1) / columns;
   QImage sheet(gap + columns * (w + gap), gap + rows * (h + gap), QImage::Format_RGB32);
   sheet.fill(QColor(0x20, 0x22, 0x28));
