@@ -469,6 +469,7 @@ QImage BigArt(const cards::CardRecord& card, int16_t number) {
 
 QImage BigPicture(const cards::CardRecord& card, int16_t /*number*/, const QImage& art) {
   QImage image(BigWidth, BigHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);  // the corners outside the rounded frame
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.drawImage(int(BigBand), int(BigBand), art);
@@ -478,6 +479,7 @@ QImage BigPicture(const cards::CardRecord& card, int16_t /*number*/, const QImag
 
 QImage SmallPicture(const cards::CardRecord& card, const QImage& art) {
   QImage image(SmallWidth, SmallHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);  // the corners outside the rounded frame
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   int band = int(SmallBand);
