@@ -5,12 +5,15 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/screen/discard_form.h"
+#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -176,10 +179,6 @@ void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card) {
 }  // namespace morvask::duel
 
 // ---- Steps of the monster effects of codes 568 to 928 ----
-
-#include "core/entering_play.h"
-#include "duel/screen/discard_form.h"
-#include "forms/windows.h"
 
 namespace morvask::duel {
 
