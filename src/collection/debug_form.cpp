@@ -193,7 +193,7 @@ std::vector<std::string> CardListLines(const Game& g) {
 }
 
 void DebugForm::Design() {
-  duel::StyleDuelWindow(*this, "Debug Your Character", 9360, 6300);
+  duel::StyleDuelWindow(*this, "Debug Your Character", 9360, 6480);
   controlBox = false;
   minButton = false;
 
