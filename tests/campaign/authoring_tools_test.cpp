@@ -125,6 +125,7 @@ TEST_F(AuthoringTools, BadFilesAndNamesChangeNothing) {
       {"SHORT.DIA", false, "cmdSave", "The text holds fewer than 72 lines, so it cannot be saved as binary."},
       {"..\\SAVE0001.DAT", true, "cmdSave", "Only the name of a file in the character data folder can be used."},
       {"../SAVE0001.DAT", false, "cmdLoad", "Only the name of a file in the character data folder can be used."},
+      {"SUB/X.DIA", true, "cmdSave", "Only the name of a file in the character data folder can be used."},
       {"..", true, "cmdSave", "Only the name of a file in the character data folder can be used."},
   };
   for (const Case& c : cases) {
