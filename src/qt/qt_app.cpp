@@ -4,18 +4,24 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "base/program_folder.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "qt/game_icon.h"
 #include "qt/qt_ui.h"
 
 namespace morvask::qt {
 
 namespace {
-std::filesystem::path ProgramFolder() {
-  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+// The folder of the executable, or the player's own program folder when the
+// game runs from an installed location.
+base::ProgramFolderChoice ProgramFolder() {
+  std::filesystem::path executable(QCoreApplication::applicationDirPath().toStdString());
+  return base::ChooseProgramFolder(executable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 }  // namespace
 
@@ -23,8 +29,17 @@ int RunGame(QApplication& app) {
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   app.setApplicationName(QString::fromUtf8(ApplicationTitle));
   app.setQuitOnLastWindowClosed(false);
+  // Every window and message box carries the game's icon, and the desktop
+  // matches the windows to the installed launcher.
+  app.setWindowIcon(GameIconSet());
+  app.setDesktopFileName(QStringLiteral("invalid.morvask.Morvask"));
+  base::ProgramFolderChoice folder = ProgramFolder();
+  if (!folder.error.empty()) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(folder.error));
+    return 1;
+  }
   QtUi ui;
-  Game game(ui, ProgramFolder());
+  Game game(ui, folder.folder);
   ui.Attach(game);
   forms::Form* first = FormByName(game, "TitleForm");
   if (first == nullptr) {

@@ -471,6 +471,9 @@ void Runner::RegisterBuiltins() {
     auto path = r.game().Resolve(a[1]);
     if (path.empty()) r.Fail("file name leaves the program folder: " + a[1]);
     std::filesystem::create_directories(path.parent_path());
+    // A new file, never a write through a link into the shipped files.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
     std::ofstream out(path, std::ios::binary);
     out << a[2];
   });
