@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -31,8 +32,17 @@ int RunGame(QApplication& app) {
     QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QStringLiteral("The title screen is missing."));
     return 1;
   }
+  // For measuring start-up and memory as whole processes (docs/performance.md):
+  // quit as soon as the first window, or a box it opened as it loaded, waits
+  // idle for the player.
+  bool quitAsked = false;
+  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE"))
+    QTimer::singleShot(0, &app, [&] {
+      quitAsked = true;
+      QCoreApplication::quit();
+    });
   ui.Guard([&] { forms::Show(game, *first); });
-  if (ui.ended()) return 0;
+  if (ui.ended() || quitAsked) return 0;
   return app.exec();
 }
 

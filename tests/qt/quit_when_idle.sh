@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The measuring switch (docs/performance.md): the game, started for real in a
+# program folder of its own, quits by itself once its first window waits idle,
+# on a first start (the picture set-up's question up) and on a later one.
+# Usage: quit_when_idle.sh PROGRAM_DIR
+set -euo pipefail
+from="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+for f in "$from"/*; do
+  case "$(basename "$f")" in
+    morvask | libmorvask_music.so | CARD_PIC | CHAR_DAT | CHAR_PIC | MUS_DAT | *.TXT | *.INI)
+      cp -al "$f" "$dir/" 2>/dev/null || cp -a "$f" "$dir/" ;;
+  esac
+done
+export MORVASK_QUIT_WHEN_IDLE=1
+timeout 60 "$dir/morvask"
+# A later start: the picture index files say there are no pictures.
+{ printf '0\r\n'; for _ in $(seq 1434); do printf '0\r\n'; done; } > "$dir/CARDPIC.DAT"
+{ printf '0\r\n'; for _ in $(seq 64); do printf '0\r\n'; done; } > "$dir/CHARPIC.DAT"
+timeout 60 "$dir/morvask"
