@@ -35,12 +35,17 @@ int RunGame(QApplication& app) {
   // For measuring start-up and memory as whole processes (docs/performance.md):
   // quit as soon as the first window, or a box it opened as it loaded, waits
   // idle for the player.
+  // The timer fires again in every event loop the game opens after it, so
+  // boxes and windows opened on the way out close too.
   bool quitAsked = false;
-  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE"))
-    QTimer::singleShot(0, &app, [&] {
+  QTimer quitWhenIdle;
+  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE")) {
+    QObject::connect(&quitWhenIdle, &QTimer::timeout, &app, [&] {
       quitAsked = true;
       QCoreApplication::quit();
     });
+    quitWhenIdle.start(0);
+  }
   ui.Guard([&] { forms::Show(game, *first); });
   if (ui.ended() || quitAsked) return 0;
   return app.exec();

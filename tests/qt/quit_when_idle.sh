@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The measuring switch (docs/performance.md): the game, started for real in a
-# program folder of its own, quits by itself once its first window waits idle,
-# on a first start (the picture set-up's question up) and on a later one.
+# program folder of its own past its first start, quits by itself once its
+# title screen waits idle.
 # Usage: quit_when_idle.sh PROGRAM_DIR
 set -euo pipefail
 from="$1"
@@ -14,8 +14,7 @@ for f in "$from"/*; do
   esac
 done
 export MORVASK_QUIT_WHEN_IDLE=1
-timeout 60 "$dir/morvask"
-# A later start: the picture index files say there are no pictures.
+# Past the first start: the picture index files say there are no pictures.
 { printf '0\r\n'; for _ in $(seq 1434); do printf '0\r\n'; done; } > "$dir/CARDPIC.DAT"
 { printf '0\r\n'; for _ in $(seq 64); do printf '0\r\n'; done; } > "$dir/CHARPIC.DAT"
 timeout 60 "$dir/morvask"

@@ -420,7 +420,10 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
 
     auto& battle = g.windows.Get<duel::BattleForm>(g);
     int removed = 0;
-    std::string bad = CheckInvariants(g, decks, makeable, made, removed);
+    // A duel can end inside the click that starts it (the opponent going
+    // first and winning at once); the board is then the one the duel's end
+    // left for the next duel, not one to check.
+    std::string bad = core::DuelOver(g) ? std::string() : CheckInvariants(g, decks, makeable, made, removed);
     if (!bad.empty()) return finish("after the start: " + bad);
     while (!core::DuelOver(g)) {
       if (!failure.empty()) return finish(failure);
