@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +47,22 @@ int RunGame(QApplication& app) {
     QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QStringLiteral("The title screen is missing."));
     return 1;
   }
+  // For measuring start-up and memory as whole processes (docs/performance.md):
+  // quit as soon as the first window, or a box it opened as it loaded, waits
+  // idle for the player.
+  // The timer fires again in every event loop the game opens after it, so
+  // boxes and windows opened on the way out close too.
+  bool quitAsked = false;
+  QTimer quitWhenIdle;
+  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE")) {
+    QObject::connect(&quitWhenIdle, &QTimer::timeout, &app, [&] {
+      quitAsked = true;
+      QCoreApplication::quit();
+    });
+    quitWhenIdle.start(0);
+  }
   ui.Guard([&] { forms::Show(game, *first); });
-  if (ui.ended()) return 0;
+  if (ui.ended() || quitAsked) return 0;
   return app.exec();
 }
 

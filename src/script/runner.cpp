@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/files.h"
+#include "base/folder_index.h"
 #include "game/form_catalog.h"
 
 namespace morvask::script {
@@ -474,8 +475,12 @@ void Runner::RegisterBuiltins() {
     // A new file, never a write through a link into the shipped files.
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    std::ofstream out(path, std::ios::binary);
-    out << a[2];
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << a[2];
+    }
+    // A file put in place by the script is one the game may see at once.
+    base::NoteFolderChanged();
   });
   AddCommand("delete", [need](Runner& r, const Args& a) {
     need(a, 2);
