@@ -13,6 +13,9 @@ configure_file("${CMAKE_SOURCE_DIR}/desktop/${MORVASK_APP_ID}.metainfo.xml.in"
 
 if(MORVASK_QT)
   install(TARGETS morvask RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  # The music players, which the program loads from ../lib/morvask when the
+  # first track plays.
+  install(TARGETS morvask_music LIBRARY DESTINATION "lib/morvask")
   # The shipped folders as the build lays them out beside the program, but
   # only what ships: the source assets and the drawn card pictures, never
   # the files a game started from the build tree has written there.
