@@ -31,7 +31,7 @@ std::optional<int32_t> WholeNumber(const std::string& line) {
 std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
   // The game's own small text files: a regular file of a few KiB, never
   // through a link leading out of the program folder.
-  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes);
+  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes, base::FinalLink::Follow);
   if (!bytes) return {};
   return base::SplitLines(*bytes);
 }
@@ -73,7 +73,7 @@ std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int 
 bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries) {
   std::string text = std::to_string(firstLine) + "\r\n";
   for (int32_t value : entries) text += std::to_string(value) + "\r\n";
-  std::filesystem::path path = ResolveOwnFile(g, fileName);
+  std::filesystem::path path = ResolveForWriting(g, fileName);
   return !path.empty() && base::WriteFileReplacing(path, text);
 }
 

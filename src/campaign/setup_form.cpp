@@ -22,7 +22,7 @@ constexpr const char* kLineEnd = "\r\n";
 // Writes a report beside the program; a report that cannot be written is
 // simply not there.
 void WriteReport(Game& g, const std::string& fileName, const std::string& text) {
-  std::filesystem::path path = ResolveOwnFile(g, fileName);
+  std::filesystem::path path = ResolveForWriting(g, fileName);
   if (!path.empty()) base::WriteFileReplacing(path, text);
 }
 

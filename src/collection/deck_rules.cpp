@@ -49,7 +49,7 @@ std::vector<LimitEntry> ParseRestrictedList(const std::string& text) {
 
 std::vector<LimitEntry> ReadRestrictedList(Game& g, bool keepFile) {
   std::string text = RestrictedListText(g) + "\r\n";
-  std::filesystem::path file = ResolveOwnFile(g, RestrictedListFile);
+  std::filesystem::path file = ResolveForWriting(g, RestrictedListFile);
   if (!file.empty()) {
     base::WriteFileReplacing(file, text);
     if (!keepFile) base::DeleteFile(file);

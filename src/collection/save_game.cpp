@@ -195,8 +195,8 @@ bool SaveGame(Game& g, int16_t slot) {
     entry = {"Save Game " + std::to_string(slot), SaveStampText(g.ui.Clock())};
   g.Session.SaveSlotList[static_cast<size_t>(slot)] = entry;
 
-  std::filesystem::path slotFile = ResolveOwnFile(g, SaveGameFileName(slot));
-  std::filesystem::path listFile = ResolveOwnFile(g, SaveListFile);
+  std::filesystem::path slotFile = ResolveForWriting(g, SaveGameFileName(slot));
+  std::filesystem::path listFile = ResolveForWriting(g, SaveListFile);
   if (slotFile.empty() || listFile.empty() || !base::CanReplace(slotFile) || !base::CanReplace(listFile)) return false;
   const std::filesystem::path slotTemp = base::TempPathFor(slotFile);
   const std::filesystem::path listTemp = base::TempPathFor(listFile);
@@ -224,7 +224,8 @@ void LoadGame(Game& g, int16_t slot) {
   std::optional<std::string> bytes;
   // A saved game is read only as far as the longest one there can be.
   if (slot >= 1 && slot <= SaveSlotCount)
-    bytes = base::ReadRegularFile(ResolveOwnFile(g, SaveGameFileName(slot)), SaveFileSize);
+    bytes = base::ReadRegularFile(ResolveOwnFile(g, SaveGameFileName(slot)), SaveFileSize,
+                                  base::FinalLink::Follow);
   if (!bytes) RefuseDamagedFile(g);
   std::optional<DecodedSave> decoded = DecodeSaveGame(*bytes, g.Campaign);
   if (!decoded) RefuseDamagedFile(g);
@@ -330,7 +331,7 @@ std::string EncodeSaveList(Game& g) {
 }
 
 bool WriteSaveList(Game& g) {
-  std::filesystem::path path = ResolveOwnFile(g, SaveListFile);
+  std::filesystem::path path = ResolveForWriting(g, SaveListFile);
   return !path.empty() && base::WriteFileReplacing(path, EncodeSaveList(g));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "collection/save_game.h"
 #include "game/game.h"
 #include "game/own_files.h"
@@ -43,7 +44,7 @@ std::optional<campaign::SaveSlotEntry> SlotLine(std::string_view line) {
 // The entry of a slot the list does not describe, from its saved game.
 campaign::SaveSlotEntry RebuiltEntry(Game& g, int16_t slot) {
   std::filesystem::path file = ResolveOwnFile(g, SaveGameFileName(slot));
-  std::optional<std::string> bytes = base::ReadRegularFile(file, SaveFileSize);
+  std::optional<std::string> bytes = base::ReadRegularFile(file, SaveFileSize, base::FinalLink::Follow);
   if (!bytes) return {};
   std::optional<DecodedSave> decoded = DecodeSaveGame(*bytes, CampaignState{});
   if (!decoded || !decoded->totalsCovered) return {};
@@ -80,12 +81,13 @@ std::vector<campaign::SaveSlotEntry> ParseSaveList(std::string_view text) {
 }
 
 std::filesystem::path FinishInterruptedSave(Game& g) {
-  std::filesystem::path list = ResolveOwnFile(g, SaveListFile);
+  // The names a save writes to (see SaveGame), so its waiting files are found.
+  std::filesystem::path list = ResolveForWriting(g, SaveListFile);
   if (list.empty()) return {};
   std::filesystem::path waitingList = base::TempPathFor(list);
   std::vector<std::filesystem::path> waitingSlots;
   for (int16_t slot = 1; slot <= SaveSlotCount; ++slot) {
-    std::filesystem::path file = ResolveOwnFile(g, SaveGameFileName(slot));
+    std::filesystem::path file = ResolveForWriting(g, SaveGameFileName(slot));
     if (!file.empty() && IsWaitingFile(base::TempPathFor(file))) waitingSlots.push_back(base::TempPathFor(file));
   }
   std::error_code ec;
@@ -107,8 +109,11 @@ std::filesystem::path FinishInterruptedSave(Game& g) {
 void ReadSaveList(Game& g) {
   auto& slots = g.Session.SaveSlotList;
   std::filesystem::path file = FinishInterruptedSave(g);
+  // Never read through a link out of the program folder.
+  if (!file.empty() && base::LeavesFolderByLink(g.programFolder, file)) file.clear();
   std::vector<campaign::SaveSlotEntry> entries;
-  if (std::optional<std::string> text = base::ReadRegularFile(file, base::TextFileMaxBytes)) entries = ParseSaveList(*text);
+  if (std::optional<std::string> text = base::ReadRegularFile(file, base::TextFileMaxBytes, base::FinalLink::Follow))
+    entries = ParseSaveList(*text);
   for (int16_t slot = 1; slot <= SaveSlotCount; ++slot) {
     size_t index = static_cast<size_t>(slot);
     slots[index] = index <= entries.size() ? entries[index - 1] : RebuiltEntry(g, slot);

@@ -11,4 +11,10 @@ std::filesystem::path ResolveOwnFile(const Game& g, const std::string& name) {
   return path;
 }
 
+std::filesystem::path ResolveForWriting(const Game& g, const std::string& name) {
+  std::filesystem::path path = g.Resolve(name);
+  if (path.empty() || base::LeavesFolderByLink(g.programFolder, path.parent_path())) return {};
+  return path;
+}
+
 }  // namespace morvask

@@ -15,4 +15,9 @@ struct Game;
 // music, resolved with Game::Resolve, may be links a player made).
 std::filesystem::path ResolveOwnFile(const Game& g, const std::string& name);
 
+// The path a file is written to: empty when a link among the folders on the
+// way leads out of the program folder. A link in the file's own place is
+// allowed: the write renames a new file over it and never follows it.
+std::filesystem::path ResolveForWriting(const Game& g, const std::string& name);
+
 }  // namespace morvask

@@ -307,13 +307,22 @@ TEST(SaveUnderFaults, NothingTheGameWritesOrOwnsGoesThroughALinkOutOfItsFolder) 
   EXPECT_TRUE(ResolveOwnFile(g, "SAVE0002.DAT").empty());
   EXPECT_TRUE(ResolveOwnFile(g, "QELVOSK.INI").empty());
   EXPECT_TRUE(ResolveOwnFile(g, "CHAR_DAT\\NEW.DIA").empty());
+  EXPECT_TRUE(ResolveForWriting(g, "CHAR_DAT\\NEW.DIA").empty());
   EXPECT_FALSE(ResolveOwnFile(g, "SAVE0001.DAT").empty());
   EXPECT_TRUE(g.ui.PictureLoads(g.Resolve("CARD_PIC\\LINKED.JPG")));
   ReadSaveList(g);
   EXPECT_EQ(g.Session.SaveSlotList[2].Comment, "(None)");
+  // Saving into the linked slot replaces the link and leaves its target.
+  g.Session.SaveSlotList[2] = {"Replaced", "y"};
+  EXPECT_TRUE(SaveGame(g, 2));
+  EXPECT_FALSE(IsLink(t.folder() / "SAVE0002.DAT"));
+  EXPECT_EQ(Read(outside / "SAVE0002.DAT"), saved);
   // A link that stays inside the folder is followed.
   fs::create_symlink("SAVE0001.DAT", t.folder() / "SAVE0005.DAT");
   EXPECT_FALSE(ResolveOwnFile(g, "SAVE0005.DAT").empty());
+  fs::remove(t.folder() / "SAVELIST.DAT");
+  ReadSaveList(g);
+  EXPECT_EQ(g.Session.SaveSlotList[5].Comment, "Save Game 5");
   fs::remove_all(outside);
 }
 

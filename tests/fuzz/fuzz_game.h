@@ -21,7 +21,13 @@ namespace morvask::fuzz {
 class FuzzGame {
  public:
   FuzzGame() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvask-fuzz-XXXXXX").string();
+    // In memory where the system offers it: the game syncs what it writes,
+    // which on a disk would slow every run down.
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "morvask-fuzz-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
     game_ = std::make_unique<Game>(ui_, folder_);
   }
