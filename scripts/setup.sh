@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   lame  # encodes the music that tools/make_music.sh renders
+  clang libclang-rt-14-dev  # the fuzz targets of tests/fuzz and their runtime (scripts/fuzz.sh)
 )
 
 missing=()

@@ -1,6 +1,11 @@
 #include "base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -8,6 +13,197 @@
 #include "base/folder_index.h"
 
 namespace morvask::base {
+
+namespace {
+
+// Counts a change of the program's folders when the step ends, however it
+// ends (a stop of the fault seam unwinds through it too).
+struct NoteChangeOnExit {
+  ~NoteChangeOnExit() { NoteFolderChanged(); }
+};
+
+// The fault seam of this thread; empty outside tests.
+thread_local FileFaultHook activeFaults;
+
+// Asks the fault seam about a step; Proceed when no seam is installed.
+FaultAction Consult(FileStep step, const std::filesystem::path& path) {
+  if (!activeFaults) return FaultAction::Proceed;
+  return activeFaults(step, path);
+}
+
+void StopIf(FaultAction action) {
+  if (action == FaultAction::Stop) throw FileFaultStop{};
+}
+
+// Closes a descriptor when it goes out of scope (also when a stop unwinds).
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t done = ::write(fd, data, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, FinalLink link) {
+  if (path.empty()) return std::nullopt;
+  // Non-blocking, so that opening a FIFO never waits for a writer; the
+  // descriptor is refused right after unless it is a regular file.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  if (link == FinalLink::Refuse) flags |= O_NOFOLLOW;
+  Descriptor fd(::open(path.c_str(), flags));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes) return std::nullopt;
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  // Reads at most one byte past the size seen, to notice a file still growing.
+  char extra = 0;
+  while (true) {
+    char* into = got < bytes.size() ? bytes.data() + got : &extra;
+    size_t want = got < bytes.size() ? bytes.size() - got : 1;
+    ssize_t n = ::read(fd.get(), into, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (got >= bytes.size()) return std::nullopt;  // longer than it said
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+bool IsRegularFileWithin(const std::filesystem::path& path, size_t maxBytes) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return false;
+  return S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<uint64_t>(info.st_size) <= maxBytes;
+}
+
+const char* FileStepName(FileStep step) {
+  switch (step) {
+    case FileStep::CreateTemp:
+      return "create";
+    case FileStep::WriteTemp:
+      return "write";
+    case FileStep::SyncTemp:
+      return "sync";
+    case FileStep::SyncFolder:
+      return "sync folder";
+    case FileStep::Rename:
+      return "rename";
+  }
+  return "?";
+}
+
+ScopedFileFaults::ScopedFileFaults(FileFaultHook hook) : previous_(std::move(activeFaults)) {
+  activeFaults = std::move(hook);
+}
+
+ScopedFileFaults::~ScopedFileFaults() { activeFaults = std::move(previous_); }
+
+std::filesystem::path TempPathFor(const std::filesystem::path& path) {
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  return temp;
+}
+
+bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes) {
+  NoteChangeOnExit note;
+  std::error_code ec;
+  // A stale temporary file or a link planted in its place goes first; a
+  // folder of that name stays and fails the write.
+  RemoveStaleFile(temp);
+
+  FaultAction create = Consult(FileStep::CreateTemp, temp);
+  if (create == FaultAction::Fail) return false;
+  Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return false;
+  StopIf(create);
+
+  auto fail = [&] {
+    fd.Close();
+    std::filesystem::remove(temp, ec);
+    return false;
+  };
+  FaultAction write = Consult(FileStep::WriteTemp, temp);
+  if (write == FaultAction::Fail) {
+    WriteAll(fd.get(), bytes.data(), bytes.size() / 2);  // a disk that fills up half way
+    return fail();
+  }
+  if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return fail();
+  StopIf(write);
+
+  FaultAction sync = Consult(FileStep::SyncTemp, temp);
+  if (sync == FaultAction::Fail || ::fsync(fd.get()) != 0) return fail();
+  StopIf(sync);
+  if (!fd.Close()) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void RemoveStaleFile(const std::filesystem::path& path) {
+  NoteChangeOnExit note;
+  std::error_code ec;
+  std::filesystem::file_status old = std::filesystem::symlink_status(path, ec);
+  if (std::filesystem::exists(old) && !std::filesystem::is_directory(old)) std::filesystem::remove(path, ec);
+}
+
+bool CanReplace(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  if (ec && status.type() != std::filesystem::file_type::not_found) return false;
+  return !std::filesystem::is_directory(status);
+}
+
+bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target) {
+  NoteChangeOnExit note;
+  FaultAction action = Consult(FileStep::Rename, target);
+  if (action == FaultAction::Fail) return false;
+  // rename() replaces a link at the target itself and never writes through it.
+  if (::rename(temp.c_str(), target.c_str()) != 0) return false;
+  StopIf(action);
+  return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  FaultAction action = Consult(FileStep::SyncFolder, folder);
+  if (action == FaultAction::Fail) return false;
+  Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  bool synced = fd.get() >= 0 && ::fsync(fd.get()) == 0;
+  StopIf(action);
+  return synced;
+}
 
 bool FileExists(const std::filesystem::path& path) {
   std::error_code ec;
@@ -22,39 +218,23 @@ bool DeleteFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  // Nothing the game reads comes near this; it only stops an endless file.
+  return ReadRegularFile(path, size_t{64} * 1024 * 1024, FinalLink::Follow);
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
   // Whatever happens below, the folder may have changed (a new file, a
   // left-over temporary one): the folder indexes read it again.
-  struct NoteChange {
-    ~NoteChange() { NoteFolderChanged(); }
-  } note;
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
+  NoteChangeOnExit note;
+  if (!CanReplace(path)) return false;
+  std::filesystem::path temp = TempPathFor(path);
+  if (!WriteTempFile(temp, bytes)) return false;
+  if (!RenameOver(temp, path)) {
+    std::error_code ec;
     std::filesystem::remove(temp, ec);
     return false;
   }
+  SyncFolder(path.parent_path());
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +17,13 @@ namespace morvask::base {
 bool FileExists(const std::filesystem::path& path);
 bool DeleteFile(const std::filesystem::path& path);
 
-// Whole file as bytes; nothing when it cannot be read.
+// Whole file as bytes; nothing when it cannot be read or is not a regular
+// file (links are followed; see ReadRegularFile for the bounded reader).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes a file completely beside the old one and then replaces it, so an
-// interrupted write never destroys the previous file. False on failure.
+// Writes a file completely beside the old one (WriteTempFile) and then
+// renames it over the old one, so an interrupted write never destroys the
+// previous file. False on failure, with the old file unchanged.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 
 // Splits text into lines like the old toolkit's Line Input: CRLF, LF or CR
@@ -82,5 +85,72 @@ class BinaryWriter {
 std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+// ---- Careful reading and writing ----
+// Readers open regular files only (never a FIFO, device or folder) and stop
+// at a size fit for the format, so a planted pipe or an endless file reads
+// like a damaged one instead of hanging. Writers create their temporary file
+// new and exclusively, never through a symbolic link, sync it and only then
+// rename it over the old file.
+
+// Size limits by format: the settings, index and list files are a few KiB.
+inline constexpr size_t TextFileMaxBytes = 256 * 1024;
+inline constexpr size_t PictureMaxBytes = 8 * 1024 * 1024;
+
+enum class FinalLink { Refuse, Follow };
+
+// The bytes of a regular file of at most maxBytes; nothing for a missing
+// file, anything that is not a regular file, a larger file, or (Refuse) a
+// symbolic link in place of the file.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                                           FinalLink link = FinalLink::Refuse);
+
+// Whether the path names a regular file (links followed) of at most maxBytes.
+bool IsRegularFileWithin(const std::filesystem::path& path, size_t maxBytes);
+
+// The steps of a careful write, in the order they happen.
+enum class FileStep { CreateTemp, WriteTemp, SyncTemp, SyncFolder, Rename };
+const char* FileStepName(FileStep step);
+
+// The fault seam of the file layer, for tests: consulted at every step. Fail
+// makes the step fail as the system would (a write fails half done); Stop
+// lets the step happen and then stops the program there, by throwing
+// FileFaultStop, leaving the files exactly as they are at that moment.
+enum class FaultAction { Proceed, Fail, Stop };
+struct FileFaultStop {};
+using FileFaultHook = std::function<FaultAction(FileStep, const std::filesystem::path&)>;
+
+// Installs a hook for the current thread while it lives.
+class ScopedFileFaults {
+ public:
+  explicit ScopedFileFaults(FileFaultHook hook);
+  ~ScopedFileFaults();
+  ScopedFileFaults(const ScopedFileFaults&) = delete;
+  ScopedFileFaults& operator=(const ScopedFileFaults&) = delete;
+
+ private:
+  FileFaultHook previous_;
+};
+
+// "SAVE0001.DAT.tmp" beside "SAVE0001.DAT".
+std::filesystem::path TempPathFor(const std::filesystem::path& path);
+
+// Writes a new temporary file: a stale file or link of that name is removed
+// first, the file is created exclusively without following a link, written
+// and synced. False on failure, with nothing left behind.
+bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes);
+
+// Removes a file or link left at `path`; a folder of that name is left alone.
+void RemoveStaleFile(const std::filesystem::path& path);
+
+// Whether a rename may replace `path`: nothing there, a file, or a link (the
+// link itself is replaced, never followed), but not a folder.
+bool CanReplace(const std::filesystem::path& path);
+
+// Renames a written temporary file over its target. False on failure.
+bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target);
+
+// Syncs a folder, so that the names created or renamed in it last.
+bool SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace morvask::base

@@ -84,4 +84,35 @@ std::string JoinGamePath(std::string_view folder, std::string_view file) {
   return result;
 }
 
+namespace {
+
+bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::filesystem::path rel = path.lexically_normal().lexically_relative(folder);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+bool LeavesFolderByLink(const std::filesystem::path& root, const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::weakly_canonical(root, ec);
+  if (ec) return true;
+  std::filesystem::path rel = path.lexically_normal().lexically_relative(root.lexically_normal());
+  if (rel.empty() || *rel.begin() == "..") return true;
+  std::filesystem::path current = root;
+  for (const std::filesystem::path& part : rel) {
+    if (part == ".") continue;
+    current /= part;
+    std::filesystem::file_status status = std::filesystem::symlink_status(current, ec);
+    if (!std::filesystem::exists(status)) return false;  // nothing further exists to lead anywhere
+    if (!std::filesystem::is_symlink(status)) continue;
+    std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) return true;
+    if (target.is_relative()) target = current.parent_path() / target;
+    target = std::filesystem::weakly_canonical(target, ec);
+    if (ec || !IsWithin(base, target)) return true;
+  }
+  return false;
+}
+
 }  // namespace morvask::base

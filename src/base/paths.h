@@ -27,4 +27,11 @@ std::optional<std::vector<std::string>> SplitGamePath(std::string_view name);
 // ("\CARD_PIC\" + "NP_NOR.JPG"), tolerating a missing or doubled separator.
 std::string JoinGamePath(std::string_view folder, std::string_view file);
 
+// ---- Links that lead out of the program folder ----
+// Whether some part of `path` (a path inside `root`, as ResolveInFolder
+// gives) is a symbolic link whose target lies outside `root`. The game never
+// writes through such a link, nor reads its own files (saved games, lists,
+// settings) through one; pictures and music may be links a player made.
+bool LeavesFolderByLink(const std::filesystem::path& root, const std::filesystem::path& path);
+
 }  // namespace morvask::base

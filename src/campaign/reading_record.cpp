@@ -2,12 +2,14 @@
 
 #include "base/files.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
 ReadingRecord ReadReadingRecord(Game& g) {
   ReadingRecord record{0, 0, 0};
-  std::optional<std::string> bytes = base::ReadWholeFile(g.Resolve(ReadCheckFileName));
+  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, ReadCheckFileName), base::TextFileMaxBytes,
+                                                             base::FinalLink::Follow);
   if (!bytes || bytes->size() < 12) return record;
   base::BinaryReader reader(*bytes);
   for (int32_t& value : record) value = reader.Int32();
@@ -17,7 +19,7 @@ ReadingRecord ReadReadingRecord(Game& g) {
 bool WriteReadingRecord(Game& g, const ReadingRecord& record) {
   base::BinaryWriter writer;
   for (int32_t value : record) writer.Int32(value);
-  std::filesystem::path path = g.Resolve(ReadCheckFileName);
+  std::filesystem::path path = ResolveForWriting(g, ReadCheckFileName);
   return !path.empty() && base::WriteFileReplacing(path, writer.Bytes());
 }
 

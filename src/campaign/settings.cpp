@@ -9,6 +9,7 @@
 #include "cards/card_library.h"
 #include "forms/windows.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -28,7 +29,9 @@ std::optional<int32_t> WholeNumber(const std::string& line) {
 }
 
 std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
-  std::optional<std::string> bytes = base::ReadWholeFile(g.Resolve(fileName));
+  // The game's own small text files: a regular file of a few KiB, never
+  // through a link leading out of the program folder.
+  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes, base::FinalLink::Follow);
   if (!bytes) return {};
   return base::SplitLines(*bytes);
 }
@@ -70,11 +73,11 @@ std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int 
 bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries) {
   std::string text = std::to_string(firstLine) + "\r\n";
   for (int32_t value : entries) text += std::to_string(value) + "\r\n";
-  std::filesystem::path path = g.Resolve(fileName);
+  std::filesystem::path path = ResolveForWriting(g, fileName);
   return !path.empty() && base::WriteFileReplacing(path, text);
 }
 
-void ReadSettings(Game& g) {
+void ReadSettingsFile(Game& g) {
   SessionState& s = g.Session;
   std::vector<std::string> lines = FileLines(g, SettingsFileName);
   // A missing or short settings file plays without music and without debug
@@ -86,6 +89,11 @@ void ReadSettings(Game& g) {
     if (keyword == DebugOnKeyword) s.DebugMode = 1;
     if (keyword == DebugArmedKeyword) s.DebugMode = 2;
   }
+}
+
+void ReadSettings(Game& g) {
+  SessionState& s = g.Session;
+  ReadSettingsFile(g);
   s.CardPicFolder = "\\CARD_PIC\\";
   s.CharDatFolder = "\\CHAR_DAT\\";
   s.MusDatFolder = "\\MUS_DAT\\";

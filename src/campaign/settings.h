@@ -51,4 +51,10 @@ std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int 
 // Writes an index file: line 1, then one line per entry.
 bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries);
 
+// ---- The settings file alone ----
+// Reads QELVOSK.INI into MusicOn and DebugMode (the first steps of
+// ReadSettings); a missing, short or unreadable file gives music off and
+// leaves DebugMode as it is.
+void ReadSettingsFile(Game& g);
+
 }  // namespace morvask::campaign

@@ -8,6 +8,7 @@
 #include "cards/card_library.h"
 #include "forms/windows.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -21,7 +22,7 @@ constexpr const char* kLineEnd = "\r\n";
 // Writes a report beside the program; a report that cannot be written is
 // simply not there.
 void WriteReport(Game& g, const std::string& fileName, const std::string& text) {
-  std::filesystem::path path = g.Resolve(fileName);
+  std::filesystem::path path = ResolveForWriting(g, fileName);
   if (!path.empty()) base::WriteFileReplacing(path, text);
 }
 

@@ -9,6 +9,7 @@
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::collection {
 
@@ -48,7 +49,7 @@ std::vector<LimitEntry> ParseRestrictedList(const std::string& text) {
 
 std::vector<LimitEntry> ReadRestrictedList(Game& g, bool keepFile) {
   std::string text = RestrictedListText(g) + "\r\n";
-  std::filesystem::path file = g.Resolve(RestrictedListFile);
+  std::filesystem::path file = ResolveForWriting(g, RestrictedListFile);
   if (!file.empty()) {
     base::WriteFileReplacing(file, text);
     if (!keepFile) base::DeleteFile(file);

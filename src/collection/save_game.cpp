@@ -5,9 +5,11 @@
 
 #include "base/files.h"
 #include "campaign/time_of_day.h"
+#include "collection/save_slots.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::collection {
 
@@ -113,6 +115,28 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
       extraSize > DeckExtraSize || characterCount < 0 || characterCount > CharacterCount)
     return std::nullopt;
 
+  // Older revisions of the file hold fewer flags; those not stored keep
+  // their values.
+  struct FlagGroup {
+    int first, last, revision;
+  };
+  static constexpr FlagGroup kGroups[] = {{1, 1, 1},    {2, 4, 3},    {5, 7, 6},    {8, 9, 8}, {10, 10, 9},
+                                          {11, 11, 10}, {12, 13, 12}, {14, 15, 14}, {16, 18, 17}};
+  // No revision below the first exists; reading one would take every word
+  // after the flags from the wrong place.
+  if (revision < 1) return std::nullopt;
+  size_t flagsStored = 0;
+  for (const FlagGroup& group : kGroups)
+    if (revision >= group.revision) flagsStored += static_cast<size_t>(group.last - group.first + 1);
+  const bool storyStored = stamp.compare(0, 2, "20") == 0;
+  // The file must be exactly as long as its header's counts and revision
+  // make it: a longer or shorter one is damaged.
+  const size_t expected = 52 + SaveTextLength + 16 + 4 * static_cast<size_t>(cardCount) +
+                          3 * (2 + SaveTextLength + 2 * static_cast<size_t>(deckSize) + 2 * static_cast<size_t>(extraSize)) +
+                          6 * static_cast<size_t>(characterCount) + 2 * flagsStored + 2 * CompanionWordCount +
+                          (storyStored ? 2 * StoryProgressCount + 4 : 0);
+  if (bytes.size() != expected) return std::nullopt;
+
   DecodedSave out{before, true};
   CampaignState& s = out.state;
   s.PlayerName = base::Trim(r.FixedText(SaveTextLength));
@@ -139,20 +163,13 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
   for (int c = 1; c <= characterCount; ++c) losses -= (s.CharacterLosses[c] = r.Int16());
   for (int c = 1; c <= characterCount; ++c) draws -= (s.CharacterDraws[c] = r.Int16());
 
-  // Older revisions of the file hold fewer flags; those not stored keep
-  // their values.
-  struct FlagGroup {
-    int first, last, revision;
-  };
-  static constexpr FlagGroup kGroups[] = {{1, 1, INT16_MIN}, {2, 4, 3},   {5, 7, 6},    {8, 9, 8}, {10, 10, 9},
-                                          {11, 11, 10},      {12, 13, 12}, {14, 15, 14}, {16, 18, 17}};
   for (const FlagGroup& group : kGroups)
     if (revision >= group.revision)
       for (int f = group.first; f <= group.last; ++f) s.UnlockFlags[f] = r.Int16();
 
   for (int i = 1; i <= CompanionWordCount; ++i) s.FlagCompanionValues[i] = r.Int16();
 
-  if (stamp.compare(0, 2, "20") == 0) {
+  if (storyStored) {
     for (int i = 1; i <= StoryProgressCount; ++i) s.StoryProgress[i] = r.Int16();
     s.StoryActive = r.Int16();
     s.StoryChapterCounter = r.Int16();
@@ -169,14 +186,46 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
 
 bool SaveGame(Game& g, int16_t slot) {
   if (slot < 1 || slot > SaveSlotCount) return false;
-  std::filesystem::path path = g.Resolve(SaveGameFileName(slot));
-  if (path.empty() || !base::WriteFileReplacing(path, EncodeSaveGame(g.Campaign))) return false;
-  return WriteSaveList(g);
+  // The other slots keep their entries as the list on disk has them (a save
+  // stopped half way is finished or undone first); this slot gets the entry
+  // in memory, and never "(None)" once it holds a saved game.
+  campaign::SaveSlotEntry entry = g.Session.SaveSlotList[static_cast<size_t>(slot)];
+  ReadSaveList(g);
+  if (entry.Comment.empty() || entry.Comment == EmptySlotComment)
+    entry = {"Save Game " + std::to_string(slot), SaveStampText(g.ui.Clock())};
+  g.Session.SaveSlotList[static_cast<size_t>(slot)] = entry;
+
+  std::filesystem::path slotFile = ResolveForWriting(g, SaveGameFileName(slot));
+  std::filesystem::path listFile = ResolveForWriting(g, SaveListFile);
+  if (slotFile.empty() || listFile.empty() || !base::CanReplace(slotFile) || !base::CanReplace(listFile)) return false;
+  const std::filesystem::path slotTemp = base::TempPathFor(slotFile);
+  const std::filesystem::path listTemp = base::TempPathFor(listFile);
+  const std::filesystem::path folder = slotFile.parent_path();
+  auto giveUp = [&] {
+    base::RemoveStaleFile(slotTemp);
+    base::RemoveStaleFile(listTemp);
+    return false;
+  };
+  // Both new files are written and synced beside the old ones before either
+  // replaces anything.
+  if (!base::WriteTempFile(slotTemp, EncodeSaveGame(g.Campaign))) return giveUp();
+  if (!base::WriteTempFile(listTemp, EncodeSaveList(g))) return giveUp();
+  if (!base::SyncFolder(folder)) return giveUp();
+  // The rename of the slot file is the moment the save happens. A list left
+  // waiting beside SAVELIST.DAT with no slot file waiting is the list of a
+  // save that happened; ReadSaveList puts it in place if it is still there.
+  if (!base::RenameOver(slotTemp, slotFile)) return giveUp();
+  base::SyncFolder(folder);
+  if (base::RenameOver(listTemp, listFile)) base::SyncFolder(folder);
+  return true;
 }
 
 void LoadGame(Game& g, int16_t slot) {
   std::optional<std::string> bytes;
-  if (slot >= 1 && slot <= SaveSlotCount) bytes = base::ReadWholeFile(g.Resolve(SaveGameFileName(slot)));
+  // A saved game is read only as far as the longest one there can be.
+  if (slot >= 1 && slot <= SaveSlotCount)
+    bytes = base::ReadRegularFile(ResolveOwnFile(g, SaveGameFileName(slot)), SaveFileSize,
+                                  base::FinalLink::Follow);
   if (!bytes) RefuseDamagedFile(g);
   std::optional<DecodedSave> decoded = DecodeSaveGame(*bytes, g.Campaign);
   if (!decoded) RefuseDamagedFile(g);
@@ -265,9 +314,12 @@ void CapOwnedCards(Game& g) { CapOwnedCards(g.CardLibrary, g.Campaign); }
 
 std::string EncodeSaveList(Game& g) {
   // A double quote would end the field early when the list is read back, so
-  // it is written as a single quote.
+  // it is written as a single quote; a line break would break the list's
+  // one line per slot, so it becomes a blank.
   auto field = [](std::string text) {
     std::replace(text.begin(), text.end(), '"', '\'');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
     return "\"" + text + "\"";
   };
   std::string out = "// Save File Header Listing\r\n";
@@ -279,7 +331,7 @@ std::string EncodeSaveList(Game& g) {
 }
 
 bool WriteSaveList(Game& g) {
-  std::filesystem::path path = g.Resolve("SAVELIST.DAT");
+  std::filesystem::path path = ResolveForWriting(g, SaveListFile);
   return !path.empty() && base::WriteFileReplacing(path, EncodeSaveList(g));
 }
 

@@ -1,26 +1,122 @@
 #include "collection/save_slots.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <vector>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "collection/save_game.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::collection {
 
+namespace {
+
+// One slot line: "comment","stamp", blanks allowed around the fields.
+std::optional<campaign::SaveSlotEntry> SlotLine(std::string_view line) {
+  size_t i = 0;
+  auto blanks = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  };
+  auto quoted = [&]() -> std::optional<std::string> {
+    blanks();
+    if (i >= line.size() || line[i] != '"') return std::nullopt;
+    size_t end = line.find('"', i + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string field(line.substr(i + 1, end - i - 1));
+    i = end + 1;
+    blanks();
+    return field;
+  };
+  std::optional<std::string> comment = quoted();
+  if (!comment || i >= line.size() || line[i] != ',') return std::nullopt;
+  ++i;
+  std::optional<std::string> stamp = quoted();
+  if (!stamp || i != line.size()) return std::nullopt;
+  return campaign::SaveSlotEntry{*comment, *stamp};
+}
+
+// The entry of a slot the list does not describe, from its saved game.
+campaign::SaveSlotEntry RebuiltEntry(Game& g, int16_t slot) {
+  std::filesystem::path file = ResolveOwnFile(g, SaveGameFileName(slot));
+  std::optional<std::string> bytes = base::ReadRegularFile(file, SaveFileSize, base::FinalLink::Follow);
+  if (!bytes) return {};
+  std::optional<DecodedSave> decoded = DecodeSaveGame(*bytes, CampaignState{});
+  if (!decoded || !decoded->totalsCovered) return {};
+  struct stat info {};
+  std::tm when{};
+  forms::ClockReading clock;
+  if (::stat(file.c_str(), &info) == 0 && ::localtime_r(&info.st_mtime, &when) != nullptr) {
+    clock.year = when.tm_year + 1900;
+    clock.month = when.tm_mon + 1;
+    clock.day = when.tm_mday;
+    clock.secondsSinceMidnight = when.tm_hour * 3600 + when.tm_min * 60 + when.tm_sec;
+  }
+  return {"Save Game " + std::to_string(slot), SaveStampText(clock)};
+}
+
+bool IsWaitingFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+}  // namespace
+
+std::vector<campaign::SaveSlotEntry> ParseSaveList(std::string_view text) {
+  std::vector<campaign::SaveSlotEntry> entries;
+  // The first line is the header; then one line per slot.
+  std::vector<std::string> lines = base::SplitLines(text);
+  for (size_t line = 1; line < lines.size() && entries.size() < static_cast<size_t>(SaveSlotCount); ++line) {
+    std::optional<campaign::SaveSlotEntry> entry = SlotLine(lines[line]);
+    if (!entry) break;
+    entries.push_back(*entry);
+  }
+  return entries;
+}
+
+std::filesystem::path FinishInterruptedSave(Game& g) {
+  // The names a save writes to (see SaveGame), so its waiting files are found.
+  std::filesystem::path list = ResolveForWriting(g, SaveListFile);
+  if (list.empty()) return {};
+  std::filesystem::path waitingList = base::TempPathFor(list);
+  std::vector<std::filesystem::path> waitingSlots;
+  for (int16_t slot = 1; slot <= SaveSlotCount; ++slot) {
+    std::filesystem::path file = ResolveForWriting(g, SaveGameFileName(slot));
+    if (!file.empty() && IsWaitingFile(base::TempPathFor(file))) waitingSlots.push_back(base::TempPathFor(file));
+  }
+  std::error_code ec;
+  bool listWaiting = std::filesystem::is_regular_file(std::filesystem::symlink_status(waitingList, ec));
+  if (listWaiting && waitingSlots.empty()) {
+    // The slot file was renamed: this list describes it.
+    if (base::CanReplace(list) && base::RenameOver(waitingList, list)) {
+      base::SyncFolder(list.parent_path());
+      return list;
+    }
+    return waitingList;
+  }
+  // The save stopped before its slot file replaced the old one: undone.
+  base::RemoveStaleFile(waitingList);
+  for (const std::filesystem::path& file : waitingSlots) base::RemoveStaleFile(file);
+  return list;
+}
+
 void ReadSaveList(Game& g) {
   auto& slots = g.Session.SaveSlotList;
-  for (int slot = 1; slot <= SaveSlotCount; ++slot) slots[static_cast<size_t>(slot)] = campaign::SaveSlotEntry{};
-  std::optional<std::string> text = base::ReadWholeFile(g.Resolve(SaveListFile));
-  if (!text) return;
-  // The first field is the header line; then a comment and a stamp per slot.
-  std::vector<std::string> fields = base::ReadListFields(*text);
-  for (int slot = 1; slot <= SaveSlotCount; ++slot) {
-    size_t comment = static_cast<size_t>(2 * slot - 1);
-    if (comment >= fields.size()) break;
-    slots[static_cast<size_t>(slot)].Comment = fields[comment];
-    if (comment + 1 < fields.size()) slots[static_cast<size_t>(slot)].Stamp = fields[comment + 1];
+  std::filesystem::path file = FinishInterruptedSave(g);
+  // Never read through a link out of the program folder.
+  if (!file.empty() && base::LeavesFolderByLink(g.programFolder, file)) file.clear();
+  std::vector<campaign::SaveSlotEntry> entries;
+  if (std::optional<std::string> text = base::ReadRegularFile(file, base::TextFileMaxBytes, base::FinalLink::Follow))
+    entries = ParseSaveList(*text);
+  for (int16_t slot = 1; slot <= SaveSlotCount; ++slot) {
+    size_t index = static_cast<size_t>(slot);
+    slots[index] = index <= entries.size() ? entries[index - 1] : RebuiltEntry(g, slot);
   }
 }
 

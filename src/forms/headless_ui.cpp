@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/files.h"
 #include "forms/form.h"
 
 namespace morvask::forms {
@@ -200,8 +201,8 @@ void HeadlessUi::PlayMusic(Form& form, const std::string& player, const std::fil
 void HeadlessUi::StopMusic(Form& form, const std::string& player) { Record("music stop " + form.Name() + "." + player); }
 
 bool HeadlessUi::PictureLoads(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return static_cast<bool>(in);
+  // A picture is a regular file of a few MiB at most (it may be a link).
+  return base::IsRegularFileWithin(file, base::PictureMaxBytes);
 }
 
 void HeadlessUi::EndProgram() {

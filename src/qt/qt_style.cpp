@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include "base/files.h"
+
 namespace morvask::qt {
 
 QColor ToQColor(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -77,6 +79,9 @@ const QPixmap* CachedPixmap(const std::string& path) {
   static std::map<std::string, QPixmap> cache;  // pictures never change while the program runs
   auto it = cache.find(path);
   if (it != cache.end()) return it->second.isNull() ? nullptr : &it->second;
+  // Only a regular file of a few MiB is decoded: never a pipe, a device or
+  // an endless file put in a picture's place.
+  if (!base::IsRegularFileWithin(path, base::PictureMaxBytes)) return nullptr;
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   QImage image = reader.read();

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QUrl>
 
+#include "base/files.h"
 #include "forms/form.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -216,6 +217,7 @@ void QtUi::StopMusic(forms::Form& form, const std::string& player) {
 }
 
 bool QtUi::PictureLoads(const std::filesystem::path& file) {
+  if (!base::IsRegularFileWithin(file, base::PictureMaxBytes)) return false;
   QImageReader reader(QString::fromStdString(file.string()));
   reader.setDecideFormatFromContent(true);
   return reader.canRead();

@@ -317,7 +317,7 @@ TEST(SaveGame, AnOlderFlagRevisionKeepsTheFlagsItDoesNotHold) {
   struct Revision {
     int16_t revision;
     int flagsRead;
-  } revisions[] = {{0, 1}, {2, 1}, {3, 4}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 15}, {17, 18}};
+  } revisions[] = {{1, 1}, {2, 1}, {3, 4}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 15}, {17, 18}};
   for (const Revision& r : revisions) {
     // A file of that revision holding 2 in every flag it stores.
     CampaignState flagged = SampleCareer();
