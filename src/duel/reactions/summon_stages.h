@@ -125,8 +125,7 @@ FieldPlace ChooseMonsterOnBothFields(Game& g, int16_t first, const std::function
 void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep);
 
 // Every copy of `card` leaves the side's hand and then its deck for its
-// cemetery, each copy told with its pile's text (the hand's text when the
-// hand is not empty, the deck's when the deck is not).
+// cemetery, each copy told first with its pile's text.
 void RemoveCopiesFromHandAndDeck(Game& g, int16_t side, int16_t card, const std::string& handText,
                                  const std::string& deckText);
 
