@@ -171,6 +171,7 @@ TEST_F(EnteringPlayTest, PairedSpecialSummonsOfferHandAndDeckOncePerPair) {
   Answer(forms::AnswerNo);  // not from the hand: the deck is offered then
   Answer(forms::AnswerYes);
   Answer(forms::AnswerYes);  // attack
+  Answer(forms::AnswerNo);   // the summoned card's own effect on entry is declined
   core::SpecialSummonFromHandOrDeck(g, 1, 0, -1);
   EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 164);
   EXPECT_EQ(d.DeckCount[1], 0);

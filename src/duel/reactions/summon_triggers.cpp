@@ -5,9 +5,11 @@
 #include "duel/reactions/summon_triggers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/duel_access.h"
 #include "duel/reactions/reaction_window.h"
+#include "duel/reactions/summon_stages.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -18,41 +20,61 @@ namespace {
 // cards and face-up monsters that answer the summon, the player's own card
 // 214 among them, then the player's sacrifice-and-summon reaction.
 const SummonAnswerStage kPlayerStages[] = {
-    {"the opponent's placed card 254", SummonKinds1To7, nullptr},
-    {"the opponent's placed card 259", Kinds({1, 7}), nullptr},
-    {"the opponent's placed card 549", Kinds({1, 2, 7}), nullptr},
-    {"the opponent's placed card 147", Kinds({0}), nullptr},
-    {"the opponent's placed card 366", Kinds({1, 2, 7}), nullptr},
-    {"the opponent's placed card 214", SummonKinds1To7, nullptr},
-    {"the player's own placed card 214", SummonKinds1To7, nullptr},
-    {"the opponent's placed card 109", SummonKinds1To7, nullptr},
-    {"the opponent's placed card 376", Kinds({1, 2}), nullptr},
-    {"the opponent's placed card 662 against a Spirit card", SummonKinds1To7, nullptr},
-    {"the opponent's face-up monsters of effect 60", Kinds({1, 2, 7}), nullptr},
-    {"the player's effect-734 card, from the hand then placed", Kinds({3}), nullptr},
+    {"the opponent's placed card 254", SummonKinds1To7, OpponentPlaced254},
+    {"the opponent's placed card 259", Kinds({1, 7}), OpponentPlaced259},
+    {"the opponent's placed card 549", Kinds({1, 2, 7}), OpponentPlaced549},
+    {"the opponent's placed card 147", Kinds({0}), OpponentPlaced147},
+    {"the opponent's placed card 366", Kinds({1, 2, 7}), OpponentPlaced366},
+    {"the opponent's placed card 214", SummonKinds1To7, OpponentPlaced214},
+    {"the player's own placed card 214", SummonKinds1To7, PlayerOwnPlaced214},
+    {"the opponent's placed card 109", SummonKinds1To7, OpponentPlaced109},
+    {"the opponent's placed card 376", Kinds({1, 2}), OpponentPlaced376},
+    {"the opponent's placed card 662 against a Spirit card", SummonKinds1To7, OpponentPlaced662},
+    {"the opponent's face-up monsters of effect 60", Kinds({1, 2, 7}), OpponentMonstersOfEffect60},
+    {"the player's effect-734 card, from the hand then placed", Kinds({3}), PlayerTrade734},
 };
 
 // The stages of a monster of the opponent: the player's placed cards and
-// monsters that answer it, then the opponent's own effect-734 cards.
+// monsters that answer it, then the opponent's own effect-734 hand card.
 const SummonAnswerStage kOpponentStages[] = {
-    {"the player's placed card 254", SummonKinds1To7, nullptr},
-    {"the player's placed card 259", Kinds({1, 7}), nullptr},
-    {"the player's placed card 549", Kinds({1, 2}), nullptr},
-    {"the player's placed card 147", Kinds({0, 3}), nullptr},
-    {"the player's placed card 366", Kinds({1, 2, 7}), nullptr},
-    {"the player's placed card 214", SummonKinds1To7, nullptr},
-    {"the player's placed card 109", SummonKinds1To7, nullptr},
-    {"the player's placed card 376", Kinds({1, 2}), nullptr},
-    {"the player's placed card 662 against a Spirit card", SummonKinds1To7, nullptr},
-    {"the player's face-up monsters of effect 60", Kinds({1, 2, 7}), nullptr},
-    {"the opponent's effect-734 cards", Kinds({3}), nullptr},
+    {"the player's placed card 254", SummonKinds1To7, PlayerPlaced254},
+    {"the player's placed card 259", Kinds({1, 7}), PlayerPlaced259},
+    {"the player's placed card 549", Kinds({1, 2}), PlayerPlaced549},
+    {"the player's placed card 147", Kinds({0, 3}), PlayerPlaced147},
+    {"the player's placed card 366", Kinds({1, 2, 7}), PlayerPlaced366},
+    {"the player's placed card 214", SummonKinds1To7, PlayerPlaced214},
+    {"the player's placed card 109", SummonKinds1To7, PlayerPlaced109},
+    {"the player's placed card 376", Kinds({1, 2}), PlayerPlaced376},
+    {"the player's placed card 662 against a Spirit card", SummonKinds1To7, PlayerPlaced662},
+    {"the player's face-up monsters of effect 60", Kinds({1, 2, 7}), PlayerMonstersOfEffect60},
+    {"the opponent's effect-734 hand card in its own turn", Kinds({3}), OpponentTrade734},
 };
 
-// The on-summon effects by effect code, sorted by code; the rows come with
-// the effects of each code range.
-const OnSummonRow kOnSummon[] = {
-    {0, nullptr, nullptr},
-};
+// The on-summon effects by effect code, sorted by code: each code's row
+// joins the player's branch and the opponent's from the tables of their
+// code ranges.
+std::vector<OnSummonRow> BuildOnSummon() {
+  std::vector<OnSummonRow> rows;
+  auto add = [&rows](std::span<const OnSummonEffect> effects, bool player) {
+    for (const OnSummonEffect& effect : effects) {
+      auto row = std::find_if(rows.begin(), rows.end(), [&](const OnSummonRow& r) { return r.code == effect.code; });
+      if (row == rows.end()) row = rows.insert(rows.end(), OnSummonRow{effect.code, nullptr, nullptr});
+      (player ? row->player : row->opponent) = effect.run;
+    }
+  };
+  add(PlayerOnSummon218To462(), true);
+  add(PlayerOnSummon467To675(), true);
+  add(PlayerOnSummon682To932(), true);
+  add(OpponentOnSummon218To534(), false);
+  add(OpponentOnSummon551To932(), false);
+  std::sort(rows.begin(), rows.end(), [](const OnSummonRow& a, const OnSummonRow& b) { return a.code < b.code; });
+  return rows;
+}
+
+std::span<const OnSummonRow> OnSummonTable() {
+  static const std::vector<OnSummonRow> rows = BuildOnSummon();
+  return rows;
+}
 
 // Codes whose on-summon effect belongs to the player's monsters alone.
 bool PlayerOnly(int16_t code) { return code == 264 || code == 316 || code == 474; }
@@ -87,7 +109,7 @@ void ResolveSummonTriggersIn(Game& g, const SummonEvent& event, std::span<const 
 }
 
 void ResolveSummonTriggers(Game& g, int16_t side, int16_t slot, int16_t card, int16_t summonKind) {
-  ResolveSummonTriggersIn(g, SummonEvent{side, slot, card, summonKind}, kPlayerStages, kOpponentStages, kOnSummon);
+  ResolveSummonTriggersIn(g, SummonEvent{side, slot, card, summonKind}, kPlayerStages, kOpponentStages, OnSummonTable());
 }
 
 }  // namespace morvask::duel

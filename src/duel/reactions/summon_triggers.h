@@ -1,8 +1,8 @@
 #pragma once
 // The stages of the summon triggers as tables: the answering passes of the
 // other side and the summoning side's own reactions, each for the summon
-// kinds it answers, and the on-summon effects by effect code. The Parts
-// that carry out a stage fill its row.
+// kinds it answers, and the on-summon effects by effect code. The files of
+// the stages (summon_stages.h) fill the rows.
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,0 +1,221 @@
+// The on-summon effects of the opponent's monsters, codes 218 to 534. The
+// opponent is never asked: it uses each effect whose condition holds and
+// announces it; the codes 264, 316 and 474 act for the player's monsters alone.
+
+#include "core/activation_locks.h"
+#include "core/drawing.h"
+#include "core/duel_access.h"
+#include "core/entering_play.h"
+#include "core/life_points.h"
+#include "core/piles.h"
+#include "core/zone_searches.h"
+#include "duel/battle/battle_helpers.h"
+#include "duel/reactions/summon_stages.h"
+#include "duel/reactions/targeted_answers.h"
+#include "duel/removal/may_affect_monster.h"
+#include "duel/removal/removal.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+namespace {
+
+using core::Mon;
+using core::OpponentSide;
+using core::PlayerSide;
+
+const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
+
+int16_t CardAt(Game& g, Pile pile, int16_t i) { return PileCard(g, OpponentSide, pile, i); }
+
+// The first entry of the opponent's pile whose card meets the test; 0 when none.
+int16_t FirstInPile(Game& g, Pile pile, const std::function<bool(const cards::CardRecord&)>& test) {
+  return FirstCandidate(PileCount(g, OpponentSide, pile), [&](int16_t i) { return test(core::CardOf(g, CardAt(g, pile, i))); });
+}
+
+// The opponent's deck card at the entry goes to its hand, out of the deck first.
+void DeckCardToHand(Game& g, int16_t entry) {
+  const int16_t card = CardAt(g, Pile::Deck, entry);
+  TakeFromPile(g, OpponentSide, Pile::Deck, entry);
+  core::AddCardToHand(g, OpponentSide, card);
+}
+
+// ---- The codes ----
+
+void SearchNamedCard218(Game& g, const SummonEvent& e) {
+  if (!IsKind(e.summonKind, {1, 2, 7})) return;
+  AnnounceOnSummon(g, e, "Effect Activation");
+  const int16_t entry = FirstIndexInPile(g, OpponentSide, Pile::Deck, Card(g, e).EffectParam1);
+  if (entry > 0) {
+    AnnounceEffect(g, CardAt(g, Pile::Deck, entry), "Your opponent chooses this card.", "Effect");
+    DeckCardToHand(g, entry);
+  } else {
+    RefuseEffect(g, "You have no legal cards left in your deck.");
+  }
+  core::ShuffleDeck(g, OpponentSide);
+}
+
+void SearchBySubKind291(Game& g, const SummonEvent& e) {
+  if (!IsKind(e.summonKind, {1, 2, 7})) return;
+  AnnounceOnSummon(g, e, "Effect Activation");
+  const int16_t wanted = Card(g, e).EffectParam1;
+  const int16_t entry = FirstInPile(g, Pile::Deck, [&](const cards::CardRecord& c) {
+    return c.SubKind == wanted || (wanted == 3 && c.SubKind == 10);
+  });
+  if (entry == 0) {
+    RefuseEffect(g, "There are no legal cards left in his or her deck.");
+  } else {
+    AnnounceEffect(g, CardAt(g, Pile::Deck, entry), "Your opponent puts this card into his or her hand.", "effect");
+    DeckCardToHand(g, entry);
+  }
+  core::ShuffleDeck(g, OpponentSide);
+}
+
+// 378: the player's first monster it may affect is the countdown's target.
+void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
+  if (e.summonKind != 1 || core::CountMonsters(g, PlayerSide) == 0) return;
+  const int16_t target = FirstCandidate(core::ZoneSlots, [&](int16_t s) {
+    return MonsterOccupied(g, PlayerSide, s) && MayAffectMonster(g, PlayerSide, s, 1);
+  });
+  if (target == 0) return;
+  AnnounceOnSummon(g, e, "Effect Activation");
+  AnnounceEffect(g, Mon(g, PlayerSide, target).CardNumber, "Your opponent chooses this Monster.", "Effect");
+  if (SummonedIsThere(g, e)) SummonedMonster(g, e).EffectParam2 = target;
+}
+
+void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
+  const int16_t maxLevel = Card(g, e).EffectParam2;
+  auto fits = [&](const cards::CardRecord& c) { return c.Kind == 1 && c.Level <= maxLevel; };
+  const int16_t entry = FirstInPile(g, Pile::Hand, fits);
+  if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
+  AnnounceOnSummon(g, e, "Effect Activation");
+  AnnounceEffect(g, CardAt(g, Pile::Hand, entry), "Your opponent Special Summons this Monster!", "Special Summon");
+  SummonFromPile(g, OpponentSide, Pile::Hand, entry, 0, 0);
+}
+
+void AttackDirectly403(Game& g, const SummonEvent& e) {
+  if (e.summonKind < 1 || !SummonedIsThere(g, e) || core::CountMonsters(g, PlayerSide) <= 1) return;
+  AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
+  if (!SummonedIsThere(g, e)) return;
+  core::MonsterSlot& m = SummonedMonster(g, e);
+  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - m.EffectParam1);
+  m.EffectParam2 = 1;
+}
+
+void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
+  const cards::CardRecord& c = Card(g, e);
+  if (!IsKind(e.summonKind, {1, 7}) || !HasFaceUpCard(g, OpponentSide, c.EffectParam1) ||
+      core::CountMonsters(g, OpponentSide) >= 5)
+    return;
+  AnnounceEffect(g, e.card, "Your opponent activate this Monster's effect!", "Effect Activation");
+  const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, c.EffectParam2);
+  if (entry > 0)
+    SummonFromPile(g, OpponentSide, Pile::Deck, entry, 0, 0);
+  else
+    RefuseEffect(g, "Your opponent has no legal Monsters left in the deck.");
+  core::ShuffleDeck(g, OpponentSide);
+}
+
+// 448: the player may negate it with a hand card, which destroys the
+// summoned monster; after the extra sacrifice the player's whole hand is discarded.
+void DiscardPlayerHand448(Game& g, const SummonEvent& e) {
+  if (e.summonKind != 7) return;
+  if (HandCardNegation(g, PlayerSide, 448)) {
+    DestroyMonster(g, OpponentSide, e.slot, 0);
+    return;
+  }
+  if (g.Targeting.SummonEffectChosen != -1) return;
+  AnnounceOnSummon(g, e, "Effect");
+  DiscardWholeHand(g, PlayerSide);
+}
+
+// 459: weak monsters of the summoned monster's type come back from the
+// opponent's cemetery, drawn at random; the draws end once none is left.
+void ReviveOfSubType459(Game& g, const SummonEvent& e) {
+  if (e.summonKind != 7) return;
+  const cards::CardRecord& c = Card(g, e);
+  const core::MonsterSlot& slot = SummonedMonster(g, e);
+  const int16_t subType = slot.EffectParam3;
+  auto fits = [&](int16_t card) {
+    const cards::CardRecord& r = core::CardOf(g, card);
+    return card > 0 && r.Kind == 1 && r.SubType == subType && r.Attack < 1400;
+  };
+  auto qualifying = [&] {
+    int16_t m = 0;
+    for (int16_t i = 1; i <= PileCount(g, OpponentSide, Pile::Cemetery); ++i)
+      if (fits(CardAt(g, Pile::Cemetery, i))) ++m;
+    return m;
+  };
+  int16_t n = core::CountMonsters(g, OpponentSide) + slot.EffectParam2 > 5 ? 2 : 0;
+  if (n < c.EffectParam2) n = c.EffectParam2;
+  if (qualifying() < c.EffectParam2 || g.Duel.LifePoints[OpponentSide] <= c.EffectParam1) return;
+  AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
+  if (core::FaceUpMonsterCheck(g, OpponentSide, 459)) return;
+  PayLifeByEffect(g, OpponentSide, c.EffectParam1, 0, 0);
+  for (int16_t i = 0; i < n && qualifying() > 0 && !core::DuelOver(g); ++i) {
+    int16_t entry = 0;
+    while (entry == 0) {
+      const int16_t drawn = RandomIndex(g, PileCount(g, OpponentSide, Pile::Cemetery));
+      if (fits(CardAt(g, Pile::Cemetery, drawn))) entry = drawn;
+    }
+    g.Targeting.PendingEffect = 459;
+    AnnounceEffect(g, CardAt(g, Pile::Cemetery, entry), "Your opponent Special Summons this Monster!", "Special Summon");
+    SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1);
+  }
+  g.Targeting.PendingEffect = 0;
+}
+
+// 462: the player's first face-up monster loses attack, else one of the opponent's own.
+void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
+  if (e.summonKind < 1) return;
+  AnnounceOnSummon(g, e, "Effect Activation");
+  if (core::FirstFaceUpMonsterSlot(g, PlayerSide) == 0 && core::FirstFaceUpMonsterSlot(g, OpponentSide) == 0) {
+    RefuseEffect(g, "There are no legal cards on the Field.");
+    return;
+  }
+  int16_t side = 0, slot = 0;
+  if (core::CountMonsters(g, PlayerSide) > 0 && core::FirstFaceUpMonsterSlot(g, PlayerSide) != 0) {
+    side = PlayerSide;
+    slot = core::FirstFaceUpMonsterSlot(g, PlayerSide);
+  } else if (core::CountMonsters(g, OpponentSide) > 0) {
+    side = OpponentSide;
+    slot = core::PickTargetMonsterSlot(g, OpponentSide);
+  }
+  if (slot == 0) return;
+  core::MonsterSlot& m = Mon(g, side, slot);
+  AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster is affected!", "Your opponent's Monster is affected!"),
+                 "Effect");
+  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - Card(g, e).EffectParam1);
+}
+
+// 530: the first cemetery card whose name holds the card's text comes back.
+void ReviveByName530(Game& g, const SummonEvent& e) {
+  if (e.summonKind != 7) return;
+  AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", "Effect");
+  const std::string part = Card(g, e).EffectTextParam;
+  const int16_t entry = FirstCandidate(PileCount(g, OpponentSide, Pile::Cemetery), [&](int16_t i) {
+    return ContainsNoCase(core::CardOf(g, CardAt(g, Pile::Cemetery, i)).Name, part);
+  });
+  if (entry == 0) {
+    RefuseEffect(g, "Your opponent has no legal targets in his or her Cemetery.");
+    return;
+  }
+  AnnounceEffect(g, CardAt(g, Pile::Cemetery, entry), "Your opponent chooses this card.", "Effect");
+  SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1);
+}
+
+constexpr OnSummonEffect kEffects[] = {
+    {218, SearchNamedCard218},         {291, SearchBySubKind291},        {319, TurnsToDefence319},
+    {378, MarkCountdownTarget378},     {381, DestroysOtherMonsters381},  {392, SummonLowLevelFromHand392},
+    {403, AttackDirectly403},          {411, SummonPartnerFromDeck411},  {428, ReturnsFaceDownCards428},
+    {448, DiscardPlayerHand448},       {459, ReviveOfSubType459},        {462, WeakenFaceUpMonster462},
+    {467, PlacesMagicCounters467},     {507, PlacesMagicCounters467},    {518, DestroysOtherFaceUpMonsters518},
+    {522, RemovesOtherMagicTraps522},  {524, ReturnsOtherMonsters524},   {530, ReviveByName530},
+    {534, DamagesOtherSide534},
+};
+
+}  // namespace
+
+std::span<const OnSummonEffect> OpponentOnSummon218To534() { return kEffects; }
+
+}  // namespace morvask::duel

@@ -1,0 +1,136 @@
+#pragma once
+// The stages of the summon triggers, each in the file of its own: the
+// answering passes against a summon of either side, the sacrifice-and-summon
+// trades, and the on-summon effects of each side by effect code. The frame
+// (summon_triggers.cpp) puts them in their order; the steps several of them
+// share are declared at the end.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "cards/card_record.h"
+#include "core/duel_state.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/reactions/summon_triggers.h"
+
+namespace morvask::duel {
+
+// ---- The answers to a monster of the player ----
+
+void OpponentPlaced254(Game& g, const SummonEvent& e);
+void OpponentPlaced259(Game& g, const SummonEvent& e);
+void OpponentPlaced549(Game& g, const SummonEvent& e);
+void OpponentPlaced147(Game& g, const SummonEvent& e);
+void OpponentPlaced366(Game& g, const SummonEvent& e);
+void OpponentPlaced214(Game& g, const SummonEvent& e);
+void PlayerOwnPlaced214(Game& g, const SummonEvent& e);
+void OpponentPlaced109(Game& g, const SummonEvent& e);
+void OpponentPlaced376(Game& g, const SummonEvent& e);
+void OpponentPlaced662(Game& g, const SummonEvent& e);
+void OpponentMonstersOfEffect60(Game& g, const SummonEvent& e);
+// The player's trade of a special-summoned monster through an effect-734
+// card, from the hand (in the player's own turn) and then placed.
+void PlayerTrade734(Game& g, const SummonEvent& e);
+
+// ---- The answers to a monster of the opponent ----
+
+void PlayerPlaced254(Game& g, const SummonEvent& e);
+void PlayerPlaced259(Game& g, const SummonEvent& e);
+void PlayerPlaced549(Game& g, const SummonEvent& e);
+void PlayerPlaced147(Game& g, const SummonEvent& e);
+void PlayerPlaced366(Game& g, const SummonEvent& e);
+void PlayerPlaced214(Game& g, const SummonEvent& e);
+void PlayerPlaced109(Game& g, const SummonEvent& e);
+void PlayerPlaced376(Game& g, const SummonEvent& e);
+void PlayerPlaced662(Game& g, const SummonEvent& e);
+void PlayerMonstersOfEffect60(Game& g, const SummonEvent& e);
+// The opponent's trade through an effect-734 hand card in its own turn.
+void OpponentTrade734(Game& g, const SummonEvent& e);
+
+// ---- The on-summon effects ----
+
+// One code's on-summon effect for one side.
+struct OnSummonEffect {
+  int16_t code;
+  SummonStageRun run;
+};
+
+std::span<const OnSummonEffect> PlayerOnSummon218To462();
+std::span<const OnSummonEffect> PlayerOnSummon467To675();
+std::span<const OnSummonEffect> PlayerOnSummon682To932();
+std::span<const OnSummonEffect> OpponentOnSummon218To534();
+std::span<const OnSummonEffect> OpponentOnSummon551To932();
+
+// The on-summon effects that are one rule for both sides, the wording
+// mirrored by the summoning side (on_summon_both_sides.cpp).
+void TurnsToDefence319(Game& g, const SummonEvent& e);
+void DestroysOtherMonsters381(Game& g, const SummonEvent& e);
+void ReturnsFaceDownCards428(Game& g, const SummonEvent& e);
+void PlacesMagicCounters467(Game& g, const SummonEvent& e);
+void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e);
+void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e);
+void ReturnsOtherMonsters524(Game& g, const SummonEvent& e);
+void DamagesOtherSide534(Game& g, const SummonEvent& e);
+void NotesLastSacrifice581(Game& g, const SummonEvent& e);
+void GainsLife624(Game& g, const SummonEvent& e);
+void RollsForAttack645(Game& g, const SummonEvent& e);
+void DamagesAfterExtraSacrifice663(Game& g, const SummonEvent& e);
+void CountsOwnCemetery675(Game& g, const SummonEvent& e);
+void PaysForCopies682(Game& g, const SummonEvent& e);
+void DrawsAfterRevival743(Game& g, const SummonEvent& e);
+void DamagesOnFlip745(Game& g, const SummonEvent& e);
+void DrawsOnSpecialSummon746(Game& g, const SummonEvent& e);
+void DiscardsOtherHand801(Game& g, const SummonEvent& e);
+void DiscardsWithDamage893(Game& g, const SummonEvent& e);
+void TakesFromCemetery925(Game& g, const SummonEvent& e);
+
+// ---- Steps the summon stages share ----
+
+// The summoned monster's slot, and whether it still holds a card.
+core::MonsterSlot& SummonedMonster(Game& g, const SummonEvent& e);
+bool SummonedIsThere(Game& g, const SummonEvent& e);
+// The summoned card's record (the card argument, valid once it has left).
+const cards::CardRecord& SummonedCard(const Game& g, const SummonEvent& e);
+bool IsKind(int16_t summonKind, std::initializer_list<int> kinds);
+
+// Whether the side's placed card in magic/trap slot `s` has that effect code
+// and may be used now.
+bool PlacedCardUsable(Game& g, int16_t side, int16_t s, int16_t code);
+// The first of the side's magic/trap slots 1 to 5 whose card of that code may
+// be used now and meets the test; 0 when none.
+int16_t FirstUsablePlacedCard(Game& g, int16_t side, int16_t code, const std::function<bool(int16_t s)>& test);
+
+// "Your Monster's effect is activated!" / "Your opponent's Monster's effect
+// is activated!" on the summoned card under that title.
+void AnnounceOnSummon(Game& g, const SummonEvent& e, const std::string& title);
+// A Yes/No question on a card with No as the default button; false once the duel has ended.
+bool AskEffectDefaultNo(Game& g, int16_t card, const std::string& text, const std::string& title = "Confirmation");
+
+// A choice over the monster slots of both fields, `first` side's slots 1 to
+// 5 first: each slot the test accepts is asked about, the first Yes chooses,
+// and a pass without a Yes starts again while a candidate is left. The
+// chosen side and slot, or {0, 0} when no candidate is left.
+struct FieldPlace {
+  int16_t side = 0;
+  int16_t slot = 0;
+};
+FieldPlace ChooseMonsterOnBothFields(Game& g, int16_t first, const std::function<bool(int16_t side, int16_t slot)>& test,
+                                    const std::function<bool(int16_t side, int16_t slot)>& ask);
+
+// Takes the card at that entry out of the side's pile and puts it into play
+// after it, so that no trigger of the new monster finds it in the pile.
+void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep);
+
+// Every copy of `card` leaves the side's hand and then its deck for its
+// cemetery, each copy told first with its pile's text.
+void RemoveCopiesFromHandAndDeck(Game& g, int16_t side, int16_t card, const std::string& handText,
+                                 const std::string& deckText);
+
+// Destroys the monster on behalf of `actor` (the side whose destructions
+// count), then hands the acting side back as `after`.
+void DestroyActingFor(Game& g, int16_t actor, int16_t side, int16_t slot, int16_t after);
+
+}  // namespace morvask::duel
