@@ -30,6 +30,12 @@ class FormWindow : public QWidget {
   forms::Form& form() { return form_; }
   // Creates, updates and removes child widgets to match the form's controls.
   void SyncFromModel();
+  // What the widgets show that differs from the form's controls (caption,
+  // text, enabled, visible, picture, list items, selection), one line per
+  // difference with the control's name and both values; empty when none.
+  std::string Difference();
+  // The widget drawn for a control, null when it has none.
+  QWidget* WidgetOf(const std::string& name, int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,12 +60,16 @@ class FormWindow : public QWidget {
   void ForwardClick(const Key& key);
   void ForwardMouseDown(const Key& key, int button, int shift);
   void ForwardDblClick(const Key& key);
+  QWidget* KeyReceiver();
+  void HandleKey(QKeyEvent* event);
 
   QtUi& ui_;
   forms::Form& form_;
   std::map<Key, Entry> entries_;
   bool syncing_ = false;
   std::string applied_picture_;
+  uint32_t applied_back_ = 0;
+  std::pair<std::string, int> applied_focus_{"", -1};
 };
 
 // Old-toolkit key code and shift state of a Qt key event; 0 for keys the game has no code for.
