@@ -15,7 +15,6 @@
 
 #ifdef MORVASK_SCRIPT_QT
 #include <QApplication>
-#include <QEvent>
 
 #include "qt/qt_ui.h"
 #include "qt/script_driver.h"
@@ -87,8 +86,9 @@ bool RunOne(const std::string& file, const std::string& text, const fs::path& fo
       if (printTranscript)
         for (const auto& line : person.Transcript()) std::cout << line << "\n";
       if (!ok) std::cerr << runner.Error();
+      // The windows go before the game whose forms they draw.
+      ui.ReleaseWindows();
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ok;
   }
 #else

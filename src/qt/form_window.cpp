@@ -141,7 +141,14 @@ FormWindow::FormWindow(QtUi& ui, forms::Form& form) : QWidget(nullptr), ui_(ui),
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() { Detach(); }
+
+void FormWindow::Detach() {
+  // The child widgets outlive this part of the window while the base class
+  // takes them down, and the form may be gone already: they report to it no more.
+  detached_ = true;
+  for (QObject* child : findChildren<QObject*>()) child->removeEventFilter(this);
+}
 
 QWidget* FormWindow::ParentFor(const forms::Control& c) {
   if (c.container.empty()) return this;
@@ -501,6 +508,7 @@ void FormWindow::SyncFromModel() {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (detached_) return;
   if (!form_.controlBox) return;
   ui_.Guard([&] { forms::CloseBox(ui_.game(), form_); });
 }
@@ -508,6 +516,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+  if (detached_) return;
   Game& g = ui_.game();
   if (g.windows.Active() != &form_) ui_.Guard([&] { forms::UserActivate(g, form_); });
   if (event->button() == Qt::LeftButton) ui_.Guard([&] {
@@ -545,6 +554,7 @@ void FormWindow::HandleKey(QKeyEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (detached_) return;
   if (KeyReceiver() == this) HandleKey(event);
   QWidget::keyPressEvent(event);
 }
@@ -562,6 +572,7 @@ void FormWindow::ForwardDblClick(const Key& key) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (detached_) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
   QWidget* owner = w;

@@ -34,6 +34,8 @@ class FormWindow : public QWidget {
   // text, enabled, visible, picture, list items, selection), one line per
   // difference with the control's name and both values; empty when none.
   std::string Difference();
+  // Stops the window reporting to its form (the game is going away).
+  void Detach();
   // The widget drawn for a control, null when it has none.
   QWidget* WidgetOf(const std::string& name, int index);
 
@@ -67,6 +69,7 @@ class FormWindow : public QWidget {
   forms::Form& form_;
   std::map<Key, Entry> entries_;
   bool syncing_ = false;
+  bool detached_ = false;
   std::string applied_picture_;
   uint32_t applied_back_ = 0;
   std::pair<std::string, int> applied_focus_{"", -1};

@@ -32,8 +32,10 @@ int RunGame(QApplication& app) {
     return 1;
   }
   ui.Guard([&] { forms::Show(game, *first); });
-  if (ui.ended()) return 0;
-  return app.exec();
+  const int status = ui.ended() ? 0 : app.exec();
+  // The windows go before the game whose forms they draw.
+  ui.ReleaseWindows();
+  return status;
 }
 
 }  // namespace morvask::qt

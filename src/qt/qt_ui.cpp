@@ -35,6 +35,7 @@ namespace morvask::qt {
 QtUi::QtUi() = default;
 
 QtUi::~QtUi() {
+  ReleaseWindows();
   for (auto& [key, m] : music_) {
     if (m.player) m.player->stop();
     delete m.player;
@@ -46,6 +47,13 @@ QtUi::~QtUi() {
 FormWindow* QtUi::WindowOf(const forms::Form& form) {
   auto it = windows_.find(&form);
   return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtUi::ReleaseWindows() {
+  // No window may report to its form while the others are taken down.
+  for (auto& [form, window] : windows_) window->Detach();
+  windows_.clear();
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string QtUi::Difference() {

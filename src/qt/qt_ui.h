@@ -48,6 +48,8 @@ class QtUi : public QObject, public forms::Ui {
   Game& game() { return *game_; }
   bool ended() const { return ended_; }
 
+  // Takes every window down; called before the game (and its forms) goes.
+  void ReleaseWindows();
   // Brings every shown window in step with its form model.
   void SyncAll();
   // The window drawn for a form, null when none is shown.

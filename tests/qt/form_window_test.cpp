@@ -110,8 +110,8 @@ struct ScriptedGame {
   }
   ~ScriptedGame() {
     runner.reset();
+    ui.ReleaseWindows();
     game.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::remove_all(folder);
   }
   bool Run(const std::string& text) {
