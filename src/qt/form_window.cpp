@@ -582,6 +582,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const forms::Control* c = form_.Find(key.first, key.second);
   if (c == nullptr) return false;
   Game& g = ui_.game();
+  // The handlers may unload the form and its controls: read what is needed first.
+  const bool clickable = IsClickable(c->kind);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(event);
@@ -590,17 +592,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                    : me->button() == Qt::MiddleButton ? forms::MiddleButton
                                                       : forms::LeftButton;
       ForwardMouseDown(key, button, ShiftOf(me->modifiers()));
-      return false;
+      // A label or picture takes its own mouse events: they must not go on to
+      // the frame or picture box holding it as that one's press or click.
+      return clickable;
     }
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (IsClickable(c->kind) && me->button() == Qt::LeftButton && owner->rect().contains(owner->mapFrom(w, me->position().toPoint())))
+      if (clickable && me->button() == Qt::LeftButton && owner->rect().contains(owner->mapFrom(w, me->position().toPoint())))
         ForwardClick(key);
-      return false;
+      return clickable;
     }
     case QEvent::MouseButtonDblClick:
-      if (IsClickable(c->kind)) ForwardDblClick(key);
-      return false;
+      if (clickable) ForwardDblClick(key);
+      return clickable;
     case QEvent::KeyPress: {
       if (w != KeyReceiver()) return false;
       auto* ke = static_cast<QKeyEvent*>(event);
