@@ -117,6 +117,16 @@ void TitleForm::OnLoad() {
   TicksLeft = 0;
   LongTickInterval = 60000;
   ShortTickInterval = 30000;
+  // A document read before the gate ever refused must count too: the load
+  // arms the reading interval from the record as a refusal would.
+  ArmedTickInterval = ReturningReader(ReadReadingRecord(g)) ? ShortTickInterval : LongTickInterval;
+}
+
+bool TitleForm::ReturningReader(const ReadingRecord& record) {
+  // A reader who read some document for an older revision of the program.
+  for (int32_t value : record)
+    if (value != ProgramRevisionNumber && value > 0) return true;
+  return false;
 }
 
 void TitleForm::OnClick(forms::Control& control) {
@@ -233,13 +243,10 @@ bool TitleForm::CheckReadingGate() {
   if (!base::FileExists(g.Resolve(ReadCheckFileName))) WriteReadingRecord(g, {0, 0, 0});
   ReadingRecord record = ReadReadingRecord(g);
   int firstUnread = -1;
-  bool returning = false;
-  for (int k = 0; k < 3; ++k) {
-    if (record[k] == ProgramRevisionNumber) continue;
-    if (firstUnread < 0) firstUnread = k;
-    if (record[k] > 0) returning = true;
-  }
+  for (int k = 0; k < 3 && firstUnread < 0; ++k)
+    if (record[k] != ProgramRevisionNumber) firstUnread = k;
   if (firstUnread < 0) return true;
+  const bool returning = ReturningReader(record);
   ArmedTickInterval = returning ? ShortTickInterval : LongTickInterval;
   g.ui.MsgBox(ReadingGateNotice(firstUnread, returning), forms::OkOnly, "");
   return false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "campaign/reading_record.h"
 #include "forms/form.h"
 
 namespace morvask::campaign {
@@ -29,6 +30,7 @@ class TitleForm : public forms::Form {
   // otherwise shows the notice for the first unread one, arms the reading
   // timer's interval and returns false.
   bool CheckReadingGate();
+  static bool ReturningReader(const ReadingRecord& record);
 
   // The reading gate's state, kept while the window is loaded.
   int16_t DocumentBeingRead = 0;  // 0 none, 1 README, 2 HISTORY, 3 FAQ

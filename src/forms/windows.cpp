@@ -65,6 +65,9 @@ EventScope::~EventScope() {
   if (--w.depth_ == 0 && !w.ended_ && std::uncaught_exceptions() == 0) {
     w.RunDeferred(game_);
     game_.ui.Sync();
+  } else if (!w.modalDepths_.empty() && w.depth_ == w.modalDepths_.back() && !w.ended_ &&
+             std::uncaught_exceptions() == 0) {
+    game_.ui.Sync();
   }
   if (w.depth_ == 0) w.retired_.clear();
 }
@@ -114,13 +117,16 @@ void Show(Game& game, Form& form, bool modal) {
   form.modal = true;
   w.modal_.push_back(&form);
   SetActive(game, &form);
+  w.modalDepths_.push_back(w.depth_);
   try {
     game.ui.RunModal(form);
   } catch (...) {
+    w.modalDepths_.pop_back();
     w.modal_.erase(std::remove(w.modal_.begin(), w.modal_.end(), &form), w.modal_.end());
     form.modal = false;
     throw;
   }
+  w.modalDepths_.pop_back();
   w.modal_.erase(std::remove(w.modal_.begin(), w.modal_.end(), &form), w.modal_.end());
   form.modal = false;
   // The window that was under the modal one becomes active again.
@@ -307,6 +313,26 @@ bool KeyDown(Game& game, Form& form, int keyCode, int shift, std::string* why) {
   for (Control& c : form.Controls()) {
     if (ShortcutMatches(c, keyCode, shift)) {
       form.OnClick(c);
+      return true;
+    }
+  }
+  // Enter presses the focused button or else the window's default button,
+  // Escape its cancel button; the key goes no further.
+  if (shift == 0 && (keyCode == keys::Return || keyCode == keys::Escape)) {
+    Control* press = nullptr;
+    Control* focusedButton = form.Focused();
+    if (focusedButton != nullptr && (focusedButton->kind != ControlKind::Button || !Usable(*focusedButton, nullptr)))
+      focusedButton = nullptr;
+    for (Control& c : form.Controls()) {
+      if (c.kind != ControlKind::Button || !Usable(c, nullptr)) continue;
+      if (keyCode == keys::Return ? c.isDefault : c.isCancel) {
+        press = &c;
+        break;
+      }
+    }
+    if (press != nullptr && keyCode == keys::Return && focusedButton != nullptr) press = focusedButton;
+    if (press != nullptr) {
+      form.OnClick(*press);
       return true;
     }
   }

@@ -90,6 +90,8 @@ class Windows {
   std::vector<Form*> modal_;
   Form* active_ = nullptr;
   int depth_ = 0;
+  // The event depth at which each open modal window's loop runs, innermost last.
+  std::vector<int> modalDepths_;
   bool ended_ = false;
   std::vector<std::function<void()>> deferred_;
   // Controls of windows unloaded during an event, kept until the outermost
@@ -98,7 +100,9 @@ class Windows {
 };
 
 // Marks the running of one event handler; when the outermost one returns,
-// the deferred calls run and the backend brings the screen in step.
+// the deferred calls run and the backend brings the screen in step. An event
+// handled inside a modal window's loop (which runs within the event that
+// opened it) brings the screen in step when it returns, too.
 class EventScope {
  public:
   explicit EventScope(Game& game);

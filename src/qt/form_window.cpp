@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTreeWidget>
 
 #include "forms/form.h"
+#include "forms/headless_ui.h"
 #include "forms/windows.h"
 #include "game/game.h"
 #include "qt/qt_ui.h"
@@ -51,6 +53,41 @@ class LineWidget : public QWidget {
 
 const char* kKeyName = "morvaskName";
 const char* kKeyIndex = "morvaskIndex";
+// Set on every widget whose events the window watches.
+const char* kWatched = "morvaskWatched";
+// The picture a picture widget shows (the model's path as applied).
+const char* kShownPicture = "morvaskPicture";
+
+// A multi-line box holds its lines with the old toolkit's CR LF; the widget
+// shows plain line feeds.
+std::string ShownLines(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      shown += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
+std::string ModelLines(const std::string& shown) {
+  std::string text;
+  text.reserve(shown.size());
+  for (char ch : shown) {
+    if (ch == '\n') text += "\r\n";
+    else text += ch;
+  }
+  return text;
+}
+
+// A value short enough for a failure message.
+std::string Clipped(const std::string& value) {
+  return value.size() <= 160 ? value : value.substr(0, 160) + "...";
+}
 
 bool IsClickable(forms::ControlKind kind) {
   using K = forms::ControlKind;
@@ -106,7 +143,14 @@ FormWindow::FormWindow(QtUi& ui, forms::Form& form) : QWidget(nullptr), ui_(ui),
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() { Detach(); }
+
+void FormWindow::Detach() {
+  // The child widgets outlive this part of the window while the base class
+  // takes them down, and the form may be gone already: they report to it no more.
+  detached_ = true;
+  for (QObject* child : findChildren<QObject*>()) child->removeEventFilter(this);
+}
 
 QWidget* FormWindow::ParentFor(const forms::Control& c) {
   if (c.container.empty()) return this;
@@ -141,7 +185,7 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
         auto* t = new QPlainTextEdit(parent);
         connect(t, &QPlainTextEdit::textChanged, this, [this, key, t] {
           if (syncing_) return;
-          std::string text = t->toPlainText().toStdString();
+          std::string text = ModelLines(t->toPlainText().toStdString());
           ui_.Guard([&] { forms::TypeText(ui_.game(), form_, key.first, key.second, text); });
         });
         w = t;
@@ -226,8 +270,12 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
   w->setProperty(kKeyName, QString::fromStdString(c.name));
   w->setProperty(kKeyIndex, c.index);
   w->installEventFilter(this);
+  w->setProperty(kWatched, true);
   for (QObject* child : w->children())
-    if (auto* cw = qobject_cast<QWidget*>(child)) cw->installEventFilter(this);
+    if (auto* cw = qobject_cast<QWidget*>(child)) {
+      cw->installEventFilter(this);
+      cw->setProperty(kWatched, true);
+    }
   return w;
 }
 
@@ -247,7 +295,8 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         ui_.Guard([&] { forms::TimerTick(ui_.game(), form_, key.first, key.second); });
       });
     }
-    bool run = c.enabled && c.interval > 0;
+    // A scripted run lets time pass only by its own lines.
+    bool run = c.enabled && c.interval > 0 && !ui_.Scripted();
     if (run && (fresh || !entry.timer->isActive() || old.interval != c.interval)) entry.timer->start(c.interval);
     if (!run) entry.timer->stop();
     return;
@@ -291,6 +340,7 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
       if (fresh || old.picture != c.picture || old.width != c.width || old.height != c.height || old.stretch != c.stretch) {
         if (c.picture.empty()) {
           l->setPixmap(QPixmap());
+          l->setProperty(kShownPicture, QString());
         } else if (const QPixmap* pix = CachedPixmap(c.picture)) {
           // A picture larger than its box in the box's proportions (the card
           // pictures are drawn at twice their boxes' size) is scaled down to
@@ -307,6 +357,7 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
           } else {
             l->setPixmap(*pix);
           }
+          l->setProperty(kShownPicture, QString::fromStdString(c.picture));
         }
         // A picture that does not load keeps the previous one.
       }
@@ -317,8 +368,8 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
       break;
     case K::TextBox:
       if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (t->toPlainText().toStdString() != c.text) {
-          t->setPlainText(QString::fromStdString(c.text));
+        if (const std::string shown = ShownLines(c.text); t->toPlainText().toStdString() != shown) {
+          t->setPlainText(QString::fromStdString(shown));
           t->moveCursor(QTextCursor::End);
         }
         t->setReadOnly(c.locked);
@@ -413,13 +464,17 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
 
 void FormWindow::SyncFromModel() {
   syncing_ = true;
-  // A window without a caption of its own shows the game's name.
-  setWindowTitle(form_.caption.empty() ? QString::fromUtf8(forms::ApplicationTitle)
-                                       : QString::fromStdString(form_.caption));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(form_.backColor));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  // Only what changed is set again: this runs after every event. A window
+  // without a caption of its own shows the game's name.
+  const QString title = ShownTitle();
+  if (windowTitle() != title) setWindowTitle(title);
+  if (applied_back_ != form_.backColor || !autoFillBackground()) {
+    applied_back_ = form_.backColor;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(form_.backColor));
+    setPalette(pal);
+    setAutoFillBackground(true);
+  }
   if (applied_picture_ != form_.picture) {
     applied_picture_ = form_.picture;
     update();
@@ -436,6 +491,7 @@ void FormWindow::SyncFromModel() {
     }
   }
   // Containers first, so their children find their parent widget.
+  bool created = false;
   for (int pass = 0; pass < 2; ++pass) {
     for (const forms::Control& c : form_.Controls()) {
       bool container = c.kind == forms::ControlKind::Frame || c.kind == forms::ControlKind::PictureBox;
@@ -445,6 +501,7 @@ void FormWindow::SyncFromModel() {
       if (it == entries_.end()) {
         Entry e;
         e.widget = CreateWidget(c);
+        created = true;
         it = entries_.emplace(key, std::move(e)).first;
       }
       Apply(it->second, c);
@@ -453,14 +510,21 @@ void FormWindow::SyncFromModel() {
   // Keep the stacking order of the model: later controls above earlier ones,
   // frames and picture boxes below what they hold.
   for (const forms::Control& c : form_.Controls()) {
+    if (!created) break;
     auto it = entries_.find({c.name, c.index});
     if (it != entries_.end() && it->second.widget && c.kind != forms::ControlKind::Frame) it->second.widget->raise();
+  }
+  // The keyboard focus follows the model's when the game moves it.
+  if (applied_focus_ != std::make_pair(form_.focusName, form_.focusIndex)) {
+    applied_focus_ = {form_.focusName, form_.focusIndex};
+    if (QWidget* w = WidgetOf(form_.focusName, form_.focusIndex); w && w->focusPolicy() != Qt::NoFocus) w->setFocus();
   }
   syncing_ = false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (detached_) return;
   if (!form_.controlBox) return;
   ui_.Guard([&] { forms::CloseBox(ui_.game(), form_); });
 }
@@ -468,6 +532,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+  if (detached_) return;
   Game& g = ui_.game();
   if (g.windows.Active() != &form_) ui_.Guard([&] { forms::UserActivate(g, form_); });
   if (event->button() == Qt::LeftButton) ui_.Guard([&] {
@@ -479,6 +544,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+QString FormWindow::ShownTitle() const {
+  return form_.caption.empty() ? QString::fromUtf8(forms::ApplicationTitle) : QString::fromStdString(form_.caption);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (form_.picture.empty()) return;
@@ -488,9 +557,25 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   }
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
+QWidget* FormWindow::KeyReceiver() {
+  // A key press reaches the focus widget first and then, unless taken, its
+  // parents up to this window: only the first watched one on that way passes
+  // it to the game, so a key is never handled twice.
+  QWidget* focus = focusWidget();
+  if (focus == nullptr) return this;
+  for (QWidget* w = focus; w != nullptr && w != this; w = w->parentWidget())
+    if (w->property(kWatched).isValid()) return w;
+  return this;
+}
+
+void FormWindow::HandleKey(QKeyEvent* event) {
   int code = KeyCodeOf(event->key(), event->modifiers() & Qt::KeypadModifier);
   if (code != 0) ui_.Guard([&] { forms::KeyDown(ui_.game(), form_, code, ShiftOf(event->modifiers())); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (detached_) return;
+  if (KeyReceiver() == this) HandleKey(event);
   QWidget::keyPressEvent(event);
 }
 
@@ -507,6 +592,7 @@ void FormWindow::ForwardDblClick(const Key& key) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (detached_) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
   QWidget* owner = w;
@@ -516,6 +602,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const forms::Control* c = form_.Find(key.first, key.second);
   if (c == nullptr) return false;
   Game& g = ui_.game();
+  // The handlers may unload the form and its controls: read what is needed first.
+  const bool clickable = IsClickable(c->kind);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(event);
@@ -524,44 +612,137 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                    : me->button() == Qt::MiddleButton ? forms::MiddleButton
                                                       : forms::LeftButton;
       ForwardMouseDown(key, button, ShiftOf(me->modifiers()));
-      return false;
+      // A label or picture takes its own mouse events: they must not go on to
+      // the frame or picture box holding it as that one's press or click.
+      return clickable;
     }
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (IsClickable(c->kind) && me->button() == Qt::LeftButton && owner->rect().contains(owner->mapFrom(w, me->position().toPoint())))
+      if (clickable && me->button() == Qt::LeftButton && owner->rect().contains(owner->mapFrom(w, me->position().toPoint())))
         ForwardClick(key);
-      return false;
+      return clickable;
     }
     case QEvent::MouseButtonDblClick:
-      if (IsClickable(c->kind)) ForwardDblClick(key);
-      return false;
+      if (clickable) ForwardDblClick(key);
+      return clickable;
     case QEvent::KeyPress: {
+      if (w != KeyReceiver()) return false;
       auto* ke = static_cast<QKeyEvent*>(event);
-      int code = KeyCodeOf(ke->key(), ke->modifiers() & Qt::KeypadModifier);
-      if (code == 0) return false;
+      if (KeyCodeOf(ke->key(), ke->modifiers() & Qt::KeypadModifier) == 0) return false;
       form_.SetFocus(*c);
-      bool handled = false;
-      ui_.Guard([&] { handled = forms::KeyDown(g, form_, code, ShiftOf(ke->modifiers())); });
-      // Enter and Escape press the window's default and cancel buttons.
-      if (code == forms::keys::Return || code == forms::keys::Escape) {
-        for (const forms::Control& b : form_.Controls()) {
-          if (b.kind != forms::ControlKind::Button) continue;
-          if ((code == forms::keys::Return && b.isDefault) || (code == forms::keys::Escape && b.isCancel)) {
-            Key bk{b.name, b.index};
-            ForwardClick(bk);
-            return true;
-          }
-        }
-      }
-      (void)handled;
+      // Enter and Escape that press the default or cancel button must not
+      // act on the widget a second time.
+      const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+      const bool escape = ke->key() == Qt::Key_Escape;
+      bool pressesButton = false;
+      if ((enter || escape) && ke->modifiers() == Qt::NoModifier)
+        for (const forms::Control& b : form_.Controls())
+          if (b.kind == forms::ControlKind::Button && b.visible && b.enabled && (enter ? b.isDefault : b.isCancel))
+            pressesButton = true;
+      HandleKey(ke);
+      return pressesButton;
+    }
+    case QEvent::FocusIn: {
+      // The player moving the focus moves the model's; Qt moving it by itself
+      // (a window activated, a widget hidden) does not.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+          reason == Qt::ShortcutFocusReason)
+        form_.SetFocus(*c);
       return false;
     }
-    case QEvent::FocusIn:
-      form_.SetFocus(*c);
-      return false;
     default:
       return false;
   }
+}
+
+QWidget* FormWindow::WidgetOf(const std::string& name, int index) {
+  auto it = entries_.find({name, index});
+  return it == entries_.end() ? nullptr : it->second.widget;
+}
+
+std::string FormWindow::Difference() {
+  using K = forms::ControlKind;
+  std::string out;
+  auto differ = [&](const forms::Control& c, const char* what, const std::string& widget, const std::string& model) {
+    if (widget == model) return;
+    out += form_.Name() + "." + c.Label() + ": " + what + " shown " + forms::Quoted(Clipped(widget)) +
+           ", the window model has " + forms::Quoted(Clipped(model)) + "\n";
+  };
+  auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
+  if (windowTitle() != ShownTitle())
+    out += form_.Name() + ": caption shown " + forms::Quoted(windowTitle().toStdString()) + ", the window model has " +
+           forms::Quoted(form_.caption) + "\n";
+  for (const forms::Control& c : form_.Controls()) {
+    QWidget* w = WidgetOf(c.name, c.index);
+    if (w == nullptr) continue;
+    if (c.kind != K::Line) {
+      differ(c, "enabled", yes(!w->testAttribute(Qt::WA_ForceDisabled)), yes(c.enabled));
+    }
+    differ(c, "visible", yes(!w->isHidden()), yes(c.visible));
+    switch (c.kind) {
+      case K::Label:
+        differ(c, "caption", static_cast<QLabel*>(w)->text().toStdString(), StripMnemonic(c.caption));
+        break;
+      case K::PictureBox:
+      case K::Image: {
+        // A picture that does not load leaves the one shown before.
+        if (c.picture.empty() || CachedPixmap(c.picture) != nullptr)
+          differ(c, "picture", w->property(kShownPicture).toString().toStdString(), c.picture);
+        break;
+      }
+      case K::Button:
+        differ(c, "caption", static_cast<QPushButton*>(w)->text().toStdString(), c.caption);
+        break;
+      case K::OptionButton:
+      case K::CheckBox: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        differ(c, "caption", b->text().toStdString(), c.caption);
+        differ(c, "value", yes(b->isChecked()), yes(c.value != 0));
+        break;
+      }
+      case K::Frame:
+        differ(c, "caption", static_cast<QGroupBox*>(w)->title().toStdString(), c.caption);
+        break;
+      case K::TextBox:
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+          differ(c, "text", t->toPlainText().toStdString(), ShownLines(c.text));
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) differ(c, "text", e->text().toStdString(), c.text);
+        break;
+      case K::ListBox: {
+        auto* l = static_cast<QListWidget*>(w);
+        std::string shown, model;
+        for (int i = 0; i < l->count(); ++i) shown += l->item(i)->text().toStdString() + "|";
+        for (const auto& item : c.items) model += item + "|";
+        differ(c, "items", shown, model);
+        if (!c.multiSelect) differ(c, "selection", std::to_string(l->currentRow()), std::to_string(c.listIndex));
+        break;
+      }
+      case K::ComboBox: {
+        auto* cb = static_cast<QComboBox*>(w);
+        std::string shown, model;
+        for (int i = 0; i < cb->count(); ++i) shown += cb->itemText(i).toStdString() + "|";
+        for (const auto& item : c.items) model += item + "|";
+        differ(c, "items", shown, model);
+        differ(c, "selection", std::to_string(cb->currentIndex()), std::to_string(c.listIndex));
+        break;
+      }
+      case K::ListView: {
+        auto* tv = static_cast<QTreeWidget*>(w);
+        std::string shown, model;
+        for (int i = 0; i < tv->topLevelItemCount(); ++i)
+          for (int k = 0; k < tv->columnCount(); ++k) shown += tv->topLevelItem(i)->text(k).toStdString() + "|";
+        for (const auto& row : c.rows)
+          for (int k = 0; k < tv->columnCount(); ++k)
+            model += (k < static_cast<int>(row.size()) ? row[k] : std::string()) + "|";
+        differ(c, "rows", shown, model);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return out;
 }
 
 }  // namespace morvask::qt

@@ -30,6 +30,14 @@ class FormWindow : public QWidget {
   forms::Form& form() { return form_; }
   // Creates, updates and removes child widgets to match the form's controls.
   void SyncFromModel();
+  // What the widgets show that differs from the form's controls (caption,
+  // text, enabled, visible, picture, list items, selection), one line per
+  // difference with the control's name and both values; empty when none.
+  std::string Difference();
+  // Stops the window reporting to its form (the game is going away).
+  void Detach();
+  // The widget drawn for a control, null when it has none.
+  QWidget* WidgetOf(const std::string& name, int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,12 +62,19 @@ class FormWindow : public QWidget {
   void ForwardClick(const Key& key);
   void ForwardMouseDown(const Key& key, int button, int shift);
   void ForwardDblClick(const Key& key);
+  QWidget* KeyReceiver();
+  void HandleKey(QKeyEvent* event);
+  // The title bar's text: the form's caption, or the game's name when it has none.
+  QString ShownTitle() const;
 
   QtUi& ui_;
   forms::Form& form_;
   std::map<Key, Entry> entries_;
   bool syncing_ = false;
+  bool detached_ = false;
   std::string applied_picture_;
+  uint32_t applied_back_ = 0;
+  std::pair<std::string, int> applied_focus_{"", -1};
 };
 
 // Old-toolkit key code and shift state of a Qt key event; 0 for keys the game has no code for.

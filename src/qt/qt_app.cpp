@@ -62,8 +62,10 @@ int RunGame(QApplication& app) {
     quitWhenIdle.start(0);
   }
   ui.Guard([&] { forms::Show(game, *first); });
-  if (ui.ended() || quitAsked) return 0;
-  return app.exec();
+  const int status = ui.ended() || quitAsked ? 0 : app.exec();
+  // The windows go before the game whose forms they draw.
+  ui.ReleaseWindows();
+  return status;
 }
 
 }  // namespace morvask::qt

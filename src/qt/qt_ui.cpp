@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +22,7 @@
 
 #include "base/files.h"
 #include "forms/form.h"
+#include "forms/headless_ui.h"
 #include "forms/windows.h"
 #include "game/game.h"
 #include "qt/form_window.h"
@@ -28,6 +33,7 @@ namespace morvask::qt {
 QtUi::QtUi() = default;
 
 QtUi::~QtUi() {
+  ReleaseWindows();
   music_.reset();
   for (auto& v : viewers_) delete v.data();
 }
@@ -37,30 +43,87 @@ FormWindow* QtUi::WindowOf(const forms::Form& form) {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
+void QtUi::ReleaseWindows() {
+  // No window may report to its form while the others are taken down.
+  for (auto& [form, window] : windows_) window->Detach();
+  windows_.clear();
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string QtUi::Difference() {
+  std::string out;
+  for (auto& [form, window] : windows_) {
+    if (!form->loaded) continue;
+    if (window->isHidden() == form->visible)
+      out += form->Name() + ": shown " + (window->isHidden() ? "no" : "yes") + ", the window model has " +
+             (form->visible ? "yes" : "no") + "\n";
+    out += window->Difference();
+  }
+  return out;
+}
+
 void QtUi::SyncAll() {
   for (auto& [form, window] : windows_)
     if (form->loaded) window->SyncFromModel();
 }
 
+bool FixedBorder(int borderStyle) { return borderStyle == 0 || borderStyle == 1 || borderStyle == 3 || borderStyle == 4; }
+
+Qt::WindowFlags WindowFlagsOf(const forms::Form& form) {
+  if (form.borderStyle == 0) return Qt::Window | Qt::FramelessWindowHint;
+  const bool fixed = FixedBorder(form.borderStyle);
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if (HasTitleBar(form)) flags |= Qt::WindowTitleHint;
+  if (form.borderStyle == 4 || form.borderStyle == 5) flags |= Qt::Tool;
+  if (fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+  if (form.controlBox) {
+    flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton && !fixed) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+bool HasTitleBar(const forms::Form& form) { return form.borderStyle != 0 && (form.controlBox || !form.caption.empty()); }
+
+QSize ClientSize(const forms::Form& form) {
+  // The form's twips are its outer size: the frame and the title bar take
+  // their share. A window without caption and control box has no title bar.
+  const int frame = form.borderStyle == 0 ? 0 : 8;
+  const int titleBar = HasTitleBar(form) ? 22 : 0;
+  int width = Px(form.width) - frame;
+  int height = Px(form.height) - frame - titleBar;
+  // A form that places controls in that share counts its twips (at most) as
+  // the inside of the window: a control that would be cut gets the client
+  // area down to it and a small margin, never past the form's own size.
+  int right = 0, bottom = 0;
+  for (const forms::Control& c : form.Controls()) {
+    using K = forms::ControlKind;
+    if (c.kind == K::Timer || c.kind == K::Menu || c.kind == K::MediaPlayer || c.kind == K::Line || !c.container.empty())
+      continue;
+    right = std::max(right, Px(c.left + c.width));
+    bottom = std::max(bottom, Px(c.top + c.height));
+  }
+  if (right > width) width = std::min(right + 8, Px(form.width));
+  if (bottom > height) height = std::min(bottom + 8, Px(form.height));
+  return QSize(std::max(80, width), std::max(40, height));
+}
+
 namespace {
 
 void PlaceWindow(FormWindow& w, forms::Form& form) {
-  int width = std::max(80, Px(form.width) - 8);
-  int height = std::max(40, Px(form.height) - 30);
-  bool fixed = form.borderStyle == 1 || form.borderStyle == 3 || form.borderStyle == 0 || form.borderStyle == 4;
-  if (fixed) w.setFixedSize(width, height);
-  else w.resize(width, height);
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (form.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-  if (form.controlBox && form.minButton) flags |= Qt::WindowMinimizeButtonHint;
-  if (form.controlBox && form.maxButton && !fixed) flags |= Qt::WindowMaximizeButtonHint;
-  if (form.borderStyle == 0) flags = Qt::Window | Qt::FramelessWindowHint;
-  if (form.borderStyle == 4) flags |= Qt::Tool;
-  w.setWindowFlags(flags);
+  const QSize size = ClientSize(form);
+  const bool fixed = FixedBorder(form.borderStyle);
+  // The title-bar buttons are exactly the form's: window managers on X11 read
+  // them from these flags, and a fixed size (minimum = maximum) tells X11 and
+  // Wayland desktops alike that the window cannot be maximised or resized.
+  w.setWindowFlags(WindowFlagsOf(form));
+  if (fixed) w.setFixedSize(size);
+  else w.resize(size);
   if (form.centered) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect area = screen->availableGeometry();
-      w.move(area.center() - QPoint(width / 2, height / 2));
+      w.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
   }
 }
@@ -81,15 +144,18 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
   w.show();
   w.raise();
   w.activateWindow();
+  if (person_) person_->FormShown(form, modal);
 }
 
 void QtUi::FormHidden(forms::Form& form) {
+  if (person_) person_->FormHidden(form);
   if (FormWindow* w = WindowOf(form)) w->hide();
   auto it = modal_loops_.find(&form);
   if (it != modal_loops_.end()) it->second->quit();
 }
 
 void QtUi::FormUnloaded(forms::Form& form) {
+  if (person_) person_->FormUnloaded(form);
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     it->second->hide();
@@ -104,15 +170,29 @@ void QtUi::RunModal(forms::Form& form) {
   SyncAll();
   QEventLoop loop;
   modal_loops_[&form] = &loop;
-  while (!ended_ && form.loaded && form.visible) loop.exec();
+  std::exception_ptr failure;
+  if (person_) {
+    // The scripted hand acts from inside the window's own nested loop.
+    QTimer::singleShot(0, &loop, [&] {
+      try {
+        person_->RunModal(form);
+      } catch (...) {
+        failure = std::current_exception();
+        loop.quit();
+      }
+    });
+  }
+  while (!ended_ && !failure && !kept_ && form.loaded && form.visible) loop.exec();
   modal_loops_.erase(&form);
+  if (failure) std::rethrow_exception(failure);
+  if (kept_) TakeFailure();
   if (ended_) throw forms::ProgramEnded();
 }
 
-int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  SyncAll();
-  QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(forms::ShownTitle(title)));
+std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
+                                                             const std::string& title) {
+  const QString shownTitle = QString::fromStdString(forms::ShownTitle(title));
+  box.setWindowTitle(shownTitle);
   box.setText(QString::fromStdString(prompt));
   int icon = style & 0x70;
   box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
@@ -145,7 +225,29 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
     // box except as its only button, as the old message boxes behaved.
     if (answer == cancelAnswer) box.setEscapeButton(b);
   }
+  // At least as wide as its title with the title bar's buttons beside it: a
+  // spacer row across the box's layout, which the box keeps when it sizes itself.
+  const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(shownTitle) * 5 / 4 + 120;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  return buttons;
+}
+
+int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  SyncAll();
+  // A scripted person decides first (and its checks run while the box is up).
+  const int scripted = person_ ? person_->MsgBox(prompt, style, title) : 0;
+  QMessageBox box;
+  std::vector<std::pair<QAbstractButton*, int>> buttons = FillMessageBox(box, prompt, style, title);
+  const int cancelAnswer = forms::CancelAnswer(style);
+  if (person_) {
+    for (auto& [b, answer] : buttons)
+      if (answer == scripted) QTimer::singleShot(0, b, [b = b] { b->click(); });
+  }
+  open_box_ = &box;
   box.exec();
+  open_box_ = nullptr;
   if (ended_) throw forms::ProgramEnded();
   QAbstractButton* clicked = box.clickedButton();
   for (auto& [b, answer] : buttons)
@@ -157,6 +259,7 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
   SyncAll();
+  if (person_) return person_->InputBox(prompt, title, defaultText);
   bool ok = false;
   QString text = QInputDialog::getText(nullptr, QString::fromStdString(forms::ShownTitle(title)),
                                        QString::fromStdString(prompt), QLineEdit::Normal,
@@ -167,6 +270,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title, 
 
 std::string QtUi::PopupMenu(forms::Form& form, const std::string& menuName) {
   SyncAll();
+  if (person_) return person_->PopupMenu(form, menuName);
   QMenu menu;
   for (const forms::Control& c : form.Controls()) {
     if (c.kind != forms::ControlKind::Menu || c.parentMenu != menuName || !c.visible) continue;
@@ -186,6 +290,7 @@ std::string QtUi::PopupMenu(forms::Form& form, const std::string& menuName) {
 }
 
 void QtUi::OpenTextViewer(const std::filesystem::path& file) {
+  if (person_) return person_->OpenTextViewer(file);
   // A read-only window showing the file; nothing is ever run.
   auto* view = new QPlainTextEdit();
   view->setAttribute(Qt::WA_DeleteOnClose);
@@ -203,6 +308,7 @@ void QtUi::OpenTextViewer(const std::filesystem::path& file) {
 }
 
 void QtUi::PlayMusic(forms::Form& form, const std::string& player, const std::filesystem::path& file) {
+  if (person_) return person_->PlayMusic(form, player, file);
   if (!musicLoaded_) {
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;  // silence needs no player yet
@@ -213,10 +319,12 @@ void QtUi::PlayMusic(forms::Form& form, const std::string& player, const std::fi
 }
 
 void QtUi::StopMusic(forms::Form& form, const std::string& player) {
+  if (person_) return person_->StopMusic(form, player);
   if (music_) music_->Stop(form.Name() + "." + player);
 }
 
 bool QtUi::PictureLoads(const std::filesystem::path& file) {
+  if (person_) return person_->PictureLoads(file);
   if (!base::IsRegularFileWithin(file, base::PictureMaxBytes)) return false;
   QImageReader reader(QString::fromStdString(file.string()));
   reader.setDecideFormatFromContent(true);
@@ -224,6 +332,7 @@ bool QtUi::PictureLoads(const std::filesystem::path& file) {
 }
 
 forms::ClockReading QtUi::Clock() {
+  if (person_) return person_->Clock();
   forms::ClockReading r;
   QTime t = QTime::currentTime();
   r.secondsSinceMidnight = t.msecsSinceStartOfDay() / 1000.0;
@@ -243,7 +352,26 @@ void QtUi::ReportFault(const char* what) {
 void QtUi::EndProgram() {
   ended_ = true;
   for (auto& [form, loop] : modal_loops_) loop->quit();
+  if (open_box_) open_box_->reject();
+  if (person_) {
+    person_->EndProgram();
+    return;
+  }
   QCoreApplication::exit(0);
+}
+
+void QtUi::Keep(std::exception_ptr failure) {
+  if (!kept_) kept_ = failure;
+  // Nothing more runs once a failure is kept: the open loops unwind to the runner.
+  for (auto& [form, loop] : modal_loops_) loop->quit();
+  if (open_box_) open_box_->reject();
+}
+
+void QtUi::TakeFailure() {
+  if (!kept_) return;
+  std::exception_ptr failure = kept_;
+  kept_ = nullptr;
+  std::rethrow_exception(failure);
 }
 
 }  // namespace morvask::qt

@@ -5,9 +5,12 @@
 // modal windows and message boxes in nested event loops.
 
 #include <QObject>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,10 +21,14 @@
 #include "qt/music_backend.h"
 
 class QEventLoop;
+class QMessageBox;
 class QWidget;
 
 namespace morvask {
 struct Game;
+}
+namespace morvask::forms {
+class HeadlessUi;
 }
 
 namespace morvask::qt {
@@ -40,13 +47,32 @@ class QtUi : public QObject, public forms::Ui {
   Game& game() { return *game_; }
   bool ended() const { return ended_; }
 
+  // Takes every window down; called before the game (and its forms) goes.
+  void ReleaseWindows();
   // Brings every shown window in step with its form model.
   void SyncAll();
   // The window drawn for a form, null when none is shown.
   FormWindow* WindowOf(const forms::Form& form);
-  // Runs a forms-layer call on behalf of the person, catching the end of the program.
+  // Runs a forms-layer call on behalf of the person, catching the end of the
+  // program, then brings the widgets in step with the models: after every
+  // event, also one handled inside a modal window's nested loop.
   template <class F>
   void Guard(F&& call);
+
+  // A scripted person instead of a real one (the scenario runner's Qt run):
+  // `person` answers the questions and records what was shown, then the real
+  // box's button for that answer is pressed; a modal window's hand runs
+  // inside the window's real nested loop. A failure or the end of the
+  // program met inside an event is kept for TakeFailure instead of being
+  // reported in a box.
+  void ScriptWith(forms::HeadlessUi& person) { person_ = &person; }
+  bool Scripted() const { return person_ != nullptr; }
+  // Rethrows what the last events kept (a script failure, the end of the program).
+  void TakeFailure();
+  // What the shown windows show that differs from their forms, "" nothing.
+  std::string Difference();
+  // The message box shown while one is up, else null.
+  QMessageBox* OpenBox() const { return open_box_; }
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
@@ -65,6 +91,7 @@ class QtUi : public QObject, public forms::Ui {
 
  private:
   void ReportFault(const char* what);
+  void Keep(std::exception_ptr failure);
 
   Game* game_ = nullptr;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
@@ -74,22 +101,48 @@ class QtUi : public QObject, public forms::Ui {
   bool musicLoaded_ = false;
   std::vector<QPointer<QWidget>> viewers_;
   bool ended_ = false;
+  forms::HeadlessUi* person_ = nullptr;
+  std::exception_ptr kept_;
+  QMessageBox* open_box_ = nullptr;
 };
 
 template <class F>
 void QtUi::Guard(F&& call) {
-  if (ended_) return;
+  if (ended_ || kept_) return;
   try {
     call();
   } catch (const forms::ProgramEnded&) {
     // EndProgram already asked the event loops to finish.
+    if (Scripted()) Keep(std::current_exception());
+    return;
   } catch (const std::exception& e) {
     // A fault in the game must not take the window down with it unseen.
-    ReportFault(e.what());
+    if (Scripted()) Keep(std::current_exception());
+    else ReportFault(e.what());
+    return;
   }
+  if (!ended_) SyncAll();
 }
+
+// Builds a message box for a style as both the game and the scripted run
+// show it: its buttons left to right with their answers, the default and the
+// Escape button from the style, and wide enough for its title.
+std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
+                                                             const std::string& title);
 
 // Twips to pixels: 15 twips to the pixel at 96 DPI; Qt scales for the screen.
 inline int Px(int twips) { return twips / 15; }
+
+// ---- How a form's window is framed (shared by the window and its tests) ----
+// Border styles whose windows cannot be resized.
+bool FixedBorder(int borderStyle);
+// The window flags that give a form's window exactly the title-bar buttons
+// its form has.
+Qt::WindowFlags WindowFlagsOf(const forms::Form& form);
+// Whether the form's window has a title bar: a caption or a control box.
+bool HasTitleBar(const forms::Form& form);
+// The client area of a form's window: its outer twips less the frame, and
+// less the title bar when it has one.
+QSize ClientSize(const forms::Form& form);
 
 }  // namespace morvask::qt

@@ -70,6 +70,31 @@ Args SplitWords(const std::string& line) {
   return words;
 }
 
+bool Driver::Click(Game& g, forms::Form& f, const std::string& name, int index, std::string* why) {
+  return forms::Click(g, f, name, index, why);
+}
+bool Driver::DblClick(Game& g, forms::Form& f, const std::string& name, int index, std::string* why) {
+  return forms::DblClick(g, f, name, index, why);
+}
+bool Driver::MouseDown(Game& g, forms::Form& f, const std::string& name, int index, int button, int shift,
+                       std::string* why) {
+  return forms::MouseDown(g, f, name, index, button, shift, why);
+}
+bool Driver::KeyDown(Game& g, forms::Form& f, int keyCode, int shift, std::string* why) {
+  return forms::KeyDown(g, f, keyCode, shift, why);
+}
+bool Driver::TypeText(Game& g, forms::Form& f, const std::string& name, int index, const std::string& text,
+                      std::string* why) {
+  return forms::TypeText(g, f, name, index, text, why);
+}
+bool Driver::ChooseItem(Game& g, forms::Form& f, const std::string& name, int index, int item, std::string* why) {
+  return forms::ChooseItem(g, f, name, index, item, why);
+}
+bool Driver::SetValue(Game& g, forms::Form& f, const std::string& name, int index, int value, std::string* why) {
+  return forms::SetValue(g, f, name, index, value, why);
+}
+bool Driver::CloseBox(Game& g, forms::Form& f, std::string* why) { return forms::CloseBox(g, f, why); }
+
 Runner::Runner(Game& game, forms::HeadlessUi& ui) : game_(game), ui_(ui) {
   RegisterBuiltins();
   RegisterGameCommands(*this);
@@ -264,7 +289,13 @@ void Runner::RunLines() {
     if (args.empty() || args[0][0] == '#') continue;
     ui_.ResetWatchdog();
     Execute(args);
+    CompareScreen();
   }
+}
+
+void Runner::CompareScreen() {
+  std::string difference = driver_->Difference();
+  if (!difference.empty()) Fail("the screen and the window model part ways:\n  " + difference);
 }
 
 void Runner::RunUntilClosed(forms::Form& form) {
@@ -277,6 +308,7 @@ void Runner::RunUntilClosed(forms::Form& form) {
     Args args = SplitWords(lines_[current_]);
     if (args.empty() || args[0][0] == '#') continue;
     Execute(args);
+    CompareScreen();
   }
 }
 
@@ -387,7 +419,7 @@ void Runner::RegisterBuiltins() {
   AddCommand("close", [need, event](Runner& r, const Args& a) {
     need(a, 2);
     std::string why;
-    event(forms::CloseBox(r.game(), r.FormNamed(a[1]), &why), why);
+    event(r.driver().CloseBox(r.game(), r.FormNamed(a[1]), &why), why);
   });
   AddCommand("activate", [need, event](Runner& r, const Args& a) {
     need(a, 2);
@@ -397,28 +429,28 @@ void Runner::RegisterBuiltins() {
     need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::Click(r.game(), *c.form, c.name, c.index, &why), why);
+    event(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
   });
   AddCommand("dblclick", [need, event](Runner& r, const Args& a) {
     need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::DblClick(r.game(), *c.form, c.name, c.index, &why), why);
+    event(r.driver().DblClick(r.game(), *c.form, c.name, c.index, &why), why);
   });
   AddCommand("rclick", [need, event](Runner& r, const Args& a) {
     need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::MouseDown(r.game(), *c.form, c.name, c.index, forms::RightButton, 0, &why), why);
+    event(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::RightButton, 0, &why), why);
   });
   AddCommand("lclick", [need, event](Runner& r, const Args& a) {
     // A left mouse press followed by the click, as on a picture.
     need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::MouseDown(r.game(), *c.form, c.name, c.index, forms::LeftButton, 0, &why), why);
+    event(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::LeftButton, 0, &why), why);
     if (c.form->loaded && c.form->Find(c.name, c.index))
-      event(forms::Click(r.game(), *c.form, c.name, c.index, &why), why);
+      event(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
   });
   AddCommand("key", [need, event](Runner& r, const Args& a) {
     need(a, 3);
@@ -431,7 +463,7 @@ void Runner::RegisterBuiltins() {
       else r.Fail("unknown key modifier " + a[i]);
     }
     std::string why;
-    event(forms::KeyDown(r.game(), r.FormNamed(a[1]), ParseKey(a[2]), shift, &why), why);
+    event(r.driver().KeyDown(r.game(), r.FormNamed(a[1]), ParseKey(a[2]), shift, &why), why);
   });
   AddCommand("focus", [need](Runner& r, const Args& a) {
     need(a, 2);
@@ -442,19 +474,19 @@ void Runner::RegisterBuiltins() {
     need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::TypeText(r.game(), *c.form, c.name, c.index, a[2], &why), why);
+    event(r.driver().TypeText(r.game(), *c.form, c.name, c.index, a[2], &why), why);
   });
   AddCommand("choose", [need, event](Runner& r, const Args& a) {
     need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::ChooseItem(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+    event(r.driver().ChooseItem(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
   });
   AddCommand("set", [need, event](Runner& r, const Args& a) {
     need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(forms::SetValue(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+    event(r.driver().SetValue(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
   });
   AddCommand("tick", [need](Runner& r, const Args& a) {
     need(a, 2);

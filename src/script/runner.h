@@ -17,6 +17,27 @@ namespace morvask::script {
 
 class Runner;
 using Args = std::vector<std::string>;
+
+// How the player's actions reach the windows: by default straight to the
+// forms layer; the Qt run delivers them as real events to the widgets drawn
+// for the forms. Each answers as the forms layer does (false with why not).
+class Driver {
+ public:
+  virtual ~Driver() = default;
+  virtual bool Click(Game& g, forms::Form& f, const std::string& name, int index, std::string* why);
+  virtual bool DblClick(Game& g, forms::Form& f, const std::string& name, int index, std::string* why);
+  virtual bool MouseDown(Game& g, forms::Form& f, const std::string& name, int index, int button, int shift,
+                         std::string* why);
+  virtual bool KeyDown(Game& g, forms::Form& f, int keyCode, int shift, std::string* why);
+  virtual bool TypeText(Game& g, forms::Form& f, const std::string& name, int index, const std::string& text,
+                        std::string* why);
+  virtual bool ChooseItem(Game& g, forms::Form& f, const std::string& name, int index, int item, std::string* why);
+  virtual bool SetValue(Game& g, forms::Form& f, const std::string& name, int index, int value, std::string* why);
+  virtual bool CloseBox(Game& g, forms::Form& f, std::string* why);
+  // Checked after every line: what the screen shows that differs from the
+  // window models, empty when nothing does.
+  virtual std::string Difference() { return ""; }
+};
 using Command = std::function<void(Runner&, const Args&)>;
 
 class Runner {
@@ -29,6 +50,10 @@ class Runner {
   // Adds a window the "open" command and control references may name,
   // beside the game's own catalog.
   void AddForm(const std::string& name, std::function<forms::Form&(Game&)> factory);
+
+  // Delivers the player's actions through `driver` (kept by the caller).
+  void SetDriver(Driver& driver) { driver_ = &driver; }
+  Driver& driver() { return *driver_; }
 
   // Runs the whole script text. Returns true when every line passed; the
   // failure (line number, what was expected, what came) is in Error().
@@ -71,6 +96,8 @@ class Runner {
   // Runs lines until `form` is no longer shown (a modal window's hand).
   void RunUntilClosed(forms::Form& form);
   void Execute(const Args& args);
+  // Fails the line when the screen and the window models part ways.
+  void CompareScreen();
   void RegisterBuiltins();
   // "expect box" and "on box": TITLE [begins|ends|contains] TEXT [card N]
   // [default ANSWER] [cancel ANSWER|none].
@@ -96,6 +123,8 @@ class Runner {
 
   Game& game_;
   forms::HeadlessUi& ui_;
+  Driver direct_driver_;
+  Driver* driver_ = &direct_driver_;
   std::map<std::string, Command> commands_;
   std::map<std::string, std::function<forms::Form&(Game&)>> forms_;
   std::vector<std::string> lines_;

@@ -159,26 +159,29 @@ TEST(ReadingGate, AnotherViewClickRestartsTheCountForTheNewDocument) {
   EXPECT_EQ(title.Record(), (campaign::ReadingRecord{0, 0, kRevision}));
 }
 
-TEST(ReadingGate, AViewClickBeforeAnyRefusalRunsNoTimerAndMarksNothing) {
+TEST(ReadingGate, ADocumentReadBeforeAnyRefusalCounts) {
+  // The title screen tells the player to read the files first; doing so
+  // before New Game counts with the long interval of a first-time reader.
   Title title;
   ASSERT_TRUE(title.Click("cmdReadme"));
   EXPECT_EQ(title.t.ui().ViewerFiles(), std::vector<std::string>{"README.TXT"});
-  EXPECT_EQ(title.form->C("Timer1").interval, 0);
-  EXPECT_FALSE(title.Tick());
-  EXPECT_FALSE(base::FileExists(title.t.folder() / "readchek.dat"));
-  // The gate armed afterwards does not reach back to that click.
-  ASSERT_TRUE(title.Click("NewGameButton"));
-  EXPECT_EQ(title.form->C("Timer1").interval, 0);
-  EXPECT_FALSE(title.Tick());
+  EXPECT_EQ(title.form->C("Timer1").interval, 60000);
+  ASSERT_TRUE(title.Tick(10));
+  EXPECT_EQ(title.Record(), (campaign::ReadingRecord{kRevision, 0, 0}));
 }
 
-TEST(ReadingGate, TheGateIsDisarmedAgainWhenTheTitleLoadsAnew) {
-  Title title;
-  ASSERT_TRUE(title.Click("NewGameButton"));
+TEST(ReadingGate, TheTitleLoadArmsTheIntervalFromTheRecord) {
+  // A reader of an older revision gets the short interval at once, also
+  // after the title was loaded anew.
+  Title title(campaign::ReadingRecord{20031111, 0, 0});
+  ASSERT_TRUE(title.Click("cmdHistory"));
+  EXPECT_EQ(title.form->C("Timer1").interval, 30000);
   forms::Unload(title.g(), *title.form);
   forms::Show(title.g(), *title.form);
-  ASSERT_TRUE(title.Click("cmdReadme"));
-  EXPECT_EQ(title.form->C("Timer1").interval, 0);
+  ASSERT_TRUE(title.Click("cmdHistory"));
+  EXPECT_EQ(title.form->C("Timer1").interval, 30000);
+  ASSERT_TRUE(title.Tick(10));
+  EXPECT_EQ(title.Record(), (campaign::ReadingRecord{0, kRevision, 0}));
 }
 
 TEST(ReadingGate, AShortOrMissingRecordMeansNothingWasRead) {

@@ -7,10 +7,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <unistd.h>
+
+#include <memory>
+
+#include "core/duel_state.h"
+#include "forms/headless_ui.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
+#include "qt/script_driver.h"
+#include "script/runner.h"
 
 using namespace morvask;
 
@@ -58,7 +67,7 @@ TEST(QtBackend, RendersAFormAtItsSizeAndFollowsTheModel) {
   qt::FormWindow* window = ui.WindowOf(form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->width(), 6000 / 15 - 8);
-  EXPECT_EQ(window->height(), 4500 / 15 - 30);
+  EXPECT_EQ(window->height(), 4500 / 15 - 8 - 22);
 
   QImage image = window->grab().toImage();
   ASSERT_FALSE(image.isNull());
@@ -77,4 +86,118 @@ TEST(QtBackend, RendersAFormAtItsSizeAndFollowsTheModel) {
   EXPECT_EQ(label->text(), "Clicked 1");
   forms::Unload(game, form);
   EXPECT_EQ(ui.WindowOf(form), nullptr);
+}
+
+namespace {
+
+// A game drawn in real windows and played by a script, as morvask-script --qt plays it.
+struct ScriptedGame {
+  forms::HeadlessUi person;
+  qt::QtUi ui;
+  std::filesystem::path folder;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<script::Runner> runner;
+  qt::QtDriver driver{ui};
+  ScriptedGame() {
+    folder = std::filesystem::temp_directory_path() / ("morvask-qt-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(MORVASK_PROGRAM_DIR, folder, std::filesystem::copy_options::recursive);
+    ui.ScriptWith(person);
+    game = std::make_unique<Game>(ui, folder);
+    ui.Attach(*game);
+    runner = std::make_unique<script::Runner>(*game, person);
+    runner->SetDriver(driver);
+  }
+  ~ScriptedGame() {
+    runner.reset();
+    ui.ReleaseWindows();
+    game.reset();
+    std::filesystem::remove_all(folder);
+  }
+  bool Run(const std::string& text) {
+    bool ok = runner->Run(text);
+    EXPECT_TRUE(ok) << runner->Error();
+    return ok;
+  }
+  forms::Form& Form(const char* name) { return *FormByName(*game, name); }
+};
+
+const char* kDuelStart =
+    "card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
+    "card 511 \"Name=Reed Scout\" Kind=1 Attack=800 Defense=800\n"
+    "card 512 \"Name=Tide Caller\" Kind=1 Attack=900 Defense=700\n"
+    "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\nopen BattleForm\n";
+
+}  // namespace
+
+TEST(QtBackend, AWindowShowsExactlyTheTitleBarButtonsOfItsForm) {
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto& form = game.windows.Get<SampleForm>(game);
+  struct Case {
+    int border;
+    bool controlBox, maxButton, close, maximise, fixedSize;
+  };
+  for (const Case& k : {Case{3, false, true, false, false, true}, Case{1, true, true, true, false, true},
+                        Case{2, true, true, true, true, false}, Case{2, true, false, true, false, false}}) {
+    SCOPED_TRACE(k.border);
+    // The design sets the sample's own style; set the case after it.
+    forms::Load(game, form);
+    form.borderStyle = k.border;
+    form.controlBox = k.controlBox;
+    form.maxButton = k.maxButton;
+    forms::Show(game, form);
+    qt::FormWindow* w = ui.WindowOf(form);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowCloseButtonHint), k.close);
+    EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), k.maximise);
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), k.fixedSize);
+    forms::Unload(game, form);
+  }
+}
+
+TEST(QtBackend, TheDuelWindowRefusesToBeClosedMidDuel) {
+  // It has no close box: none is offered, and a close request from the
+  // desktop (Alt+F4) leaves the duel going.
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run(kDuelStart));
+  forms::Form& battle = s.Form("BattleForm");
+  qt::FormWindow* w = s.ui.WindowOf(battle);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  const int hand = s.game->Duel.HandCount[core::PlayerSide];
+  EXPECT_GT(hand, 0);
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(battle.loaded && battle.visible);
+  EXPECT_EQ(s.game->Duel.HandCount[core::PlayerSide], hand);
+  EXPECT_TRUE(s.Run("expect shown BattleForm\nexpect enabled BattleForm.DoneButton\n"));
+}
+
+TEST(QtBackend, TheDiscardDialogDrawsTheCardItBrowsedTo) {
+  // Mid-browse the dialog's window shows the card the next Choose discards;
+  // its picture is kept for the documentation.
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run(kDuelStart));
+  QImage shot;
+  std::string shownName, shownNumber;
+  s.person.SetHand("DiscardForm", [&](forms::Form& f) {
+    std::string why;
+    ASSERT_TRUE(s.driver.Click(*s.game, f, "Command3D2", -1, &why)) << why;
+    qt::FormWindow* w = s.ui.WindowOf(f);
+    ASSERT_NE(w, nullptr);
+    shownName = static_cast<QLabel*>(w->WidgetOf("CardNamePanel", -1))->text().toStdString();
+    shownNumber = static_cast<QLabel*>(w->WidgetOf("CardToDiscardPanel", -1))->text().toStdString();
+    shot = w->grab().toImage();
+    ASSERT_TRUE(s.driver.Click(*s.game, f, "Command3D3", -1, &why)) << why;
+  });
+  ASSERT_TRUE(s.Run("hand 1 511 512 501 501 501 501 501\nphase 1 6\nclick BattleForm.DoneButton\nexpect skip-boxes\n"
+                    "check cemetery 1 512\n"));
+  EXPECT_EQ(shownName, "Tide Caller");
+  EXPECT_EQ(shownNumber, "2");
+  ASSERT_FALSE(shot.isNull());
+  shot.save(QString::fromStdString((std::filesystem::temp_directory_path() / "morvask_discard_browse.png").string()));
 }
