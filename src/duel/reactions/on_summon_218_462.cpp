@@ -161,19 +161,6 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
   core::ShuffleDeck(g, PlayerSide);
 }
 
-// 448: the opponent may negate it with a hand card, which destroys the
-// summoned monster; after the extra sacrifice the opponent's whole hand is discarded.
-void DiscardOpponentHand448(Game& g, const SummonEvent& e) {
-  if (e.summonKind != 7) return;
-  if (HandCardNegation(g, OpponentSide, 448)) {
-    DestroyMonster(g, PlayerSide, e.slot, 0);
-    return;
-  }
-  if (g.Targeting.SummonEffectChosen != -1) return;
-  AnnounceOnSummon(g, e, "Effect");
-  DiscardWholeHand(g, OpponentSide);
-}
-
 // 459: monsters of the summoned monster's type come back from the player's
 // cemetery through the cemetery dialog, the cost paid once.
 void ReviveOfSubType459(Game& g, const SummonEvent& e) {
@@ -223,7 +210,7 @@ constexpr OnSummonEffect kEffects[] = {
     {218, SearchNamedCard218},       {264, DestroyOfSubType264},     {291, SearchBySubKind291},
     {316, CopyStrength316},          {319, TurnsToDefence319},       {378, MarkCountdownTarget378},
     {381, DestroysOtherMonsters381}, {392, SummonLowLevelFromHand392}, {403, AttackDirectly403},
-    {411, SummonPartnerFromDeck411}, {428, ReturnsFaceDownCards428}, {448, DiscardOpponentHand448},
+    {411, SummonPartnerFromDeck411}, {428, ReturnsFaceDownCards428}, {448, DiscardsOtherHand448},
     {459, ReviveOfSubType459},       {462, WeakenFaceUpMonster462},
 };
 

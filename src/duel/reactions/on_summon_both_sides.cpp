@@ -13,7 +13,9 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/effect_helpers.h"
 #include "duel/reactions/summon_stages.h"
+#include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 
@@ -61,6 +63,19 @@ void ReturnsFaceDownCards428(Game& g, const SummonEvent& e) {
       if (t.CardNumber > 0 && t.FaceDown == 1) core::ReturnMagicTrapToHand(g, side, s);
     }
   }
+}
+
+// The other side may negate it with a hand card, which destroys the summoned
+// monster; after the extra sacrifice the other side's whole hand is discarded.
+void DiscardsOtherHand448(Game& g, const SummonEvent& e) {
+  if (e.summonKind != 7) return;
+  if (HandCardNegation(g, Other(e), 448)) {
+    DestroyMonster(g, e.side, e.slot, 0);
+    return;
+  }
+  if (!ExtraSacrificePaid(g)) return;
+  AnnounceOnSummon(g, e, "Effect");
+  DiscardWholeHand(g, Other(e));
 }
 
 void PlacesMagicCounters467(Game& g, const SummonEvent& e) {

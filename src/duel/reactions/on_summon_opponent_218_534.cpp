@@ -116,19 +116,6 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
   core::ShuffleDeck(g, OpponentSide);
 }
 
-// 448: the player may negate it with a hand card, which destroys the
-// summoned monster; after the extra sacrifice the player's whole hand is discarded.
-void DiscardPlayerHand448(Game& g, const SummonEvent& e) {
-  if (e.summonKind != 7) return;
-  if (HandCardNegation(g, PlayerSide, 448)) {
-    DestroyMonster(g, OpponentSide, e.slot, 0);
-    return;
-  }
-  if (g.Targeting.SummonEffectChosen != -1) return;
-  AnnounceOnSummon(g, e, "Effect");
-  DiscardWholeHand(g, PlayerSide);
-}
-
 // 459: weak monsters of the summoned monster's type come back from the
 // opponent's cemetery, drawn at random; the draws end once none is left.
 void ReviveOfSubType459(Game& g, const SummonEvent& e) {
@@ -208,7 +195,7 @@ constexpr OnSummonEffect kEffects[] = {
     {218, SearchNamedCard218},         {291, SearchBySubKind291},        {319, TurnsToDefence319},
     {378, MarkCountdownTarget378},     {381, DestroysOtherMonsters381},  {392, SummonLowLevelFromHand392},
     {403, AttackDirectly403},          {411, SummonPartnerFromDeck411},  {428, ReturnsFaceDownCards428},
-    {448, DiscardPlayerHand448},       {459, ReviveOfSubType459},        {462, WeakenFaceUpMonster462},
+    {448, DiscardsOtherHand448},       {459, ReviveOfSubType459},        {462, WeakenFaceUpMonster462},
     {467, PlacesMagicCounters467},     {507, PlacesMagicCounters467},    {518, DestroysOtherFaceUpMonsters518},
     {522, RemovesOtherMagicTraps522},  {524, ReturnsOtherMonsters524},   {530, ReviveByName530},
     {534, DamagesOtherSide534},

@@ -69,6 +69,7 @@ std::span<const OnSummonEffect> OpponentOnSummon551To932();
 void TurnsToDefence319(Game& g, const SummonEvent& e);
 void DestroysOtherMonsters381(Game& g, const SummonEvent& e);
 void ReturnsFaceDownCards428(Game& g, const SummonEvent& e);
+void DiscardsOtherHand448(Game& g, const SummonEvent& e);
 void PlacesMagicCounters467(Game& g, const SummonEvent& e);
 void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e);
 void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e);
