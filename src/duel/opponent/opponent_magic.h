@@ -4,6 +4,8 @@
 // them. Each walks the hand (or its zones) by fixed rules and plays what the
 // board allows.
 
+#include <cstdint>
+
 namespace morvask {
 struct Game;
 }
@@ -58,5 +60,22 @@ void OpponentPlacesExtraDrawCard(Game& g);    // effect 126
 void OpponentPlacesAttachedCard(Game& g);     // effect 494
 void OpponentPlacesQuickTrapCard(Game& g);    // effect 209
 void OpponentPlaysExtraTurnField(Game& g);    // effect 196
+
+// ---- The opponent's summons, searches, tokens, placed cards and monster effects ----
+
+// Steps 5, 6, 8 and 9: the first set, the deck switch, the name search and
+// the permanent card placed for life points.
+void OpponentSetsFirstCards(Game& g);  // traps and the magic cards of effects 157, 643 and 710
+void OpponentSwitchesDecks(Game& g);   // effect 334
+void OpponentSearchesByName(Game& g);  // effect 422
+void OpponentPaysToPlace(Game& g);     // effect 127
+// Steps 30 to 32: the revive magic, the normal-monster revive and the placed
+// card that calls a monster back by name. A monster entering play from the
+// revive step to the end of the named revive counts as brought back from a
+// cemetery.
+void OpponentRevives(Game& g);               // effect 6, through OpponentRevive
+void OpponentRevive(Game& g, int16_t index);  // the revive card at that hand position
+void OpponentRevivesNormalMonster(Game& g);  // effect 548
+void OpponentRevivesByName(Game& g);         // effect 541
 
 }  // namespace morvask::duel
