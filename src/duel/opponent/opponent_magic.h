@@ -77,5 +77,14 @@ void OpponentRevives(Game& g);               // effect 6, through OpponentRevive
 void OpponentRevive(Game& g, int16_t index);  // the revive card at that hand position
 void OpponentRevivesNormalMonster(Game& g);  // effect 548
 void OpponentRevivesByName(Game& g);         // effect 541
+// Steps 33 and 34: the token card with two effects, and the sub-type zone
+// card placed and then used for a monster from the hand.
+void OpponentPlaysTokens(Game& g);   // effect 687
+void OpponentUsesZoneCard(Game& g);  // effect 517
+// Steps 35 to 38: before the summon choice.
+void OpponentSearchesWithMonster(Game& g);      // effect 669, a hand monster discarded
+void OpponentLowersSummonLevels(Game& g);       // effect 593
+void OpponentSummonsByLevel(Game& g);           // effect 697
+void OpponentReverseSummonsForEffect(Game& g);  // effect 732
 
 }  // namespace morvask::duel
