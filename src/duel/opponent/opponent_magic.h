@@ -86,5 +86,11 @@ void OpponentSearchesWithMonster(Game& g);      // effect 669, a hand monster di
 void OpponentLowersSummonLevels(Game& g);       // effect 593
 void OpponentSummonsByLevel(Game& g);           // effect 697
 void OpponentReverseSummonsForEffect(Game& g);  // effect 732
+// Steps 41 to 45: after the summon choice.
+void OpponentSacrificesForNamedMonster(Game& g);  // effect 855
+void OpponentSummonsFromDeckTop(Game& g);         // effect 430
+void OpponentDestroysNamedForSummon(Game& g);     // effect 32
+void OpponentPlaysRitual(Game& g);                // effect 29
+void OpponentSummonsNamedCard(Game& g);           // effect 16
 
 }  // namespace morvask::duel
