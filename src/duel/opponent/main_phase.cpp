@@ -77,7 +77,7 @@ const MainPhaseStep kSteps[] = {
     {47, "effect 204: an attack boost for one monster type", OpponentBoostsMonsterType},
     {48, "effect 195: the player's strongest face-up monster destroyed", OpponentDestroysStrongest},
     {49, "the hand-attack magic a second time", OpponentPlaysHandMagic},
-    {50, "the monster effects", nullptr},
+    {50, "the monster effects", OpponentUsesMonsterEffects},
     {51, "face-up placed cards of effect 684 take equipment from the cemetery", nullptr},
     {52, "effect 45: a monster of the player destroyed for life points", OpponentDestroysForLife},
     {53, "effect 99 placed", OpponentPlacesHandLimitCard},

@@ -85,6 +85,7 @@ const script::RoutineTable& Routines() {
       {"OpponentDestroysNamedForSummon", {0, [](Game& g, Values&) { OpponentDestroysNamedForSummon(g); return 0; }}},
       {"OpponentPlaysRitual", {0, [](Game& g, Values&) { OpponentPlaysRitual(g); return 0; }}},
       {"OpponentSummonsNamedCard", {0, [](Game& g, Values&) { OpponentSummonsNamedCard(g); return 0; }}},
+      {"OpponentUsesMonsterEffects", {0, [](Game& g, Values&) { OpponentUsesMonsterEffects(g); return 0; }}},
       {"EnableDuelButtons", {1, [](Game& g, Values& v) { EnableDuelButtons(g, v[0]); return 0; }}},
       {"ChooseDiscards", {1, [](Game& g, Values& v) { ChooseDiscards(g, v[0]); return int{v[0]}; }}},
       {"SortOpponentHand", {0, [](Game& g, Values&) { SortOpponentHand(g); return 0; }}},

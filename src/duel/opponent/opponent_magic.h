@@ -5,6 +5,7 @@
 // board allows.
 
 #include <cstdint>
+#include <span>
 
 namespace morvask {
 struct Game;
@@ -92,5 +93,11 @@ void OpponentSummonsFromDeckTop(Game& g);         // effect 430
 void OpponentDestroysNamedForSummon(Game& g);     // effect 32
 void OpponentPlaysRitual(Game& g);                // effect 29
 void OpponentSummonsNamedCard(Game& g);           // effect 16
+// Step 50: the monsters' effects used by rule; EffectChoice 1 afterwards
+// asks for another pass of the main phase. The second form runs the
+// effects from a table of the caller's.
+struct MonsterEffectRow;
+void OpponentUsesMonsterEffects(Game& g);
+void OpponentUsesMonsterEffectsIn(Game& g, std::span<const MonsterEffectRow> table);
 
 }  // namespace morvask::duel
