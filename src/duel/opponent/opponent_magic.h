@@ -70,6 +70,18 @@ void OpponentSetsFirstCards(Game& g);  // traps and the magic cards of effects 1
 void OpponentSwitchesDecks(Game& g);   // effect 334
 void OpponentSearchesByName(Game& g);  // effect 422
 void OpponentPaysToPlace(Game& g);     // effect 127
+// Steps 22 and 24 to 29: the sub-type search in the cemetery, the support
+// trap, the named monster, the deck summon by name, the trap monsters and
+// the two roulettes.
+void OpponentFetchesFromCemetery(Game& g);    // effect 393
+void OpponentTurnsUpSupportTrap(Game& g);     // effect 874
+void OpponentCallsNamedMonster(Game& g);      // effect 479
+void OpponentSummonsFromDeckByName(Game& g);  // effect 946
+void OpponentTrapsBecomeMonsters(Game& g);    // effects 329, then 481, 728 and 942
+void OpponentCyclesHand(Game& g);             // effect 70
+void OpponentCyclesDeck(Game& g);             // effect 77
+// Step 23: the deck search for a monster and the two-effect cards.
+void OpponentPlaysChoiceCards(Game& g);  // effects 429 and 717 to 720
 // Steps 30 to 32: the revive magic, the normal-monster revive and the placed
 // card that calls a monster back by name. A monster entering play from the
 // revive step to the end of the named revive counts as brought back from a
@@ -99,5 +111,13 @@ void OpponentSummonsNamedCard(Game& g);           // effect 16
 struct MonsterEffectRow;
 void OpponentUsesMonsterEffects(Game& g);
 void OpponentUsesMonsterEffectsIn(Game& g, std::span<const MonsterEffectRow> table);
+// Step 61, before the last summon choice: the deck search by sub-kind and
+// the field magic.
+void OpponentPlaysSearchMagic(Game& g);  // effects 433, 145, 144 and field cards
+// Steps 51, 62, 66 and 69: the cards and monsters already on the field.
+void OpponentFeedsOnEquipment(Game& g);       // effect 684
+void OpponentJoinsUnionMonsters(Game& g);     // union monsters to their partners
+void OpponentTurnsMonstersFaceDown(Game& g);  // effects 400, 524 and 745
+void OpponentSendsMonsterBack(Game& g);       // effect 767
 
 }  // namespace morvask::duel

@@ -120,5 +120,9 @@ int16_t PositionByAttack(const Game& g, int16_t card);
 // The opponent's face-up monster slot holding that card number (the first,
 // or the last when `last`); 0 when none.
 int16_t OpponentFaceUpSlotOf(Game& g, int16_t card, bool last = false);
+// The played card becomes the field card, the opponent's (owner 0): a
+// field card in play first goes to its owner's cemetery, without its
+// leave-play effects.
+void ReplaceFieldCardForOpponent(Game& g, const OpponentPlay& p);
 
 }  // namespace morvask::duel
