@@ -5,12 +5,15 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/screen/discard_form.h"
+#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -171,6 +174,66 @@ bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) 
 
 void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card) {
   if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card);
+}
+
+}  // namespace morvask::duel
+
+// ---- Steps of the monster effects of codes 568 to 928 ----
+
+namespace morvask::duel {
+
+void DiscardDialogTimes(Game& g, int16_t times) {
+  for (int16_t n = 0; n < times && !core::DuelOver(g); ++n) {
+    g.Duel.DiscardsRemaining = 1;
+    DiscardForm& form = g.windows.Get<DiscardForm>(g);
+    forms::Load(g, form);
+    if (!form.loaded) return;
+    form.C("cmdCancel").visible = true;
+    forms::Show(g, form, true);
+  }
+}
+
+void OpponentDiscardsOneByOne(Game& g, int16_t times) {
+  for (int16_t n = 0; n < times && !core::DuelOver(g); ++n) OpponentDiscards(g, 1);
+}
+
+void DestroyReportingPair(Game& g, int16_t side, int16_t slot) {
+  if (!MonsterOccupied(g, side, slot)) return;
+  core::SpecialSummonFromHandOrDeck(g, side, core::Mon(g, side, slot).EffectCode, 0);
+  DestroyMonster(g, side, slot, 0);
+}
+
+void ClosePairedSummon(Game& g, int16_t side) { core::SpecialSummonFromHandOrDeck(g, side, 0, -1); }
+
+void ClosePairedSummons(Game& g) {
+  ClosePairedSummon(g, core::PlayerSide);
+  ClosePairedSummon(g, core::OpponentSide);
+}
+
+bool FieldCardOfSide(Game& g, int16_t side, int16_t card, bool byAlias) {
+  const core::FieldCard& f = g.Duel.FieldCardSlot;
+  if (f.CardNumber <= 0 || card <= 0) return false;
+  if ((f.Owner == 1) != (side == core::PlayerSide)) return false;
+  return f.CardNumber == card || (byAlias && core::CardOf(g, f.CardNumber).NameAlias == card);
+}
+
+int16_t FirstPileEntry(const Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& qualifies) {
+  return FirstCandidate(PileCount(g, side, pile), [&](int16_t i) { return qualifies(PileCard(g, side, pile, i)); });
+}
+
+void SummonOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t card, int16_t position,
+                     int16_t keepNormalSummon, int16_t summonKind) {
+  if (core::DuelOver(g) || !TakeCopyOut(g, side, pile, index, card)) return;
+  core::PutMonsterIntoPlay(g, side, card, position, 0, 1, keepNormalSummon, summonKind);
+}
+
+void SearchDeckEntryToHand(Game& g, int16_t side, int16_t index) {
+  const int16_t card = PileCard(g, side, Pile::Deck, index);
+  if (card == 0) return;
+  // The card leaves the deck before it reaches the hand, so it is never in both.
+  TakeFromPile(g, side, Pile::Deck, index);
+  core::AddCardToHand(g, side, card);
+  core::ShuffleDeck(g, side);
 }
 
 }  // namespace morvask::duel

@@ -95,4 +95,33 @@ bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
 // position the player is asked for.
 void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card);
 
+// ---- Steps of the monster effects of codes 568 to 928 ----
+
+// The player's discard dialog opened `times` times, modal, each opening with
+// its "Done" button shown: "Done" skips that one discard and the effect goes
+// on. Nothing more once the duel has ended.
+void DiscardDialogTimes(Game& g, int16_t times);
+// The computer's discard rule run `times` times for one card each.
+void OpponentDiscardsOneByOne(Game& g, int16_t times);
+// A sweep's destruction with the paired-summon record: the monster's own
+// effect code is reported for its side first, then it is destroyed.
+void DestroyReportingPair(Game& g, int16_t side, int16_t slot);
+// The summon offer the reports of a sweep built up, made and closed for one
+// side; ClosePairedSummons does the player's, then the opponent's.
+void ClosePairedSummon(Game& g, int16_t side);
+void ClosePairedSummons(Game& g);
+// Whether the field card in play is `card` (by its number, or also by its
+// card's name alias when `byAlias`) and was played by the side.
+bool FieldCardOfSide(Game& g, int16_t side, int16_t card, bool byAlias);
+// The first entry of the side's pile whose card the test accepts; 0 none.
+int16_t FirstPileEntry(const Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& qualifies);
+// A card summoned out of a pile leaves it first (at that entry, or at its
+// last entry when it moved), then enters play; nothing when it is no
+// longer there or the duel has ended.
+void SummonOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t card, int16_t position,
+                     int16_t keepNormalSummon, int16_t summonKind);
+// The side's deck card at that entry goes to its hand and the deck is
+// shuffled (the search of a deck for one card).
+void SearchDeckEntryToHand(Game& g, int16_t side, int16_t index);
+
 }  // namespace morvask::duel
