@@ -94,6 +94,27 @@ TEST_F(MonsterEffectUsesTest, AbsorptionTakesTheStrongestMonsterOnce) {
   EXPECT_EQ(core::Mon(g, 1, 5).CardNumber, 51);
 }
 
+TEST_F(MonsterEffectUsesTest, ThePaidBattleSkipNeedsMoreThanTwiceItsCost) {
+  Card(58, 1, 0, 4, 1000, 1000, 714);
+  Monster(2, 1, 58).EffectParam3 = 500;
+  Monster(1, 1, 57);
+  d.LifePoints[2] = 1000;
+  Run();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(d.SkipBattleCount[1], 0);
+  d.LifePoints[2] = 1001;
+  Run();
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Effect|Your opponent activates this card's effect!"}));
+  EXPECT_EQ(d.LifePoints[2], 501);
+  EXPECT_EQ(d.SkipBattleCount[1], 1);
+  // Against a weaker first face-up monster of a small field it is not used.
+  d.SkipBattleCount[1] = 0;
+  core::Mon(g, 1, 1).Attack = 900;
+  d.LifePoints[2] = 4000;
+  Run();
+  EXPECT_EQ(d.SkipBattleCount[1], 0);
+}
+
 TEST_F(MonsterEffectUsesTest, AnEffectThatRaisesItsMarkRunsTheMainPhaseAgain) {
   static int passes = 0;
   static const duel::MainPhaseStep steps[] = {
