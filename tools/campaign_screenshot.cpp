@@ -4,8 +4,9 @@
 //   xvfb-run -s "-screen 0 1280x1024x24" ./game/campaign_screenshot docs/map.png GameMapForm
 //
 // WINDOW is NewGameForm (the introduction's first page), GameMapForm (the
-// map of a career a few levels in) or AreaForm (Stage 1 with a character
-// met; the character's words are a sample, given as a text resource).
+// map of a career a few levels in), AreaForm (Stage 1 with a character
+// met; the character's words are a sample, given as a text resource) or
+// frmStory (the first page of the story's first chapter).
 
 #include <QApplication>
 #include <QPixmap>
@@ -59,7 +60,7 @@ std::string SampleDeck() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: campaign_screenshot OUTPUT.png NewGameForm|GameMapForm|AreaForm\n");
+    std::fprintf(stderr, "usage: campaign_screenshot OUTPUT.png NewGameForm|GameMapForm|AreaForm|frmStory\n");
     return 2;
   }
   std::string output = argv[1];
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   game.Campaign.DuelistLevel = 4;
   game.Campaign.TotalWins = 14;
   game.Session.CurrentArea = 1;
+  // The storyline runs with its first chapter due, as on a new career's map.
+  game.Campaign.StoryActive = 1;
+  game.Campaign.StoryChapterCounter = 0;
+  if (windowName == "frmStory") game.World.StoryDuel = -1;
   if (!base::GetTextResource(101)) {
     game.ResourceFixtures[101] = SampleDialogue();
     game.ResourceFixtures[1011] = SampleDeck();

@@ -4,7 +4,7 @@
 //
 //   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm
 //
-// WINDOW is DeckForm, ShopForm or StatusForm.
+// WINDOW is DeckForm, ShopForm, StatusForm or DebugForm.
 
 #include <QApplication>
 #include <QTimer>
@@ -26,7 +26,7 @@ using namespace morvask;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm\n");
+    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm\n");
     return 2;
   }
   std::string output = argv[1];

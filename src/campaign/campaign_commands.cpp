@@ -115,6 +115,8 @@ FieldRef WorldField(Runner& r, const Args& a, size_t indexCount) {
   if (name == "PlayStartTime") return want(0), FieldRef(&g.Session.PlayStartTime);
   if (name == "OpponentDeck")
     return want(1), FieldRef(&Entry(r, name, g.Duel.NextDuelDeck[core::OpponentSide], index));
+  if (name == "PlayerDeck")
+    return want(1), FieldRef(&Entry(r, name, g.Duel.NextDuelDeck[core::PlayerSide], index));
   if (name == "PackCards") return want(1), FieldRef(&Entry(r, name, g.Session.PackCards, index));
   if (name == "RewardCards")
     return want(1), FieldRef(&Entry(r, name, g.windows.Get<duel::WinCardForm>(g).RewardCards, index));

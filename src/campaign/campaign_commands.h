@@ -27,7 +27,8 @@
 //                                DuelStake, CurrentArea, OpponentCharacter,
 //                                PlayStartTime, PackCards I,
 //                                RewardCards I, OpponentDeck I (the
-//                                opponent's next-duel deck)
+//                                opponent's next-duel deck), PlayerDeck I
+//                                (the player's)
 //   expect-world NAME [INDEX] VALUE
 //                                checks one
 //   campaign ROUTINE ARG...      runs a campaign routine by name, as one event

@@ -6,10 +6,16 @@
 #include "campaign/about_form.h"
 #include "campaign/area_form.h"
 #include "campaign/credits_form.h"
+#include "campaign/deck_make_form.h"
+#include "campaign/dia_edit_form.h"
 #include "campaign/game_map_form.h"
 #include "campaign/new_game_form.h"
 #include "campaign/setup_form.h"
+#include "campaign/story_form.h"
 #include "campaign/title_form.h"
+#include "collection/card_listing_form.h"
+#include "collection/code_form.h"
+#include "collection/debug_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/pack_forms.h"
@@ -81,6 +87,12 @@ const std::pair<const char*, Factory> kForms[] = {
     {"BuySpecialForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::BuySpecialForm>(g); }},
     {"SellSingleForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::SellSingleForm>(g); }},
     {"PasswordForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::PasswordForm>(g); }},
+    {"frmStory", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmStory>(g); }},
+    {"DebugForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::DebugForm>(g); }},
+    {"CodeForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::CodeForm>(g); }},
+    {"CardListingForm", [](Game& g) -> forms::Form& { return g.windows.Get<collection::CardListingForm>(g); }},
+    {"frmDIAEdit", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmDIAEdit>(g); }},
+    {"frmDeckMake", [](Game& g) -> forms::Form& { return g.windows.Get<campaign::frmDeckMake>(g); }},
 };
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "campaign/dialogue_files.h"
+
+#include <vector>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "campaign/dia_edit_form.h"
+#include "forms/ui.h"
+#include "game/game.h"
+
+namespace morvask::campaign {
+
+namespace {
+
+void CantMessage(Game& g, const std::string& text) { g.ui.MsgBox(text, forms::Exclamation, "Can't"); }
+
+}  // namespace
+
+std::string FixedDialogueText(std::string_view text) {
+  std::string fixed(text.substr(0, DialogueTextWidth));
+  fixed.resize(DialogueTextWidth, ' ');
+  return fixed;
+}
+
+DialogueBuffer BlankDialogueBuffer() {
+  DialogueBuffer buffer;
+  buffer.fill(std::string(DialogueTextWidth, ' '));
+  return buffer;
+}
+
+DialogueBuffer& SharedDialogueBuffer(Game& g) { return g.windows.Get<frmDIAEdit>(g).DialogueText; }
+
+std::optional<std::filesystem::path> CharacterDataFile(Game& g, std::string_view folder, std::string_view name) {
+  const bool separator = name.find_first_of("\\/:") != std::string_view::npos;
+  const bool parent = name == "." || name == "..";
+  if (name.empty() || separator || parent) {
+    CantMessage(g, "Only the name of a file in the character data folder can be used.");
+    return std::nullopt;
+  }
+  std::filesystem::path path = g.Resolve(base::JoinGamePath(folder, name));
+  if (path.empty()) {
+    CantMessage(g, "Only the name of a file in the character data folder can be used.");
+    return std::nullopt;
+  }
+  return path;
+}
+
+bool ReadDialogueText(Game& g, const std::filesystem::path& file, DialogueBuffer& buffer) {
+  std::optional<std::string> bytes = base::ReadWholeFile(file);
+  if (!bytes) {
+    CantMessage(g, "The file " + file.filename().string() + " could not be read.");
+    return false;
+  }
+  std::vector<std::string> lines = base::SplitLines(*bytes);
+  if (lines.size() < DialogueFileLines) {
+    CantMessage(g, "The file " + file.filename().string() + " holds fewer than 72 lines.");
+    return false;
+  }
+  for (int i = 0; i < DialogueFileLines; ++i) buffer[i] = FixedDialogueText(lines[i]);
+  return true;
+}
+
+std::string DialogueRecord(const DialogueBuffer& buffer) {
+  std::string record;
+  record.reserve(DialogueRecordBytes);
+  for (const std::string& text : buffer) record += FixedDialogueText(text);
+  return record;
+}
+
+bool ConvertDialogueFile(Game& g, std::string_view name) {
+  std::optional<std::filesystem::path> file = CharacterDataFile(g, g.Session.CharDatFolder, name);
+  if (!file) return false;
+  DialogueBuffer& buffer = SharedDialogueBuffer(g);
+  if (!ReadDialogueText(g, *file, buffer)) return false;
+  // The record goes over the beginning of the file; what lies beyond it stays.
+  std::string bytes = base::ReadWholeFile(*file).value_or(std::string());
+  const std::string record = DialogueRecord(buffer);
+  if (bytes.size() < record.size()) bytes.resize(record.size());
+  bytes.replace(0, record.size(), record);
+  if (!base::WriteFileReplacing(*file, bytes)) {
+    CantMessage(g, "The file " + file->filename().string() + " could not be written.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace morvask::campaign
