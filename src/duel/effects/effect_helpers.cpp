@@ -12,6 +12,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/monster_effects.h"
 #include "duel/effects/played_effects.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
@@ -357,6 +358,55 @@ void DiscardWholeHand(Game& g, int16_t side) {
     core::CompactHand(g, side);
     d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
   }
+}
+
+}  // namespace morvask::duel
+
+// ---- Steps shared by the reverse effects ----
+
+namespace morvask::duel {
+
+bool SlotHoldsCard(Game& g, int16_t side, int16_t slot, int16_t card) {
+  return card > 0 && MonsterOccupied(g, side, slot) && core::Mon(g, side, slot).CardNumber == card;
+}
+
+int16_t StrongestMonsterSlot(Game& g, int16_t side, const std::function<bool(int16_t slot)>& qualifies) {
+  int16_t taken = 0;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    if (!MonsterOccupied(g, side, s) || !qualifies(s)) continue;
+    if (taken == 0) {
+      taken = s;
+      continue;
+    }
+    const core::MonsterSlot& m = core::Mon(g, side, s);
+    const core::MonsterSlot& best = core::Mon(g, side, taken);
+    if (m.Attack > best.Attack || m.Defense > best.Defense) taken = s;
+  }
+  return taken;
+}
+
+void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot) {
+  g.Duel.ActingSide = actingSide;
+  DestroyMonster(g, side, slot, 0);
+  g.Duel.ActingSide = g.Duel.WhoseTurn;
+}
+
+void ShowDiscardDialogWithDone(Game& g) {
+  if (core::DuelOver(g)) return;
+  g.Duel.DiscardsRemaining = 1;
+  DiscardForm& form = g.windows.Get<DiscardForm>(g);
+  forms::Load(g, form);
+  if (!form.loaded) return;
+  form.C("cmdCancel").visible = true;
+  forms::Show(g, form, true);
+}
+
+void ReverseDrawP1(Game& g, const ReverseEffectCall& c) {
+  AnnounceEffect(g, c.card,
+                 Mirror(c.side, "Your card's effect is activated!",
+                        "Your opponent's " + c.name + "'s reverse effect is activated!"),
+                 "Reverse Effect");
+  DrawWithAnswer(g, c.side, c.p1);
 }
 
 }  // namespace morvask::duel

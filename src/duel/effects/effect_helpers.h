@@ -195,3 +195,29 @@ void DrawWithAnswer(Game& g, int16_t side, int16_t count);
 void DiscardWholeHand(Game& g, int16_t side);
 
 }  // namespace morvask::duel
+
+namespace morvask::duel {
+
+// ---- Steps shared by the reverse effects ----
+
+struct ReverseEffectCall;
+
+// Whether the side's monster slot 1 to 5 still holds that card; the steps
+// that act on a turned monster test it, as a battle may have removed it.
+bool SlotHoldsCard(Game& g, int16_t side, int16_t slot, int16_t card);
+// The side's strongest monster among the occupied slots `qualifies` lets
+// through: the first in slot order, replaced by each later one whose Attack
+// is above that of the one taken or, when its Attack is not above, whose
+// Defense is. The effective values of the last refresh; 0 when none.
+int16_t StrongestMonsterSlot(Game& g, int16_t side, const std::function<bool(int16_t slot)>& qualifies);
+// Destroys a monster (by an effect) on behalf of `actingSide`: ActingSide
+// names it for the one destruction and goes back to WhoseTurn after.
+void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot);
+// The discard dialog once with its "Done" button shown, so the player may
+// also close it without discarding. Nothing once the duel has ended.
+void ShowDiscardDialogWithDone(Game& g);
+// The turned monster's side draws P1 cards, after its announcement; the
+// other side's draw answers follow (codes 100 and 838).
+void ReverseDrawP1(Game& g, const ReverseEffectCall& c);
+
+}  // namespace morvask::duel
