@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache
   qt6-base-dev qt6-multimedia-dev libqt6svg6
+  desktop-file-utils appstream  # check the desktop entry and the software-centre entry
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   lame  # encodes the music that tools/make_music.sh renders

@@ -33,7 +33,16 @@ fs::path MakeProgramFolder(const fs::path& shipped) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(shipped, ec)) {
     if (entry.is_directory()) {
-      fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive, ec);
+      // Folders are linked file by file where the file system allows it:
+      // the card pictures alone are thousands of files, and a script never
+      // changes a shipped file in place.
+      fs::path target = dir / entry.path().filename();
+      fs::copy(entry.path(), target, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+      if (ec) {
+        ec.clear();
+        fs::remove_all(target, ec);
+        fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
+      }
     } else if (entry.is_regular_file()) {
       auto perms = entry.status().permissions();
       if ((perms & fs::perms::owner_exec) != fs::perms::none) continue;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/folder_index.h"
+
 namespace morvask::base {
 
 bool FileExists(const std::filesystem::path& path) {
@@ -14,7 +16,9 @@ bool FileExists(const std::filesystem::path& path) {
 
 bool DeleteFile(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::remove(path, ec);
+  bool removed = std::filesystem::remove(path, ec);
+  NoteFolderChanged();
+  return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -27,6 +31,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+  // Whatever happens below, the folder may have changed (a new file, a
+  // left-over temporary one): the folder indexes read it again.
+  struct NoteChange {
+    ~NoteChange() { NoteFolderChanged(); }
+  } note;
   std::filesystem::path temp = path;
   temp += ".tmp";
   {

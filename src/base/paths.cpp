@@ -19,33 +19,36 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<std::string> SplitParts(std::string_view name) {
+}  // namespace
+
+std::optional<std::vector<std::string>> SplitGamePath(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // a drive letter
   std::vector<std::string> parts;
   std::string current;
+  auto take = [&]() -> bool {
+    if (current.empty() || current == ".") return true;
+    if (current == ".." || current.find('\0') != std::string::npos) return false;
+    parts.push_back(current);
+    return true;
+  };
   for (char c : name) {
     if (c == '\\' || c == '/') {
-      if (!current.empty()) parts.push_back(current);
+      if (!take()) return std::nullopt;
       current.clear();
     } else {
       current += c;
     }
   }
-  if (!current.empty()) parts.push_back(current);
+  if (!take() || parts.empty()) return std::nullopt;
   return parts;
 }
 
-}  // namespace
-
 std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& root,
                                                      std::string_view name) {
-  if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // a drive letter
-  std::vector<std::string> parts = SplitParts(name);
-  if (parts.empty()) return std::nullopt;
+  std::optional<std::vector<std::string>> parts = SplitGamePath(name);
+  if (!parts) return std::nullopt;
   std::filesystem::path current = root;
-  for (const std::string& part : parts) {
-    if (part == "." ) continue;
-    if (part == "..") return std::nullopt;
-    if (part.find('\0') != std::string::npos) return std::nullopt;
+  for (const std::string& part : *parts) {
     std::filesystem::path exact = current / part;
     std::error_code ec;
     if (std::filesystem::exists(exact, ec)) {

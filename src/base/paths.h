@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvask::base {
 
@@ -16,6 +17,11 @@ namespace morvask::base {
 // name would leave the folder ("..", an absolute drive path) or is empty.
 std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& root,
                                                      std::string_view name);
+
+// The parts of a game file name, split at either separator, "." parts
+// dropped; nothing when the name is empty, names a drive, steps out with ".."
+// or holds a NUL.
+std::optional<std::vector<std::string>> SplitGamePath(std::string_view name);
 
 // Joins a folder text and a file name the way the game's code does
 // ("\CARD_PIC\" + "NP_NOR.JPG"), tolerating a missing or doubled separator.

@@ -105,6 +105,7 @@ void frmSetup::runCardCheck() {
   bar.max = CardCount;
   bar.value = 0;
   cards::BuildCardLibrary(g);
+  g.ForgetFolderListings();  // pictures may have been added or removed since
   int found = 0;
   display.text.clear();
   label.caption = "Checking Card Pictures...";
@@ -146,6 +147,7 @@ void frmSetup::runCharCheck() {
   bar.max = CharacterPictureCount;
   bar.value = 0;
   FillCharacterPictures(g);
+  g.ForgetFolderListings();  // pictures may have been added or removed since
   int found = 0;
   display.text.clear();
   label.caption = "Checking Character Pictures...";

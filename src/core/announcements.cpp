@@ -58,7 +58,7 @@ void ShowCardPreview(Game& g, int16_t card) {
     // A picture of its own that cannot be loaded falls back to the frame picture.
     if (!c.PictureFile.empty()) {
       auto own = g.Resolve(g.Session.CardPicFolder + c.PictureFile);
-      if (!own.empty() && g.ui.PictureLoads(own)) file = own.string();
+      if (!own.empty() && g.PictureLoads(own.string())) file = own.string();
     }
     if (file.empty()) {
       std::string frame = FramePicture(c);

@@ -7,21 +7,6 @@
 
 namespace morvask::core {
 
-const cards::CardRecord& CardOf(const Game& g, int card) {
-  if (card < 0 || card > cards::CardCount) return g.CardLibrary[0];
-  return g.CardLibrary[static_cast<size_t>(card)];
-}
-
-MonsterSlot& Mon(Game& g, int side, int slot) {
-  return g.Duel.MonsterSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
-}
-
-MagicTrapSlot& MagicTrap(Game& g, int side, int slot) {
-  return g.Duel.MagicTrapSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
-}
-
-bool DuelOver(const Game& g) { return g.Duel.DuelResult != 0 || g.Duel.DuelEnded; }
-
 forms::Control* DuelControl(Game& g, const std::string& name, int index) {
   forms::Form* f = g.windows.Find("BattleForm");
   if (f == nullptr) return nullptr;

@@ -13,15 +13,25 @@
 namespace morvask::core {
 
 // The card record of a card number; record 0 (no card) for a number outside the table.
-const cards::CardRecord& CardOf(const Game& g, int card);
+// Inline: the rules read cards and slots in every loop.
+inline const cards::CardRecord& CardOf(const Game& g, int card) {
+  if (card < 0 || card > cards::CardCount) return g.CardLibrary[0];
+  return g.CardLibrary[static_cast<size_t>(card)];
+}
 
-MonsterSlot& Mon(Game& g, int side, int slot);
-MagicTrapSlot& MagicTrap(Game& g, int side, int slot);
+// A zone slot of a side; a side or slot outside the arrays throws
+// std::out_of_range.
+inline MonsterSlot& Mon(Game& g, int side, int slot) {
+  return g.Duel.MonsterSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
+}
+inline MagicTrapSlot& MagicTrap(Game& g, int side, int slot) {
+  return g.Duel.MagicTrapSlots.at(static_cast<size_t>(side)).at(static_cast<size_t>(slot));
+}
 
 // True from the duel's first end until the next duel is set up, also after
 // the end-of-duel routine has set DuelResult back to 0. Every step of either
 // turn tests it and stops.
-bool DuelOver(const Game& g);
+inline bool DuelOver(const Game& g) { return g.Duel.DuelResult != 0 || g.Duel.DuelEnded; }
 
 // A control of the duel window for painting; null while the window is not loaded.
 forms::Control* DuelControl(Game& g, const std::string& name, int index = -1);

@@ -15,6 +15,7 @@ Control& Form::Add(ControlKind kind, std::string name, int index) {
   c.index = index;
   c.font = font;
   c.tabIndex = static_cast<int>(controls_.size());
+  byName_[c.name].push_back(&c);
   switch (kind) {
     case ControlKind::Label:
       c.backColor = backColor;
@@ -40,15 +41,15 @@ Control& Form::Add(ControlKind kind, std::string name, int index) {
 }
 
 Control* Form::Find(std::string_view name, int index) {
-  for (Control& c : controls_)
-    if (c.name == name && c.index == index) return &c;
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (Control* c : it->second)
+    if (c->index == index) return c;
   return nullptr;
 }
 
 const Control* Form::Find(std::string_view name, int index) const {
-  for (const Control& c : controls_)
-    if (c.name == name && c.index == index) return &c;
-  return nullptr;
+  return const_cast<Form*>(this)->Find(name, index);
 }
 
 Control& Form::C(std::string_view name, int index) {

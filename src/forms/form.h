@@ -4,8 +4,11 @@
 // the game's routines.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -123,13 +126,17 @@ class Form {
   virtual void OnFormClick() {}
 
   // Drops every control (the forms layer calls it on unload).
-  void ClearControls() { controls_.clear(); }
+  void ClearControls() {
+    controls_.clear();
+    byName_.clear();
+  }
   // Hands every control over and leaves the form with none. The controls keep
   // their addresses, so a handler that unloaded its own form can still read
   // the control it was called with until the event is over.
   std::deque<Control> TakeControls() {
     std::deque<Control> taken = std::move(controls_);
     controls_.clear();
+    byName_.clear();
     return taken;
   }
 
@@ -137,6 +144,14 @@ class Form {
   Game& game_;
   std::string name_;
   std::deque<Control> controls_;
+  // The controls by name, each name's array members in the order they were
+  // added: the board finds its zone controls on every refresh. A deque keeps
+  // its elements' addresses as controls are added.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<Control*>, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace morvask::forms

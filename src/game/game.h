@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/folder_index.h"
 #include "base/random.h"
 #include "base/resources.h"
 #include "campaign/session_state.h"
@@ -72,12 +73,29 @@ struct Game {
   bool KeepPreparedBoard = false;
 
   // Resolves a game file name inside the program folder (see base/paths.h);
-  // an empty path when the name would leave it.
-  // Names that resolved to an existing file are remembered, since the board
-  // resolves every card picture on every refresh.
+  // an empty path when the name would leave it. The folders' listings and
+  // every name's answer are remembered (base/folder_index.h), since the board
+  // resolves every card picture on every refresh; the game's own writes and
+  // ForgetFolderListings() make them read afresh.
   std::filesystem::path Resolve(const std::string& name) const;
 
-  mutable std::unordered_map<std::string, std::filesystem::path> resolvedFiles;
+  // Whether a picture file loads (forms::Ui::PictureLoads), asked of the
+  // interface once per file until the folders change; a file known to load is
+  // only checked to be still there.
+  bool PictureLoads(const std::string& path) const;
+
+  // Reads the program's folders afresh on the next lookups (the picture
+  // set-up's checks, which look for files put in place behind the game).
+  void ForgetFolderListings() const;
+
+ private:
+  // Drops the remembered answers when the folders changed since.
+  void KeepAnswersCurrent() const;
+  mutable base::FolderIndex folderIndex_;
+  mutable std::unordered_map<std::string, std::filesystem::path> resolvedNames_;
+  mutable std::unordered_map<std::string, bool> pictureLoads_;
+
+ public:
 
   // Reseeds the generator from the clock ("Randomize").
   void Randomize();

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -290,8 +292,21 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         if (c.picture.empty()) {
           l->setPixmap(QPixmap());
         } else if (const QPixmap* pix = CachedPixmap(c.picture)) {
-          bool scale = c.stretch || c.kind == K::Image;
-          l->setPixmap(scale ? pix->scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *pix);
+          // A picture larger than its box in the box's proportions (the card
+          // pictures are drawn at twice their boxes' size) is scaled down to
+          // it, like a stretched one; at the screen's pixel ratio, so it stays
+          // sharp on a high-density screen.
+          double aspect = double(pix->width()) * w->height() / std::max(1, pix->height() * w->width());
+          bool larger = pix->width() > w->width() && pix->height() > w->height() && std::abs(aspect - 1.0) < 0.03;
+          bool scale = c.stretch || c.kind == K::Image || larger;
+          if (scale) {
+            qreal ratio = w->devicePixelRatioF();
+            QPixmap fitted = pix->scaled(w->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(ratio);
+            l->setPixmap(fitted);
+          } else {
+            l->setPixmap(*pix);
+          }
         }
         // A picture that does not load keeps the previous one.
       }
@@ -398,7 +413,9 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
 
 void FormWindow::SyncFromModel() {
   syncing_ = true;
-  setWindowTitle(QString::fromStdString(form_.caption));
+  // A window without a caption of its own shows the game's name.
+  setWindowTitle(form_.caption.empty() ? QString::fromUtf8(forms::ApplicationTitle)
+                                       : QString::fromStdString(form_.caption));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(form_.backColor));
   setPalette(pal);

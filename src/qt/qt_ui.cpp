@@ -1,14 +1,12 @@
 #include "qt/qt_ui.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -29,11 +27,7 @@ namespace morvask::qt {
 QtUi::QtUi() = default;
 
 QtUi::~QtUi() {
-  for (auto& [key, m] : music_) {
-    if (m.player) m.player->stop();
-    delete m.player;
-    delete m.output;
-  }
+  music_.reset();
   for (auto& v : viewers_) delete v.data();
 }
 
@@ -208,22 +202,17 @@ void QtUi::OpenTextViewer(const std::filesystem::path& file) {
 }
 
 void QtUi::PlayMusic(forms::Form& form, const std::string& player, const std::filesystem::path& file) {
-  Music& m = music_[form.Name() + "." + player];
-  if (m.player == nullptr) {
-    m.output = new QAudioOutput();
-    m.player = new QMediaPlayer();
-    m.player->setAudioOutput(m.output);
+  if (!musicLoaded_) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;  // silence needs no player yet
+    musicLoaded_ = true;
+    music_ = LoadMusicBackend();
   }
-  m.player->stop();
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;  // no track: silence
-  m.player->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  m.player->play();
+  if (music_) music_->Play(form.Name() + "." + player, file);
 }
 
 void QtUi::StopMusic(forms::Form& form, const std::string& player) {
-  auto it = music_.find(form.Name() + "." + player);
-  if (it != music_.end() && it->second.player) it->second.player->stop();
+  if (music_) music_->Stop(form.Name() + "." + player);
 }
 
 bool QtUi::PictureLoads(const std::filesystem::path& file) {

@@ -15,11 +15,10 @@
 
 #include "forms/ui.h"
 #include "forms/windows.h"
+#include "qt/music_backend.h"
 
 class QEventLoop;
 class QWidget;
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace morvask {
 struct Game;
@@ -66,15 +65,13 @@ class QtUi : public QObject, public forms::Ui {
 
  private:
   void ReportFault(const char* what);
-  struct Music {
-    QMediaPlayer* player = nullptr;
-    QAudioOutput* output = nullptr;
-  };
 
   Game* game_ = nullptr;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
   std::map<const forms::Form*, QEventLoop*> modal_loops_;
-  std::map<std::string, Music> music_;
+  // Made when the first track plays (see qt/music_backend.h).
+  std::unique_ptr<MusicBackend> music_;
+  bool musicLoaded_ = false;
   std::vector<QPointer<QWidget>> viewers_;
   bool ended_ = false;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/files.h"
+#include "base/folder_index.h"
 #include "game/form_catalog.h"
 
 namespace morvask::script {
@@ -471,8 +472,15 @@ void Runner::RegisterBuiltins() {
     auto path = r.game().Resolve(a[1]);
     if (path.empty()) r.Fail("file name leaves the program folder: " + a[1]);
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << a[2];
+    // A new file, never a write through a link into the shipped files.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << a[2];
+    }
+    // A file put in place by the script is one the game may see at once.
+    base::NoteFolderChanged();
   });
   AddCommand("delete", [need](Runner& r, const Args& a) {
     need(a, 2);

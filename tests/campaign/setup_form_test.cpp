@@ -2,6 +2,9 @@
 // files and reports, the picture list, and the OK button's refusal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/files.h"
 #include "campaign/character_pictures.h"
 #include "campaign/settings.h"
@@ -240,4 +243,35 @@ TEST(PictureSetUp, ThePictureListNamesEachCardsPicturesOrSaysItHasNone) {
   EXPECT_EQ(list.substr(list.size() - tail.size()), tail);
   // Three lines per card without pictures, four with: 1433 without.
   EXPECT_EQ(base::SplitLines(list).size(), 6u + 4 + 3 * 1433 + 4);
+}
+
+// The game remembers what its folders hold; the card check looks again, so a
+// picture put in place behind the game's back is found by it, and a picture
+// deleted behind its back no longer counts as one that loads.
+TEST(PictureSetUp, TheCardCheckSeesPicturesAddedOrDeletedBehindTheGame) {
+  TestGame t;
+  Game& g = t.game();
+  cards::CardTable table;
+  cards::BuildCardLibrary(table);
+  int16_t card = 1;
+  while (table[card].PictureFile.empty()) ++card;
+  const std::string name = "\\CARD_PIC\\" + table[card].PictureFile;
+  std::filesystem::path missing = g.Resolve(name);
+  EXPECT_FALSE(g.PictureLoads(missing.string()));
+
+  // Put in place in lower case, without the game's knowledge.
+  std::filesystem::path onDisk = t.folder() / "card_pic" / base::ToLower(table[card].PictureFile);
+  std::filesystem::create_directories(onDisk.parent_path());
+  { std::ofstream(onDisk, std::ios::binary) << "jpeg"; }
+
+  auto& setup = OpenSetup(t);
+  t.ui().QueueAnswer(forms::AnswerNo);  // no report of the missing ones
+  ASSERT_TRUE(forms::Click(g, setup, "cmdCardCheck"));
+  EXPECT_EQ(setup.C("lblCheck").caption, "1 of 1434 pictures found.  (Some may not have pictures at this time.)");
+  EXPECT_EQ(g.CardLibrary[card].PictureFile, table[card].PictureFile) << "the card keeps its picture name";
+  EXPECT_EQ(g.Resolve(name), onDisk);
+  EXPECT_TRUE(g.PictureLoads(onDisk.string()));
+
+  std::filesystem::remove(onDisk);
+  EXPECT_FALSE(g.PictureLoads(onDisk.string())) << "a deleted picture shows what a missing one shows";
 }

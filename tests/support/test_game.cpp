@@ -5,6 +5,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "base/folder_index.h"
+
 namespace morvask::testing {
 
 namespace {
@@ -29,8 +31,12 @@ TestGame::~TestGame() {
 void TestGame::WriteFile(const std::string& name, const std::string& bytes) {
   auto path = folder_ / name;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  // A file the test puts in place is one the game may see at once.
+  base::NoteFolderChanged();
 }
 
 }  // namespace morvask::testing

@@ -1,6 +1,7 @@
 #include "sim/duel_sim.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "campaign/default_decks.h"
+#include "campaign/settings.h"
 #include "campaign/title_form.h"
 #include "cards/card_library.h"
 #include "collection/save_game.h"
@@ -95,13 +97,17 @@ std::string BoardText(const Game& g) {
   return out.str();
 }
 
-using CardCounts = std::map<int16_t, int>;
+// Copies of each card by number, 1 to CardCount: flat, since the checks run
+// after every action.
+using CardCounts = std::array<int, cards::CardCount + 1>;
 
 CardCounts DeckCounts(const Game& g) {
-  CardCounts counts;
+  CardCounts counts{};
   for (int s = 1; s <= 2; ++s)
-    for (int i = 1; i <= core::DeckCapacity; ++i)
-      if (g.Duel.NextDuelDeck[s][i] != 0) ++counts[g.Duel.NextDuelDeck[s][i]];
+    for (int i = 1; i <= core::DeckCapacity; ++i) {
+      int16_t c = g.Duel.NextDuelDeck[s][i];
+      if (c >= 1 && c <= cards::CardCount) ++counts[c];
+    }
   return counts;
 }
 
@@ -114,8 +120,8 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, const CardCo
                             int& removed) {
   const DuelState& d = g.Duel;
   std::ostringstream bad;
-  CardCounts seen;
-  CardCounts inZones;
+  CardCounts seen{};
+  CardCounts inZones{};
   auto pile = [&](const char* what, int s, int count, int capacity, const int16_t* entries) {
     if (count < 0 || count > capacity) {
       bad << what << " count of side " << s << " is " << count << " (limit " << capacity << "); ";
@@ -149,30 +155,28 @@ std::string CheckInvariants(const Game& g, const CardCounts& decks, const CardCo
     if (d.LifePoints[s] < core::LifePointsFloor || d.LifePoints[s] > core::LifePointsCeiling)
       bad << "life points of side " << s << " are " << d.LifePoints[s] << "; ";
   }
-  if (d.FieldCardSlot.CardNumber != 0) ++seen[d.FieldCardSlot.CardNumber];
+  int16_t field = d.FieldCardSlot.CardNumber;
+  if (field >= 1 && field <= cards::CardCount) ++seen[field];
+  else if (field != 0) bad << "the field card slot holds " << field << "; ";
   // Every card is at most where its copies are: none is made or doubled; a
   // card missing from every pile and zone was removed from play.
   int missing = 0;
-  for (const auto& [card, n] : seen) {
-    auto it = decks.find(card);
-    int held = (it == decks.end() ? 0 : it->second) + made[card];
-    if (n <= held) continue;
-    auto z = inZones.find(card);
-    bool entering = z != inZones.end() && z->second >= n - held;
-    // A monster made and gone again inside one click (the opponent's turn)
-    // is never seen in its zone: a card some card of the decks names in its
-    // effect parameters may have been made so.
-    if (entering || makeable.count(card) != 0) made[card] += n - held;
-    else bad << "card " << card << " is on the board " << n << " times, the decks and the monsters made held " << held << "; ";
-  }
-  for (const auto& [card, held] : decks) {
-    auto it = seen.find(card);
-    int n = it == seen.end() ? 0 : it->second;
-    if (n < held) missing += held - n;
-  }
-  for (const auto& [card, held] : made) {
-    auto it = seen.find(card);
-    int n = it == seen.end() ? 0 : it->second;
+  for (int card = 1; card <= cards::CardCount; ++card) {
+    int n = seen[card];
+    int held = decks[card] + made[card];
+    if (n > held) {
+      // A monster made and gone again inside one click (the opponent's turn)
+      // is never seen in its zone: a card some card of the decks names in its
+      // effect parameters may have been made so.
+      bool entering = inZones[card] >= n - held;
+      if (entering || makeable[card] != 0) {
+        made[card] += n - held;
+        held = n;
+      } else {
+        bad << "card " << card << " is on the board " << n << " times, the decks and the monsters made held " << held
+            << "; ";
+      }
+    }
     if (n < held) missing += held - n;
   }
   removed = missing;
@@ -317,6 +321,15 @@ void RandomDeck(const cards::CardTable& table, uint64_t seed, int16_t* deck40) {
   }
 }
 
+void PrepareProgramFolder(const std::filesystem::path& folder) {
+  forms::HeadlessUi ui;
+  ui.quiet = true;
+  auto game = std::make_unique<Game>(ui, folder);
+  campaign::WriteIndexFile(*game, campaign::CardIndexFileName, 0, std::vector<int32_t>(cards::CardCount, 0));
+  campaign::WriteIndexFile(*game, campaign::CharacterIndexFileName, 0,
+                           std::vector<int32_t>(campaign::CharacterPictureCount, 0));
+}
+
 DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& folder) {
   DuelOutcome out;
   forms::HeadlessUi ui;
@@ -363,9 +376,9 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
     return out;
   };
 
-  CardCounts decks;
-  CardCounts made;
-  CardCounts makeable;
+  CardCounts decks{};
+  CardCounts made{};
+  CardCounts makeable{};
   try {
     // The start of a duel as the game makes it: the debug New Game, or a
     // saved deck chosen in the deck choice against a drawn opponent deck.
@@ -388,7 +401,8 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
       if (!forms::Click(g, select, "Deck1Button")) return finish("the deck choice refused Deck 1");
     }
     decks = DeckCounts(g);
-    for (const auto& [card, n] : decks) {
+    for (int16_t card = 1; card <= cards::CardCount; ++card) {
+      if (decks[card] == 0) continue;
       const cards::CardRecord& c = g.CardLibrary[card];
       for (int16_t p : {c.EffectParam1, c.EffectParam2, c.EffectParam3, c.EffectParam4})
         if (p >= 1 && p <= cards::CardCount) ++makeable[p];
@@ -406,7 +420,10 @@ DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& fol
 
     auto& battle = g.windows.Get<duel::BattleForm>(g);
     int removed = 0;
-    std::string bad = CheckInvariants(g, decks, makeable, made, removed);
+    // A duel can end inside the click that starts it (the opponent going
+    // first and winning at once); the board is then the one the duel's end
+    // left for the next duel, not one to check.
+    std::string bad = core::DuelOver(g) ? std::string() : CheckInvariants(g, decks, makeable, made, removed);
     if (!bad.empty()) return finish("after the start: " + bad);
     while (!core::DuelOver(g)) {
       if (!failure.empty()) return finish(failure);

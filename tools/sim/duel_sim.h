@@ -35,6 +35,12 @@ struct DuelOutcome {
 // The card table, built once and copied into each duel's game.
 const cards::CardTable& SharedCardTable();
 
+// Lays out a fresh program folder for duels: the picture index files as the
+// picture set-up writes them for a folder without pictures, so that no duel,
+// the first included, meets the set-up's questions and every seed plays the
+// same duel wherever it runs.
+void PrepareProgramFolder(const std::filesystem::path& folder);
+
 // Plays one duel in a fresh game whose program folder is `folder`.
 DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& folder);
 

@@ -3,7 +3,8 @@
 // summary line. Exits non-zero when any duel failed.
 //
 //   morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]
-//               [--replay SEED] [--quiet]
+//               [--replay SEED] [--each]
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -28,7 +29,7 @@ namespace {
 
 void Usage(std::ostream& out) {
   out << "usage: morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]\n"
-         "                   [--turn-cap N] [--replay SEED] [--max-reports N]\n";
+         "                   [--turn-cap N] [--replay SEED] [--max-reports N] [--each]\n";
 }
 
 // Duel i of a run: its seed, and which decks it plays with.
@@ -49,6 +50,7 @@ fs::path FreshFolder(int worker) {
   fs::path dir = fs::temp_directory_path() /
                  ("morvask-sim-" + std::to_string(getpid()) + "-" + std::to_string(worker) + "-" + std::to_string(rd()));
   fs::create_directories(dir);
+  morvask::sim::PrepareProgramFolder(dir);
   return dir;
 }
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   int maxReports = 5;
   std::string decks = "mixed";
   bool replay = false;
+  bool each = false;  // one line per duel, for comparing runs
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
     else if (a == "--decks") decks = next();
     else if (a == "--turn-cap") turnCap = std::stoi(next());
     else if (a == "--max-reports") maxReports = std::stoi(next());
+    else if (a == "--each") each = true;
     else if (a == "--replay") {
       seed = std::stoull(next());
       duels = 1;
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
   std::atomic<uint64_t> wins{0}, losses{0}, draws{0}, failures{0}, turns{0};
   std::mutex reportLock;
   int reports = 0;
+  std::vector<std::string> eachLines;
   auto start = std::chrono::steady_clock::now();
 
   auto worker = [&](int id) {
@@ -113,6 +118,12 @@ int main(int argc, char** argv) {
       if (replay) std::cerr << "transcript tail:\n" << r.tail << "\nresult " << r.result << " after " << r.turns
                             << " turns and " << r.actions << " actions\n";
       turns += static_cast<uint64_t>(r.turns);
+      if (each) {
+        std::lock_guard<std::mutex> lock(reportLock);
+        eachLines.push_back("seed " + std::to_string(o.seed) + " (" + DeckName(o.decks) + " decks): result " +
+                            std::to_string(r.result) + ", " + std::to_string(r.turns) + " turns, " +
+                            std::to_string(r.actions) + " actions, " + std::to_string(r.removed) + " removed");
+      }
       if (r.result == 1) ++wins;
       else if (r.result == 2) ++losses;
       else if (r.result == 3) ++draws;
@@ -146,6 +157,8 @@ int main(int argc, char** argv) {
   worker(0);
   for (auto& t : pool) t.join();
 
+  std::sort(eachLines.begin(), eachLines.end());
+  for (const std::string& line : eachLines) std::printf("%s\n", line.c_str());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   uint64_t played = std::min<uint64_t>(duels, nextDuel.load());
   std::printf("duels %llu, wins %llu, losses %llu, draws %llu, failures %llu, turns %llu, %.1f duels/s (%d thread%s, %.2f s)\n",

@@ -99,6 +99,12 @@ int16_t RunHandPass(Game& g, const HandPass& pass) {
   for (int16_t sweep = 0; sweep < pass.sweeps; ++sweep) {
     const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
     for (int16_t i = 1; i <= bound; ++i) {
+      // Most hand cards are not of the pass's code: test that on the card
+      // table before copying the card's record out for the play.
+      const int16_t card = g.Duel.Hand[Opponent][i];
+      if (card <= 0 || OpponentMagicLocked(g)) continue;
+      const cards::CardRecord& rec = core::CardOf(g, card);
+      if (rec.EffectCode != pass.code || (!pass.anyKind && rec.Kind != 2)) continue;
       const OpponentPlay p = OpponentPlayAt(g, i);
       if (!HandCardFitsPass(g, pass, p)) continue;
       pass.play(g, p);

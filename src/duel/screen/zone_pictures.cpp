@@ -50,8 +50,9 @@ std::string MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
 // Shows a picture file of the card picture folder; a file that does not load
 // is skipped and the control keeps what it showed.
 void SetPicture(Game& g, forms::Control& control, const std::string& file) {
+  if (file.empty()) return;
   std::string path = CardPicturePath(g, file);
-  if (file.empty() || !g.ui.PictureLoads(path)) return;
+  if (control.picture == path || !g.PictureLoads(path)) return;
   control.picture = path;
 }
 
