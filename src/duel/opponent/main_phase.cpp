@@ -14,10 +14,13 @@ namespace morvask::duel {
 
 namespace {
 
-// Step 61: the search magic family plays first once it is built; then the
-// summon choice runs once more, without sorting, so cards a search put into
-// the hand are examined in the order they came.
-void SummonAfterSearch(Game& g) { ChooseOpponentSummons(g); }
+// Step 61: the search magic first; then the summon choice runs once more,
+// without sorting, so cards a search put into the hand are examined in the
+// order they came.
+void SummonAfterSearch(Game& g) {
+  OpponentPlaysSearchMagic(g);
+  ChooseOpponentSummons(g);
+}
 
 // Step 40: after the summons both removal routines run once more.
 void RemovalMagicAgain(Game& g) {
@@ -25,18 +28,17 @@ void RemovalMagicAgain(Game& g) {
   OpponentRemovesMagicTraps(g);
 }
 
-// The steps in the order the main phase runs them. The families of the later
-// plays fill their rows' routines as they are built.
+// The steps in the order the main phase runs them.
 const MainPhaseStep kSteps[] = {
     {1, "hand cards of effect 711 change into a monster card", OpponentChangesMonsterCards},
     {2, "hand cards of effect 712 change into a magic card", OpponentChangesMagicCards},
     {3, "effect 69: the cemetery shuffled back into the deck", OpponentReturnsCemetery},
     {4, "the draw magic", OpponentPlaysDrawMagic},
-    {5, "the first set: trap cards and the magic cards of effects 157, 643 and 710", nullptr},
-    {6, "a placed card of effect 334: decks and cemeteries change places", nullptr},
+    {5, "the first set: trap cards and the magic cards of effects 157, 643 and 710", OpponentSetsFirstCards},
+    {6, "a placed card of effect 334: decks and cemeteries change places", OpponentSwitchesDecks},
     {7, "the life-gain magic", OpponentPlaysLifeGainMagic},
-    {8, "effect 422: a card named by the text taken from the deck", nullptr},
-    {9, "effect 127 placed for a life-point cost", nullptr},
+    {8, "effect 422: a card named by the text taken from the deck", OpponentSearchesByName},
+    {9, "effect 127 placed for a life-point cost", OpponentPaysToPlace},
     {10, "the damage magic", OpponentPlaysDamageMagic},
     {11, "effect 228: the player's face-down monsters turned face-up", OpponentFlipsPlayerMonsters},
     {12, "effect 50: damage for each monster on each field", OpponentPlaysFieldDamage},
@@ -49,36 +51,36 @@ const MainPhaseStep kSteps[] = {
     {19, "effect 14: a monster of the player to defence position", OpponentCallsToDefence},
     {20, "the hand-attack magic", OpponentPlaysHandMagic},
     {21, "the control magic", OpponentPlaysControlMagic},
-    {22, "effect 393: a monster of a sub-type from the cemetery to the hand", nullptr},
-    {23, "the two-effect cards", nullptr},
-    {24, "a placed card of effect 874 with a card of effect 865 or 866 in the hand", nullptr},
-    {25, "effect 479: the named monster put into play", nullptr},
-    {26, "a placed card of effect 946: a monster from the deck by name", nullptr},
-    {27, "placed traps of effects 329, 481, 728 and 942 become monsters", nullptr},
-    {28, "effect 70: a random hand card onto the field or to the cemetery", nullptr},
-    {29, "effect 77: the first monster of the shuffled deck", nullptr},
-    {30, "the revive of effect 6", nullptr},
-    {31, "effect 548: a normal monster from the cemetery", nullptr},
-    {32, "a placed card of effect 541: a monster from the cemetery by name", nullptr},
-    {33, "effect 687: tokens by one of two effects", nullptr},
-    {34, "effect 517 placed, then used for a special summon", nullptr},
-    {35, "effect 669: a monster discarded for a monster from the deck", nullptr},
-    {36, "effect 593: discards that lower this turn's summon levels", nullptr},
-    {37, "effect 697: a monster from the deck for the next battle phase", nullptr},
-    {38, "effect 732: a reverse summon", nullptr},
+    {22, "effect 393: a monster of a sub-type from the cemetery to the hand", OpponentFetchesFromCemetery},
+    {23, "the two-effect cards", OpponentPlaysChoiceCards},
+    {24, "a placed card of effect 874 with a card of effect 865 or 866 in the hand", OpponentTurnsUpSupportTrap},
+    {25, "effect 479: the named monster put into play", OpponentCallsNamedMonster},
+    {26, "a placed card of effect 946: a monster from the deck by name", OpponentSummonsFromDeckByName},
+    {27, "placed traps of effects 329, 481, 728 and 942 become monsters", OpponentTrapsBecomeMonsters},
+    {28, "effect 70: a random hand card onto the field or to the cemetery", OpponentCyclesHand},
+    {29, "effect 77: the first monster of the shuffled deck", OpponentCyclesDeck},
+    {30, "the revive of effect 6", OpponentRevives},
+    {31, "effect 548: a normal monster from the cemetery", OpponentRevivesNormalMonster},
+    {32, "a placed card of effect 541: a monster from the cemetery by name", OpponentRevivesByName},
+    {33, "effect 687: tokens by one of two effects", OpponentPlaysTokens},
+    {34, "effect 517 placed, then used for a special summon", OpponentUsesZoneCard},
+    {35, "effect 669: a monster discarded for a monster from the deck", OpponentSearchesWithMonster},
+    {36, "effect 593: discards that lower this turn's summon levels", OpponentLowersSummonLevels},
+    {37, "effect 697: a monster from the deck for the next battle phase", OpponentSummonsByLevel},
+    {38, "effect 732: a reverse summon", OpponentReverseSummonsForEffect},
     {39, "the hand sorted and the summons chosen while the monster count changes", SummonWhileCountChanges},
     {40, "the removal magic and the magic/trap removal a second time", RemovalMagicAgain},
-    {41, "effect 855: a sacrifice and a special summon", nullptr},
-    {42, "effect 430: a special summon from the top of the deck", nullptr},
-    {43, "effect 32: a named own monster destroyed for a summon", nullptr},
-    {44, "effect 29: a ritual summon", nullptr},
-    {45, "effect 16: a special summon from hand or deck", nullptr},
+    {41, "effect 855: a sacrifice and a special summon", OpponentSacrificesForNamedMonster},
+    {42, "effect 430: a special summon from the top of the deck", OpponentSummonsFromDeckTop},
+    {43, "effect 32: a named own monster destroyed for a summon", OpponentDestroysNamedForSummon},
+    {44, "effect 29: a ritual summon", OpponentPlaysRitual},
+    {45, "effect 16: a special summon from hand or deck", OpponentSummonsNamedCard},
     {46, "the equipment magic", OpponentPlaysEquipMagic},
     {47, "effect 204: an attack boost for one monster type", OpponentBoostsMonsterType},
     {48, "effect 195: the player's strongest face-up monster destroyed", OpponentDestroysStrongest},
     {49, "the hand-attack magic a second time", OpponentPlaysHandMagic},
-    {50, "the monster effects", nullptr},
-    {51, "face-up placed cards of effect 684 take equipment from the cemetery", nullptr},
+    {50, "the monster effects", OpponentUsesMonsterEffects},
+    {51, "face-up placed cards of effect 684 take equipment from the cemetery", OpponentFeedsOnEquipment},
     {52, "effect 45: a monster of the player destroyed for life points", OpponentDestroysForLife},
     {53, "effect 99 placed", OpponentPlacesHandLimitCard},
     {54, "effect 108: the ten-outcome wheel", OpponentSpinsWheel},
@@ -89,14 +91,14 @@ const MainPhaseStep kSteps[] = {
     {59, "effect 209 placed", OpponentPlacesQuickTrapCard},
     {60, "effect 196, the additional-turn field card", OpponentPlaysExtraTurnField},
     {61, "the search magic, then the summon choice once more", SummonAfterSearch},
-    {62, "union monsters attached to other monsters", nullptr},
+    {62, "union monsters attached to other monsters", OpponentJoinsUnionMonsters},
     {63, "effect 539: monster cards discarded from both hands", OpponentDiscardsMonsterCards},
     {64, "effect 609: the opponent's countdown", OpponentStartsCountdown},
     {65, "effect 520", OpponentChoosesDeckSearcher},
-    {66, "monsters of effects 400, 524 and 745 turn themselves face-down", nullptr},
+    {66, "monsters of effects 400, 524 and 745 turn themselves face-down", OpponentTurnsMonstersFaceDown},
     {67, "reverse summons and position changes before the battle", ReverseSummonsBeforeBattle},
     {68, "hand cards of effect 741", OpponentTradesDefenceForAttack},
-    {69, "a placed card of effect 767: a monster of the player back to the hand", nullptr},
+    {69, "a placed card of effect 767: a monster of the player back to the hand", OpponentSendsMonsterBack},
 };
 
 // The step after which a monster effect may ask for a new pass.

@@ -4,6 +4,9 @@
 // them. Each walks the hand (or its zones) by fixed rules and plays what the
 // board allows.
 
+#include <cstdint>
+#include <span>
+
 namespace morvask {
 struct Game;
 }
@@ -58,5 +61,63 @@ void OpponentPlacesExtraDrawCard(Game& g);    // effect 126
 void OpponentPlacesAttachedCard(Game& g);     // effect 494
 void OpponentPlacesQuickTrapCard(Game& g);    // effect 209
 void OpponentPlaysExtraTurnField(Game& g);    // effect 196
+
+// ---- The opponent's summons, searches, tokens, placed cards and monster effects ----
+
+// Steps 5, 6, 8 and 9: the first set, the deck switch, the name search and
+// the permanent card placed for life points.
+void OpponentSetsFirstCards(Game& g);  // traps and the magic cards of effects 157, 643 and 710
+void OpponentSwitchesDecks(Game& g);   // effect 334
+void OpponentSearchesByName(Game& g);  // effect 422
+void OpponentPaysToPlace(Game& g);     // effect 127
+// Steps 22 and 24 to 29: the sub-type search in the cemetery, the support
+// trap, the named monster, the deck summon by name, the trap monsters and
+// the two roulettes.
+void OpponentFetchesFromCemetery(Game& g);    // effect 393
+void OpponentTurnsUpSupportTrap(Game& g);     // effect 874
+void OpponentCallsNamedMonster(Game& g);      // effect 479
+void OpponentSummonsFromDeckByName(Game& g);  // effect 946
+void OpponentTrapsBecomeMonsters(Game& g);    // effects 329, then 481, 728 and 942
+void OpponentCyclesHand(Game& g);             // effect 70
+void OpponentCyclesDeck(Game& g);             // effect 77
+// Step 23: the deck search for a monster and the two-effect cards.
+void OpponentPlaysChoiceCards(Game& g);  // effects 429 and 717 to 720
+// Steps 30 to 32: the revive magic, the normal-monster revive and the placed
+// card that calls a monster back by name. A monster entering play from the
+// revive step to the end of the named revive counts as brought back from a
+// cemetery.
+void OpponentRevives(Game& g);               // effect 6, through OpponentRevive
+void OpponentRevive(Game& g, int16_t index);  // the revive card at that hand position
+void OpponentRevivesNormalMonster(Game& g);  // effect 548
+void OpponentRevivesByName(Game& g);         // effect 541
+// Steps 33 and 34: the token card with two effects, and the sub-type zone
+// card placed and then used for a monster from the hand.
+void OpponentPlaysTokens(Game& g);   // effect 687
+void OpponentUsesZoneCard(Game& g);  // effect 517
+// Steps 35 to 38: before the summon choice.
+void OpponentSearchesWithMonster(Game& g);      // effect 669, a hand monster discarded
+void OpponentLowersSummonLevels(Game& g);       // effect 593
+void OpponentSummonsByLevel(Game& g);           // effect 697
+void OpponentReverseSummonsForEffect(Game& g);  // effect 732
+// Steps 41 to 45: after the summon choice.
+void OpponentSacrificesForNamedMonster(Game& g);  // effect 855
+void OpponentSummonsFromDeckTop(Game& g);         // effect 430
+void OpponentDestroysNamedForSummon(Game& g);     // effect 32
+void OpponentPlaysRitual(Game& g);                // effect 29
+void OpponentSummonsNamedCard(Game& g);           // effect 16
+// Step 50: the monsters' effects used by rule; EffectChoice 1 afterwards
+// asks for another pass of the main phase. The second form runs the
+// effects from a table of the caller's.
+struct MonsterEffectRow;
+void OpponentUsesMonsterEffects(Game& g);
+void OpponentUsesMonsterEffectsIn(Game& g, std::span<const MonsterEffectRow> table);
+// Step 61, before the last summon choice: the deck search by sub-kind and
+// the field magic.
+void OpponentPlaysSearchMagic(Game& g);  // effects 433, 145, 144 and field cards
+// Steps 51, 62, 66 and 69: the cards and monsters already on the field.
+void OpponentFeedsOnEquipment(Game& g);       // effect 684
+void OpponentJoinsUnionMonsters(Game& g);     // union monsters to their partners
+void OpponentTurnsMonstersFaceDown(Game& g);  // effects 400, 524 and 745
+void OpponentSendsMonsterBack(Game& g);       // effect 767
 
 }  // namespace morvask::duel

@@ -5,6 +5,7 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
@@ -136,6 +137,68 @@ bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p) { return TakePlaye
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps) {
   ShowDebugHandList(g);
   RefreshField(g, redrawMonsters, redrawMagicTraps);
+}
+
+// ---- Monsters the opponent brings in from its piles and zones ----
+
+int16_t FirstPileEntryWhere(Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& test) {
+  const int16_t n = PileCount(g, side, pile);
+  for (int16_t i = 1; i <= n; ++i) {
+    const int16_t card = PileCard(g, side, pile, i);
+    if (card > 0 && test(card)) return i;
+  }
+  return 0;
+}
+
+int16_t LastPileEntryWhere(Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& test) {
+  for (int16_t i = PileCount(g, side, pile); i >= 1; --i) {
+    const int16_t card = PileCard(g, side, pile, i);
+    if (card > 0 && test(card)) return i;
+  }
+  return 0;
+}
+
+bool TakeCardOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) {
+  if (card <= 0) return false;
+  int16_t at = PileCard(g, side, pile, index) == card ? index : FirstIndexInPile(g, side, pile, card);
+  if (at == 0) return false;
+  TakeFromPile(g, side, pile, at);
+  return true;
+}
+
+void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind) {
+  core::PutMonsterIntoPlay(g, Opponent, card, position, 0, 1, 1, summonKind);
+}
+
+int16_t PositionByAttack(const Game& g, int16_t card) {
+  const cards::CardRecord& c = core::CardOf(g, card);
+  return c.Attack < c.Defense ? 1 : 0;
+}
+
+int16_t OpponentFaceUpSlotOf(Game& g, int16_t card, bool last) {
+  int16_t found = 0;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const core::MonsterSlot& m = core::Mon(g, Opponent, s);
+    if (card > 0 && m.CardNumber == card && m.FaceDown == 0) {
+      found = s;
+      if (!last) break;
+    }
+  }
+  return found;
+}
+
+void ReplaceFieldCardForOpponent(Game& g, const OpponentPlay& p) {
+  core::FieldCard& f = g.Duel.FieldCardSlot;
+  if (f.CardNumber > 0) core::SendToCemetery(g, f.Owner == 1 ? core::PlayerSide : Opponent, f.CardNumber);
+  f = core::FieldCard{};
+  f.CardNumber = p.card;
+  f.Owner = 0;
+  f.EffectCode = p.rec.EffectCode;
+  f.EffectParam1 = p.rec.EffectParam1;
+  f.EffectParam2 = p.rec.EffectParam2;
+  f.EffectParam3 = p.rec.EffectParam3;
+  f.EffectParam4 = p.rec.EffectParam4;
+  f.EffectTextParam = p.rec.EffectTextParam;
 }
 
 }  // namespace morvask::duel

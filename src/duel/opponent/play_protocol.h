@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cards/card_record.h"
+#include "duel/effects/effect_helpers.h"
 
 namespace morvask {
 struct Game;
@@ -99,5 +100,29 @@ bool FaceDownMonsterAnswers(Game& g, int16_t slot);
 // card may affect, when `testLater`) beats it by attack, then defence. 0
 // when the chosen slot is empty, so no card is spent on nothing.
 int16_t StrongestFaceUpTarget(Game& g, int16_t kind, bool testLater);
+
+// ---- Monsters the opponent brings in from its piles and zones ----
+
+// The first or the last entry of the side's pile (1 to its count) whose card
+// passes the test; 0 when none.
+int16_t FirstPileEntryWhere(Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& test);
+int16_t LastPileEntryWhere(Game& g, int16_t side, Pile pile, const std::function<bool(int16_t card)>& test);
+// Takes the card out of the side's pile before it enters play, so that
+// nothing its entry sets off finds it there or moves it: the entry at
+// `index` when it still holds the card, else the card's first entry. False
+// when the card is in that pile no more (it is then summoned from nowhere).
+bool TakeCardOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
+// The opponent's monster enters its field face-up, owned by it, its normal
+// summon kept, in the position and with the summon kind given.
+void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind);
+// Position by printed values: defence when the Attack is below the Defense.
+int16_t PositionByAttack(const Game& g, int16_t card);
+// The opponent's face-up monster slot holding that card number (the first,
+// or the last when `last`); 0 when none.
+int16_t OpponentFaceUpSlotOf(Game& g, int16_t card, bool last = false);
+// The played card becomes the field card, the opponent's (owner 0): a
+// field card in play first goes to its owner's cemetery, without its
+// leave-play effects.
+void ReplaceFieldCardForOpponent(Game& g, const OpponentPlay& p);
 
 }  // namespace morvask::duel

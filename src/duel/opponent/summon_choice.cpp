@@ -340,23 +340,21 @@ void NormalAndSacrificeSummonStage(Game& g) {
   }
 }
 
-// The stages in the order the choice runs them. The special summons from
-// the hand fill their rows as they are built; a row without its routine
-// does nothing.
+// The stages in the order the choice runs them.
 const SummonStage kStages[] = {
-    {"stage 2: code 31", nullptr},
-    {"stage 3: code 141", nullptr},
-    {"stage 4: code 927", nullptr},
-    {"stage 5: codes 482, 483 and 622", nullptr},
-    {"stage 6: codes 786 and 801", nullptr},
-    {"stage 7: codes 713 to 716", nullptr},
-    {"stage 8: code 726", nullptr},
-    {"stage 9: code 730", nullptr},
-    {"stage 10: code 578", nullptr},
-    {"stage 10 b: codes 865 and 866", nullptr},
+    {"stage 2: code 31", SummonForNamedSacrifice},
+    {"stage 3: code 141", SummonWhenOutnumbered},
+    {"stage 4: code 927", SummonForLifePoints},
+    {"stage 5: codes 482, 483 and 622", SummonForLightAndDark},
+    {"stage 6: codes 786 and 801", SummonWithFieldCard},
+    {"stage 7: codes 713 to 716", SummonForCemeterySubTypes},
+    {"stage 8: code 726", SummonForDiscard},
+    {"stage 9: code 730", PlayMonsterCopies},
+    {"stage 10: code 578", SummonLastHandCard},
+    {"stage 10 b: codes 865 and 866", SummonWithSupportCard},
     {"stage 11: the normal and sacrifice summon", NormalAndSacrificeSummonStage},
-    {"stage 12: code 526", nullptr},
-    {"stage 13: codes 929, 930 and 931", nullptr},
+    {"stage 12: code 526", SummonBesidePartner},
+    {"stage 13: codes 929, 930 and 931", SummonBesideNamedMonster},
 };
 
 void ClearSacrificeWords(Game& g) {

@@ -43,4 +43,19 @@ struct SummonStage {
   void (*run)(Game& g);
 };
 
+// ---- The special summons from the hand: the stages around stage 11 ----
+
+void SummonForNamedSacrifice(Game& g);    // stage 2: code 31
+void SummonWhenOutnumbered(Game& g);      // stage 3: code 141
+void SummonForLifePoints(Game& g);        // stage 4: code 927
+void SummonForLightAndDark(Game& g);      // stage 5: codes 482, 483 and 622
+void SummonWithFieldCard(Game& g);        // stage 6: codes 786 and 801
+void SummonForCemeterySubTypes(Game& g);  // stage 7: codes 713 to 716
+void SummonForDiscard(Game& g);           // stage 8: code 726
+void PlayMonsterCopies(Game& g);          // stage 9: code 730
+void SummonLastHandCard(Game& g);         // stage 10: code 578
+void SummonWithSupportCard(Game& g);      // stage 10 b: codes 865 and 866
+void SummonBesidePartner(Game& g);        // stage 12: code 526
+void SummonBesideNamedMonster(Game& g);   // stage 13: codes 929, 930 and 931
+
 }  // namespace morvask::duel

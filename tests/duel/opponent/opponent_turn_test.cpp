@@ -12,8 +12,8 @@ class OpponentTurnTest : public DuelTest {
  protected:
   void SetUp() override {
     DuelTest::SetUp();
-    // Traps without an effect: nothing in the opponent's turn plays them.
-    for (int n = 10; n <= 19; ++n) Card(n, 3, 8, 0, 0, 0, 5);
+    // Magic cards without an effect: nothing in the opponent's turn plays or sets them.
+    for (int n = 10; n <= 19; ++n) Card(n, 2, 0, 0, 0, 0, 5);
     Card(196, 2, 11, 0, 0, 0, 196);
     Card(99, 2, 6, 0, 0, 0, 99);
     DeckOf(1, 10, 100);
