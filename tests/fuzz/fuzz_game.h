@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/folder_index.h"
 #include "forms/headless_ui.h"
 #include "game/game.h"
 
@@ -41,8 +42,11 @@ class FuzzGame {
 
   // Writes the input as a file of the program folder, replacing the last one.
   void Put(const std::string& name, std::string_view bytes) {
-    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    {
+      std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    base::NoteFolderChanged();  // the game's folder index reads it again
   }
 
  private:
