@@ -23,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ui.onUnscriptedBox = [](const forms::BoxRecord&) -> std::optional<int> { return forms::AnswerOk; };
   ui.onUnscriptedInput = [](const std::string&, const std::string&) -> std::optional<std::string> { return "1"; };
   ui.onModal = [&g](forms::Form& form) { forms::Hide(g, form); };
+  // The runaway-question guard counts per page: every input and every click
+  // on the page is a change of the game.
+  static uint64_t steps = 0;
+  ui.fingerprint = [] { return steps; };
 
   g.Campaign = collection::CampaignState{};
   g.Campaign.StoryActive = 1;
@@ -32,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.ResourceFixtures[StoryScriptResourceBase + 1] = text;
   try {
     auto& story = g.windows.Get<frmStory>(g);
+    ++steps;
     forms::Show(g, story, false);
-    for (int click = 0; click < 600 && story.loaded && story.visible; ++click)
+    for (int click = 0; click < 600 && story.loaded && story.visible; ++click) {
+      ++steps;
       forms::Click(g, story, "lblDialogue");
+    }
   } catch (const forms::ProgramEnded&) {
   }
   for (forms::Form* form : g.windows.All())
