@@ -1,6 +1,8 @@
 #include "campaign/story_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "base/files.h"
@@ -173,7 +175,8 @@ bool frmStory::PlayLine() {
     return false;
   } else if (command == "[points]") {
     collection::CampaignState& c = g.Campaign;
-    const int64_t points = ScriptNumber(argument);
+    // Within the 32-bit range the points are kept in, so the sums below stay exact.
+    const int64_t points = std::clamp<int64_t>(ScriptNumber(argument), INT32_MIN, INT32_MAX);
     dialogue.caption = "(You have gained " + argument + " Duel Points.)";
     c.TotalDuelPoints = base::Saturate32(int64_t{c.TotalDuelPoints} + points);
     c.DuelPoints = base::Saturate32(int64_t{c.DuelPoints} + points);
