@@ -84,13 +84,7 @@ void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
 void DestroyBothFields733(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   if (AskCardEffect(g, e, "Effect")) {
-    PayLifeByEffect(g, PlayerSide, HalfToEven(g.Duel.LifePoints[PlayerSide]), 0, 0);
-    for (int16_t side : {PlayerSide, OpponentSide})
-      for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-        if (!MonsterOccupied(g, side, s)) continue;
-        core::SpecialSummonFromHandOrDeck(g, side, Mon(g, side, s).EffectCode, 0);
-        DestroyMonster(g, side, s, 0);
-      }
+    DestroyBothFieldsFor733(g, PlayerSide);
   }
   core::SpecialSummonFromHandOrDeck(g, PlayerSide, 0, -1);
   core::SpecialSummonFromHandOrDeck(g, OpponentSide, 0, -1);

@@ -65,6 +65,16 @@ void ReturnsFaceDownCards428(Game& g, const SummonEvent& e) {
   }
 }
 
+void DestroyBothFieldsFor733(Game& g, int16_t side) {
+  PayLifeByEffect(g, side, HalfToEven(g.Duel.LifePoints[side]), 0, 0);
+  for (int16_t each : {side, core::OtherSide(side)})
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      if (!MonsterOccupied(g, each, s)) continue;
+      core::SpecialSummonFromHandOrDeck(g, each, Mon(g, each, s).EffectCode, 0);
+      DestroyMonster(g, each, s, 0);
+    }
+}
+
 // The other side may negate it with a hand card, which destroys the summoned
 // monster; after the extra sacrifice the other side's whole hand is discarded.
 void DiscardsOtherHand448(Game& g, const SummonEvent& e) {

@@ -126,13 +126,7 @@ void DestroyBothFields733(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   if (core::CountMonsters(g, PlayerSide) > 0 && g.Duel.LifePoints[OpponentSide] <= 4000) {
     AnnounceActivates(g, e, "Effect");
-    PayLifeByEffect(g, OpponentSide, HalfToEven(g.Duel.LifePoints[OpponentSide]), 0, 0);
-    for (int16_t side : {OpponentSide, PlayerSide})
-      for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-        if (!MonsterOccupied(g, side, s)) continue;
-        core::SpecialSummonFromHandOrDeck(g, side, Mon(g, side, s).EffectCode, 0);
-        DestroyMonster(g, side, s, 0);
-      }
+    DestroyBothFieldsFor733(g, OpponentSide);
   }
   core::SpecialSummonFromHandOrDeck(g, PlayerSide, 0, -1);
   core::SpecialSummonFromHandOrDeck(g, OpponentSide, 0, -1);

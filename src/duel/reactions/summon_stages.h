@@ -70,6 +70,10 @@ void TurnsToDefence319(Game& g, const SummonEvent& e);
 void DestroysOtherMonsters381(Game& g, const SummonEvent& e);
 void ReturnsFaceDownCards428(Game& g, const SummonEvent& e);
 void DiscardsOtherHand448(Game& g, const SummonEvent& e);
+// 733's sweep, once its side has decided: that side pays half its life
+// points, then every monster of both fields, that side's first, calls its
+// copies out of hand or deck and is destroyed.
+void DestroyBothFieldsFor733(Game& g, int16_t side);
 void PlacesMagicCounters467(Game& g, const SummonEvent& e);
 void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e);
 void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e);
