@@ -28,11 +28,6 @@ const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return Summ
 
 int16_t CardAt(Game& g, Pile pile, int16_t i) { return PileCard(g, OpponentSide, pile, i); }
 
-// The first entry of the opponent's pile whose card meets the test; 0 when none.
-int16_t FirstInPile(Game& g, Pile pile, const std::function<bool(const cards::CardRecord&)>& test) {
-  return FirstCandidate(PileCount(g, OpponentSide, pile), [&](int16_t i) { return test(core::CardOf(g, CardAt(g, pile, i))); });
-}
-
 // The opponent's deck card at the entry goes to its hand, out of the deck first.
 void DeckCardToHand(Game& g, int16_t entry) {
   const int16_t card = CardAt(g, Pile::Deck, entry);
@@ -59,7 +54,7 @@ void SearchBySubKind291(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   const int16_t wanted = Card(g, e).EffectParam1;
-  const int16_t entry = FirstInPile(g, Pile::Deck, [&](const cards::CardRecord& c) {
+  const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& c) {
     return c.SubKind == wanted || (wanted == 3 && c.SubKind == 10);
   });
   if (entry == 0) {
@@ -86,7 +81,7 @@ void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
 void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
   const int16_t maxLevel = Card(g, e).EffectParam2;
   auto fits = [&](const cards::CardRecord& c) { return c.Kind == 1 && c.Level <= maxLevel; };
-  const int16_t entry = FirstInPile(g, Pile::Hand, fits);
+  const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Hand, fits);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   AnnounceEffect(g, CardAt(g, Pile::Hand, entry), "Your opponent Special Summons this Monster!", "Special Summon");

@@ -29,10 +29,6 @@ const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return Summ
 
 int16_t CardAt(Game& g, Pile pile, int16_t i) { return PileCard(g, OpponentSide, pile, i); }
 
-int16_t FirstInPile(Game& g, Pile pile, const std::function<bool(const cards::CardRecord&)>& test) {
-  return FirstCandidate(PileCount(g, OpponentSide, pile), [&](int16_t i) { return test(core::CardOf(g, CardAt(g, pile, i))); });
-}
-
 void AnnounceActivates(Game& g, const SummonEvent& e, const std::string& title) {
   AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", title);
 }
@@ -41,7 +37,7 @@ void AnnounceActivates(Game& g, const SummonEvent& e, const std::string& title) 
 
 void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
   const int16_t kind = Card(g, e).EffectParam1;
-  const int16_t entry = FirstInPile(g, Pile::Cemetery, [&](const cards::CardRecord& c) { return c.Kind == kind; });
+  const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Cemetery, [&](const cards::CardRecord& c) { return c.Kind == kind; });
   if (!IsKind(e.summonKind, {1, 3, 7}) || entry == 0) return;
   AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
   const int16_t card = CardAt(g, Pile::Cemetery, entry);
@@ -61,7 +57,7 @@ void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
 
 // 576: the first equipment magic card of its cemetery is attached to the summoned monster.
 void EquipFromCemetery576(Game& g, const SummonEvent& e) {
-  const int16_t entry = FirstInPile(g, Pile::Cemetery, [](const cards::CardRecord& c) { return c.SubKind == 5; });
+  const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Cemetery, [](const cards::CardRecord& c) { return c.SubKind == 5; });
   if (!SummonedIsThere(g, e) || !IsKind(e.summonKind, {1, 3}) || core::CountMagicTraps(g, OpponentSide) >= 4 ||
       entry == 0)
     return;
@@ -160,12 +156,12 @@ void SearchBySubKind757(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   const cards::CardRecord& c = Card(g, e);
   AnnounceOnSummon(g, e, "Effect Activation");
-  const bool legal = FirstInPile(g, Pile::Deck, [&](const cards::CardRecord& r) {
+  const bool legal = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& r) {
                        return r.SubKind == c.EffectParam1 || (c.EffectParam1 == 3 && r.SubKind == 10);
                      }) > 0;
   if (!legal) {
     RefuseEffect(g, "There are no legal cards left in his or her deck.");
-  } else if (const int16_t entry = FirstInPile(g, Pile::Deck, [&](const cards::CardRecord& r) {
+  } else if (const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& r) {
                return r.SubKind == c.EffectParam1 || r.SubKind == c.EffectParam2;
              });
              entry > 0) {

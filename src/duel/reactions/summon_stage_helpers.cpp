@@ -95,4 +95,8 @@ void DestroyActingFor(Game& g, int16_t actor, int16_t side, int16_t slot, int16_
   g.Duel.ActingSide = after;
 }
 
+int16_t FirstInPileWhere(Game& g, int16_t side, Pile pile, const std::function<bool(const cards::CardRecord&)>& test) {
+  return FirstCandidate(PileCount(g, side, pile), [&](int16_t i) { return test(core::CardOf(g, PileCard(g, side, pile, i))); });
+}
+
 }  // namespace morvask::duel

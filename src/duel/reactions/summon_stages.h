@@ -138,4 +138,7 @@ void RemoveCopiesFromHandAndDeck(Game& g, int16_t side, int16_t card, const std:
 // count), then hands the acting side back as `after`.
 void DestroyActingFor(Game& g, int16_t actor, int16_t side, int16_t slot, int16_t after);
 
+// The first entry of a side's pile whose card meets the test; 0 when none.
+int16_t FirstInPileWhere(Game& g, int16_t side, Pile pile, const std::function<bool(const cards::CardRecord&)>& test);
+
 }  // namespace morvask::duel
