@@ -1,7 +1,6 @@
 #include "core/announcements.h"
 
 #include "core/duel_access.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 
@@ -67,7 +66,7 @@ void ShowCardPreview(Game& g, int16_t card) {
     if (!file.empty())
       if (forms::Control* pic = DuelControl(g, "PictureBox")) pic->picture = file;
   }
-  duel::ShowHandText(g);
+  g.Services.ShowHandText(g);
 }
 
 void Announce(Game& g, int16_t card, const std::string& text, const std::string& title) {

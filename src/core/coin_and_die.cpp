@@ -5,8 +5,6 @@
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/reactions/reaction_window.h"
-#include "duel/removal/removal.h"
 
 namespace morvask::core {
 
@@ -71,18 +69,18 @@ int16_t RollDie(Game& g, int16_t side, int16_t faces) {
       if (!AskAbout(g, MagicTrap(g, PlayerSide, s).CardNumber, "Would you like to activate this card?",
                     "Confirmation", true))
         continue;
-      duel::ReactionWindow(g, OpponentSide, 3, 0);
+      g.Services.ReactionWindow(g, OpponentSide, 3, 0);
       if (g.Duel.NegatedFlag == 0) again = true;
-      duel::RemoveMagicTrap(g, PlayerSide, s);
+      g.Services.RemoveMagicTrap(g, PlayerSide, s);
     }
     const bool opponentWantsAgain = (side == PlayerSide && n >= 4) || (side == OpponentSide && n < 4);
     for (int16_t s = 1; s <= 5; ++s) {
       if (DuelOver(g)) return result;
       if (!opponentWantsAgain || !UsableRerollTrap(g, OpponentSide, s)) continue;
       Announce(g, MagicTrap(g, OpponentSide, s).CardNumber, "Your opponent activates this card!", "Activation");
-      duel::ReactionWindow(g, PlayerSide, 3, 0);
+      g.Services.ReactionWindow(g, PlayerSide, 3, 0);
       if (g.Duel.NegatedFlag == 0) again = true;
-      duel::RemoveMagicTrap(g, OpponentSide, s);
+      g.Services.RemoveMagicTrap(g, OpponentSide, s);
     }
     if (!again) return result;
   }

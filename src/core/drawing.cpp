@@ -6,10 +6,6 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/opponent/opponent_turn.h"
-#include "duel/reactions/reaction_window.h"
-#include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::core {
 
@@ -62,10 +58,10 @@ void DiscardOnDraw(Game& g, int16_t card, int16_t position) {
 
 void ClosingSteps(Game& g, int16_t side) {
   CheckInstantWin(g, side);
-  duel::RefreshField(g, 0, 0);
-  duel::ShowHandText(g);
-  duel::UpdatePlayButtons(g);
-  duel::ShowDebugHandList(g);
+  g.Services.RefreshField(g, 0, 0);
+  g.Services.ShowHandText(g);
+  g.Services.UpdatePlayButtons(g);
+  g.Services.ShowDebugHandList(g);
 }
 
 }  // namespace
@@ -86,15 +82,15 @@ void DrawCards(Game& g, int16_t side, int16_t count) {
     const int16_t trap = t.CardNumber;
     if (side == PlayerSide) {
       Announce(g, trap, "Your opponent activates this card!", "Trap Activate");
-      duel::ReactionWindow(g, PlayerSide, 3, 0);
+      g.Services.ReactionWindow(g, PlayerSide, 3, 0);
       if (d.NegatedFlag == 0) --n;
-      duel::RemoveMagicTrap(g, OpponentSide, static_cast<int16_t>(i));
+      g.Services.RemoveMagicTrap(g, OpponentSide, static_cast<int16_t>(i));
     } else {
       if (AskAbout(g, trap, "You have a " + CardOf(g, trap).Name + " placed.  Would you like to activate it now?",
                    "Confirmation")) {
-        duel::ReactionWindow(g, OpponentSide, 3, 0);
+        g.Services.ReactionWindow(g, OpponentSide, 3, 0);
         if (d.NegatedFlag == 0) --n;
-        duel::RemoveMagicTrap(g, PlayerSide, static_cast<int16_t>(i));
+        g.Services.RemoveMagicTrap(g, PlayerSide, static_cast<int16_t>(i));
       } else {
         offering = false;
       }
@@ -112,7 +108,7 @@ void DrawCards(Game& g, int16_t side, int16_t count) {
       const bool stayed = d.HandCount[side] == handBefore + 1 && d.Hand[side][d.HandCount[side]] == card;
       if (side == OpponentSide) DiscardOnDraw(g, card, stayed ? d.HandCount[side] : int16_t{0});
     }
-    if (!DuelOver(g)) duel::TrapWindowByCode(g, side, 230, 0, 1);
+    if (!DuelOver(g)) g.Services.TrapWindowByCode(g, side, 230, 0, 1);
     if (!DuelOver(g)) GrowOnDraw(g, side, n < 0 ? int16_t{0} : n);
   }
   ClosingSteps(g, side);
@@ -226,7 +222,7 @@ bool OpponentEquipsInstead(Game& g, int16_t card) {
   if (best == 0) return false;
   const int16_t target = Mon(g, PlayerSide, best).CardNumber;
   Announce(g, target, "Your " + CardOf(g, target).Name + " is chosen!", "Effect");
-  return duel::OpponentAttachCard(g, card, static_cast<int16_t>(best + 6));
+  return g.Services.OpponentAttachCard(g, card, static_cast<int16_t>(best + 6));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/duel_end.h"
 
-#include "campaign/duel_outcome.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "forms/windows.h"
@@ -75,14 +74,14 @@ void EndTheDuel(Game& g, DuelEnd end) {
       // The instant-win window's button goes on to the win window or the end-of-duel routine.
       if (ShowEndWindow(g, "ZolmarWinForm")) return;
       if (debug && ShowEndWindow(g, "WinForm")) return;
-      if (!debug) campaign::EndDuel(g);
+      if (!debug) g.Services.EndDuel(g);
       return;
     }
     if (debug) {
       if (debugWindow != nullptr) ShowEndWindow(g, debugWindow);
       return;
     }
-    campaign::EndDuel(g);
+    g.Services.EndDuel(g);
   });
 }
 

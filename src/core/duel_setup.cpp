@@ -6,8 +6,6 @@
 #include "core/piles.h"
 #include "core/turn_flow.h"
 #include "core/zones.h"
-#include "duel/opponent/opponent_turn.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::core {
 
@@ -56,7 +54,7 @@ void NewDuel(Game& g) {
     ClearMagicTrapSlot(g, PlayerSide, slot);
     ClearMagicTrapSlot(g, OpponentSide, slot);
   }
-  duel::RefreshField(g, 0, 0);
+  g.Services.RefreshField(g, 0, 0);
   BeginTurn(g, PlayerSide);
   g.Battle.DoubleRewardMark = 0;
   d.LifePoints[1] = StartingLifePoints;
@@ -72,16 +70,16 @@ void RunDuelStart(Game& g) {
     // A board prepared before the window opened (a scenario's) stands as
     // it is: no copy, no deal, and the starting side's turn begins on it.
     g.KeepPreparedBoard = false;
-    duel::RefreshField(g, 1, 1);
+    g.Services.RefreshField(g, 1, 1);
   } else {
     CopyDuelDecks(g);
     NewDuel(g);
   }
   // An opening deal that completed the five pieces has ended the duel: no turn begins.
   if (DuelOver(g)) return;
-  duel::ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
   ShowCardPreview(g, d.Hand[1][1]);
-  duel::UpdatePlayButtons(g);
+  g.Services.UpdatePlayButtons(g);
   d.PlayerPhase = 1;
   ShowPhase(g);
   d.WhoseTurn = d.StartingPlayer == 2 ? OpponentSide : PlayerSide;
@@ -93,11 +91,11 @@ void RunDuelStart(Game& g) {
     Say(g, "It is your opponent's turn", "End of Turn");
     // The opponent's first turn starts like any other.
     BeginTurn(g, OpponentSide);
-    duel::OpponentTurn(g);
+    g.Services.OpponentTurn(g);
   } else {
     d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
     DrawCards(g, PlayerSide, 1);
-    duel::ShowHandText(g);
+    g.Services.ShowHandText(g);
     if (forms::Control* box = DuelControl(g, "DialogueBox")) box->text = "[Draw Phase]: You have drawn " + Num(1) + " card(s).";
   }
 }

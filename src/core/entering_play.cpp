@@ -11,10 +11,6 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/battle/battle_services.h"
-#include "duel/opponent/opponent_turn.h"
-#include "duel/reactions/reaction_window.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::core {
 
@@ -45,7 +41,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   else if (keep == 0)
     d.NormalSummonDone[side] = 1;
 
-  duel::ReactionWindow(g, other, 1, summonKind);
+  g.Services.ReactionWindow(g, other, 1, summonKind);
   if (d.NegatedFlag != 0) {
     SendToCemetery(g, ownerSide, card);
     if (side == PlayerSide && (t.PendingEffect == 300 || t.PendingEffect == 606)) t.EffectChoice = slot;
@@ -157,7 +153,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
       m.FaceDown = faceDown;
     if (m.EffectCode == 330) {
       m.FaceDown = 1;
-      duel::SetBattlePosition(g, side, slot, 1, 0);
+      g.Services.SetBattlePosition(g, side, slot, 1, 0);
     }
   } else {
     if (m.EffectCode == 942) m.Position = 1;
@@ -173,10 +169,10 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   entered.TurnMark = IsUnionCode(t.PendingEffect) ? 1 : 0;
   if (!IsControlChange(t.PendingEffect)) entered.TurnsInPlay = 0;
 
-  duel::RefreshField(g, 1, 0);
+  g.Services.RefreshField(g, 1, 0);
 
   if (side == PlayerSide) {
-    duel::BeginOpponentMonsterChoice(g, slot, Mon(g, side, slot).EffectCode);
+    g.Services.BeginOpponentMonsterChoice(g, slot, Mon(g, side, slot).EffectCode);
     switch (t.PendingEffect) {
       case 300:
       case 606:
@@ -194,10 +190,10 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
       default: break;
     }
   } else if (Mon(g, side, slot).Position == 0) {
-    duel::LockStrongestMonster(g, slot, Mon(g, side, slot).EffectCode);
+    g.Services.LockStrongestMonster(g, slot, Mon(g, side, slot).EffectCode);
   }
 
-  duel::ResolveSummonTriggers(g, side, slot, Mon(g, side, slot).CardNumber, summonKind);
+  g.Services.ResolveSummonTriggers(g, side, slot, Mon(g, side, slot).CardNumber, summonKind);
 }
 
 bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner) {
@@ -208,22 +204,15 @@ bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedT
     return false;
   }
   if (slot == 0 || MagicTrap(g, PlayerSide, slot).CardNumber != 0) return false;
-  const cards::CardRecord& c = CardOf(g, card);
   MagicTrapSlot& t = MagicTrap(g, PlayerSide, slot);
-  t.CardNumber = card;
+  FillMagicTrapFromCard(g, t, card);
   t.FaceDown = 0;
   t.TurnsInPlay = 0;
-  t.EffectCode = c.EffectCode;
-  t.EffectParam1 = c.EffectParam1;
-  t.EffectParam2 = c.EffectParam2;
-  t.EffectParam3 = c.EffectParam3;
-  t.EffectParam4 = c.EffectParam4;
-  t.EffectTextParam = c.EffectTextParam;
   t.Owner = owner;
   t.AttachedTo = attachedTo;
   t.Guard = IsUnionCode(g.Targeting.PendingEffect) ? 1 : 0;
   t.Placed = 1;
-  duel::RefreshField(g, 0, 1);
+  g.Services.RefreshField(g, 0, 1);
   return true;
 }
 
@@ -233,7 +222,7 @@ int16_t ChooseSummonPosition(Game& g, int16_t side, int16_t card) {
                ? 0
                : 1;
   if (side == OpponentSide) {
-    int16_t position = duel::CardBeatsPlayerMonster(g, card) ? 0 : 1;
+    int16_t position = g.Services.CardBeatsPlayerMonster(g, card) ? 0 : 1;
     if (CardOf(g, card).EffectCode == 672) position = CountMonsters(g, PlayerSide) > 2 ? 1 : 0;
     return position;
   }

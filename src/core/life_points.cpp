@@ -9,9 +9,6 @@
 #include "core/duel_end.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/reactions/reaction_window.h"
-#include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::core {
 
@@ -52,9 +49,9 @@ void Answer67(Game& g, Loss& loss, int16_t slot) {
   } else {
     t.FaceDown = 0;
     Announce(g, card, "Your opponent activates this card!", "Trap Activation");
-    duel::ReactionWindow(g, PlayerSide, 3, 0);
+    g.Services.ReactionWindow(g, PlayerSide, 3, 0);
     if (g.Duel.NegatedFlag != 0) {
-      duel::RemoveMagicTrap(g, side, slot);
+      g.Services.RemoveMagicTrap(g, side, slot);
       return;
     }
   }
@@ -63,7 +60,7 @@ void Answer67(Game& g, Loss& loss, int16_t slot) {
     GainLifePoints(g, side, value);
     Say(g, GainText(side, value), "Life Gain");
   }
-  duel::RemoveMagicTrap(g, side, slot);
+  g.Services.RemoveMagicTrap(g, side, slot);
 }
 
 // Effect 66: the side gains EffectParam1 plus EffectParam2 for each copy of the card in its cemetery.
@@ -89,7 +86,7 @@ void Answer66(Game& g, Loss& loss, int16_t slot) {
   GainLifePoints(g, side, gain);
   Say(g, GainText(side, gain), "Life Gain");
   if (side == OpponentSide) ShowCard(g, 0);
-  duel::RemoveMagicTrap(g, side, slot);
+  g.Services.RemoveMagicTrap(g, side, slot);
 }
 
 // Effect 704: the loss is halved.
@@ -107,7 +104,7 @@ void Answer704(Game& g, Loss& loss, int16_t slot) {
     Announce(g, card, "Your opponent activates this card!", "Card Activation");
   }
   loss.amount = HalveRounded(loss.amount);
-  duel::RemoveMagicTrap(g, side, slot);
+  g.Services.RemoveMagicTrap(g, side, slot);
 }
 
 // Effect 701: a loss that would bring the total to 0 or less leaves 1 instead.
@@ -124,12 +121,12 @@ void AnswerSurvive(Game& g, Loss& loss) {
       if (!AskAbout(g, card, "Would you like to activate this card?", "Confirmation")) return;
     } else {
       t.FaceDown = 0;
-      duel::RefreshField(g, 0, 1);
+      g.Services.RefreshField(g, 0, 1);
       Announce(g, card, "Your opponent activates this card!", "Card Activation");
     }
     g.Duel.LifePoints[side] = 1;
     loss.amount = 0;
-    duel::RemoveMagicTrap(g, side, slot);
+    g.Services.RemoveMagicTrap(g, side, slot);
     return;
   }
 }
@@ -149,9 +146,9 @@ void AnswerReflect(Game& g, Loss& loss) {
     } else {
       Announce(g, card, "Your opponent activates this card!", "Confirmation");
     }
-    duel::ReactionWindow(g, other, kind, 0);
+    g.Services.ReactionWindow(g, other, kind, 0);
     if (g.Duel.NegatedFlag == 0) loss.reflected = true;
-    duel::RemoveMagicTrap(g, side, slot);
+    g.Services.RemoveMagicTrap(g, side, slot);
   }
   if (g.Duel.WhoseTurn != side) return;
   for (int16_t position = 1; position <= 5 && !loss.reflected; ++position) {
@@ -164,7 +161,7 @@ void AnswerReflect(Game& g, Loss& loss) {
     } else {
       Announce(g, card, "Your opponent activates this card from his or her hand!", "Card Activation");
     }
-    duel::ReactionWindow(g, other, kind, 0);
+    g.Services.ReactionWindow(g, other, kind, 0);
     if (g.Duel.NegatedFlag == 0) loss.reflected = true;
     // The card itself leaves the hand; it is found again in case the answer moved the hand.
     const int16_t at = g.Duel.Hand[side][position] == card ? position : FindCardInZone(g, side, card, ZoneHand);
@@ -205,19 +202,19 @@ void LoseLifePoints(Game& g, int16_t side, int16_t amount, int16_t damageKind, i
     d.LifePoints[loser] = ClampLife(int64_t{d.LifePoints[loser]} - loss.amount);
   }
 
-  duel::ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
   CheckDuelEnd(g);
   if (DuelOver(g)) return;
-  duel::TrapWindowByCode(g, 1, 246, 0, 0);
+  g.Services.TrapWindowByCode(g, 1, 246, 0, 0);
   if (DuelOver(g)) return;
-  duel::TrapWindowByCode(g, 2, 246, 0, 0);
+  g.Services.TrapWindowByCode(g, 2, 246, 0, 0);
 }
 
 void GainLifePoints(Game& g, int16_t side, int16_t amount) {
   if (!IsSide(side) || DuelOver(g)) return;
   DuelState& d = g.Duel;
   d.LifePoints[side] = ClampLife(int64_t{d.LifePoints[side]} + amount);
-  duel::ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
   for (int16_t slot = 1; slot <= 5 && !DuelOver(g); ++slot) {
     const MonsterSlot& m = Mon(g, side, slot);
     if (m.CardNumber <= 0 || m.FaceDown != 0 || m.EffectCode != 213) continue;

@@ -27,6 +27,28 @@ bool ValidIndex(int16_t index, int16_t count) { return index >= 1 && index <= co
 
 }  // namespace
 
+int16_t PileCount(const Game& g, int16_t side, Pile pile) {
+  if (!IsSide(side)) return 0;
+  const DuelState& d = g.Duel;
+  switch (pile) {
+    case Pile::Hand: return std::clamp<int16_t>(d.HandCount[side], 0, HandCapacity);
+    case Pile::Deck: return std::clamp<int16_t>(d.DeckCount[side], 0, DeckCapacity);
+    case Pile::Cemetery: return std::clamp<int16_t>(d.CemeteryCount[side], 0, CemeteryCapacity);
+  }
+  return 0;
+}
+
+int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index) {
+  if (index < 1 || index > PileCount(g, side, pile)) return 0;
+  const DuelState& d = g.Duel;
+  switch (pile) {
+    case Pile::Hand: return d.Hand[side][index];
+    case Pile::Deck: return d.Deck[side][index];
+    case Pile::Cemetery: return d.Cemetery[side][index];
+  }
+  return 0;
+}
+
 void CompactHand(Game& g, int16_t side) {
   if (!IsSide(side)) return;
   const int16_t passes = g.Duel.HandCount[side];

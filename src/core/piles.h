@@ -18,6 +18,14 @@ struct Game;
 
 namespace morvask::core {
 
+// The three piles of a side.
+enum class Pile { Hand, Deck, Cemetery };
+// How many cards the side's pile holds, within the pile's bounds (0 for a
+// side that is neither), so loops over the entries never leave the pile.
+int16_t PileCount(const Game& g, int16_t side, Pile pile);
+// The card at that entry, 0 for an entry outside 1 to the pile's count.
+int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index);
+
 // Closes every gap among hand entries 1 to the count.
 void CompactHand(Game& g, int16_t side);
 // One compaction pass over the deck (a single gap moves to the end).

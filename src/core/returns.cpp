@@ -9,8 +9,6 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::core {
 
@@ -181,11 +179,11 @@ void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot) {
   const int16_t other = OtherSide(side);
   for (int16_t i = 1; i <= 5; ++i) {
     if (MagicTrap(g, side, i).CardNumber > 0 && MagicTrap(g, side, i).AttachedTo == monsterSlot)
-      duel::RemoveMagicTrap(g, side, i);
+      g.Services.RemoveMagicTrap(g, side, i);
     if (MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
-      duel::RemoveMagicTrap(g, other, i);
+      g.Services.RemoveMagicTrap(g, other, i);
   }
-  if (!DuelOver(g)) duel::RefreshField(g, 1, 1);
+  if (!DuelOver(g)) g.Services.RefreshField(g, 1, 1);
 }
 
 }  // namespace morvask::core

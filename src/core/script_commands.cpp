@@ -490,17 +490,10 @@ void RegisterDuelCommands(Runner& runner) {
     const int16_t side = SideArg(r, a[1]);
     const int16_t slot = SlotArg(r, a[2]);
     const int16_t card = I16(a[3]);
-    const cards::CardRecord& c = CardOf(g, card);
     MagicTrapSlot t;
-    t.CardNumber = card;
+    FillMagicTrapFromCard(g, t, card);
     t.Owner = 1;
     t.TurnsInPlay = 1;
-    t.EffectCode = c.EffectCode;
-    t.EffectParam1 = c.EffectParam1;
-    t.EffectParam2 = c.EffectParam2;
-    t.EffectParam3 = c.EffectParam3;
-    t.EffectParam4 = c.EffectParam4;
-    t.EffectTextParam = c.EffectTextParam;
     for (size_t i = 4; i < a.size(); ++i) {
       std::string field, value;
       if (a[i] == "up") t.FaceDown = 0;

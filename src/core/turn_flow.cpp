@@ -8,12 +8,6 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/battle/battle_services.h"
-#include "duel/effects/turn_boundary.h"
-#include "duel/opponent/opponent_turn.h"
-#include "duel/reactions/reaction_window.h"
-#include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 
@@ -73,10 +67,10 @@ void EnforceHandLimit(Game& g) {
 void TakeExtraTurn(Game& g) {
   DuelState& d = g.Duel;
   Say(g, "You take an additional turn.", "Effect");
-  duel::RemoveMagicTrap(g, PlayerSide, FieldSlot);
+  g.Services.RemoveMagicTrap(g, PlayerSide, FieldSlot);
   d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
   ClearPendingChoice(g);
-  duel::EndTurn(g, PlayerSide);
+  g.Services.EndTurn(g, PlayerSide);
   if (DuelOver(g)) return;
   BeginTurn(g, PlayerSide);
   g.Targeting.SelectedHandIndex = 1;
@@ -85,26 +79,26 @@ void TakeExtraTurn(Game& g) {
   DrawCards(g, PlayerSide, PlayerDrawCount(g));
   if (DuelOver(g)) return;
   ShowCardPreview(g, d.Hand[1][g.Targeting.SelectedHandIndex]);
-  duel::UpdatePlayButtons(g);
-  duel::RefreshField(g, 0, 0);
+  g.Services.UpdatePlayButtons(g);
+  g.Services.RefreshField(g, 0, 0);
 }
 
 void HandOverToOpponent(Game& g) {
   DuelState& d = g.Duel;
   d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
   ClearPendingChoice(g);
-  duel::EndTurn(g, PlayerSide);
+  g.Services.EndTurn(g, PlayerSide);
   if (DuelOver(g)) return;
   d.PlayerPhase = 0;
   d.WhoseTurn = 2;
   Say(g, "It's your opponent's turn.", "End of Turn");
-  duel::RefreshField(g, 0, 0);
+  g.Services.RefreshField(g, 0, 0);
   BeginTurn(g, OpponentSide);
-  duel::ShowDebugHandList(g);
-  duel::OpponentTurn(g);
+  g.Services.ShowDebugHandList(g);
+  g.Services.OpponentTurn(g);
   if (DuelOver(g)) return;
   ShowPhase(g);
-  duel::ShowDebugHandList(g);
+  g.Services.ShowDebugHandList(g);
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void BeginTurn(Game& g, int16_t side) {
   DuelState& d = g.Duel;
   d.BattleSide = 0;
   d.HighestDestroyedLevel[1] = d.HighestDestroyedLevel[2] = 0;
-  duel::ApplyBattleModifiers(g);
+  g.Services.ApplyBattleModifiers(g);
   for (int sd = 1; sd <= 2; ++sd)
     for (int s = 1; s <= 5; ++s) {
       MonsterSlot& m = Mon(g, sd, s);
@@ -151,7 +145,7 @@ void BeginTurn(Game& g, int16_t side) {
     }
     record.Scheduled = 0;
   }
-  duel::RefreshField(g, 0, 0);
+  g.Services.RefreshField(g, 0, 0);
 }
 
 void AdvancePhase(Game& g) {
@@ -166,26 +160,26 @@ void AdvancePhase(Game& g) {
         ClearPendingChoice(g);
         d.PlayerPhase = 2;
       }
-      duel::RefreshField(g, 0, 0);
+      g.Services.RefreshField(g, 0, 0);
       ShowPhase(g);
-      duel::UpdatePlayButtons(g);
-      duel::RunStandbyPhase(g, PlayerSide);
+      g.Services.UpdatePlayButtons(g);
+      g.Services.RunStandbyPhase(g, PlayerSide);
       break;
     case 2:
       ClearPendingChoice(g);
       d.PlayerPhase = 3;
       ShowPhase(g);
-      duel::UpdatePlayButtons(g);
-      duel::RefreshField(g, 0, 0);
+      g.Services.UpdatePlayButtons(g);
+      g.Services.RefreshField(g, 0, 0);
       break;
     case 3: {
-      duel::OfferPhaseActivations(g, OpponentSide);
+      g.Services.OfferPhaseActivations(g, OpponentSide);
       if (DuelOver(g)) return;
       d.BattleSide = 1;
-      duel::ApplyBattleModifiers(g);
+      g.Services.ApplyBattleModifiers(g);
       ClearPendingChoice(g);
       d.FoundSlot = 0;
-      duel::UpdatePlayButtons(g);
+      g.Services.UpdatePlayButtons(g);
       const bool blocked = FindFaceUpEffect(g, OpponentSide, 28, FieldMagicTraps) != 0;
       d.FoundSlot = 0;
       if (blocked) {
@@ -197,11 +191,11 @@ void AdvancePhase(Game& g) {
         d.PlayerPhase = 4;
       }
       ShowPhase(g);
-      duel::RefreshField(g, 0, 0);
+      g.Services.RefreshField(g, 0, 0);
       break;
     }
     case 4:
-      if (d.ForcedAttackPending == -1) d.ForcedAttackPending = duel::MustAttack(g, PlayerSide) ? -1 : 0;
+      if (d.ForcedAttackPending == -1) d.ForcedAttackPending = g.Services.MustAttack(g, PlayerSide) ? -1 : 0;
       if (d.ForcedAttackPending != 0) {
         Say(g, "You must attack with the remainder of your Monsters.", "Can't");
         return;
@@ -211,16 +205,16 @@ void AdvancePhase(Game& g) {
       d.PlayerPhase = 5;
       d.ForcedAttackPending = 0;
       ShowPhase(g);
-      duel::UpdatePlayButtons(g);
-      duel::RefreshField(g, 0, 0);
+      g.Services.UpdatePlayButtons(g);
+      g.Services.RefreshField(g, 0, 0);
       break;
     case 5:
       ClearPendingChoice(g);
       d.FoundSlot = 0;
-      duel::UpdatePlayButtons(g);
+      g.Services.UpdatePlayButtons(g);
       d.PlayerPhase = 6;
       ShowPhase(g);
-      duel::RefreshField(g, 0, 0);
+      g.Services.RefreshField(g, 0, 0);
       break;
     case 6:
       EnforceHandLimit(g);
@@ -230,7 +224,7 @@ void AdvancePhase(Game& g) {
       else
         HandOverToOpponent(g);
       break;
-    default: duel::RefreshField(g, 0, 0); break;
+    default: g.Services.RefreshField(g, 0, 0); break;
   }
 }
 
@@ -292,9 +286,9 @@ bool OfferDrawRepeat(Game& g) {
       d.DiscardsRemaining = 1;
       ShowDiscardDialog(g);
     }
-    duel::ReactionWindow(g, OpponentSide, kind, 0);
+    g.Services.ReactionWindow(g, OpponentSide, kind, 0);
     const bool repeat = d.NegatedFlag == 0;
-    duel::RemoveMagicTrap(g, PlayerSide, s);
+    g.Services.RemoveMagicTrap(g, PlayerSide, s);
     if (repeat) return true;
   }
   const int16_t handAtStart = d.HandCount[1];
@@ -312,7 +306,7 @@ bool OfferDrawRepeat(Game& g) {
       d.DiscardsRemaining = 1;
       ShowDiscardDialog(g);
     }
-    duel::ReactionWindow(g, OpponentSide, kind, 0);
+    g.Services.ReactionWindow(g, OpponentSide, kind, 0);
     if (d.NegatedFlag == 0) return true;
     --position;  // the card that slid into this place is looked at next
   }
@@ -332,10 +326,10 @@ void StartPlayerDrawPhase(Game& g) {
       EnablePlayButtons(g);
       ClearPendingChoice(g);
       d.PlayerPhase = 2;
-      duel::RefreshField(g, 0, 0);
+      g.Services.RefreshField(g, 0, 0);
       ShowPhase(g);
-      duel::UpdatePlayButtons(g);
-      duel::RunStandbyPhase(g, PlayerSide);
+      g.Services.UpdatePlayButtons(g);
+      g.Services.RunStandbyPhase(g, PlayerSide);
     } else {
       OfferDeckSearches(g, drawCount);
       if (drawCount > 0 && !DuelOver(g)) DrawCards(g, PlayerSide, drawCount);
@@ -343,8 +337,8 @@ void StartPlayerDrawPhase(Game& g) {
     if (DuelOver(g)) return;
     ShowPhase(g);
     ShowCardPreview(g, d.Hand[1][std::clamp<int>(g.Targeting.SelectedHandIndex, 0, HandCapacity)]);
-    duel::UpdatePlayButtons(g);
-    duel::RefreshField(g, 0, 0);
+    g.Services.UpdatePlayButtons(g);
+    g.Services.RefreshField(g, 0, 0);
     if (!OfferDrawRepeat(g)) return;
   }
 }

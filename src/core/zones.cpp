@@ -128,4 +128,15 @@ void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot) {
   CopyMonsterWords(g.Duel.ScratchMonsterSlot, Mon(g, side, slot));
 }
 
+void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card) {
+  const cards::CardRecord& c = CardOf(g, card);
+  t.CardNumber = card;
+  t.EffectCode = c.EffectCode;
+  t.EffectParam1 = c.EffectParam1;
+  t.EffectParam2 = c.EffectParam2;
+  t.EffectParam3 = c.EffectParam3;
+  t.EffectParam4 = c.EffectParam4;
+  t.EffectTextParam = c.EffectTextParam;
+}
+
 }  // namespace morvask::core

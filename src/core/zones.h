@@ -8,6 +8,10 @@ struct Game;
 }
 
 namespace morvask::core {
+struct MagicTrapSlot;
+}
+
+namespace morvask::core {
 
 // Side 1, 2 or 3 (both); slot 1 to 5, or 6 and above for all five.
 void ClearMonsterSlot(Game& g, int16_t side, int16_t slot);
@@ -22,5 +26,9 @@ int16_t FirstFreeMagicTrapSlot(Game& g, int16_t side);
 // AttackedSlot, CannotAttack and PiercingMark); the sides may differ.
 void SaveMonsterSlot(Game& g, int16_t side, int16_t slot);
 void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot);
+// Writes the card and what its record gives a magic/trap slot (the effect
+// code, its four parameters and the text parameter) into t; every other word
+// of t is the caller's.
+void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card);
 
 }  // namespace morvask::core

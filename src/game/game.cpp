@@ -2,9 +2,12 @@
 
 #include <system_error>
 
+#include "game/duel_services.h"
+
 namespace morvask {
 
-Game::Game(forms::Ui& ui_, std::filesystem::path folder) : ui(ui_), programFolder(std::move(folder)) {}
+Game::Game(forms::Ui& ui_, std::filesystem::path folder)
+    : ui(ui_), programFolder(std::move(folder)), Services(GameDuelServices()) {}
 
 void Game::KeepAnswersCurrent() const {
   if (folderIndex_.Current()) return;

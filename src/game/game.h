@@ -15,6 +15,7 @@
 #include "campaign/world_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
+#include "core/duel_services.h"
 #include "core/duel_state.h"
 #include "duel/actions/targeting_state.h"
 #include "duel/battle/battle_state.h"
@@ -43,6 +44,10 @@ struct Game {
 
   // The duel being played.
   core::DuelState Duel;
+
+  // What the duel core calls in the rules above it (filled in by the
+  // constructor, see game/duel_services.h).
+  core::DuelServices Services;
 
   // The half-finished action waiting for the player's next click.
   duel::TargetingState Targeting;

@@ -89,15 +89,6 @@ int16_t RandomIndex(Game& g, int16_t n) {
 
 namespace {
 
-int16_t Capacity(Pile pile) {
-  switch (pile) {
-    case Pile::Hand: return core::HandCapacity;
-    case Pile::Deck: return core::DeckCapacity;
-    case Pile::Cemetery: return core::CemeteryCapacity;
-  }
-  return 0;
-}
-
 const int16_t* Entries(const Game& g, int16_t side, Pile pile) {
   const core::DuelState& d = g.Duel;
   switch (pile) {
@@ -109,23 +100,6 @@ const int16_t* Entries(const Game& g, int16_t side, Pile pile) {
 }
 
 }  // namespace
-
-int16_t PileCount(const Game& g, int16_t side, Pile pile) {
-  if (!core::IsSide(side)) return 0;
-  const core::DuelState& d = g.Duel;
-  int16_t count = 0;
-  switch (pile) {
-    case Pile::Hand: count = d.HandCount[side]; break;
-    case Pile::Deck: count = d.DeckCount[side]; break;
-    case Pile::Cemetery: count = d.CemeteryCount[side]; break;
-  }
-  return std::clamp<int16_t>(count, 0, Capacity(pile));
-}
-
-int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index) {
-  if (index < 1 || index > PileCount(g, side, pile)) return 0;
-  return Entries(g, side, pile)[index];
-}
 
 void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index) {
   if (index < 1 || index > PileCount(g, side, pile)) return;

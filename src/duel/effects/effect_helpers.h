@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/duel_state.h"
+#include "core/piles.h"
 
 namespace morvask {
 struct Game;
@@ -61,11 +62,11 @@ int16_t HalfToEven(int64_t value);
 // no entry: 0, and nothing is drawn from the generator.
 int16_t RandomIndex(Game& g, int16_t n);
 
-// The piles an effect takes a card out of.
-enum class Pile { Hand, Deck, Cemetery };
-// The card at that entry, 0 for an entry outside 1 to the pile's count.
-int16_t PileCard(const Game& g, int16_t side, Pile pile, int16_t index);
-int16_t PileCount(const Game& g, int16_t side, Pile pile);
+// The piles an effect takes a card out of, their counts and entries
+// (core/piles.h).
+using core::Pile;
+using core::PileCard;
+using core::PileCount;
 // Takes the entry out of the pile (entry := 0, the gap closed, the count
 // lowered; the player's hand selection goes back to the first card); the
 // card goes nowhere. An entry outside the pile changes nothing.

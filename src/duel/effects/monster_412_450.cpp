@@ -6,7 +6,6 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
-#include "duel/screen/discard_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -48,18 +47,6 @@ bool RemovalHasTarget(Game& g, int16_t code) {
   }
 }
 
-// The discard dialog once, with its "Done" button: the player may also
-// close it without discarding.
-void OfferDiscardOrDone(Game& g) {
-  if (core::DuelOver(g)) return;
-  g.Duel.DiscardsRemaining = 1;
-  DiscardForm& form = g.windows.Get<DiscardForm>(g);
-  forms::Load(g, form);
-  if (!form.loaded) return;
-  form.C("cmdCancel").visible = true;
-  forms::Show(g, form, true);
-}
-
 void DiscardToRemove(Game& g, const MonsterEffectCall& c) {
   if (!RemovalHasTarget(g, c.code) || PileCount(g, PlayerSide, Pile::Hand) == 0) {
     RefuseEffect(g, "There are no legal targets.");
@@ -67,7 +54,7 @@ void DiscardToRemove(Game& g, const MonsterEffectCall& c) {
   }
   // The discard dialog's check reads the waiting code.
   g.Targeting.PendingEffect = c.code;
-  OfferDiscardOrDone(g);
+  ShowDiscardDialogWithDone(g);
   TellEffect(g, "Choose a target.", "Effect");
   ArmAbilityWait(g, c.code);
 }

@@ -25,11 +25,9 @@ namespace {
 
 constexpr int16_t Player = core::PlayerSide;
 
-int16_t HandCount(Game& g) { return std::clamp<int16_t>(g.Duel.HandCount[Player], 0, core::HandCapacity); }
-
 int16_t CopiesInHand(Game& g, int16_t card) {
   int16_t n = 0;
-  for (int16_t i = 1; i <= HandCount(g); ++i)
+  for (int16_t i = 1; i <= core::PileCount(g, Player, core::Pile::Hand); ++i)
     if (g.Duel.Hand[Player][i] == card) ++n;
   return n;
 }
@@ -39,11 +37,11 @@ int16_t CopiesInHand(Game& g, int16_t card) {
 // the hand as when it was played; 0 when the effect already took it out.
 int16_t PlayedCardInHand(Game& g, const PlayedCard& played, int16_t copiesAtStart) {
   const auto& hand = g.Duel.Hand[Player];
-  if (played.handIndex >= 1 && played.handIndex <= HandCount(g) && hand[played.handIndex] == played.card)
+  if (played.handIndex >= 1 && played.handIndex <= core::PileCount(g, Player, core::Pile::Hand) && hand[played.handIndex] == played.card)
     return played.handIndex;
   if (CopiesInHand(g, played.card) < copiesAtStart) return 0;
   int16_t best = 0;
-  for (int16_t i = 1; i <= HandCount(g); ++i) {
+  for (int16_t i = 1; i <= core::PileCount(g, Player, core::Pile::Hand); ++i) {
     if (hand[i] != played.card) continue;
     if (best == 0 || std::abs(i - played.handIndex) < std::abs(best - played.handIndex)) best = i;
   }
@@ -132,20 +130,20 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
       core::SendToCemetery(g, Player, played.card);
       d.Hand[Player][index] = 0;
       core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+      d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
     }
     g.Targeting.SelectedHandIndex = 1;
     // Entries the effect emptied without closing the gap are dropped from the end.
-    while (d.HandCount[Player] > 0 && d.Hand[Player][HandCount(g)] == 0) {
+    while (d.HandCount[Player] > 0 && d.Hand[Player][core::PileCount(g, Player, core::Pile::Hand)] == 0) {
       core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+      d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
     }
   } else if (played.slot > 0) {
     if (powersUp) PowerUpOnMagic(g);
     if (record.EffectCode == 543) {
       // The effect emptied one hand entry and left the gap.
       core::CompactHand(g, Player);
-      if (d.HandCount[Player] > 0) d.HandCount[Player] = static_cast<int16_t>(HandCount(g) - 1);
+      if (d.HandCount[Player] > 0) d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
     }
     if (core::MagicTrap(g, Player, played.slot).CardNumber == played.card) RemoveMagicTrap(g, Player, played.slot);
   }

@@ -48,17 +48,10 @@ void LayPiece(Game& g, int16_t side, int16_t card) {
     core::SendToCemetery(g, side, card);
     return;
   }
-  const cards::CardRecord& c = core::CardOf(g, card);
   core::MagicTrapSlot t;
-  t.CardNumber = card;
+  core::FillMagicTrapFromCard(g, t, card);
   t.FaceDown = 0;
   t.TurnsInPlay = 0;
-  t.EffectCode = c.EffectCode;
-  t.EffectParam1 = c.EffectParam1;
-  t.EffectParam2 = c.EffectParam2;
-  t.EffectParam3 = c.EffectParam3;
-  t.EffectParam4 = c.EffectParam4;
-  t.EffectTextParam = c.EffectTextParam;
   t.Owner = 1;
   t.Placed = 1;
   MagicTrap(g, side, slot) = t;

@@ -17,13 +17,10 @@ namespace {
 
 constexpr int16_t Opponent = core::OpponentSide;
 
-int16_t HandCount(Game& g) { return g.Duel.HandCount[Opponent]; }
-int16_t HandCard(Game& g, int16_t i) { return i >= 1 && i <= HandCount(g) ? g.Duel.Hand[Opponent][i] : 0; }
-
 // One discard at hand position i, announced; the random discard skips the debug list.
 void DiscardAt(Game& g, int16_t i, int16_t& count, bool listHand) {
   core::DuelState& d = g.Duel;
-  const int16_t card = HandCard(g, i);
+  const int16_t card = core::PileCard(g, Opponent, core::Pile::Hand, i);
   if (card <= 0) return;
   core::Announce(g, card, "Your opponent discards this card.", "Discard");
   if (listHand) ShowDebugHandList(g);
@@ -38,10 +35,10 @@ void DiscardAt(Game& g, int16_t i, int16_t& count, bool listHand) {
 // `wanted` accepts until the count is spent.
 template <class Wanted>
 void ScanAndDiscard(Game& g, int16_t& count, Wanted wanted) {
-  const int16_t bound = std::min<int16_t>(HandCount(g), core::HandCapacity);
+  const int16_t bound = core::PileCount(g, Opponent, core::Pile::Hand);
   for (int16_t i = 1; i <= bound; ++i) {
     if (count <= 0) return;
-    const int16_t card = HandCard(g, i);
+    const int16_t card = core::PileCard(g, Opponent, core::Pile::Hand, i);
     if (card > 0 && wanted(core::CardOf(g, card))) DiscardAt(g, i, count, true);
   }
 }
@@ -49,14 +46,14 @@ void ScanAndDiscard(Game& g, int16_t& count, Wanted wanted) {
 // Cards held twice: the first of two equal cards goes; the walk over the
 // later positions goes on with the card that moved up into its place.
 void DiscardDoubles(Game& g, int16_t& count) {
-  const int16_t bound = std::min<int16_t>(HandCount(g), core::HandCapacity);
+  const int16_t bound = core::PileCount(g, Opponent, core::Pile::Hand);
   for (int16_t i = 1; i <= bound; ++i) {
-    const int16_t inner = std::min<int16_t>(HandCount(g), core::HandCapacity);
+    const int16_t inner = core::PileCount(g, Opponent, core::Pile::Hand);
     for (int16_t j = i; j <= inner; ++j) {
       if (count <= 0) return;
       if (j == i) continue;
-      const int16_t card = HandCard(g, i);
-      if (card > 0 && card == HandCard(g, j)) DiscardAt(g, i, count, true);
+      const int16_t card = core::PileCard(g, Opponent, core::Pile::Hand, i);
+      if (card > 0 && card == core::PileCard(g, Opponent, core::Pile::Hand, j)) DiscardAt(g, i, count, true);
     }
   }
 }
@@ -66,7 +63,7 @@ void DiscardDoubles(Game& g, int16_t& count) {
 void ChooseDiscards(Game& g, int16_t& count) {
   while (count > 0) {
     // An empty hand has nothing left to give: the rest of the count lapses.
-    if (HandCount(g) <= 0) {
+    if (core::PileCount(g, Opponent, core::Pile::Hand) <= 0) {
       count = 0;
       return;
     }
@@ -79,8 +76,8 @@ void ChooseDiscards(Game& g, int16_t& count) {
     ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == 2 && c.EffectCode == 1; });
     if (count <= 0) return;
     ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == 1; });
-    if (count <= 0 || HandCount(g) <= 0) continue;
-    DiscardAt(g, static_cast<int16_t>(g.random.RandomFrom1(HandCount(g))), count, false);
+    if (count <= 0 || core::PileCount(g, Opponent, core::Pile::Hand) <= 0) continue;
+    DiscardAt(g, static_cast<int16_t>(g.random.RandomFrom1(core::PileCount(g, Opponent, core::Pile::Hand))), count, false);
   }
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-int16_t DeckCount(Game& g) { return g.Duel.DeckCount[Opponent]; }
 int16_t LifePoints(Game& g) { return g.Duel.LifePoints[Opponent]; }
 
 // The player's placed cards that answer a draw of the opponent.
@@ -36,7 +35,7 @@ void DrawTrapWindow(Game& g) { TrapWindowByCode(g, Player, 94, 0, 1); }
 int16_t OpponentShortfall(Game& g, const OpponentPlay& p) {
   return core::Store16(int64_t{p.rec.EffectParam1} - (g.Duel.HandCount[Opponent] - 1));
 }
-bool FillHandsFits(Game& g, const OpponentPlay& p) { return DeckCount(g) >= OpponentShortfall(g, p); }
+bool FillHandsFits(Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= OpponentShortfall(g, p); }
 void FillHands(Game& g, const OpponentPlay& p) {
   const int16_t own = OpponentShortfall(g, p);
   const int16_t playerHeld = g.Duel.HandCount[Player];
@@ -103,7 +102,7 @@ void DrawThenDiscard(Game& g, const OpponentPlay& p) {
 // instant-win piece is in the hand.
 bool DiscardThenDrawFits(Game& g, const OpponentPlay& p) {
   const core::DuelState& d = g.Duel;
-  if (d.HandCount[Opponent] - 1 < p.rec.EffectParam1 || DeckCount(g) < p.rec.EffectParam2) return false;
+  if (d.HandCount[Opponent] - 1 < p.rec.EffectParam1 || core::PileCount(g, Opponent, core::Pile::Deck) < p.rec.EffectParam2) return false;
   for (int16_t i = 1; i <= d.HandCount[Opponent]; ++i)
     if (d.Hand[Opponent][i] >= 7 && d.Hand[Opponent][i] <= 11) return false;
   return true;
@@ -139,19 +138,19 @@ const HandPass kFillHands{457, false, 3, false, FillHandsFits, FillHands};
 const HandPass kDrawPasses[] = {
     {936, false, 3, true,
      [](Game& g, const OpponentPlay& p) {
-       return LifePoints(g) <= p.rec.EffectParam1 && DeckCount(g) >= p.rec.EffectParam2;
+       return LifePoints(g) <= p.rec.EffectParam1 && core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam2;
      },
      [](Game& g, const OpponentPlay& p) { DrawAfterAnswer(g, p, p.rec.EffectParam2); }},
-    {3, false, 3, true, [](Game& g, const OpponentPlay& p) { return DeckCount(g) >= p.rec.EffectParam1; },
+    {3, false, 3, true, [](Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam1; },
      [](Game& g, const OpponentPlay& p) { DrawAfterAnswer(g, p, p.rec.EffectParam1); }},
     {46, false, 2, true,
      [](Game& g, const OpponentPlay& p) {
-       return LifePoints(g) > 3 * int64_t{p.rec.EffectParam1} && DeckCount(g) >= p.rec.EffectParam2;
+       return LifePoints(g) > 3 * int64_t{p.rec.EffectParam1} && core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam2;
      },
      PayAndDraw},
-    {80, false, 2, true, [](Game& g, const OpponentPlay& p) { return DeckCount(g) >= p.rec.EffectParam2; },
+    {80, false, 2, true, [](Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam2; },
      GiftAndDraw},
-    {7, false, 2, true, [](Game& g, const OpponentPlay& p) { return DeckCount(g) >= p.rec.EffectParam1; },
+    {7, false, 2, true, [](Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam1; },
      DrawThenDiscard},
 };
 
@@ -161,7 +160,7 @@ const HandPass kDiscardThenDraw{691, false, 1, true, DiscardThenDrawFits, Discar
 const HandPass kHalfLifeForCards{123, false, 2, true,
                                  [](Game& g, const OpponentPlay& p) {
                                    return LifePoints(g) <= 4000 && g.Duel.HandCount[Opponent] < 6 &&
-                                          DeckCount(g) >= p.rec.EffectParam1;
+                                          core::PileCount(g, Opponent, core::Pile::Deck) >= p.rec.EffectParam1;
                                  },
                                  HalfLifeForCards};
 
@@ -183,7 +182,7 @@ void MillOwnDeck(Game& g, int16_t count) {
 void UsePlacedDieCards(Game& g) {
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
     core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
-    if (t.CardNumber <= 0 || t.FaceDown != 1 || t.EffectCode != 647 || DeckCount(g) < 6) continue;
+    if (t.CardNumber <= 0 || t.FaceDown != 1 || t.EffectCode != 647 || core::PileCount(g, Opponent, core::Pile::Deck) < 6) continue;
     const int16_t card = t.CardNumber;
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, slot)) continue;
     t.FaceDown = 0;

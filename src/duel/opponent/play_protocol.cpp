@@ -63,18 +63,11 @@ void PlayedCardToCemetery(Game& g, int16_t index, int16_t card) {
 int16_t PlaceOpponentMagicTrap(Game& g, int16_t card) {
   const int16_t slot = core::FirstFreeMagicTrapSlot(g, Opponent);
   if (slot == 0) return 0;
-  const cards::CardRecord& c = core::CardOf(g, card);
   core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
   t = core::MagicTrapSlot{};
-  t.CardNumber = card;
+  core::FillMagicTrapFromCard(g, t, card);
   t.FaceDown = 0;
   t.TurnsInPlay = 0;
-  t.EffectCode = c.EffectCode;
-  t.EffectParam1 = c.EffectParam1;
-  t.EffectParam2 = c.EffectParam2;
-  t.EffectParam3 = c.EffectParam3;
-  t.EffectParam4 = c.EffectParam4;
-  t.EffectTextParam = c.EffectTextParam;
   t.Owner = 1;
   return slot;
 }

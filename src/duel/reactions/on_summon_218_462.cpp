@@ -25,8 +25,6 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
-
 bool AskMonsterEffect(Game& g, const SummonEvent& e) {
   return AskEffect(g, e.card, "Would you like to activate this Monster's effect?");
 }
@@ -46,7 +44,7 @@ bool SubKindFits(int16_t subKind, int16_t wanted) { return subKind == wanted || 
 
 void SearchNamedCard218(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7}) || !AskMonsterEffect(g, e)) return;
-  const int16_t entry = FirstIndexInPile(g, PlayerSide, Pile::Deck, Card(g, e).EffectParam1);
+  const int16_t entry = FirstIndexInPile(g, PlayerSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
   if (entry > 0) {
     AnnounceEffect(g, PileCard(g, PlayerSide, Pile::Deck, entry), "This card is put into your hand!", "EffecT");
     DeckCardToHand(g, entry);
@@ -57,7 +55,7 @@ void SearchNamedCard218(Game& g, const SummonEvent& e) {
 }
 
 void DestroyOfSubType264(Game& g, const SummonEvent& e) {
-  const int16_t subType = Card(g, e).EffectParam1;
+  const int16_t subType = SummonedCard(g, e).EffectParam1;
   auto matches = [&](int16_t side, int16_t s) { return FaceUp(g, side, s) && Mon(g, side, s).SubType == subType; };
   const bool any = FirstMonsterSlot(g, OpponentSide, [&](const core::MonsterSlot& m) {
                      return m.FaceDown == 0 && m.SubType == subType;
@@ -79,7 +77,7 @@ void DestroyOfSubType264(Game& g, const SummonEvent& e) {
 void SearchBySubKind291(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
-  const int16_t wanted = Card(g, e).EffectParam1;
+  const int16_t wanted = SummonedCard(g, e).EffectParam1;
   const int16_t entry = OfferLoop(
       g, PileCount(g, PlayerSide, Pile::Deck),
       [&](int16_t i) { return SubKindFits(core::CardOf(g, PileCard(g, PlayerSide, Pile::Deck, i)).SubKind, wanted); },
@@ -117,7 +115,7 @@ void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
 }
 
 void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
-  const int16_t maxLevel = Card(g, e).EffectParam2;
+  const int16_t maxLevel = SummonedCard(g, e).EffectParam2;
   auto fits = [&](int16_t card) {
     const cards::CardRecord& c = core::CardOf(g, card);
     return c.Kind == 1 && c.Level <= maxLevel;
@@ -149,7 +147,7 @@ void AttackDirectly403(Game& g, const SummonEvent& e) {
 
 // 411: with its partner face-up, the last deck copy of the card it names enters.
 void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   if (!IsKind(e.summonKind, {1, 7}) || !HasFaceUpCard(g, PlayerSide, c.EffectParam1) ||
       core::CountMonsters(g, PlayerSide) >= 5 || !AskMonsterEffect(g, e))
     return;
@@ -165,7 +163,7 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
 // cemetery through the cemetery dialog, the cost paid once.
 void ReviveOfSubType459(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   const int16_t subType = SummonedMonster(g, e).EffectParam3;
   int16_t n = 0;
   for (int16_t i = 1; i <= PileCount(g, PlayerSide, Pile::Cemetery); ++i) {
@@ -201,7 +199,7 @@ void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
     core::MonsterSlot& m = Mon(g, chosen.side, chosen.slot);
     AnnounceEffect(g, m.CardNumber, Mirror(chosen.side, "Your Monster is affected!", "Your opponent's Monster is affected!"),
                    "Effect");
-    m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - Card(g, e).EffectParam1);
+    m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
   }
   core::ShuffleDeck(g, PlayerSide);
 }

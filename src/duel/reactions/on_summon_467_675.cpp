@@ -22,8 +22,6 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
-
 bool AskCardEffect(Game& g, int16_t card) { return AskEffect(g, card, "Would you like to activate this card's effect?"); }
 
 bool CemeteryHolds(Game& g, const std::function<bool(int16_t card)>& fits) {
@@ -76,7 +74,7 @@ void DestroyAnyCard474(Game& g, const SummonEvent& e) {
 // 530: a cemetery card whose name holds the card's text comes back.
 void ReviveByName530(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !AskCardEffect(g, e.card)) return;
-  const std::string part = Card(g, e).EffectTextParam;
+  const std::string part = SummonedCard(g, e).EffectTextParam;
   auto fits = [&](int16_t card) { return card > 0 && ContainsNoCase(core::CardOf(g, card).Name, part); };
   if (!CemeteryHolds(g, fits)) {
     RefuseEffect(g, "You have no legal targets in your Cemetery.");
@@ -91,7 +89,7 @@ void ReviveByName530(Game& g, const SummonEvent& e) {
 
 // 551: a cemetery card of the card's kind goes to the hand.
 void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
-  const int16_t kind = Card(g, e).EffectParam1;
+  const int16_t kind = SummonedCard(g, e).EffectParam1;
   auto fits = [&](int16_t card) { return card > 0 && core::CardOf(g, card).Kind == kind; };
   if (!IsKind(e.summonKind, {1, 3, 7}) || !CemeteryHolds(g, fits) || !AskCardEffect(g, e.card)) return;
   const int16_t entry = PickFromPile(g, Pile::Cemetery, fits, "Choose this card?");
@@ -103,7 +101,7 @@ void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
 
 // 554, 556: the last hand copy of the card it names may be special-summoned.
 void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
-  const int16_t named = Card(g, e).EffectParam1;
+  const int16_t named = SummonedCard(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, PlayerSide, Pile::Hand, named);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, PlayerSide) > 4 || entry == 0) return;
   if (!AskEffect(g, named, "Special Summon this card from your hand?")) return;
@@ -136,7 +134,7 @@ void EquipFromCemetery576(Game& g, const SummonEvent& e) {
 void CreateNamedMonster664(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || core::CountMonsters(g, PlayerSide) > 4 || core::DuelOver(g)) return;
   AnnounceOnSummon(g, e, "Effect");
-  const int16_t card = Card(g, e).EffectParam1;
+  const int16_t card = SummonedCard(g, e).EffectParam1;
   core::ShowCard(g, card);
   const int16_t position = core::ChooseSummonPosition(g, PlayerSide, card);
   core::PutMonsterIntoPlay(g, PlayerSide, card, position, 0, 1, 1, 3);

@@ -24,8 +24,6 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
-
 bool AskCardEffect(Game& g, const SummonEvent& e, const std::string& title = "Confirmation") {
   return AskEffect(g, e.card, "Would you like to activate this card's effect?", title);
 }
@@ -55,7 +53,7 @@ bool LastDeckCopyToHand(Game& g, int16_t card, const std::string& shownText) {
 // time; Cancel ends the summons after the pass, and they end as well once
 // no such monster is left in the hand.
 void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   auto qualifies = [&](int16_t i) {
     const int16_t card = PileCard(g, PlayerSide, Pile::Hand, i);
     return card > 0 && core::CanBeSpecialSummoned(g, card) && core::CardOf(g, card).SubType == c.EffectParam2;
@@ -102,7 +100,7 @@ void TakeSacrificedAttack735(Game& g, const SummonEvent& e) {
 
 void SearchNamedCard737(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3}) || !AskCardEffect(g, e)) return;
-  if (!LastDeckCopyToHand(g, Card(g, e).EffectParam1, "")) RefuseEffect(g, "You have no legal cards in your deck.");
+  if (!LastDeckCopyToHand(g, SummonedCard(g, e).EffectParam1, "")) RefuseEffect(g, "You have no legal cards in your deck.");
   core::ShuffleDeck(g, PlayerSide);
 }
 
@@ -111,7 +109,7 @@ void SearchNamedCard737(Game& g, const SummonEvent& e) {
 // ends without a card.
 void SearchBySubKind757(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   AnnounceOnSummon(g, e, "Effect Activation");
   auto subKindAt = [&](int16_t i) { return core::CardOf(g, PileCard(g, PlayerSide, Pile::Deck, i)).SubKind; };
   const int16_t legal = FirstCandidate(PileCount(g, PlayerSide, Pile::Deck), [&](int16_t i) {
@@ -156,7 +154,7 @@ void RemoveMagicTraps849(Game& g, const SummonEvent& e) {
   auto total = [&] { return core::CountMagicTraps(g, OpponentSide) + core::CountMagicTraps(g, PlayerSide); };
   if (e.summonKind != 7 || total() == 0) return;
   AnnounceEffect(g, e.card, "Your card's effect is activated!", "Effect");
-  int remaining = std::min<int>(Card(g, e).EffectParam1, total());
+  int remaining = std::min<int>(SummonedCard(g, e).EffectParam1, total());
   while (remaining > 0 && total() > 0 && !core::DuelOver(g)) {
     int16_t side = 0, slot = 0;
     for (int16_t s = 1; s <= core::ZoneSlots && slot == 0 && core::CountMagicTraps(g, OpponentSide) > 0; ++s) {
@@ -183,7 +181,7 @@ void RemoveMagicTraps849(Game& g, const SummonEvent& e) {
 }
 
 void PayForAttack864(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   if (!IsKind(e.summonKind, {3, 6}) || g.Duel.LifePoints[PlayerSide] <= c.EffectParam3 ||
       !AskEffect(g, e.card, "Activate this card's effect?"))
     return;
@@ -195,7 +193,7 @@ void PayForAttack864(Game& g, const SummonEvent& e) {
 
 void SearchNamedCard932(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !AskEffect(g, e.card, "Would you like to activate your card's effect?", "Effect")) return;
-  if (LastDeckCopyToHand(g, Card(g, e).EffectParam1, "This card is put into your hand."))
+  if (LastDeckCopyToHand(g, SummonedCard(g, e).EffectParam1, "This card is put into your hand."))
     core::ShuffleDeck(g, PlayerSide);
   else
     RefuseEffect(g, "You don't have any legal targets in your deck.");

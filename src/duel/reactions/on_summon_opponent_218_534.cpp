@@ -24,13 +24,9 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
-
-int16_t CardAt(Game& g, Pile pile, int16_t i) { return PileCard(g, OpponentSide, pile, i); }
-
 // The opponent's deck card at the entry goes to its hand, out of the deck first.
 void DeckCardToHand(Game& g, int16_t entry) {
-  const int16_t card = CardAt(g, Pile::Deck, entry);
+  const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
   TakeFromPile(g, OpponentSide, Pile::Deck, entry);
   core::AddCardToHand(g, OpponentSide, card);
 }
@@ -40,9 +36,9 @@ void DeckCardToHand(Game& g, int16_t entry) {
 void SearchNamedCard218(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
-  const int16_t entry = FirstIndexInPile(g, OpponentSide, Pile::Deck, Card(g, e).EffectParam1);
+  const int16_t entry = FirstIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
   if (entry > 0) {
-    AnnounceEffect(g, CardAt(g, Pile::Deck, entry), "Your opponent chooses this card.", "Effect");
+    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Deck, entry), "Your opponent chooses this card.", "Effect");
     DeckCardToHand(g, entry);
   } else {
     RefuseEffect(g, "You have no legal cards left in your deck.");
@@ -53,14 +49,14 @@ void SearchNamedCard218(Game& g, const SummonEvent& e) {
 void SearchBySubKind291(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
-  const int16_t wanted = Card(g, e).EffectParam1;
+  const int16_t wanted = SummonedCard(g, e).EffectParam1;
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& c) {
     return c.SubKind == wanted || (wanted == 3 && c.SubKind == 10);
   });
   if (entry == 0) {
     RefuseEffect(g, "There are no legal cards left in his or her deck.");
   } else {
-    AnnounceEffect(g, CardAt(g, Pile::Deck, entry), "Your opponent puts this card into his or her hand.", "effect");
+    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Deck, entry), "Your opponent puts this card into his or her hand.", "effect");
     DeckCardToHand(g, entry);
   }
   core::ShuffleDeck(g, OpponentSide);
@@ -79,12 +75,12 @@ void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
 }
 
 void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
-  const int16_t maxLevel = Card(g, e).EffectParam2;
+  const int16_t maxLevel = SummonedCard(g, e).EffectParam2;
   auto fits = [&](const cards::CardRecord& c) { return c.Kind == 1 && c.Level <= maxLevel; };
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Hand, fits);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
   AnnounceOnSummon(g, e, "Effect Activation");
-  AnnounceEffect(g, CardAt(g, Pile::Hand, entry), "Your opponent Special Summons this Monster!", "Special Summon");
+  AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Hand, entry), "Your opponent Special Summons this Monster!", "Special Summon");
   SummonFromPile(g, OpponentSide, Pile::Hand, entry, 0, 0);
 }
 
@@ -98,7 +94,7 @@ void AttackDirectly403(Game& g, const SummonEvent& e) {
 }
 
 void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   if (!IsKind(e.summonKind, {1, 7}) || !HasFaceUpCard(g, OpponentSide, c.EffectParam1) ||
       core::CountMonsters(g, OpponentSide) >= 5)
     return;
@@ -115,7 +111,7 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
 // opponent's cemetery, drawn at random; the draws end once none is left.
 void ReviveOfSubType459(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   const core::MonsterSlot& slot = SummonedMonster(g, e);
   const int16_t subType = slot.EffectParam3;
   auto fits = [&](int16_t card) {
@@ -125,7 +121,7 @@ void ReviveOfSubType459(Game& g, const SummonEvent& e) {
   auto qualifying = [&] {
     int16_t m = 0;
     for (int16_t i = 1; i <= PileCount(g, OpponentSide, Pile::Cemetery); ++i)
-      if (fits(CardAt(g, Pile::Cemetery, i))) ++m;
+      if (fits(PileCard(g, OpponentSide, Pile::Cemetery, i))) ++m;
     return m;
   };
   int16_t n = core::CountMonsters(g, OpponentSide) + slot.EffectParam2 > 5 ? 2 : 0;
@@ -138,10 +134,10 @@ void ReviveOfSubType459(Game& g, const SummonEvent& e) {
     int16_t entry = 0;
     while (entry == 0) {
       const int16_t drawn = RandomIndex(g, PileCount(g, OpponentSide, Pile::Cemetery));
-      if (fits(CardAt(g, Pile::Cemetery, drawn))) entry = drawn;
+      if (fits(PileCard(g, OpponentSide, Pile::Cemetery, drawn))) entry = drawn;
     }
     g.Targeting.PendingEffect = 459;
-    AnnounceEffect(g, CardAt(g, Pile::Cemetery, entry), "Your opponent Special Summons this Monster!", "Special Summon");
+    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Cemetery, entry), "Your opponent Special Summons this Monster!", "Special Summon");
     SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1);
   }
   g.Targeting.PendingEffect = 0;
@@ -167,22 +163,22 @@ void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
   core::MonsterSlot& m = Mon(g, side, slot);
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster is affected!", "Your opponent's Monster is affected!"),
                  "Effect");
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - Card(g, e).EffectParam1);
+  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
 }
 
 // 530: the first cemetery card whose name holds the card's text comes back.
 void ReviveByName530(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", "Effect");
-  const std::string part = Card(g, e).EffectTextParam;
+  const std::string part = SummonedCard(g, e).EffectTextParam;
   const int16_t entry = FirstCandidate(PileCount(g, OpponentSide, Pile::Cemetery), [&](int16_t i) {
-    return ContainsNoCase(core::CardOf(g, CardAt(g, Pile::Cemetery, i)).Name, part);
+    return ContainsNoCase(core::CardOf(g, PileCard(g, OpponentSide, Pile::Cemetery, i)).Name, part);
   });
   if (entry == 0) {
     RefuseEffect(g, "Your opponent has no legal targets in his or her Cemetery.");
     return;
   }
-  AnnounceEffect(g, CardAt(g, Pile::Cemetery, entry), "Your opponent chooses this card.", "Effect");
+  AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Cemetery, entry), "Your opponent chooses this card.", "Effect");
   SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1);
 }
 

@@ -25,10 +25,6 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-const cards::CardRecord& Card(const Game& g, const SummonEvent& e) { return SummonedCard(g, e); }
-
-int16_t CardAt(Game& g, Pile pile, int16_t i) { return PileCard(g, OpponentSide, pile, i); }
-
 void AnnounceActivates(Game& g, const SummonEvent& e, const std::string& title) {
   AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", title);
 }
@@ -36,11 +32,11 @@ void AnnounceActivates(Game& g, const SummonEvent& e, const std::string& title) 
 // ---- The codes ----
 
 void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
-  const int16_t kind = Card(g, e).EffectParam1;
+  const int16_t kind = SummonedCard(g, e).EffectParam1;
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Cemetery, [&](const cards::CardRecord& c) { return c.Kind == kind; });
   if (!IsKind(e.summonKind, {1, 3, 7}) || entry == 0) return;
   AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
-  const int16_t card = CardAt(g, Pile::Cemetery, entry);
+  const int16_t card = PileCard(g, OpponentSide, Pile::Cemetery, entry);
   AnnounceEffect(g, card, "Your opponent chooses this card.", "Effect");
   TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
   core::AddCardToHand(g, OpponentSide, card);
@@ -48,7 +44,7 @@ void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
 
 // 554, 556: the last hand copy of the card it names enters in defence position.
 void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
-  const int16_t named = Card(g, e).EffectParam1;
+  const int16_t named = SummonedCard(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Hand, named);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
   AnnounceEffect(g, named, "Your opponent Special Summons this Monster!", "Effect");
@@ -62,13 +58,13 @@ void EquipFromCemetery576(Game& g, const SummonEvent& e) {
       entry == 0)
     return;
   AnnounceActivates(g, e, "Effect Activation");
-  const int16_t card = CardAt(g, Pile::Cemetery, entry);
+  const int16_t card = PileCard(g, OpponentSide, Pile::Cemetery, entry);
   AnnounceEffect(g, card, "Your opponent chooses this card.", "Effect");
   TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
   core::AddCardToHand(g, OpponentSide, card);
   const int16_t last = PileCount(g, OpponentSide, Pile::Hand);
   if (last == 0) return;
-  const int16_t attached = CardAt(g, Pile::Hand, last);
+  const int16_t attached = PileCard(g, OpponentSide, Pile::Hand, last);
   // The card leaves the hand only when it found its place in the zone.
   if (OpponentAttachCard(g, attached, e.slot)) TakeFromPile(g, OpponentSide, Pile::Hand, last);
 }
@@ -76,7 +72,7 @@ void EquipFromCemetery576(Game& g, const SummonEvent& e) {
 void CreateNamedMonster664(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || core::CountMonsters(g, OpponentSide) >= 5 || core::DuelOver(g)) return;
   AnnounceOnSummon(g, e, "Effect");
-  const int16_t card = Card(g, e).EffectParam1;
+  const int16_t card = SummonedCard(g, e).EffectParam1;
   core::ShowCard(g, card);
   TellEffect(g, "Your opponent Special Summons this Monster.", "Effect");
   const int16_t position = core::ChooseSummonPosition(g, OpponentSide, card);
@@ -87,13 +83,13 @@ void CreateNamedMonster664(Game& g, const SummonEvent& e) {
 // 707: hand monsters of the card's type, the highest levels first; a hand
 // of only level-1 monsters gives none, and the summons end.
 void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   auto qualifies = [&](int16_t card) {
     return card > 0 && core::CanBeSpecialSummoned(g, card) && core::CardOf(g, card).SubType == c.EffectParam2;
   };
   int16_t count = 0;
   for (int16_t i = 1; i <= PileCount(g, OpponentSide, Pile::Hand); ++i)
-    if (qualifies(CardAt(g, Pile::Hand, i))) ++count;
+    if (qualifies(PileCard(g, OpponentSide, Pile::Hand, i))) ++count;
   if (e.summonKind != 7 || count == 0) return;
   AnnounceActivates(g, e, "Effect Activation");
   struct Levels {
@@ -104,14 +100,14 @@ void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
     int16_t chosen = 0;
     for (const Levels& pass : kPasses) {
       chosen = FirstCandidate(PileCount(g, OpponentSide, Pile::Hand), [&](int16_t i) {
-        const int16_t card = CardAt(g, Pile::Hand, i);
+        const int16_t card = PileCard(g, OpponentSide, Pile::Hand, i);
         const int level = core::CardOf(g, card).Level;
         return qualifies(card) && level >= pass.lowest && level <= pass.highest;
       });
       if (chosen > 0) break;
     }
     if (chosen == 0) return;
-    AnnounceEffect(g, CardAt(g, Pile::Hand, chosen), "Your opponent Special Summons this card!", "Special Summon");
+    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Hand, chosen), "Your opponent Special Summons this card!", "Special Summon");
     SummonFromPile(g, OpponentSide, Pile::Hand, chosen, 0, 1);
   }
 }
@@ -138,9 +134,9 @@ void TakeSacrificedAttack735(Game& g, const SummonEvent& e) {
 void SearchNamedCard737(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3})) return;
   AnnounceActivates(g, e, "Effect Activation");
-  const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, Card(g, e).EffectParam1);
+  const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
   if (entry > 0) {
-    const int16_t card = CardAt(g, Pile::Deck, entry);
+    const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
     TakeFromPile(g, OpponentSide, Pile::Deck, entry);
     core::AddCardToHand(g, OpponentSide, card);
   } else {
@@ -154,7 +150,7 @@ void SearchNamedCard737(Game& g, const SummonEvent& e) {
 // nothing of either takes no card.
 void SearchBySubKind757(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   AnnounceOnSummon(g, e, "Effect Activation");
   const bool legal = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& r) {
                        return r.SubKind == c.EffectParam1 || (c.EffectParam1 == 3 && r.SubKind == 10);
@@ -165,7 +161,7 @@ void SearchBySubKind757(Game& g, const SummonEvent& e) {
                return r.SubKind == c.EffectParam1 || r.SubKind == c.EffectParam2;
              });
              entry > 0) {
-    const int16_t card = CardAt(g, Pile::Deck, entry);
+    const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
     AnnounceEffect(g, card, "Your opponent puts this card into his or her hand.", "effect");
     TakeFromPile(g, OpponentSide, Pile::Deck, entry);
     core::AddCardToHand(g, OpponentSide, card);
@@ -195,7 +191,7 @@ void DestroyOneMonster780(Game& g, const SummonEvent& e) {
 void RemovePlayerMagicTraps849(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || core::CountMagicTraps(g, PlayerSide) == 0) return;
   AnnounceEffect(g, e.card, "Your opponent's card's effect is activated!", "Effect");
-  const int n = std::min<int>(Card(g, e).EffectParam1, core::CountMagicTraps(g, PlayerSide));
+  const int n = std::min<int>(SummonedCard(g, e).EffectParam1, core::CountMagicTraps(g, PlayerSide));
   for (int i = 0; i < n && !core::DuelOver(g); ++i) {
     const int16_t s =
         FirstCandidate(core::ZoneSlots, [&](int16_t slot) { return core::MagicTrap(g, PlayerSide, slot).CardNumber > 0; });
@@ -206,7 +202,7 @@ void RemovePlayerMagicTraps849(Game& g, const SummonEvent& e) {
 }
 
 void PayForAttack864(Game& g, const SummonEvent& e) {
-  const cards::CardRecord& c = Card(g, e);
+  const cards::CardRecord& c = SummonedCard(g, e);
   if (!IsKind(e.summonKind, {3, 6}) || g.Duel.LifePoints[OpponentSide] <= c.EffectParam3) return;
   AnnounceActivates(g, e, "Effect");
   PayLifeByEffect(g, OpponentSide, c.EffectParam3, 0, 0);
@@ -217,7 +213,7 @@ void PayForAttack864(Game& g, const SummonEvent& e) {
 
 // 932: the last deck copy of the card it names; without one nothing at all is shown.
 void SearchNamedCard932(Game& g, const SummonEvent& e) {
-  const int16_t named = Card(g, e).EffectParam1;
+  const int16_t named = SummonedCard(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, named);
   if (e.summonKind < 1 || entry == 0) return;
   AnnounceActivates(g, e, "Effect");

@@ -33,9 +33,6 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-int16_t HandCount(Game& g, int16_t side) { return std::clamp<int16_t>(g.Duel.HandCount[side], 0, core::HandCapacity); }
-int16_t DeckCount(Game& g, int16_t side) { return std::clamp<int16_t>(g.Duel.DeckCount[side], 0, core::DeckCapacity); }
-
 std::string PlacedQuestion(Game& g, int16_t card) {
   return "You have a " + CardOf(g, card).Name + " placed.  Would you like to activate it?";
 }
@@ -55,9 +52,9 @@ void DiscardWholeHand(Game& g, int16_t side) {
 // given left the hand.
 template <class Step>
 void WalkHandOnce(Game& g, int16_t side, Step step) {
-  const int16_t start = HandCount(g, side);
+  const int16_t start = core::PileCount(g, side, core::Pile::Hand);
   int16_t index = 1;
-  for (int16_t seen = 0; seen < start && index <= HandCount(g, side); ++seen) {
+  for (int16_t seen = 0; seen < start && index <= core::PileCount(g, side, core::Pile::Hand); ++seen) {
     if (!step(index)) ++index;
   }
 }
@@ -145,7 +142,7 @@ void PlayerAnswers(Game& g, const Destruction& d) {
     ReactionWindow(g, Opponent, 3, 0);
     if (duel.NegatedFlag == 0) {
       auto fits = [&](int16_t c) { return CardOf(g, c).Kind == 1 && CardOf(g, c).Level == level; };
-      const bool any = FirstThat(DeckCount(g, Player), [&](int16_t i) { return fits(duel.Deck[Player][i]); }) != 0;
+      const bool any = FirstThat(core::PileCount(g, Player, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Player][i]); }) != 0;
       forms::Form* picker = FormByName(g, "ShowDeckForm");
       if (!any) {
         Say(g, "You have no legal cards in your deck.", "Can't");
@@ -157,7 +154,7 @@ void PlayerAnswers(Game& g, const Destruction& d) {
         const int16_t index = g.Targeting.EffectChoice;
         g.Targeting.EffectChoice = 0;
         // A picker closed without a choice summons nothing.
-        if (index >= 1 && index <= DeckCount(g, Player) && fits(duel.Deck[Player][index])) {
+        if (index >= 1 && index <= core::PileCount(g, Player, core::Pile::Deck) && fits(duel.Deck[Player][index])) {
           const int16_t chosen = duel.Deck[Player][index];
           const int16_t position = core::ChooseSummonPosition(g, Player, 0);
           core::RemoveFromDeck(g, Player, index, 0);
@@ -267,7 +264,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
     ReactionWindow(g, Player, 3, 0);
     if (duel.NegatedFlag == 0) {
       int16_t best = 0;
-      for (int16_t i = 1; i <= DeckCount(g, Opponent); ++i) {
+      for (int16_t i = 1; i <= core::PileCount(g, Opponent, core::Pile::Deck); ++i) {
         const int16_t c = duel.Deck[Opponent][i];
         const cards::CardRecord& r = CardOf(g, c);
         if (r.Kind != 1 || r.Level != level || !core::CanBeSpecialSummoned(g, c)) continue;

@@ -35,9 +35,6 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-int16_t DeckCount(Game& g, int16_t side) { return std::clamp<int16_t>(g.Duel.DeckCount[side], 0, core::DeckCapacity); }
-int16_t HandCount(Game& g, int16_t side) { return std::clamp<int16_t>(g.Duel.HandCount[side], 0, core::HandCapacity); }
-
 // A deck card summoned by an on-destruction effect: it leaves the deck
 // first; a full zone sends it to its owner's cemetery instead.
 void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position, int16_t faceDown) {
@@ -79,7 +76,7 @@ void TakeControlWithEquipment(Game& g, const Destruction& d, const cards::CardRe
   if (!core::AskAbout(g, d.snapshot.CardNumber, "Would you like to activate your monster's effect?", "Confirmation"))
     return;
   int16_t index = 0;
-  for (int16_t i = DeckCount(g, Player); i >= 1; --i)
+  for (int16_t i = core::PileCount(g, Player, core::Pile::Deck); i >= 1; --i)
     if (duel.Deck[Player][i] == r.EffectParam3 && r.EffectParam3 > 0) {
       index = i;
       break;
@@ -110,7 +107,7 @@ void TakeControlWithEquipment(Game& g, const Destruction& d, const cards::CardRe
   // leaves the hand as it enters the zone.
   if (newSlot >= 1 && newSlot <= core::ZoneSlots && core::Mon(g, Player, newSlot).CardNumber == monster) {
     int16_t handIndex = 0;
-    for (int16_t i = HandCount(g, Player); i >= 1; --i)
+    for (int16_t i = core::PileCount(g, Player, core::Pile::Hand); i >= 1; --i)
       if (duel.Hand[Player][i] == equipment) {
         handIndex = i;
         break;
@@ -168,7 +165,7 @@ void RunPlayerDestructionChain(Game& g, const Destruction& d) {
       Announce(g, card, "Your monster's effect is activated!  You gain " + Num(r.EffectParam1) + " Life Points!", "Effect");
       core::GainLifePoints(g, Player, r.EffectParam1);
       if (!core::AskAbout(g, card, "Would you like to activate this monster's other ability?", "Confirmation")) break;
-      const int16_t index = FirstThat(DeckCount(g, Player), [&](int16_t i) { return duel.Deck[Player][i] == card; });
+      const int16_t index = FirstThat(core::PileCount(g, Player, core::Pile::Deck), [&](int16_t i) { return duel.Deck[Player][i] == card; });
       if (index == 0)
         Say(g, "There were none left in your deck.", "Can't");
       else
@@ -178,10 +175,10 @@ void RunPlayerDestructionChain(Game& g, const Destruction& d) {
     case 289: {
       if (!battle || duel.HandCount[Opponent] <= 0) break;
       auto isMonster = [&](int16_t i) { return CardOf(g, duel.Hand[Opponent][i]).Kind == 1; };
-      if (FirstThat(HandCount(g, Opponent), isMonster) == 0) break;
+      if (FirstThat(core::PileCount(g, Opponent, core::Pile::Hand), isMonster) == 0) break;
       if (!core::AskAbout(g, card, "Would you like to activate this monster's other ability?", "Confirmation")) break;
       core::LoseLifePoints(g, Player, r.EffectParam1, 0, 0);
-      const int16_t index = OfferPasses(HandCount(g, Opponent), isMonster, [&](int16_t i) {
+      const int16_t index = OfferPasses(core::PileCount(g, Opponent, core::Pile::Hand), isMonster, [&](int16_t i) {
         return core::AskAbout(g, duel.Hand[Opponent][i], "Choose this card?", "Confirmation");
       });
       if (index == 0) break;
@@ -347,7 +344,7 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
     case 466: {
       Announce(g, card, "Your opponent's Monster's effect is activated!", "Effect");
       auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam2 && CardOf(g, c).Defense <= r.EffectParam3; };
-      if (FirstThat(DeckCount(g, Opponent), [&](int16_t i) { return fits(duel.Deck[Opponent][i]); }) == 0) {
+      if (FirstThat(core::PileCount(g, Opponent, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Opponent][i]); }) == 0) {
         Say(g, "There are no legal Monsters left in your opponent's deck.", "Can't");
         break;
       }
@@ -367,7 +364,7 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
       if (!battle) break;
       Announce(g, card, "Your opponent's card's effect is activated!", "Effect Activation");
       auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam1 && CardOf(g, c).Attack <= r.EffectParam2; };
-      if (FirstThat(DeckCount(g, Opponent), [&](int16_t i) { return fits(duel.Deck[Opponent][i]); }) == 0) {
+      if (FirstThat(core::PileCount(g, Opponent, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Opponent][i]); }) == 0) {
         Say(g, "There are no legal Monsters in your opponent's deck.", "Can't");
         break;
       }

@@ -13,20 +13,6 @@
 
 namespace morvask::duel {
 
-namespace {
-
-int16_t HandCount(const Game& g) {
-  int16_t count = g.Duel.HandCount[core::PlayerSide];
-  return count < 0 ? 0 : std::min<int16_t>(count, core::HandCapacity);
-}
-
-int16_t HandCard(const Game& g, int16_t index) {
-  if (index < 1 || index > HandCount(g)) return 0;
-  return g.Duel.Hand[core::PlayerSide][index];
-}
-
-}  // namespace
-
 bool MayDiscard(const Game& g, int16_t card) {
   const cards::CardRecord& c = core::CardOf(g, card);
   const TargetingState& t = g.Targeting;
@@ -76,8 +62,8 @@ void DiscardForm::OnActivate() {
   if (!checkPending_) return;
   checkPending_ = false;
   Game& g = game();
-  for (int16_t i = 1; i <= HandCount(g); ++i)
-    if (MayDiscard(g, HandCard(g, i))) return;
+  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
+    if (MayDiscard(g, core::PileCard(g, core::PlayerSide, core::Pile::Hand, i))) return;
   g.ui.MsgBox("You have no card in your hand that you can discard.", forms::OkOnly, "Can't");
   g.Duel.DiscardsRemaining = 0;
   Close();
@@ -85,7 +71,7 @@ void DiscardForm::OnActivate() {
 
 void DiscardForm::ShowPickedCard() {
   Game& g = game();
-  int16_t card = HandCard(g, g.Targeting.PickerIndex);
+  int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, g.Targeting.PickerIndex);
   C("CardNamePanel").caption = core::CardOf(g, card).Name;
   if (card != 0) ShowBigCardPicture(g, C("PictureBox"), card);
 }
@@ -99,14 +85,14 @@ void DiscardForm::OnClick(forms::Control& control) {
   Game& g = game();
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
-  int16_t count = HandCount(g);
+  int16_t count = core::PileCount(g, core::PlayerSide, core::Pile::Hand);
   if (control.name == "Command3D1" || control.name == "Command3D2") {
     if (control.name == "Command3D1") t.PickerIndex = t.PickerIndex <= 1 ? count : static_cast<int16_t>(t.PickerIndex - 1);
     else t.PickerIndex = t.PickerIndex >= count ? 1 : static_cast<int16_t>(t.PickerIndex + 1);
     C("CardToDiscardPanel").caption = std::to_string(t.PickerIndex);
     ShowPickedCard();
   } else if (control.name == "Command3D3") {
-    int16_t card = HandCard(g, t.PickerIndex);
+    int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, t.PickerIndex);
     if (card == 0) return;
     if (!MayDiscard(g, card)) {
       g.ui.MsgBox("That card is invalid.", forms::OkOnly, "Can't");

@@ -9,20 +9,6 @@
 
 namespace morvask::duel {
 
-namespace {
-
-int16_t OppHandCount(const Game& g) {
-  int16_t count = g.Duel.HandCount[core::OpponentSide];
-  return count < 0 ? 0 : std::min<int16_t>(count, core::HandCapacity);
-}
-
-int16_t OppHandCard(const Game& g, int16_t index) {
-  if (index < 1 || index > OppHandCount(g)) return 0;
-  return g.Duel.Hand[core::OpponentSide][index];
-}
-
-}  // namespace
-
 void OppHandForm::Design() {
   StyleDuelWindow(*this, "Opponent's Hand", 2985, 5895);
   forms::Control& name = AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
@@ -41,7 +27,7 @@ void OppHandForm::OnLoad() {
 
 void OppHandForm::ShowPickedCard() {
   Game& g = game();
-  const cards::CardRecord& c = core::CardOf(g, OppHandCard(g, g.Targeting.PickerIndex));
+  const cards::CardRecord& c = core::CardOf(g, core::PileCard(g, core::OpponentSide, core::Pile::Hand, g.Targeting.PickerIndex));
   C("CardNamePanel").caption = c.Name;
   // This dialog shows a card's own picture only, no placeholder.
   C("PictureBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
@@ -56,7 +42,7 @@ void OppHandForm::OnClick(forms::Control& control) {
   Game& g = game();
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
-  int16_t count = OppHandCount(g);
+  int16_t count = core::PileCount(g, core::OpponentSide, core::Pile::Hand);
   if (control.name == "Command3D1") {
     t.PickerIndex = t.PickerIndex <= 1 ? count : static_cast<int16_t>(t.PickerIndex - 1);
     ShowPickedCard();
@@ -68,7 +54,7 @@ void OppHandForm::OnClick(forms::Control& control) {
     return;
   }
   if (control.name != "Command3D3") return;
-  int16_t card = OppHandCard(g, t.PickerIndex);
+  int16_t card = core::PileCard(g, core::OpponentSide, core::Pile::Hand, t.PickerIndex);
   if (card == 0 && (t.PendingEffect == 90 || t.PendingEffect == 174)) {
     // An empty hand has nothing to take: the effect ends.
     Close();

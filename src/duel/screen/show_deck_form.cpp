@@ -2,6 +2,7 @@
 
 #include "core/announcements.h"
 #include "core/duel_access.h"
+#include "core/piles.h"
 #include "duel/effects/played_effects.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
@@ -10,24 +11,10 @@
 
 namespace morvask::duel {
 
-namespace {
-
-int16_t DeckCount(const Game& g) {
-  int16_t count = g.Duel.DeckCount[core::PlayerSide];
-  return count < 0 ? 0 : std::min<int16_t>(count, core::DeckCapacity);
-}
-
-int16_t DeckCard(const Game& g, int16_t index) {
-  if (index < 1 || index > DeckCount(g)) return 0;
-  return g.Duel.Deck[core::PlayerSide][index];
-}
-
-}  // namespace
-
 bool DeckHoldsPickableCard(const Game& g) {
   const TargetingState& t = g.Targeting;
-  for (int16_t i = 1; i <= DeckCount(g); ++i) {
-    int16_t card = DeckCard(g, i);
+  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i) {
+    int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, i);
     const cards::CardRecord& c = core::CardOf(g, card);
     switch (t.PendingEffect) {
       case 192:
@@ -81,12 +68,12 @@ void ShowDeckForm::OnActivate() {
 
 void ShowDeckForm::ShowName() {
   Game& g = game();
-  C("NamePanel").caption = core::CardOf(g, DeckCard(g, g.Targeting.ViewIndex)).Name;
+  C("NamePanel").caption = core::CardOf(g, core::PileCard(g, core::PlayerSide, core::Pile::Deck, g.Targeting.ViewIndex)).Name;
 }
 
 void ShowDeckForm::ShowPicture() {
   Game& g = game();
-  const cards::CardRecord& c = core::CardOf(g, DeckCard(g, g.Targeting.ViewIndex));
+  const cards::CardRecord& c = core::CardOf(g, core::PileCard(g, core::PlayerSide, core::Pile::Deck, g.Targeting.ViewIndex));
   // This dialog shows a card's own picture only, no placeholder.
   C("DiscardPicBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
 }
@@ -99,7 +86,7 @@ void ShowDeckForm::Close() {
 void ShowDeckForm::OnClick(forms::Control& control) {
   Game& g = game();
   TargetingState& t = g.Targeting;
-  int16_t count = DeckCount(g);
+  int16_t count = core::PileCount(g, core::PlayerSide, core::Pile::Deck);
   if (control.name == "Command3D2") {
     t.ViewIndex = t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1);
     ShowName();
@@ -109,7 +96,7 @@ void ShowDeckForm::OnClick(forms::Control& control) {
     ShowName();
     if (count > 0) ShowPicture();
   } else if (control.name == "DiscardPicBox") {
-    int16_t card = DeckCard(g, t.ViewIndex);
+    int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, t.ViewIndex);
     if (card == 0) return;
     t.DisplaySide = 0;
     core::ShowCard(g, card);

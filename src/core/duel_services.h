@@ -1,0 +1,68 @@
+#pragma once
+// What the duel core asks of the rules built on top of it. The core moves
+// cards, counts life points and turns the phases; at set moments the rules
+// above must answer: the board is drawn again, a reaction window opens for an
+// event, a placed card is removed through the removal rules, the opponent
+// takes its turn, the turn-boundary effects run, the duel's end is counted in
+// the career. The core calls them through this table and never includes the
+// rooms that answer; `Game` fills it in once, where the game is put together
+// (src/game/duel_services.cpp).
+
+#include <cstdint>
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::core {
+
+struct DuelServices {
+  // ---- The duel window (duel/screen) ----
+
+  // Redraws the board; a non-zero monsters or magicTraps redraws that row's
+  // pictures too.
+  void (*RefreshField)(Game& g, int monsters, int magicTraps) = nullptr;
+  void (*ShowLifePoints)(Game& g) = nullptr;
+  void (*ShowHandText)(Game& g) = nullptr;
+  void (*UpdatePlayButtons)(Game& g) = nullptr;
+  void (*ShowDebugHandList)(Game& g) = nullptr;
+
+  // ---- Reactions (duel/reactions) ----
+
+  // The other side's reaction window for an event (1 summon, 3 a magic or
+  // trap card played, ...).
+  void (*ReactionWindow)(Game& g, int16_t side, int16_t eventKind, int16_t summonKind) = nullptr;
+  void (*TrapWindowByCode)(Game& g, int16_t side, int16_t trapCode, int16_t value, int16_t mode) = nullptr;
+  // The answers to a summon and the summoned card's own on-summon effect.
+  void (*ResolveSummonTriggers)(Game& g, int16_t side, int16_t slot, int16_t card, int16_t summonKind) = nullptr;
+  void (*BeginOpponentMonsterChoice)(Game& g, int16_t slot, int16_t effectCode) = nullptr;
+  void (*LockStrongestMonster)(Game& g, int16_t slot, int16_t effectCode) = nullptr;
+  void (*OfferPhaseActivations)(Game& g, int16_t side) = nullptr;
+  void (*ApplyBattleModifiers)(Game& g) = nullptr;
+
+  // ---- Removal (duel/removal) ----
+
+  void (*RemoveMagicTrap)(Game& g, int16_t side, int16_t slot) = nullptr;
+
+  // ---- Battle (duel/battle) ----
+
+  void (*SetBattlePosition)(Game& g, int16_t side, int16_t slot, int16_t position, int16_t changed) = nullptr;
+  bool (*MustAttack)(Game& g, int16_t side) = nullptr;
+
+  // ---- The computer opponent (duel/opponent) ----
+
+  void (*OpponentTurn)(Game& g) = nullptr;
+  bool (*OpponentAttachCard)(Game& g, int16_t card, int16_t target) = nullptr;
+  bool (*CardBeatsPlayerMonster)(Game& g, int16_t card) = nullptr;
+
+  // ---- Turn-boundary effects (duel/effects) ----
+
+  void (*EndTurn)(Game& g, int16_t side) = nullptr;
+  void (*RunStandbyPhase)(Game& g, int16_t side) = nullptr;
+
+  // ---- The end of a duel, counted in the career (campaign) ----
+
+  void (*EndDuel)(Game& g) = nullptr;
+};
+
+}  // namespace morvask::core

@@ -1,0 +1,44 @@
+// The duel core's calls upward (core/duel_services.h), answered by the duel
+// rooms and the campaign. Filled in once for every Game, so the core and the
+// rooms above it meet only here.
+#include "game/duel_services.h"
+
+#include "campaign/duel_outcome.h"
+#include "duel/battle/battle_services.h"
+#include "duel/effects/turn_boundary.h"
+#include "duel/opponent/opponent_turn.h"
+#include "duel/reactions/battle_modifiers.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/removal/removal.h"
+#include "duel/screen/board_refresh.h"
+#include "game/game.h"
+
+namespace morvask {
+
+core::DuelServices GameDuelServices() {
+  core::DuelServices s;
+  s.RefreshField = [](Game& g, int monsters, int magicTraps) { duel::RefreshField(g, monsters, magicTraps); };
+  s.ShowLifePoints = &duel::ShowLifePoints;
+  s.ShowHandText = &duel::ShowHandText;
+  s.UpdatePlayButtons = &duel::UpdatePlayButtons;
+  s.ShowDebugHandList = &duel::ShowDebugHandList;
+  s.ReactionWindow = &duel::ReactionWindow;
+  s.TrapWindowByCode = &duel::TrapWindowByCode;
+  s.ResolveSummonTriggers = &duel::ResolveSummonTriggers;
+  s.BeginOpponentMonsterChoice = &duel::BeginOpponentMonsterChoice;
+  s.LockStrongestMonster = &duel::LockStrongestMonster;
+  s.OfferPhaseActivations = &duel::OfferPhaseActivations;
+  s.ApplyBattleModifiers = &duel::ApplyBattleModifiers;
+  s.RemoveMagicTrap = &duel::RemoveMagicTrap;
+  s.SetBattlePosition = &duel::SetBattlePosition;
+  s.MustAttack = &duel::MustAttack;
+  s.OpponentTurn = &duel::OpponentTurn;
+  s.OpponentAttachCard = &duel::OpponentAttachCard;
+  s.CardBeatsPlayerMonster = &duel::CardBeatsPlayerMonster;
+  s.EndTurn = &duel::EndTurn;
+  s.RunStandbyPhase = &duel::RunStandbyPhase;
+  s.EndDuel = &campaign::EndDuel;
+  return s;
+}
+
+}  // namespace morvask
