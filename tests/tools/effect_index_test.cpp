@@ -142,6 +142,18 @@ TEST(EffectIndex, TableRowsGiveTheirCodesAndTheFunctionsTheyName) {
                                  {32, "table kAmounts"}}));
 }
 
+TEST(EffectIndex, ACodeMayStandInAnyPlaceOfARowAndATableMayLiveInAFunction) {
+  const std::string text =
+      "struct MarkRule { char who; int16_t code; char marks; };\n"
+      "using Rules = std::initializer_list<MarkRule>;\n"
+      "Rules MarkRules(bool playerAttacks) {\n"
+      "  static const Rules player = {{'E', 36, 'B'}, {'A', 354, 'D'}};\n"
+      "  static const int16_t slots[] = {1, 2, 3};\n"
+      "  return playerAttacks ? player : Rules{};\n"
+      "}\n";
+  EXPECT_EQ(Found(text), (Places{{36, "table player"}, {354, "table player"}}));
+}
+
 TEST(EffectIndex, CommentsAndStringsNeverCount) {
   const std::string text =
       "// t.EffectCode == 12 once meant more\n"

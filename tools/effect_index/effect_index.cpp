@@ -14,7 +14,7 @@ namespace {
 
 // ---- Tokens ----
 
-enum class Kind { Ident, Number, String, Punct };
+enum class Kind { Ident, Number, String, Char, Punct };
 
 struct Token {
   Kind kind;
@@ -42,7 +42,7 @@ long DecimalValue(const std::string& text) {
   return std::stol(digits);
 }
 
-// Comments, preprocessor lines and character literals are dropped; string
+// Comments and preprocessor lines are dropped; string and character
 // literals keep their contents (escapes as written).
 std::vector<Token> Tokenize(const std::string& s) {
   std::vector<Token> out;
@@ -113,7 +113,7 @@ std::vector<Token> Tokenize(const std::string& s) {
         if (s[j] == '\\') ++j;
         ++j;
       }
-      if (c == '"') out.push_back({Kind::String, s.substr(i + 1, j - i - 1)});
+      out.push_back({c == '"' ? Kind::String : Kind::Char, s.substr(i + 1, j - i - 1)});
       i = j + 1;
       continue;
     }
@@ -187,7 +187,8 @@ using CodeParameters = std::map<std::string, std::set<size_t>>;
 // What the first pass learns from all files.
 struct Knowledge {
   CodeParameters parameters;  // the parameter places that take codes, by function name
-  std::set<std::string> rowStructs;  // the structs whose first field is a code: their arrays are code tables
+  std::map<std::string, size_t> rowStructs;  // structs with a field `code`: its place; their arrays are code tables
+  std::map<std::string, std::string> aliases;  // `using Rules = std::initializer_list<MarkRule>`
   std::set<std::string> codeFields;  // fields named as codes (`defenderCode`)
   std::set<std::string> codeFunctions;  // functions that return a code (`RecordCode`)
   CodeParameters memberships;  // list places that follow the value they test (`OneOf(value, codes)`)
@@ -439,6 +440,14 @@ class FileReader {
     const bool inTable = !stack_.empty() && stack_.back().scope == Scope::Initializer;
     if (inTable) {
       f.scope = Scope::Block;
+    } else if (inFunction && brace > 0 && At(brace - 1).text == "=") {
+      // A table kept inside a function: `static const Rules kRules = {...}`.
+      TableHead(head, brace, f);
+      if (RowCodePlace(f.rowType) != std::string::npos) {
+        f.scope = Scope::Initializer;
+      } else {
+        f.name.clear();
+      }
     } else if (inFunction) {
       // A switch over an effect code; a lambda's parameters named as codes.
       if (brace > 0 && At(brace - 1).text == ")") {
@@ -482,7 +491,7 @@ class FileReader {
             f.name = t_[i + 1].text;
             break;
           }
-        firstField_[f.name + "@" + std::to_string(brace)] = "";
+        firstField_[f.name + "@" + std::to_string(brace)] = 0;
       } else if (hasParen) {
         f.scope = Scope::Function;
         f.name = FunctionName(head, firstParen);
@@ -573,6 +582,17 @@ class FileReader {
   // A statement outside any function: a function's declaration or a field.
   void Declaration(size_t head, size_t end) {
     if (head >= end || !collecting_) return;
+    if (t_[head].text == "using" && At(head + 1).kind == Kind::Ident && Is(t_, head + 2, "=")) {
+      // A name for a list or span of rows is a table type of its own.
+      for (size_t i = head + 3; i + 1 < end; ++i)
+        if (t_[i].text == "<") {
+          size_t k = i + 1;
+          while (At(k).text == "const" || At(k + 1).text == "::") k += At(k).text == "const" ? 1 : 2;
+          if (At(k).kind == Kind::Ident) known_->aliases[t_[head + 1].text] = t_[k].text;
+          break;
+        }
+      return;
+    }
     if (t_[head].text == "using" || t_[head].text == "typedef" || t_[head].text == "friend" ||
         t_[head].text == "return")
       return;
@@ -605,29 +625,38 @@ class FileReader {
         const std::vector<Token> type(t_.begin() + static_cast<long>(head), t_.begin() + static_cast<long>(i));
         const std::string& field = t_[i].text;
         if (IsCodeName(field) && IsIntegerType(type) && !IsEffectField(field)) known_->codeFields.insert(field);
-        if (it->second.empty() && (field == "code" || field == "codes" || field == "effectCode"))
-          known_->rowStructs.insert(stack_.back().name);
-        it->second = field;
+        if (field == "code" || field == "codes" || field == "effectCode")
+          known_->rowStructs.emplace(stack_.back().name, it->second);
+        ++it->second;
         break;
       }
   }
 
-  // The rows of a code table: each row's first element is a code or a list of codes.
+  // The place of the code in the rows of a type, npos when its arrays are no code tables.
+  size_t RowCodePlace(const std::string& type) const {
+    auto alias = known_->aliases.find(type);
+    auto it = known_->rowStructs.find(alias == known_->aliases.end() ? type : alias->second);
+    return it == known_->rowStructs.end() ? std::string::npos : it->second;
+  }
+
+  // The rows of a code table: each row holds a code or a list of codes in its place.
   void Rows(const Frame& f, size_t close) {
-    if (collecting_ || known_->rowStructs.count(f.rowType) == 0) return;
+    const size_t place = RowCodePlace(f.rowType);
+    if (collecting_ || place == std::string::npos) return;
     for (auto [a, b] : SplitList(t_, f.open)) {
       if (!Is(t_, a, "{") || MatchingClose(t_, a) + 1 != b) continue;
       const auto elements = SplitList(t_, a);
-      if (elements.empty()) continue;
+      if (elements.size() <= place) continue;
       std::vector<long> codes;
-      const auto [ca, cb] = elements[0];
+      const auto [ca, cb] = elements[place];
       if (cb == ca + 1 && t_[ca].kind == Kind::Number)
         codes.push_back(t_[ca].value);
       else
         codes = NumberList(ca);
       std::vector<std::string> handlers;
       std::string text;
-      for (size_t e = 1; e < elements.size(); ++e) {
+      for (size_t e = 0; e < elements.size(); ++e) {
+        if (e == place) continue;
         auto [ea, eb] = elements[e];
         if (Is(t_, ea, "&")) ++ea;
         if (eb == ea + 1 && t_[ea].kind == Kind::Ident && t_[ea].text != "nullptr" && t_[ea].text != "true" &&
@@ -774,7 +803,7 @@ class FileReader {
   Knowledge* known_ = nullptr;  // written only while collecting
   std::vector<Frame> stack_;
   std::set<std::string> codeVariables_;
-  std::map<std::string, std::string> firstField_;
+  std::map<std::string, size_t> firstField_;  // the fields read so far of each struct
   std::vector<CodeMention> mentions_;
 };
 

@@ -5,8 +5,9 @@
 //
 // The sources are read as C++ tokens, not as text: a code counts where the
 // code says it is an effect code. That is
-//   - a row of a table whose rows start with a code (`{437, ...}` in an array
-//     of a struct whose first field is `code` or `codes`);
+//   - a row of a table whose rows hold a code (`{437, ...}` in an array, list
+//     or span of a struct with a field `code` or `codes`), also one kept
+//     inside a function;
 //   - a `case` label of a switch over an effect code;
 //   - a comparison of an effect code with a number (`==`, `!=`, a range
 //     `>= a && <= b`), or a number stored into one;
