@@ -134,12 +134,16 @@ TEST(EffectIndex, TableRowsGiveTheirCodesAndTheFunctionsTheyName) {
       "    {44, &Discard, nullptr},\n"
       "};\n"
       "const Step kSteps[] = {{1, \"effect 711\", Changes}, {2, \"the draw magic\", Draws}};\n"
-      "const Amount kAmounts[] = {{{25}, AMOUNT(-15)}, {{31, 32}, AMOUNT(-10)}};\n";
+      "const Amount kAmounts[] = {{{25}, AMOUNT(-15)}, {{31, 32}, AMOUNT(-10)}};\n"
+      "const Row kUnion{560, UnionSummon, nullptr};\n"
+      "const Amount kNamed{{31}, Named};\n";
   EXPECT_EQ(Found(text), (Places{{11, "table kRows: CoinsPlayer, CoinsOpponent"},
                                  {44, "table kRows: Discard"},
                                  {25, "table kAmounts"},
                                  {31, "table kAmounts"},
-                                 {32, "table kAmounts"}}));
+                                 {32, "table kAmounts"},
+                                 {560, "table kUnion: UnionSummon"},
+                                 {31, "table kNamed: Named"}}));
 }
 
 TEST(EffectIndex, ACodeMayStandInAnyPlaceOfARowAndATableMayLiveInAFunction) {

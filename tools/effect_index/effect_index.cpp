@@ -643,8 +643,16 @@ class FileReader {
   void Rows(const Frame& f, size_t close) {
     const size_t place = RowCodePlace(f.rowType);
     if (collecting_ || place == std::string::npos) return;
-    for (auto [a, b] : SplitList(t_, f.open)) {
-      if (!Is(t_, a, "{") || MatchingClose(t_, a) + 1 != b) continue;
+    // One row on its own (`const Placement kUnionSummon{560, ...}`) or an array of rows.
+    const auto outer = SplitList(t_, f.open);
+    const bool single = outer.size() > place && ((outer[place].second == outer[place].first + 1 &&
+                                                  t_[outer[place].first].kind == Kind::Number) ||
+                                                 !NumberList(outer[place].first).empty());
+    std::vector<size_t> rows;
+    if (single) rows.push_back(f.open);
+    for (auto [a, b] : single ? std::vector<std::pair<size_t, size_t>>{} : outer)
+      if (Is(t_, a, "{") && MatchingClose(t_, a) + 1 == b) rows.push_back(a);
+    for (size_t a : rows) {
       const auto elements = SplitList(t_, a);
       if (elements.size() <= place) continue;
       std::vector<long> codes;
