@@ -292,13 +292,15 @@ class FileReader {
   // The first pass: the functions' parameters that hold codes, the row structs...
   void Collect(Knowledge& k) {
     collecting_ = true;
+    learn_ = &k;
     known_ = &k;
     Walk();
   }
 
   std::vector<CodeMention> Mentions(const Knowledge& k) {
     collecting_ = false;
-    known_ = const_cast<Knowledge*>(&k);
+    learn_ = nullptr;
+    known_ = &k;
     Walk();
     return std::move(mentions_);
   }
@@ -420,7 +422,7 @@ class FileReader {
         Open(statement, i);
         statement = i + 1;
       } else if (t_[i].kind == Kind::Punct && x == "}") {
-        Close(i);
+        Close();
         statement = i + 1;
       } else if (t_[i].kind == Kind::Punct && x == ";") {
         if (!InFunction() && (stack_.empty() || stack_.back().scope != Scope::Initializer)) Declaration(statement, i);
@@ -483,7 +485,7 @@ class FileReader {
         f.scope = Scope::Namespace;
       } else if (hasEquals || (!hasParen && !isClass && brace > head)) {
         f.scope = Scope::Initializer;
-        TableHead(head, hasEquals ? brace : brace, f);
+        TableHead(head, brace, f);
       } else if (isClass && !hasParen) {
         f.scope = Scope::Class;
         for (size_t i = head; i + 1 < brace; ++i)
@@ -509,15 +511,15 @@ class FileReader {
     const std::vector<Parameter> params = ParseParameters(t_, paren);
     for (size_t k = 0; k < params.size(); ++k) {
       if (!HoldsCodes(name, params[k])) continue;
-      known_->parameters[BaseName(name)].insert(k);
+      learn_->parameters[BaseName(name)].insert(k);
       if (k > 0 && (params[k].name == "codes" || params[k].name.ends_with("Codes")) && IsIntegerType(params[k - 1].type) &&
           !IsCodeListType(params[k - 1].type))
-        known_->memberships[BaseName(name)].insert(k);
+        learn_->memberships[BaseName(name)].insert(k);
     }
     const std::string base = BaseName(name);
     std::vector<Token> result(t_.begin() + static_cast<long>(head), t_.begin() + static_cast<long>(paren));
     if (base.ends_with("Code") && IsIntegerType(result) && !CodeParameterIsNoEffect(base))
-      known_->codeFunctions.insert(base);
+      learn_->codeFunctions.insert(base);
   }
 
   std::string FunctionName(size_t head, size_t paren) const {
@@ -572,11 +574,11 @@ class FileReader {
       }
   }
 
-  void Close(size_t brace) {
+  void Close() {
     if (stack_.empty()) return;
     const Frame f = stack_.back();
     stack_.pop_back();
-    if (f.scope == Scope::Initializer) Rows(f, brace);
+    if (f.scope == Scope::Initializer) Rows(f);
   }
 
   // A statement outside any function: a function's declaration or a field.
@@ -588,7 +590,7 @@ class FileReader {
         if (t_[i].text == "<") {
           size_t k = i + 1;
           while (At(k).text == "const" || At(k + 1).text == "::") k += At(k).text == "const" ? 1 : 2;
-          if (At(k).kind == Kind::Ident) known_->aliases[t_[head + 1].text] = t_[k].text;
+          if (At(k).kind == Kind::Ident) learn_->aliases[t_[head + 1].text] = t_[k].text;
           break;
         }
       return;
@@ -624,9 +626,9 @@ class FileReader {
       if (t_[i].kind == Kind::Ident) {
         const std::vector<Token> type(t_.begin() + static_cast<long>(head), t_.begin() + static_cast<long>(i));
         const std::string& field = t_[i].text;
-        if (IsCodeName(field) && IsIntegerType(type) && !IsEffectField(field)) known_->codeFields.insert(field);
+        if (IsCodeName(field) && IsIntegerType(type) && !IsEffectField(field)) learn_->codeFields.insert(field);
         if (field == "code" || field == "codes" || field == "effectCode")
-          known_->rowStructs.emplace(stack_.back().name, it->second);
+          learn_->rowStructs.emplace(stack_.back().name, it->second);
         ++it->second;
         break;
       }
@@ -640,7 +642,7 @@ class FileReader {
   }
 
   // The rows of a code table: each row holds a code or a list of codes in its place.
-  void Rows(const Frame& f, size_t close) {
+  void Rows(const Frame& f) {
     const size_t place = RowCodePlace(f.rowType);
     if (collecting_ || place == std::string::npos) return;
     // One row on its own (`const Placement kUnionSummon{560, ...}`) or an array of rows.
@@ -677,7 +679,6 @@ class FileReader {
       for (size_t h = 0; h < handlers.size(); ++h) where += (h == 0 ? ": " : ", ") + handlers[h];
       for (long code : codes) Add(code, where, text);
     }
-    (void)close;
   }
 
   // One token inside a function or a table's lambda.
@@ -808,7 +809,8 @@ class FileReader {
   const SourceFile& file_;
   std::vector<Token> t_;
   bool collecting_ = false;
-  Knowledge* known_ = nullptr;  // written only while collecting
+  const Knowledge* known_ = nullptr;
+  Knowledge* learn_ = nullptr;  // the same knowledge, while the first pass fills it
   std::vector<Frame> stack_;
   std::set<std::string> codeVariables_;
   std::map<std::string, size_t> firstField_;  // the fields read so far of each struct
