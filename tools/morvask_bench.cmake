@@ -2,9 +2,8 @@
 # opponent's turn and whole duels. Built only where the library is installed.
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
-  add_executable(morvask-bench tools/bench/bench_main.cpp tools/sim/duel_sim.cpp)
-  target_include_directories(morvask-bench PRIVATE "${CMAKE_SOURCE_DIR}/tools")
-  target_link_libraries(morvask-bench PRIVATE morvask_game benchmark::benchmark)
+  add_executable(morvask-bench tools/bench/bench_main.cpp)
+  target_link_libraries(morvask-bench PRIVATE morvask_sim benchmark::benchmark)
 endif()
 
 # The bare Qt window the start-up and memory figures are compared with.

@@ -1,9 +1,14 @@
-# morvask-sim: the headless duel runner for soak tests and measurements.
+# morvask-sim: the headless duel runner for soak tests and measurements. The
+# runner's duel, checks and scripted player are a library of their own, so
+# the tests can drive them.
 file(GLOB MORVASK_SIM_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/sim/*.cpp")
-add_executable(morvask-sim ${MORVASK_SIM_SOURCES})
-target_include_directories(morvask-sim PRIVATE "${CMAKE_SOURCE_DIR}/tools")
+list(FILTER MORVASK_SIM_SOURCES EXCLUDE REGEX ".*/sim_main\\.cpp$")
+add_library(morvask_sim STATIC ${MORVASK_SIM_SOURCES})
+target_include_directories(morvask_sim PUBLIC "${CMAKE_SOURCE_DIR}/tools")
+target_link_libraries(morvask_sim PUBLIC morvask_game)
+add_executable(morvask-sim "${CMAKE_SOURCE_DIR}/tools/sim/sim_main.cpp")
 find_package(Threads REQUIRED)
-target_link_libraries(morvask-sim PRIVATE morvask_game Threads::Threads)
+target_link_libraries(morvask-sim PRIVATE morvask_sim Threads::Threads)
 
 # The soak test: seeded duels under whatever build this is (the CI build has
 # the sanitizers). Its size fits a couple of minutes on a sanitizer build.

@@ -5,6 +5,7 @@
 #include "core/duel_end.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 
 namespace morvask::core {
@@ -161,7 +162,10 @@ void AppendToCemetery(Game& g, int16_t side, int16_t card) {
   if (!IsSide(side)) return;
   DuelState& d = g.Duel;
   // A full cemetery has no room: the card is removed from the game.
-  if (d.CemeteryCount[side] >= CemeteryCapacity) return;
+  if (d.CemeteryCount[side] >= CemeteryCapacity) {
+    RemoveFromGame(g, side, card);
+    return;
+  }
   ++d.CemeteryCount[side];
   d.Cemetery[side][d.CemeteryCount[side]] = card;
 }
@@ -235,6 +239,7 @@ void SendToCemetery(Game& g, int16_t side, int16_t card) {
     // A face-up effect-179 card removes the player's cards from the game;
     // the opponent's still go to its cemetery.
     if (side == OpponentSide) AppendToCemetery(g, side, card);
+    else RemoveFromGame(g, side, card);
   } else {
     const bool offerOpen = AnyFaceUpMonster(g, other) && CountMagicTraps(g, side) != 5;
     bool equipped = false;

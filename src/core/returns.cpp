@@ -14,6 +14,8 @@ namespace morvask::core {
 
 namespace {
 
+thread_local RemovalWatch activeRemovalWatch;
+
 bool InZone(int16_t side, int16_t slot) { return IsSide(side) && slot >= 1 && slot <= 5; }
 
 int16_t OwnerSide(int16_t side, int16_t ownerWord) { return ownerWord == 1 ? side : OtherSide(side); }
@@ -74,6 +76,7 @@ void RemoveAttachedMonster(Game& g, int16_t side, const MagicTrapSlot& returned)
                               : "Your opponent's Monster is removed from the game!",
            "Effect");
   ClearMonsterSlot(g, side, returned.AttachedTo);
+  RemoveFromGame(g, side, monster);
 }
 
 }  // namespace
@@ -91,6 +94,8 @@ void ReturnMonsterToHand(Game& g, int16_t side, int16_t slot) {
   // A token, or a monster of effect 551, is removed from the game instead.
   if (!IsNotCollectable(g, m.CardNumber) && m.EffectCode != 551)
     AddCardToHand(g, OwnerSide(side, m.Owner), m.CardNumber);
+  else
+    RemoveFromGame(g, side, m.CardNumber);
   if (m.EffectCode == 899) ReviveCopies(g, side, m.CardNumber, m.EffectParam1);
 }
 
@@ -105,6 +110,8 @@ void ReturnMonsterToDeck(Game& g, int16_t side, int16_t slot, int16_t toTop) {
       PutCardOnDeckTop(g, owner, m.CardNumber);
     else
       PutCardAtDeckBottom(g, owner, m.CardNumber);
+  } else {
+    RemoveFromGame(g, side, m.CardNumber);
   }
   DestroyEquipment(g, side, slot);
 }
@@ -168,9 +175,22 @@ void ReturnMagicTrapToDeckTop(Game& g, int16_t side, int16_t slot) {
   PutCardOnDeckTop(g, OwnerSide(side, t.Owner), t.CardNumber);
 }
 
+void RemoveFromGame(Game& g, int16_t side, int16_t card) {
+  (void)g;
+  if (card != 0 && activeRemovalWatch) activeRemovalWatch(side, card);
+}
+
+ScopedRemovalWatch::ScopedRemovalWatch(RemovalWatch watch) : previous_(std::move(activeRemovalWatch)) {
+  activeRemovalWatch = std::move(watch);
+}
+
+ScopedRemovalWatch::~ScopedRemovalWatch() { activeRemovalWatch = std::move(previous_); }
+
 void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot) {
   if (!InZone(side, slot)) return;
+  const int16_t card = Mon(g, side, slot).CardNumber;
   ClearMonsterSlot(g, side, slot);
+  RemoveFromGame(g, side, card);
   DestroyEquipment(g, side, slot);
 }
 

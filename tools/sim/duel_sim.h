@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/card_record.h"
 
@@ -32,7 +34,7 @@ struct DuelOutcome {
   std::string tail;     // the transcript's last lines when verbose
 };
 
-// The card table, built once and copied into each duel's game.
+// The card table, built once.
 const cards::CardTable& SharedCardTable();
 
 // Lays out a fresh program folder for duels: the picture index files as the
@@ -41,11 +43,35 @@ const cards::CardTable& SharedCardTable();
 // same duel wherever it runs.
 void PrepareProgramFolder(const std::filesystem::path& folder);
 
-// Plays one duel in a fresh game whose program folder is `folder`.
+// What one worker sets up once for all its duels: its program folder (laid
+// out by PrepareProgramFolder), its own copy of the card table, which each
+// duel's fresh game borrows and hands back unchanged, and the cards a random
+// deck may draw. Every duel still plays in a fresh game, so a seed plays the
+// same duel whatever the worker played before it.
+class DuelWorker {
+ public:
+  // `folder` is laid out by PrepareProgramFolder already.
+  explicit DuelWorker(std::filesystem::path folder);
+  DuelWorker(const DuelWorker&) = delete;
+  DuelWorker& operator=(const DuelWorker&) = delete;
+
+  DuelOutcome Run(const DuelOptions& options);
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<cards::CardTable> table_;
+  std::vector<int16_t> collectable_;
+};
+
+// Plays one duel in a fresh game whose program folder is `folder`, already
+// laid out by PrepareProgramFolder.
 DuelOutcome RunDuel(const DuelOptions& options, const std::filesystem::path& folder);
 
-// A 40-card deck drawn by `seed` from the collectable cards, at most three
-// copies of a card.
-void RandomDeck(const cards::CardTable& table, uint64_t seed, int16_t* deck40);
+// The cards a random deck draws from: every card with a name that a
+// collection may hold.
+std::vector<int16_t> CollectableCards(const cards::CardTable& table);
+// A 40-card deck drawn by `seed` from `pool`, at most three copies of a card.
+void RandomDeck(const std::vector<int16_t>& pool, uint64_t seed, int16_t* deck40);
 
 }  // namespace morvask::sim

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -106,15 +107,17 @@ int main(int argc, char** argv) {
   int reports = 0;
   std::vector<std::string> eachLines;
   auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
 
   auto worker = [&](int id) {
     fs::path folder = FreshFolder(id);
+    morvask::sim::DuelWorker duelWorker(folder);
     for (;;) {
       uint64_t i = nextDuel.fetch_add(1);
       if (i >= duels) break;
       DuelOptions o = OptionsFor(seed, i, decks, turnCap);
       o.verbose = replay;
-      DuelOutcome r = morvask::sim::RunDuel(o, folder);
+      DuelOutcome r = duelWorker.Run(o);
       if (replay) std::cerr << "transcript tail:\n" << r.tail << "\nresult " << r.result << " after " << r.turns
                             << " turns and " << r.actions << " actions\n";
       turns += static_cast<uint64_t>(r.turns);
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
         // Replay the failing duel with the transcript kept for the report.
         DuelOptions again = o;
         again.verbose = true;
-        DuelOutcome shown = morvask::sim::RunDuel(again, folder);
+        DuelOutcome shown = duelWorker.Run(again);
         std::lock_guard<std::mutex> lock(reportLock);
         if (reports++ < maxReports || replay) {
           std::cerr << "FAILED seed " << o.seed << " (" << DeckName(o.decks) << " decks): " << r.failure << "\n"
@@ -160,11 +163,16 @@ int main(int argc, char** argv) {
   std::sort(eachLines.begin(), eachLines.end());
   for (const std::string& line : eachLines) std::printf("%s\n", line.c_str());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // The processor time of every thread together: duels per CPU-second hold
+  // however loaded the machine is.
+  double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   uint64_t played = std::min<uint64_t>(duels, nextDuel.load());
-  std::printf("duels %llu, wins %llu, losses %llu, draws %llu, failures %llu, turns %llu, %.1f duels/s (%d thread%s, %.2f s)\n",
+  std::printf("duels %llu, wins %llu, losses %llu, draws %llu, failures %llu, turns %llu, %.1f duels/s (%d thread%s, %.2f s), "
+              "%.1f duels per CPU-second (%.2f s)\n",
               static_cast<unsigned long long>(played), static_cast<unsigned long long>(wins.load()),
               static_cast<unsigned long long>(losses.load()), static_cast<unsigned long long>(draws.load()),
               static_cast<unsigned long long>(failures.load()), static_cast<unsigned long long>(turns.load()),
-              seconds > 0 ? static_cast<double>(played) / seconds : 0.0, threads, threads == 1 ? "" : "s", seconds);
+              seconds > 0 ? static_cast<double>(played) / seconds : 0.0, threads, threads == 1 ? "" : "s", seconds,
+              cpuSeconds > 0 ? static_cast<double>(played) / cpuSeconds : 0.0, cpuSeconds);
   return failures.load() == 0 ? 0 : 1;
 }

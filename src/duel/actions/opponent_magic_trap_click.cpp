@@ -83,7 +83,9 @@ bool Complete(Game& g, int16_t slot) {
       core::ShowCard(g, card);
       if (kind == t.EffectChoice) RemoveCopiesFromDecks(g, card);
       else core::Say(g, "There is no additional effect.", "Effect");
+      // The set card reaches no pile: it leaves the game.
       core::VacateMagicTrapSlot(g, core::OpponentSide, slot);
+      core::RemoveFromGame(g, core::OpponentSide, card);
       core::ShowCard(g, 0);
       SpendWaitingCardAs(g, true);
       t.PendingEffect = 0;

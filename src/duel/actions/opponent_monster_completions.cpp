@@ -101,6 +101,7 @@ void RemoveCopiesFromDecks(Game& g, int16_t card) {
         d.Deck[side][static_cast<size_t>(i)] = 0;
         core::CompactDeck(g, side);
         d.DeckCount[side] -= 1;
+        core::RemoveFromGame(g, side, g.Targeting.EffectChoice);
       } else {
         ++i;
       }

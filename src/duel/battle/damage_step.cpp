@@ -388,8 +388,10 @@ void AttackRun::AttackWin() {
   // The opponent's attacker of code 254 takes the player's monster out
   // without a cemetery and without its destruction effects.
   if (AttackerPresent() && Attacker().EffectCode == 254) {
+    const int16_t taken = core::Mon(g, D, targetSlot).CardNumber;
     core::DestroyEquipment(g, D, targetSlot);
     core::ClearMonsterSlot(g, D, targetSlot);
+    core::RemoveFromGame(g, D, taken);
     AfterWinning(A, attackerSlot, targetSlot, BattleOutcome::AttackWin, true);
     return;
   }

@@ -10,6 +10,7 @@
 #include "core/life_points.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/monster_effects.h"
@@ -108,6 +109,13 @@ void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index) {
     case Pile::Deck: core::RemoveFromDeck(g, side, index, 0); break;
     case Pile::Cemetery: core::RemoveFromCemetery(g, side, index); break;
   }
+}
+
+void RemoveFromGameOutOfPile(Game& g, int16_t side, Pile pile, int16_t index) {
+  const int16_t card = PileCard(g, side, pile, index);
+  if (card == 0) return;
+  TakeFromPile(g, side, pile, index);
+  core::RemoveFromGame(g, side, card);
 }
 
 int16_t FirstIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card) {

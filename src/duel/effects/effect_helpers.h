@@ -71,6 +71,8 @@ using core::PileCount;
 // lowered; the player's hand selection goes back to the first card); the
 // card goes nowhere. An entry outside the pile changes nothing.
 void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index);
+// Takes the entry out of the pile and its card out of the game.
+void RemoveFromGameOutOfPile(Game& g, int16_t side, Pile pile, int16_t index);
 // The first and the last entry of the pile holding the card, 0 when none.
 int16_t FirstIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
 int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);

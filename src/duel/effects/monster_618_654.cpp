@@ -80,7 +80,7 @@ void CemeteryForStrongerOpponent(Game& g, const MonsterEffectCall& c) {
     if (entry == 0) break;
     AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Cemetery, entry), "Your opponent removes this card from his or her Cemetery.",
                    "Effect");
-    TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
+    RemoveFromGameOutOfPile(g, OpponentSide, Pile::Cemetery, entry);
   }
   const int16_t target = FirstMonsterSlot(g, PlayerSide, stronger);
   if (target > 0) {

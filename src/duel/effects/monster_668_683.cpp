@@ -228,7 +228,7 @@ void EquipmentForDamageOpponent(Game& g, const MonsterEffectCall& c) {
   AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
   AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Cemetery, entry), "Your opponent removes this card from his or her Cemetery.",
                  "Effect");
-  TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
+  RemoveFromGameOutOfPile(g, OpponentSide, Pile::Cemetery, entry);
   if (!core::DuelOver(g)) core::LoseLifePoints(g, PlayerSide, m.EffectParam1, 1, 0);
 }
 

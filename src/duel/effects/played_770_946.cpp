@@ -189,11 +189,18 @@ void DamageByOpponentCemetery(Game& g, PlayedCard& p) {
 void StartOver(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     if (MonsterOccupied(g, Player, s)) core::RemoveMonsterAndEquipment(g, Player, s);
-  for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (core::MagicTrap(g, Player, s).CardNumber > 0) core::VacateMagicTrapSlot(g, Player, s);
+  // Nothing of the field or the hand reaches the cemetery: it all leaves the game.
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const int16_t card = core::MagicTrap(g, Player, s).CardNumber;
+    if (card <= 0) continue;
+    core::VacateMagicTrapSlot(g, Player, s);
+    core::RemoveFromGame(g, Player, card);
+  }
   for (int16_t i = PileCount(g, Player, Pile::Hand); i >= 1; --i) {
     if (i == p.handIndex) continue;
+    const int16_t card = PileCard(g, Player, Pile::Hand, i);
     core::RemoveHandCard(g, Player, i);
+    core::RemoveFromGame(g, Player, card);
     if (i < p.handIndex) --p.handIndex;
   }
   core::DrawCards(g, Player, p.EffectParam1);

@@ -16,6 +16,7 @@
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/screen/show_deck_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -156,10 +157,10 @@ void FinishDeckPick(Game& g) {
   const int16_t index = t.ViewIndex;
   const bool valid = index >= 1 && index <= std::clamp<int16_t>(d.DeckCount[Player], 0, core::DeckCapacity);
   const int16_t shown = valid ? d.Deck[Player][index] : int16_t{0};
-  const cards::CardRecord& c = core::CardOf(g, shown);
+  const bool accepted = valid && DeckPickAccepts(g, index);
   switch (t.PendingEffect) {
     case 135:
-      if (!valid) break;
+      if (!accepted) break;
       core::RemoveFromDeck(g, Player, index, 0);
       core::AddCardToHand(g, Player, shown);
       t.PendingEffect = 0;
@@ -167,7 +168,7 @@ void FinishDeckPick(Game& g) {
       ShowHandText(g);
       return;
     case 550:
-      if (!valid || c.Kind != 1) {
+      if (!accepted) {
         core::Say(g, "You can't choose that card.", "Can't");
         return;
       }
@@ -178,7 +179,7 @@ void FinishDeckPick(Game& g) {
       t.PendingEffect = 0;
       return;
     case 736:
-      if (!valid || c.Kind != 1 || c.Level != t.EffectChoiceValue) {
+      if (!accepted) {
         core::Say(g, "You can't choose that card.", "Can't");
         return;
       }

@@ -127,7 +127,8 @@ void DamageTold(Game& g, const ReverseEffectCall& c) {
 
 void BanishDeckTopForDamage(Game& g, const ReverseEffectCall& c) {
   AnnounceReverse(g, c, "Monster's effect is activated!", "monster's effect is activated!");
-  for (int16_t k = 0; k < c.p1 && PileCount(g, c.side, Pile::Deck) > 0; ++k) TakeFromPile(g, c.side, Pile::Deck, 1);
+  for (int16_t k = 0; k < c.p1 && PileCount(g, c.side, Pile::Deck) > 0; ++k)
+    RemoveFromGameOutOfPile(g, c.side, Pile::Deck, 1);
   DamageTold(g, c);
 }
 

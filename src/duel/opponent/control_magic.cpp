@@ -26,6 +26,14 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
+// The player's monster has gone over to the opponent's zone: its old slot is
+// emptied and the equipment of that slot destroyed, as
+// RemoveMonsterAndEquipment does, but the card itself stays in the duel.
+void LeaveTakenSlot(Game& g, int16_t target) {
+  core::ClearMonsterSlot(g, Player, target);
+  core::DestroyEquipment(g, Player, target);
+}
+
 bool CountsAllow(Game& g) { return core::CountMonsters(g, Opponent) < 5 && core::CountMonsters(g, Player) >= 1; }
 
 const core::MonsterSlot& Target(Game& g, int16_t slot) { return core::Mon(g, Player, slot); }
@@ -77,7 +85,7 @@ void TakeOutright(Game& g, const OpponentPlay& p) {
       // This transfer attaches no card: no earlier slot number may be left over.
       g.Targeting.PendingMagicTrapSlot = 0;
       TakeOver(g, target, 93, -1);
-      core::RemoveMonsterAndEquipment(g, Player, target);
+      LeaveTakenSlot(g, target);
     }
   }
   PlayedCardLeaves(g, p);
@@ -129,7 +137,7 @@ void TakeWhileAttached(Game& g, const OpponentPlay& p, bool askLegal) {
   core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, 0, 1, -1);
   g.Targeting.PendingEffect = 0;
   g.Targeting.PendingMagicTrapSlot = 0;
-  core::RemoveMonsterAndEquipment(g, Player, target);
+  LeaveTakenSlot(g, target);
 }
 
 // Effect 606 waits for a face-up card of the opponent whose name holds the card's text.

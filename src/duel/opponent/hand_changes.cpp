@@ -8,6 +8,7 @@
 #include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -57,7 +58,9 @@ void ChangeHandCards(Game& g, int16_t code, int16_t (*replacement)(Game&)) {
     if (into <= 0) return;
     core::Announce(g, card, "Your opponent activates this card's effect in his or her hand!", "Effect");
     core::Announce(g, into, "It changes into this card.", "Effect");
+    // The card it was leaves the duel; the card it became comes from no pile.
     g.Duel.Hand[Opponent][index] = into;
+    core::RemoveFromGame(g, Opponent, card);
   });
 }
 

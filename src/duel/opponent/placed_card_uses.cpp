@@ -44,7 +44,7 @@ void FeedOnEquipment(Game& g) {
     core::Announce(g, t.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
     core::Announce(g, g.Duel.Cemetery[Opponent][at], "Your opponent removes this card from his or her Cemetery.",
                    "Effect");
-    TakeFromPile(g, Opponent, Pile::Cemetery, at);
+    RemoveFromGameOutOfPile(g, Opponent, Pile::Cemetery, at);
     // The growth is lasting: it goes to the standing attack, within 16 bits.
     if (t.AttachedTo >= 1 && t.AttachedTo <= core::ZoneSlots) {
       core::MonsterSlot& m = core::Mon(g, Opponent, t.AttachedTo);

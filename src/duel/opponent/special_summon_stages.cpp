@@ -46,7 +46,7 @@ void RemoveFromCemeteryForCost(Game& g, int16_t index) {
   const int16_t card = PileCard(g, Opponent, Pile::Cemetery, index);
   if (card <= 0) return;
   core::Announce(g, card, "Your opponent removes this card from his or her Cemetery.", "Effect");
-  TakeFromPile(g, Opponent, Pile::Cemetery, index);
+  RemoveFromGameOutOfPile(g, Opponent, Pile::Cemetery, index);
 }
 
 // The direct special summon: announced, the card out of the hand, then in

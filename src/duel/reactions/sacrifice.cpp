@@ -63,6 +63,7 @@ void SacrificeMonster(Game& g, int16_t side, int16_t slot, int16_t reason) {
       // Tokens and the monster that leaves the game go to no pile; their
       // equipment is left to the board checks of the next refresh.
       core::ClearMonsterSlot(g, side, slot);
+      core::RemoveFromGame(g, side, card);
       break;
     default:
       // The slot is emptied before the card reaches the cemetery, so that it

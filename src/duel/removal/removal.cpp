@@ -147,6 +147,7 @@ void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
     core::ClearMonsterSlot(g, side, slot);
   }
   if (!VanishesWhenDestroyed(code)) core::SendToCemetery(g, d.OwnerSide(), snap.CardNumber);
+  else if (code != 677) core::RemoveFromGame(g, side, snap.CardNumber);
 
   // The opponent's monster that never leaves only turned face up.
   if (code == 677 && side == core::OpponentSide) return;

@@ -159,7 +159,10 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
     case 606:
       if (AttachedOwnMonster(g, c) <= 0) break;
       // The card that held the monster reaches no pile: it is removed from the game.
-      VacateIfStill(g, c);
+      if (core::MagicTrap(g, c.side, c.slot).CardNumber == c.card) {
+        VacateIfStill(g, c);
+        core::RemoveFromGame(g, side, c.card);
+      }
       GiveMonsterBack(g, c, player ? "You opponent regains control of the Monster!" : "You regain control of the Monster!",
                       true);
       break;
@@ -179,6 +182,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       Announce(g, monster, player ? "You Monster is removed from the game!" : "Your opponent's Monster is removed from the game!",
                "Effect");
       core::ClearMonsterSlot(g, side, c.attachedTo);
+      core::RemoveFromGame(g, side, monster);
       break;
     }
     case 585:

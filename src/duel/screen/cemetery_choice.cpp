@@ -12,8 +12,10 @@
 #include "core/drawing.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zones.h"
 #include "duel/actions/revive_and_search.h"
+#include "duel/actions/targeting.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -44,6 +46,13 @@ struct SummonFlagScope {
 // Takes the card at `entry` out of a side's cemetery, closing the gap.
 void TakeOutOfCemetery(Game& g, int16_t side, int16_t entry) { core::RemoveFromCemetery(g, side, entry); }
 
+// Takes the card at `entry` out of a side's cemetery and out of the game.
+void RemoveFromGameOutOfCemetery(Game& g, int16_t side, int16_t entry) {
+  const int16_t card = CemeteryCard(g, side, entry);
+  TakeOutOfCemetery(g, side, entry);
+  core::RemoveFromGame(g, side, card);
+}
+
 // Takes the player's hand card at `index` out of the hand, closing the gap.
 void TakeOutOfHand(Game& g, int16_t index) {
   core::DuelState& d = g.Duel;
@@ -70,7 +79,7 @@ std::vector<int16_t> PickedPositionsDescending(const Game& g) {
 }
 
 void TakePickedCards(Game& g) {
-  for (int16_t position : PickedPositionsDescending(g)) TakeOutOfCemetery(g, core::PlayerSide, position);
+  for (int16_t position : PickedPositionsDescending(g)) RemoveFromGameOutOfCemetery(g, core::PlayerSide, position);
 }
 
 // The effect is over: the waiting code cleared and the dialog closed.
@@ -277,7 +286,7 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
     }
     case 262:
       if (!IsMonster(c)) return Refuse(g, "That card is invalid.");
-      TakeOutOfCemetery(g, core::OpponentSide, entry);
+      RemoveFromGameOutOfCemetery(g, core::OpponentSide, entry);
       // The opener takes the next pick; the code and the side stay.
       dialog.Close();
       return;
@@ -326,7 +335,7 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
       return;
     }
     case 521:
-      TakeOutOfCemetery(g, core::OpponentSide, entry);
+      RemoveFromGameOutOfCemetery(g, core::OpponentSide, entry);
       Ends(g, dialog);
       return;
     case 620:
@@ -337,7 +346,7 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
     case 715:
     case 716:
       if (!PickerAccepts(g, code, entry)) return Refuse(g, "That card is invalid.");
-      TakeOutOfCemetery(g, core::PlayerSide, entry);
+      RemoveFromGameOutOfCemetery(g, core::PlayerSide, entry);
       Ends(g, dialog);
       return;
     case 853:
@@ -444,6 +453,27 @@ int PicksAvailable(Game& g, ShowDiscardForm& dialog) {
 }
 
 }  // namespace
+
+std::vector<int16_t> AcceptedCemeteryEntries(Game& g, ShowDiscardForm& dialog) {
+  const TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  const int16_t side = ShownCemeterySide(g);
+  const int16_t count = side == 0 ? 0 : std::clamp<int16_t>(g.Duel.CemeteryCount[side], 0, core::CemeteryCapacity);
+  std::vector<int16_t> entries;
+  for (int16_t entry = 1; entry <= count; ++entry) {
+    bool takes = false;
+    if (g.Duel.CemeteryViewMode == 1) {
+      const int16_t card = CemeteryCard(g, side, entry);
+      takes = ChooserGate(g, card) && ChooserTest(g, code, card);
+    } else if (TakesOneCard(code)) {
+      takes = PickerAccepts(g, code, entry);
+    } else if (IsMultiPickCode(code)) {
+      takes = t.SelectionRemaining > 0 && !AlreadySelected(g, entry) && PickTest(g, dialog, entry, false, false);
+    }
+    if (takes) entries.push_back(entry);
+  }
+  return entries;
+}
 
 bool PassesPickTest(Game& g, ShowDiscardForm& dialog) { return PickTest(g, dialog, g.Targeting.ViewIndex, true, true); }
 

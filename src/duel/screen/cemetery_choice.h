@@ -5,6 +5,7 @@
 // cemetery can satisfy.
 
 #include <cstdint>
+#include <vector>
 
 namespace morvask {
 struct Game;
@@ -29,5 +30,11 @@ bool PassesPickTest(Game& g, ShowDiscardForm& dialog);
 // give (or more picks than it can give), says so, ends the effect without
 // effect and closes the dialog; returns whether it did.
 bool EndChoiceWithoutLegalCard(Game& g, ShowDiscardForm& dialog);
+
+// The entries of the shown cemetery the dialog would take now: the monsters
+// the revive may bring back (the chooser), the cards the waiting effect may
+// take, or the picks still open to a multi-pick code; empty for a plain
+// viewing and for codes whose button closes whatever is shown.
+std::vector<int16_t> AcceptedCemeteryEntries(Game& g, ShowDiscardForm& dialog);
 
 }  // namespace morvask::duel

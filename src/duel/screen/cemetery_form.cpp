@@ -34,6 +34,16 @@ int16_t ShownCount(const Game& g) {
 
 }  // namespace
 
+std::vector<int16_t> ShowDiscardForm::AcceptedEntries() { return AcceptedCemeteryEntries(game(), *this); }
+
+int16_t ShowDiscardForm::ShownEntry() { return game().Targeting.ViewIndex; }
+
+std::string ShowDiscardForm::ChooseControl() {
+  // Multi-pick codes collect their picks by left clicks on the picture.
+  const Game& g = game();
+  return g.Duel.CemeteryViewMode != 1 && IsMultiPickCode(g.Targeting.PendingEffect) ? "DiscardPicBox" : "CloseButton";
+}
+
 void ShowDiscardForm::Design() {
   StyleDuelWindow(*this, "Your Cemetery", 5895, 6510);
   forms::Control& list = Add(forms::ControlKind::ListBox, "DiscardListBox");

@@ -7,13 +7,21 @@
 
 #include <cstdint>
 
+#include "duel/screen/card_picker.h"
 #include "forms/form.h"
 
 namespace morvask::duel {
 
-class ShowDiscardForm : public forms::Form {
+class ShowDiscardForm : public forms::Form, public CardPicker {
  public:
   explicit ShowDiscardForm(Game& g) : Form(g, "ShowDiscardForm") {}
+
+  // The entries a revive or a waiting effect would take (cemetery_choice.h);
+  // empty for a plain viewing, which its button closes.
+  std::vector<int16_t> AcceptedEntries() override;
+  int16_t ShownEntry() override;
+  std::string NextButton() override { return "Command3D3"; }
+  std::string ChooseControl() override;
 
   void Design() override;
   void OnLoad() override;

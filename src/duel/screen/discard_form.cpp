@@ -24,6 +24,16 @@ bool MayDiscard(const Game& g, int16_t card) {
   }
 }
 
+std::vector<int16_t> DiscardForm::AcceptedEntries() {
+  const Game& g = game();
+  std::vector<int16_t> entries;
+  for (int16_t i = 1; i <= HandCount(g); ++i)
+    if (HandCard(g, i) != 0 && MayDiscard(g, HandCard(g, i))) entries.push_back(i);
+  return entries;
+}
+
+int16_t DiscardForm::ShownEntry() { return game().Targeting.PickerIndex; }
+
 void DiscardForm::Design() {
   StyleDuelWindow(*this, "Choose a card to discard", 2985, 7275);
   forms::Control& name = AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);

@@ -7,13 +7,19 @@
 
 #include <cstdint>
 
+#include "duel/screen/card_picker.h"
 #include "forms/form.h"
 
 namespace morvask::duel {
 
-class DiscardForm : public forms::Form {
+class DiscardForm : public forms::Form, public CardPicker {
  public:
   explicit DiscardForm(Game& g) : Form(g, "DiscardForm") {}
+
+  std::vector<int16_t> AcceptedEntries() override;
+  int16_t ShownEntry() override;
+  std::string NextButton() override { return "Command3D2"; }
+  std::string ChooseControl() override { return "Command3D3"; }
 
   void Design() override;
   void OnLoad() override;

@@ -11,28 +11,36 @@
 
 namespace morvask::duel {
 
+bool DeckPickAccepts(const Game& g, int16_t index) {
+  const TargetingState& t = g.Targeting;
+  const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, index);
+  const cards::CardRecord& c = core::CardOf(g, card);
+  switch (t.PendingEffect) {
+    case 135: return card != 0;
+    case 550: return card != 0 && c.Kind == cards::KindMonster;
+    case 736: return card != 0 && c.Kind == cards::KindMonster && c.Level == t.EffectChoiceValue;
+    default: return true;
+  }
+}
+
 bool DeckHoldsPickableCard(const Game& g) {
   const TargetingState& t = g.Targeting;
   for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i) {
     int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, i);
-    const cards::CardRecord& c = core::CardOf(g, card);
-    switch (t.PendingEffect) {
-      case 192:
-        if (card == t.SelectedSlots[1]) return true;
-        break;
-      case 550:
-        if (c.Kind == cards::KindMonster) return true;
-        break;
-      case 736:
-        if (c.Kind == cards::KindMonster && c.Level == t.EffectChoiceValue) return true;
-        break;
-      default:
-        if (card != 0) return true;
-        break;
-    }
+    if (t.PendingEffect == 192 ? card == t.SelectedSlots[1] : card != 0 && DeckPickAccepts(g, i)) return true;
   }
   return false;
 }
+
+std::vector<int16_t> ShowDeckForm::AcceptedEntries() {
+  const Game& g = game();
+  std::vector<int16_t> entries;
+  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i)
+    if (DeckPickAccepts(g, i)) entries.push_back(i);
+  return entries;
+}
+
+int16_t ShowDeckForm::ShownEntry() { return game().Targeting.ViewIndex; }
 
 void ShowDeckForm::Design() {
   StyleDuelWindow(*this, "Your Deck", 2985, 6495);

@@ -1,0 +1,101 @@
+// The runner's account of the duel's cards: every card of both decks is, at
+// every check, in exactly one place or removed from play by the rules; a card
+// that vanishes, a doubled card and an invented one each fail the duel.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/duel_fixture.h"
+#include "core/piles.h"
+#include "core/returns.h"
+#include "sim/card_ledger.h"
+
+namespace morvask::testing {
+namespace {
+
+class CardLedgerTest : public DuelTest {
+ protected:
+  std::optional<sim::CardLedger> ledger;
+
+  void SetUp() override { Deal(); }
+
+  // A fresh board and a fresh account.
+  void Deal() {
+    d = core::DuelState{};
+    ledger.reset();
+    DuelTest::SetUp();
+    ShowBattleForm();
+    // Two 40-card decks, cards 1 to 40 and 41 to 80, dealt five to a hand.
+    for (int side = 1; side <= 2; ++side) {
+      const int first = side == 1 ? 1 : 41;
+      for (int i = 1; i <= 40; ++i) d.NextDuelDeck[side][i] = static_cast<int16_t>(first + i - 1);
+      DeckOf(side, 35, first + 5);
+      Hand(side, {first, first + 1, first + 2, first + 3, first + 4});
+    }
+    ledger.emplace();
+    ledger->Start(g);
+  }
+};
+
+// A faulty routine of the kind the check is there to catch: the hand entry is
+// taken out and the card put nowhere.
+void DropFirstHandCard(Game& g, int16_t side) { core::RemoveHandCard(g, side, 1); }
+
+struct Move {
+  const char* what;
+  std::function<void()> run;
+  const char* failure;  // a part of the check's complaint; "" when all holds
+  int removed;
+};
+
+TEST_F(CardLedgerTest, EveryCardOfBothDecksIsInOnePlaceOrRemovedByTheRules) {
+  const Move moves[] = {
+      {"a hand card discarded", [this] { core::DiscardFromHand(g, 1, 2); }, "", 0},
+      {"a monster summoned from the hand",
+       [this] {
+         core::RemoveHandCard(g, 1, 1);
+         Monster(1, 3, 1);
+       },
+       "", 0},
+      {"a monster removed from the game by the rules",
+       [this] {
+         core::RemoveHandCard(g, 2, 1);
+         Monster(2, 1, 41);
+         core::RemoveMonsterAndEquipment(g, 2, 1);
+       },
+       "", 1},
+      {"a card dropped by a faulty routine", [this] { DropFirstHandCard(g, 1); }, "lost", 0},
+      {"a monster cleared from its slot to no pile",
+       [this] {
+         core::RemoveHandCard(g, 1, 1);
+         Monster(1, 3, 1);
+         core::ClearMonsterSlot(g, 1, 3);
+       },
+       "lost", 0},
+      {"a card both in the cemetery and still in the hand",
+       [this] { core::AppendToCemetery(g, 1, g.Duel.Hand[1][1]); }, "is on the board", 0},
+      {"a card reported removed that is still in the hand",
+       [this] { core::RemoveFromGame(g, 1, g.Duel.Hand[1][1]); }, "is on the board", 0},
+      {"a card of neither deck in the hand", [this] { core::AddCardToHand(g, 1, 200); },
+       "is on the board", 0},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    Deal();
+    ASSERT_EQ(ledger->Check(g), "");
+    m.run();
+    const std::string bad = ledger->Check(g);
+    if (std::string(m.failure).empty()) {
+      EXPECT_EQ(bad, "");
+      EXPECT_EQ(ledger->Removed(), m.removed);
+    } else {
+      EXPECT_NE(bad.find(m.failure), std::string::npos) << bad;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvask::testing

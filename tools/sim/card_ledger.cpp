@@ -1,0 +1,145 @@
+#include "sim/card_ledger.h"
+
+#include <sstream>
+
+#include "core/duel_access.h"
+#include "game/game.h"
+
+namespace morvask::sim {
+
+namespace {
+
+using core::DuelState;
+
+bool IsCardNumber(int16_t c) { return c >= 1 && c <= cards::CardCount; }
+
+}  // namespace
+
+void CardLedger::Track(int16_t card) {
+  if (tracked_[card]) return;
+  tracked_[card] = true;
+  cards_.push_back(card);
+}
+
+void CardLedger::Start(Game& g) {
+  for (int s = 1; s <= 2; ++s)
+    for (int i = 1; i <= core::DeckCapacity; ++i) {
+      int16_t c = g.Duel.NextDuelDeck[s][i];
+      if (!IsCardNumber(c)) continue;
+      ++held_[c];
+      Track(c);
+    }
+  for (int16_t card : std::vector<int16_t>(cards_)) {
+    const cards::CardRecord& c = g.CardLibrary[card];
+    for (int16_t p : {c.EffectParam1, c.EffectParam2, c.EffectParam3, c.EffectParam4})
+      if (IsCardNumber(p)) makeable_[p] = 1;
+    // The opponent's hand cards that change into a card chosen by rules.
+    if (c.EffectCode == 711)
+      for (int16_t into : {253, 835, 914, 40}) makeable_[into] = 1;
+    if (c.EffectCode == 712)
+      for (int16_t into : {38, 42, 177, 40, 797}) makeable_[into] = 1;
+  }
+  watch_.emplace([this](int16_t, int16_t card) {
+    if (!IsCardNumber(card)) return;
+    ++removed_[card];
+    ++removedTotal_;
+    Track(card);
+  });
+}
+
+std::string CardLedger::Check(const Game& g) {
+  const DuelState& d = g.Duel;
+  std::ostringstream bad;
+  auto see = [&](int16_t c, bool inZone) {
+    if (seen_[c]++ == 0) touched_.push_back(c);
+    if (inZone) ++inZones_[c];
+  };
+  auto pile = [&](const char* what, int s, int count, int capacity, const int16_t* entries) {
+    if (count < 0 || count > capacity) {
+      bad << what << " count of side " << s << " is " << count << " (limit " << capacity << "); ";
+      return;
+    }
+    for (int i = 1; i <= count; ++i) {
+      int16_t c = entries[i];
+      if (!IsCardNumber(c)) bad << what << " entry " << i << " of side " << s << " holds " << c << "; ";
+      else see(c, false);
+    }
+  };
+  for (int s = 1; s <= 2; ++s) {
+    pile("hand", s, d.HandCount[s], core::HandCapacity, d.Hand[s].data());
+    pile("deck", s, d.DeckCount[s], core::DeckCapacity, d.Deck[s].data());
+    pile("cemetery", s, d.CemeteryCount[s], core::CemeteryCapacity, d.Cemetery[s].data());
+    for (int i = 1; i <= core::ZoneSlots; ++i) {
+      int16_t c = d.MonsterSlots[s][i].CardNumber;
+      if (c != 0) {
+        if (!IsCardNumber(c)) bad << "monster slot " << i << " of side " << s << " holds " << c << "; ";
+        else see(c, true);
+      }
+      int16_t m = d.MagicTrapSlots[s][i].CardNumber;
+      if (m != 0) {
+        if (!IsCardNumber(m)) bad << "magic/trap slot " << i << " of side " << s << " holds " << m << "; ";
+        else see(m, false);
+      }
+    }
+  }
+  int16_t field = d.FieldCardSlot.CardNumber;
+  if (IsCardNumber(field)) see(field, false);
+  else if (field != 0) bad << "the field card slot holds " << field << "; ";
+
+  // Only the duel's cards, and any other card that turned up, are looked at.
+  for (int16_t c : touched_) Track(c);
+  for (int16_t card : cards_) {
+    const int n = seen_[card] + removed_[card];
+    const int held = held_[card];
+    if (n > held) {
+      // A monster made and gone again inside one click (the opponent's turn)
+      // is never seen in its zone: a card some card of the decks names in its
+      // effect parameters may have been made so.
+      if (inZones_[card] >= n - held || makeable_[card] != 0) {
+        held_[card] = static_cast<int16_t>(n);
+      } else {
+        bad << "card " << card << " is on the board " << seen_[card] << " times and was removed from play "
+            << removed_[card] << " times; the decks and the monsters made held " << held << "; ";
+      }
+    } else if (n < held) {
+      bad << "card " << card << " (" << g.CardLibrary[card].Name << ") is lost: the decks and the monsters made held "
+          << held << ", the board holds " << seen_[card] << " and " << removed_[card]
+          << " were removed from play; ";
+    }
+  }
+  for (int16_t c : touched_) seen_[c] = inZones_[c] = 0;
+  touched_.clear();
+  return bad.str();
+}
+
+std::string CheckBoardRules(const Game& g) {
+  const DuelState& d = g.Duel;
+  std::ostringstream bad;
+  for (int s = 1; s <= 2; ++s)
+    if (d.LifePoints[s] < core::LifePointsFloor || d.LifePoints[s] > core::LifePointsCeiling)
+      bad << "life points of side " << s << " are " << d.LifePoints[s] << "; ";
+  // Attached cards point at an occupied monster slot once an effect has
+  // finished resolving (the three attachment effects leave it half done).
+  int16_t pending = g.Targeting.PendingEffect;
+  if (pending == 266 || pending == 267 || pending == 300) return bad.str();
+  for (int s = 1; s <= 2; ++s) {
+    for (int i = 1; i <= core::ZoneSlots; ++i) {
+      const auto& mt = d.MagicTrapSlots[s][i];
+      int16_t a = mt.AttachedTo;
+      bool inRange = a == 0 || (a >= 1 && a <= 5) || (a >= 7 && a <= 11);
+      if (!inRange) {
+        bad << "magic/trap slot " << i << " of side " << s << " is attached to " << a << "; ";
+        continue;
+      }
+      if (mt.CardNumber == 0 || a == 0) continue;
+      int16_t hostSide = a <= 5 ? s : core::OtherSide(static_cast<int16_t>(s));
+      int16_t hostSlot = a <= 5 ? a : static_cast<int16_t>(a - 6);
+      if (d.MonsterSlots[hostSide][hostSlot].CardNumber == 0)
+        bad << "card " << mt.CardNumber << " in magic/trap slot " << i << " of side " << s
+            << " is attached to the empty monster slot " << hostSlot << " of side " << hostSide << "; ";
+    }
+  }
+  return bad.str();
+}
+
+}  // namespace morvask::sim

@@ -1,0 +1,64 @@
+#pragma once
+// The runner's account of the duel's cards, checked after every action:
+// every card of both decks is in exactly one place (a hand, a deck, a
+// cemetery, a monster or magic/trap zone, the field card) or was removed from
+// play by the rules (core::RemoveFromGame, watched); a card that
+// vanishes, a doubled card and an invented one each fail the duel.
+//
+// Monsters the rules make out of nothing (tokens, summoned copies) enter play
+// in a monster zone; from then on they count as cards of the duel and are
+// accounted for like the decks' cards.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/card_record.h"
+#include "core/returns.h"
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::sim {
+
+class CardLedger {
+ public:
+  CardLedger() = default;
+  CardLedger(const CardLedger&) = delete;
+  CardLedger& operator=(const CardLedger&) = delete;
+
+  // Takes the duel's cards from both sides' next-duel decks, once the duel
+  // window has dealt them, and keeps the record of the cards the rules
+  // remove from play on this thread from then on, while the ledger lives.
+  void Start(Game& g);
+  // Checks the board; returns what is wrong, or "" when all holds.
+  std::string Check(const Game& g);
+  // Cards of the duel the rules removed from play so far.
+  int Removed() const { return removedTotal_; }
+
+ private:
+  void Track(int16_t card);
+
+  using PerCard = std::array<int16_t, cards::CardCount + 1>;
+  std::optional<core::ScopedRemovalWatch> watch_;
+  PerCard held_{};      // copies the decks held, and the copies made since
+  PerCard removed_{};   // copies the rules removed from play
+  PerCard makeable_{};  // named in an effect parameter of a card of the decks
+  std::array<bool, cards::CardCount + 1> tracked_{};
+  std::vector<int16_t> cards_;  // the duel's card numbers, each once
+  int removedTotal_ = 0;
+  // Scratch of one check, left zeroed between checks.
+  PerCard seen_{};
+  PerCard inZones_{};
+  std::vector<int16_t> touched_;
+};
+
+// The board's other rules: life points within their bounds, and every
+// attached card pointing at an occupied monster slot once an effect has
+// finished resolving. Returns what is wrong, or "".
+std::string CheckBoardRules(const Game& g);
+
+}  // namespace morvask::sim
