@@ -4,11 +4,16 @@
 // --qt the game draws its real windows (on the offscreen platform unless
 // another is chosen), the script's actions reach them as real events and the
 // widgets are compared with their forms after every line.
+//
+// --forms-shown FILE (with --qt) writes the names of the windows the run drew,
+// one a line; --check-forms-shown FILE... fails, naming them, when a window
+// of the game's catalogue is in none of those files.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -21,6 +26,7 @@
 #endif
 
 #include "forms/headless_ui.h"
+#include "game/form_catalog.h"
 #include "game/game.h"
 #include "script/runner.h"
 
@@ -77,7 +83,8 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 }
 #endif
 
-bool RunOne(const std::string& file, const std::string& text, const fs::path& folder, bool qt, bool printTranscript) {
+bool RunOne(const std::string& file, const std::string& text, const fs::path& folder, bool qt, bool printTranscript,
+            std::set<std::string>* shownForms) {
   morvask::forms::HeadlessUi person;
 #ifdef MORVASK_SCRIPT_QT
   if (qt) {
@@ -95,6 +102,7 @@ bool RunOne(const std::string& file, const std::string& text, const fs::path& fo
       if (printTranscript)
         for (const auto& line : person.Transcript()) std::cout << line << "\n";
       if (!ok) std::cerr << runner.Error();
+      shownForms->insert(ui.ShownForms().begin(), ui.ShownForms().end());
       // The windows go before the game whose forms they draw.
       ui.ReleaseWindows();
     }
@@ -102,6 +110,7 @@ bool RunOne(const std::string& file, const std::string& text, const fs::path& fo
   }
 #else
   (void)qt;
+  (void)shownForms;
 #endif
   morvask::Game game(person, folder);
   morvask::script::Runner runner(game, person);
@@ -113,25 +122,60 @@ bool RunOne(const std::string& file, const std::string& text, const fs::path& fo
   return ok;
 }
 
+// Every window of the catalogue that none of the record files names.
+int CheckFormsShown(const std::vector<std::string>& records) {
+  std::set<std::string> shown;
+  int faults = 0;
+  for (const std::string& record : records) {
+    std::ifstream in(record);
+    if (!in) {
+      std::cerr << record << ": no record of the windows shown (its --qt run did not finish)\n";
+      ++faults;
+      continue;
+    }
+    for (std::string name; std::getline(in, name);)
+      if (!name.empty()) shown.insert(name);
+  }
+  for (const std::string& name : morvask::FormNames()) {
+    if (shown.count(name) != 0) continue;
+    std::cerr << name << ": shown by no --qt scenario run\n";
+    ++faults;
+  }
+  if (faults == 0) std::cout << "every window of the catalogue was shown in the real widgets\n";
+  return faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool print_transcript = false;
   bool qt = false;
+  bool check_forms = false;
+  std::string forms_record;
   std::vector<std::string> files;
-  const char* usage = "usage: morvask-script [--transcript] [--qt] FILE...\n";
+  const char* usage =
+      "usage: morvask-script [--transcript] [--qt [--forms-shown FILE]] FILE...\n"
+      "       morvask-script --check-forms-shown FILE...\n";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--transcript") print_transcript = true;
     else if (a == "--qt") qt = true;
+    else if (a == "--check-forms-shown") check_forms = true;
+    else if (a == "--forms-shown" && i + 1 < argc) forms_record = argv[++i];
     else if (a == "--help" || a == "-h") {
       std::cout << usage;
       return 0;
     } else files.push_back(a);
   }
-  if (files.empty()) {
+  if (files.empty() || (!forms_record.empty() && !qt)) {
     std::cerr << usage;
     return 2;
+  }
+  if (check_forms) return CheckFormsShown(files);
+  // A record left by an earlier run never stands for this one.
+  if (!forms_record.empty()) {
+    std::error_code ec;
+    fs::remove(forms_record, ec);
   }
 #ifdef MORVASK_SCRIPT_QT
   std::unique_ptr<QApplication> app;
@@ -150,6 +194,7 @@ int main(int argc, char** argv) {
 #endif
   fs::path shipped = ExecutableFolder(argv[0]);
   int failures = 0;
+  std::set<std::string> shown_forms;
   for (const std::string& file : files) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -160,12 +205,19 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     fs::path folder = MakeProgramFolder(shipped);
-    bool ok = RunOne(file, text.str(), folder, qt, print_transcript);
+    bool ok = RunOne(file, text.str(), folder, qt, print_transcript, &shown_forms);
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (!ok) ++failures;
   }
+  bool recorded = true;
+  if (!forms_record.empty()) {
+    std::ofstream record(forms_record);
+    for (const std::string& name : shown_forms) record << name << "\n";
+    recorded = static_cast<bool>(record);
+    if (!recorded) std::cerr << forms_record << ": cannot be written\n";
+  }
   int passed = static_cast<int>(files.size()) - failures;
   std::cout << passed << " passed, " << failures << " failed\n";
-  return failures == 0 ? 0 : 1;
+  return failures == 0 && recorded ? 0 : 1;
 }

@@ -144,6 +144,7 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
   w.show();
   w.raise();
   w.activateWindow();
+  shown_forms_.insert(form.Name());
   if (person_) person_->FormShown(form, modal);
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class QtUi : public QObject, public forms::Ui {
   void TakeFailure();
   // What the shown windows show that differs from their forms, "" nothing.
   std::string Difference();
+  // The names of the forms drawn as real windows so far.
+  const std::set<std::string>& ShownForms() const { return shown_forms_; }
   // The message box shown while one is up, else null.
   QMessageBox* OpenBox() const { return open_box_; }
 
@@ -113,6 +116,7 @@ class QtUi : public QObject, public forms::Ui {
   forms::HeadlessUi* person_ = nullptr;
   std::exception_ptr kept_;
   QMessageBox* open_box_ = nullptr;
+  std::set<std::string> shown_forms_;
 };
 
 template <class F>

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/folder_index.h"
 #include "game/form_catalog.h"
+#include "script/script_text.h"
 
 namespace morvask::script {
 
@@ -239,11 +240,22 @@ Runner::BoxPattern Runner::ParseBoxPattern(const Args& args, size_t first) {
 
 bool Runner::Run(const std::string& text, const std::string& sourceName) {
   source_ = sourceName;
-  lines_ = base::SplitLines(text);
   next_ = 0;
-  end_ = lines_.size();
+  current_ = 0;
   box_hooks_.clear();
   error_.clear();
+  try {
+    script_ = ExpandScript(text, sourceName);
+  } catch (const forms::HeadlessFailure& failure) {
+    script_.clear();
+    lines_.clear();
+    end_ = 0;
+    error_ = std::string(failure.what()) + "\n";
+    return false;
+  }
+  lines_.clear();
+  for (const ScriptLine& line : script_) lines_.push_back(line.text);
+  end_ = lines_.size();
   ui_.onModal = [this](forms::Form& form) { RunUntilClosed(form); };
   ui_.onBox = [this](const forms::BoxRecord& box) { RunBoxHooks(box); };
   try {
@@ -251,7 +263,7 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
     FailUnfiredHooks();
   } catch (const forms::HeadlessFailure& failure) {
     std::ostringstream msg;
-    msg << source_ << ":" << current_ + 1 << ": " << (current_ < lines_.size() ? lines_[current_] : "") << "\n  "
+    msg << WhereLine(current_) << ": " << (current_ < lines_.size() ? lines_[current_] : "") << "\n  "
         << failure.what() << "\n  last of the transcript:\n"
         << ui_.TranscriptTail(12);
     error_ = msg.str();
@@ -260,7 +272,7 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
     // The game ended the program; the rest of the script cannot run.
     if (!box_hooks_.empty()) {
       current_ = box_hooks_.front().line;
-      error_ = source_ + ":" + std::to_string(current_ + 1) + ": the program ended before the box came: " +
+      error_ = WhereLine(current_) + ": the program ended before the box came: " +
                box_hooks_.front().pattern.Describe() + "\n";
       return false;
     }
@@ -269,17 +281,22 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
         Args rest = SplitWords(lines_[i]);
         if (!rest.empty() && rest[0][0] != '#' && !(rest[0] == "expect" && rest.size() > 1 && rest[1] == "ended")) {
           current_ = i;
-          error_ = source_ + ":" + std::to_string(i + 1) + ": the program ended before this line\n";
+          error_ = WhereLine(i) + ": the program ended before this line\n";
           return false;
         }
       }
     }
     return true;
   } catch (const std::exception& e) {
-    error_ = source_ + ":" + std::to_string(current_ + 1) + ": the game failed: " + e.what() + "\n" + ui_.TranscriptTail(12);
+    error_ = WhereLine(current_) + ": the game failed: " + e.what() + "\n" + ui_.TranscriptTail(12);
     return false;
   }
   return true;
+}
+
+std::string Runner::WhereLine(size_t index) const {
+  if (index < script_.size()) return Where(script_[index]);
+  return source_ + ":" + std::to_string(index + 1);
 }
 
 void Runner::RunLines() {
@@ -303,7 +320,7 @@ void Runner::RunUntilClosed(forms::Form& form) {
   while (form.loaded && form.visible) {
     if (next_ >= end_)
       Fail(std::string(end_ < lines_.size() ? "the box's lines ended" : "the script ended") + " while the modal window " +
-           form.Name() + " (opened at line " + std::to_string(opened_at + 1) + ") was open");
+           form.Name() + " (opened at " + WhereLine(opened_at) + ") was open");
     current_ = next_++;
     Args args = SplitWords(lines_[current_]);
     if (args.empty() || args[0][0] == '#') continue;

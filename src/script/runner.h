@@ -12,6 +12,7 @@
 
 #include "forms/headless_ui.h"
 #include "game/game.h"
+#include "script/script_text.h"
 
 namespace morvask::script {
 
@@ -121,13 +122,17 @@ class Runner {
   void RunBlock(size_t first, size_t end);
   void FailUnfiredHooks();
 
+  // "file:line" of a line of the written-out script.
+  std::string WhereLine(size_t index) const;
+
   Game& game_;
   forms::HeadlessUi& ui_;
   Driver direct_driver_;
   Driver* driver_ = &direct_driver_;
   std::map<std::string, Command> commands_;
   std::map<std::string, std::function<forms::Form&(Game&)>> forms_;
-  std::vector<std::string> lines_;
+  std::vector<ScriptLine> script_;   // the script written out (includes and repeats)
+  std::vector<std::string> lines_;  // their texts
   size_t next_ = 0;
   size_t current_ = 0;
   size_t end_ = 0;  // lines run up to here (the script's end, or a hook's)
