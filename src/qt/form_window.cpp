@@ -31,6 +31,7 @@
 #include "game/game.h"
 #include "qt/qt_ui.h"
 #include "qt/qt_style.h"
+#include "qt/text_fit.h"
 
 namespace morvask::qt {
 
@@ -242,6 +243,9 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
     case K::ListView: {
       auto* tv = new QTreeWidget(parent);
       tv->setRootIsDecorated(false);
+      // Each column keeps its own width, as the old report lists did: the last
+      // one does not stretch over the rest.
+      tv->header()->setStretchLastSection(false);
       connect(tv, &QTreeWidget::itemClicked, this, [this, key, tv](QTreeWidgetItem* item, int) {
         if (syncing_) return;
         int row = tv->indexOfTopLevelItem(item);
@@ -319,7 +323,8 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   }
 
   w->setGeometry(Px(c.left), Px(c.top), std::max(1, Px(c.width)), std::max(1, Px(c.height)));
-  w->setFont(ToQFont(c.font));
+  const QFont font = ToQFont(c.font);
+  w->setFont(font);
   ApplyColors(w, c);
   w->setToolTip(QString::fromStdString(c.toolTip));
   w->setEnabled(c.enabled);
@@ -428,7 +433,6 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         for (const auto& col : c.columns) headers << QString::fromStdString(col.text);
         tv->setColumnCount(std::max<int>(1, c.columns.size()));
         tv->setHeaderLabels(headers);
-        for (size_t i = 0; i < c.columns.size(); ++i) tv->setColumnWidth(static_cast<int>(i), Px(c.columns[i].width));
       }
       if (fresh || old.rows != c.rows) {
         tv->clear();
@@ -437,6 +441,12 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
           for (const auto& cell : row) cells << QString::fromStdString(cell);
           tv->addTopLevelItem(new QTreeWidgetItem(cells));
         }
+      }
+      // A column is as wide as the form has it, or as its header and its
+      // widest cell need to show whole (the list then scrolls sideways).
+      for (size_t i = 0; i < c.columns.size(); ++i) {
+        const int column = static_cast<int>(i);
+        tv->setColumnWidth(column, std::max(Px(c.columns[i].width), ColumnNeed(tv, column)));
       }
       if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
       break;
@@ -459,6 +469,10 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
     default:
       break;
   }
+  // A caption its box would cut is drawn narrower or smaller until it shows whole.
+  if (c.kind == K::Label || c.kind == K::Button || c.kind == K::OptionButton || c.kind == K::CheckBox ||
+      c.kind == K::Frame)
+    FitFont(w, font);
   w->setVisible(c.visible);
 }
 
@@ -467,7 +481,11 @@ void FormWindow::SyncFromModel() {
   // Only what changed is set again: this runs after every event. A window
   // without a caption of its own shows the game's name.
   const QString title = ShownTitle();
-  if (windowTitle() != title) setWindowTitle(title);
+  if (windowTitle() != title) {
+    setWindowTitle(title);
+    // A longer caption widens the window so that its title shows whole.
+    FitWindowToTitle(*this, form_);
+  }
   if (applied_back_ != form_.backColor || !autoFillBackground()) {
     applied_back_ = form_.backColor;
     QPalette pal = palette();
@@ -544,9 +562,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-QString FormWindow::ShownTitle() const {
-  return form_.caption.empty() ? QString::fromUtf8(forms::ApplicationTitle) : QString::fromStdString(form_.caption);
-}
+QString FormWindow::ShownTitle() const { return TitleOf(form_); }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);

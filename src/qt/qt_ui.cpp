@@ -86,6 +86,14 @@ Qt::WindowFlags WindowFlagsOf(const forms::Form& form) {
 
 bool HasTitleBar(const forms::Form& form) { return form.borderStyle != 0 && (form.controlBox || !form.caption.empty()); }
 
+int TitleBarWidth(const QString& title) {
+  // The window manager draws the title in its own, often bolder and larger,
+  // face: a quarter more than the program's font, and room for the buttons.
+  return QFontMetrics(QApplication::font()).horizontalAdvance(title) * 5 / 4 + 120;
+}
+
+QString TitleOf(const forms::Form& form) { return QString::fromStdString(forms::ShownTitle(form.caption)); }
+
 QSize ClientSize(const forms::Form& form) {
   // The form's twips are its outer size: the frame and the title bar take
   // their share. A window without caption and control box has no title bar.
@@ -106,7 +114,19 @@ QSize ClientSize(const forms::Form& form) {
   }
   if (right > width) width = std::min(right + 8, Px(form.width));
   if (bottom > height) height = std::min(bottom + 8, Px(form.height));
+  // A narrow window is widened to show its whole title, as the message boxes
+  // are; its controls keep their places.
+  if (HasTitleBar(form)) width = std::max(width, TitleBarWidth(TitleOf(form)));
   return QSize(std::max(80, width), std::max(40, height));
+}
+
+void FitWindowToTitle(QWidget& w, const forms::Form& form) {
+  const QSize size = ClientSize(form);
+  if (FixedBorder(form.borderStyle)) {
+    if (w.minimumSize() != size || w.maximumSize() != size) w.setFixedSize(size);
+  } else if (w.width() < size.width()) {
+    w.resize(size.width(), w.height());
+  }
 }
 
 namespace {
@@ -227,7 +247,7 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
   }
   // At least as wide as its title with the title bar's buttons beside it: a
   // spacer row across the box's layout, which the box keeps when it sizes itself.
-  const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(shownTitle) * 5 / 4 + 120;
+  const int titleWidth = TitleBarWidth(shownTitle);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
