@@ -129,9 +129,27 @@ void FitWindowToTitle(QWidget& w, const forms::Form& form) {
   }
 }
 
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
+  // To the right where it fits, else to the left, else on the side with more
+  // room; at the owner's top; always within the screen, as far as it is
+  // larger than the screen.
+  const int rightRoom = screen.right() - owner.right();
+  const int leftRoom = owner.left() - screen.left();
+  int x;
+  if (rightRoom >= size.width()) x = owner.right() + 1;
+  else if (leftRoom >= size.width()) x = owner.left() - size.width();
+  else x = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
+  int y = owner.top();
+  x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
+  y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
+  return QPoint(x, y);
+}
+
 namespace {
 
-void PlaceWindow(FormWindow& w, forms::Form& form) {
+// A centred window opens in the middle of the screen; any other beside the
+// window that was active as it opened, or where the desktop puts it.
+void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
   const QSize size = ClientSize(form);
   const bool fixed = FixedBorder(form.borderStyle);
   // The title-bar buttons are exactly the form's: window managers on X11 read
@@ -140,6 +158,15 @@ void PlaceWindow(FormWindow& w, forms::Form& form) {
   w.setWindowFlags(WindowFlagsOf(form));
   if (fixed) w.setFixedSize(size);
   else w.resize(size);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!form.centered && owner != nullptr && owner->isVisible() && screen != nullptr) {
+    // The frame's share stays outside the client size: place by the outer frames.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frame = size + (owner->frameGeometry().size() - owner->size());
+    const QPoint at = PlaceBeside(ownerFrame, frame, screen->availableGeometry());
+    w.move(at);
+    return;
+  }
   if (form.centered) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect area = screen->availableGeometry();
@@ -158,7 +185,12 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
     created = true;
   }
   FormWindow& w = *slot;
-  if (created) PlaceWindow(w, form);
+  if (created) {
+    // The window that was active as this one opens (the one asking about the
+    // card a viewer shows, say).
+    forms::Form* active = game_ != nullptr ? game_->windows.Active() : nullptr;
+    PlaceWindow(w, form, active != nullptr && active != &form ? WindowOf(*active) : nullptr);
+  }
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w.SyncFromModel();
   w.show();

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -151,5 +153,7 @@ void FitWindowToTitle(QWidget& window, const forms::Form& form);
 QString TitleOf(const forms::Form& form);
 // The width a title bar needs to show a title whole with its buttons beside it.
 int TitleBarWidth(const QString& title);
+// Where a window of `size` goes beside the window `owner` on `screen`.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
 
 }  // namespace morvask::qt
