@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <functional>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +50,31 @@ class LineWidget : public QWidget {
     QPainter p(this);
     p.setPen(QPen(color, 1));
     p.drawLine(from, to);
+  }
+};
+
+// A list box that shows exactly the selection of its control: the item view
+// moves its current row by itself (a focus coming in picks the first item, a
+// press or a drag selects the item under the mouse before the game has
+// heard of it); each time, the control's selection is put back. A click
+// still reaches the game on release, and the game's choice then shows.
+class ListBoxWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void()> showModel;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (showModel) showModel();
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    QListWidget::mousePressEvent(event);
+    if (showModel) showModel();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QListWidget::mouseMoveEvent(event);
+    if (showModel) showModel();
   }
 };
 
@@ -201,7 +227,10 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
       }
       break;
     case K::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new ListBoxWidget(parent);
+      l->showModel = [this, key, l] {
+        if (const forms::Control* now = form_.Find(key.first, key.second)) ShowSelection(l, *now);
+      };
       connect(l, &QListWidget::itemClicked, this, [this, key, l](QListWidgetItem* item) {
         if (syncing_) return;
         int row = l->row(item);
@@ -285,6 +314,9 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
 
 void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   using K = forms::ControlKind;
+  // A list shows the control's selection even where Qt moved its own.
+  if (!entry.fresh && c.kind == K::ListBox && entry.widget != nullptr)
+    ShowSelection(static_cast<QListWidget*>(entry.widget), c);
   if (!entry.fresh && entry.shown == c) return;
   const forms::Control old = entry.shown;
   bool fresh = entry.fresh;
@@ -393,13 +425,7 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         for (const auto& item : c.items) l->addItem(QString::fromStdString(item));
       }
       l->setSelectionMode(c.multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-      if (c.multiSelect) {
-        for (int i = 0; i < l->count(); ++i)
-          l->item(i)->setSelected(i < static_cast<int>(c.selected.size()) && c.selected[i]);
-      } else {
-        l->setCurrentRow(c.listIndex);
-        if (c.listIndex < 0) l->clearSelection();
-      }
+      ShowSelection(l, c);
       break;
     }
     case K::ComboBox: {
@@ -672,6 +698,23 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void FormWindow::ShowSelection(QListWidget* l, const forms::Control& c) {
+  // The rows the control has selected, and its current row: nothing at all
+  // for a list without a selection, not even a current row without a highlight.
+  const bool wasSyncing = syncing_;
+  syncing_ = true;
+  const int row = c.listIndex >= 0 && c.listIndex < l->count() ? c.listIndex : -1;
+  if (l->currentRow() != row) {
+    if (row < 0) l->selectionModel()->clearCurrentIndex();
+    else l->setCurrentRow(row, c.multiSelect ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  }
+  for (int i = 0; i < l->count(); ++i) {
+    const bool selected = c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == row;
+    if (l->item(i)->isSelected() != selected) l->item(i)->setSelected(selected);
+  }
+  syncing_ = wasSyncing;
+}
+
 QWidget* FormWindow::WidgetOf(const std::string& name, int index) {
   auto it = entries_.find({name, index});
   return it == entries_.end() ? nullptr : it->second.widget;
@@ -731,7 +774,15 @@ std::string FormWindow::Difference() {
         for (int i = 0; i < l->count(); ++i) shown += l->item(i)->text().toStdString() + "|";
         for (const auto& item : c.items) model += item + "|";
         differ(c, "items", shown, model);
-        if (!c.multiSelect) differ(c, "selection", std::to_string(l->currentRow()), std::to_string(c.listIndex));
+        // The highlighted rows and the current row, both as the control has them.
+        std::string highlighted, selected;
+        for (int i = 0; i < l->count(); ++i)
+          if (l->item(i)->isSelected()) highlighted += std::to_string(i) + " ";
+        for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
+          if (c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == c.listIndex)
+            selected += std::to_string(i) + " ";
+        differ(c, "highlighted rows", highlighted, selected);
+        differ(c, "current row", std::to_string(l->currentRow()), std::to_string(c.listIndex));
         break;
       }
       case K::ComboBox: {
