@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <functional>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "game/game.h"
 #include "qt/qt_ui.h"
 #include "qt/qt_style.h"
+#include "qt/text_fit.h"
 
 namespace morvask::qt {
 
@@ -48,6 +50,31 @@ class LineWidget : public QWidget {
     QPainter p(this);
     p.setPen(QPen(color, 1));
     p.drawLine(from, to);
+  }
+};
+
+// A list box that shows exactly the selection of its control: the item view
+// moves its current row by itself (a focus coming in picks the first item, a
+// press or a drag selects the item under the mouse before the game has
+// heard of it); each time, the control's selection is put back. A click
+// still reaches the game on release, and the game's choice then shows.
+class ListBoxWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void()> showModel;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (showModel) showModel();
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    QListWidget::mousePressEvent(event);
+    if (showModel) showModel();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QListWidget::mouseMoveEvent(event);
+    if (showModel) showModel();
   }
 };
 
@@ -200,7 +227,10 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
       }
       break;
     case K::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new ListBoxWidget(parent);
+      l->showModel = [this, key, l] {
+        if (const forms::Control* now = form_.Find(key.first, key.second)) ShowSelection(l, *now);
+      };
       connect(l, &QListWidget::itemClicked, this, [this, key, l](QListWidgetItem* item) {
         if (syncing_) return;
         int row = l->row(item);
@@ -242,6 +272,9 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
     case K::ListView: {
       auto* tv = new QTreeWidget(parent);
       tv->setRootIsDecorated(false);
+      // Each column keeps its own width, as the old report lists did: the last
+      // one does not stretch over the rest.
+      tv->header()->setStretchLastSection(false);
       connect(tv, &QTreeWidget::itemClicked, this, [this, key, tv](QTreeWidgetItem* item, int) {
         if (syncing_) return;
         int row = tv->indexOfTopLevelItem(item);
@@ -281,6 +314,9 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
 
 void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   using K = forms::ControlKind;
+  // A list shows the control's selection even where Qt moved its own.
+  if (!entry.fresh && c.kind == K::ListBox && entry.widget != nullptr)
+    ShowSelection(static_cast<QListWidget*>(entry.widget), c);
   if (!entry.fresh && entry.shown == c) return;
   const forms::Control old = entry.shown;
   bool fresh = entry.fresh;
@@ -319,7 +355,8 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   }
 
   w->setGeometry(Px(c.left), Px(c.top), std::max(1, Px(c.width)), std::max(1, Px(c.height)));
-  w->setFont(ToQFont(c.font));
+  const QFont font = ToQFont(c.font);
+  w->setFont(font);
   ApplyColors(w, c);
   w->setToolTip(QString::fromStdString(c.toolTip));
   w->setEnabled(c.enabled);
@@ -388,13 +425,7 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         for (const auto& item : c.items) l->addItem(QString::fromStdString(item));
       }
       l->setSelectionMode(c.multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-      if (c.multiSelect) {
-        for (int i = 0; i < l->count(); ++i)
-          l->item(i)->setSelected(i < static_cast<int>(c.selected.size()) && c.selected[i]);
-      } else {
-        l->setCurrentRow(c.listIndex);
-        if (c.listIndex < 0) l->clearSelection();
-      }
+      ShowSelection(l, c);
       break;
     }
     case K::ComboBox: {
@@ -428,7 +459,6 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
         for (const auto& col : c.columns) headers << QString::fromStdString(col.text);
         tv->setColumnCount(std::max<int>(1, c.columns.size()));
         tv->setHeaderLabels(headers);
-        for (size_t i = 0; i < c.columns.size(); ++i) tv->setColumnWidth(static_cast<int>(i), Px(c.columns[i].width));
       }
       if (fresh || old.rows != c.rows) {
         tv->clear();
@@ -437,6 +467,12 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
           for (const auto& cell : row) cells << QString::fromStdString(cell);
           tv->addTopLevelItem(new QTreeWidgetItem(cells));
         }
+      }
+      // A column is as wide as the form has it, or as its header and its
+      // widest cell need to show whole (the list then scrolls sideways).
+      for (size_t i = 0; i < c.columns.size(); ++i) {
+        const int column = static_cast<int>(i);
+        tv->setColumnWidth(column, std::max(Px(c.columns[i].width), ColumnNeed(tv, column)));
       }
       if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
       break;
@@ -459,6 +495,10 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
     default:
       break;
   }
+  // A caption its box would cut is drawn narrower or smaller until it shows whole.
+  if (c.kind == K::Label || c.kind == K::Button || c.kind == K::OptionButton || c.kind == K::CheckBox ||
+      c.kind == K::Frame)
+    FitFont(w, font);
   w->setVisible(c.visible);
 }
 
@@ -467,7 +507,11 @@ void FormWindow::SyncFromModel() {
   // Only what changed is set again: this runs after every event. A window
   // without a caption of its own shows the game's name.
   const QString title = ShownTitle();
-  if (windowTitle() != title) setWindowTitle(title);
+  if (windowTitle() != title) {
+    setWindowTitle(title);
+    // A longer caption widens the window so that its title shows whole.
+    FitWindowToTitle(*this, form_);
+  }
   if (applied_back_ != form_.backColor || !autoFillBackground()) {
     applied_back_ = form_.backColor;
     QPalette pal = palette();
@@ -544,9 +588,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-QString FormWindow::ShownTitle() const {
-  return form_.caption.empty() ? QString::fromUtf8(forms::ApplicationTitle) : QString::fromStdString(form_.caption);
-}
+QString FormWindow::ShownTitle() const { return TitleOf(form_); }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
@@ -656,6 +698,23 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void FormWindow::ShowSelection(QListWidget* l, const forms::Control& c) {
+  // The rows the control has selected, and its current row: nothing at all
+  // for a list without a selection, not even a current row without a highlight.
+  const bool wasSyncing = syncing_;
+  syncing_ = true;
+  const int row = c.listIndex >= 0 && c.listIndex < l->count() ? c.listIndex : -1;
+  if (l->currentRow() != row) {
+    if (row < 0) l->selectionModel()->clearCurrentIndex();
+    else l->setCurrentRow(row, c.multiSelect ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  }
+  for (int i = 0; i < l->count(); ++i) {
+    const bool selected = c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == row;
+    if (l->item(i)->isSelected() != selected) l->item(i)->setSelected(selected);
+  }
+  syncing_ = wasSyncing;
+}
+
 QWidget* FormWindow::WidgetOf(const std::string& name, int index) {
   auto it = entries_.find({name, index});
   return it == entries_.end() ? nullptr : it->second.widget;
@@ -715,7 +774,15 @@ std::string FormWindow::Difference() {
         for (int i = 0; i < l->count(); ++i) shown += l->item(i)->text().toStdString() + "|";
         for (const auto& item : c.items) model += item + "|";
         differ(c, "items", shown, model);
-        if (!c.multiSelect) differ(c, "selection", std::to_string(l->currentRow()), std::to_string(c.listIndex));
+        // The highlighted rows and the current row, both as the control has them.
+        std::string highlighted, selected;
+        for (int i = 0; i < l->count(); ++i)
+          if (l->item(i)->isSelected()) highlighted += std::to_string(i) + " ";
+        for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
+          if (c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == c.listIndex)
+            selected += std::to_string(i) + " ";
+        differ(c, "highlighted rows", highlighted, selected);
+        differ(c, "current row", std::to_string(l->currentRow()), std::to_string(c.listIndex));
         break;
       }
       case K::ComboBox: {

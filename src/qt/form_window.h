@@ -10,6 +10,7 @@
 
 #include "forms/control.h"
 
+class QListWidget;
 class QTimer;
 
 namespace morvask::forms {
@@ -62,6 +63,8 @@ class FormWindow : public QWidget {
   void ForwardClick(const Key& key);
   void ForwardMouseDown(const Key& key, int button, int shift);
   void ForwardDblClick(const Key& key);
+  // Shows exactly the control's selection in its list box.
+  void ShowSelection(QListWidget* list, const forms::Control& c);
   QWidget* KeyReceiver();
   void HandleKey(QKeyEvent* event);
   // The title bar's text: the form's caption, or the game's name when it has none.

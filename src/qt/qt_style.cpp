@@ -27,6 +27,9 @@ QFont ToQFont(const forms::Font& font) {
   q.setBold(font.bold);
   q.setItalic(font.italic);
   q.setUnderline(font.underline);
+  // Set, so that a control keeps its own width when its frame's caption is
+  // drawn narrower to fit.
+  q.setStretch(QFont::Unstretched);
   return q;
 }
 
@@ -39,6 +42,14 @@ void ApplyColors(QWidget* w, const forms::Control& c) {
   pal.setColor(QPalette::ButtonText, fore);
   pal.setColor(QPalette::Base, back);
   pal.setColor(QPalette::Button, back);
+  using K = forms::ControlKind;
+  if (c.kind == K::OptionButton || c.kind == K::CheckBox) {
+    // The round or square indicator is white with a dark mark whatever the
+    // control's colours, as the old toolkit drew it: an unset one stays
+    // visible on a black window.
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+  }
   if (!c.transparent) pal.setColor(QPalette::Window, back);
   // A disabled control shows greyed text, as the old toolkit drew it.
   QColor grey(128, 128, 128);
@@ -46,7 +57,6 @@ void ApplyColors(QWidget* w, const forms::Control& c) {
   pal.setColor(QPalette::Disabled, QPalette::Text, grey);
   pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
   w->setPalette(pal);
-  using K = forms::ControlKind;
   bool fill = !c.transparent && (c.kind == K::Label || c.kind == K::PictureBox || c.kind == K::Frame ||
                                  c.kind == K::OptionButton || c.kind == K::CheckBox);
   w->setAutoFillBackground(fill);

@@ -86,6 +86,14 @@ Qt::WindowFlags WindowFlagsOf(const forms::Form& form) {
 
 bool HasTitleBar(const forms::Form& form) { return form.borderStyle != 0 && (form.controlBox || !form.caption.empty()); }
 
+int TitleBarWidth(const QString& title) {
+  // The window manager draws the title in its own, often bolder and larger,
+  // face: a quarter more than the program's font, and room for the buttons.
+  return QFontMetrics(QApplication::font()).horizontalAdvance(title) * 5 / 4 + 120;
+}
+
+QString TitleOf(const forms::Form& form) { return QString::fromStdString(forms::ShownTitle(form.caption)); }
+
 QSize ClientSize(const forms::Form& form) {
   // The form's twips are its outer size: the frame and the title bar take
   // their share. A window without caption and control box has no title bar.
@@ -106,12 +114,42 @@ QSize ClientSize(const forms::Form& form) {
   }
   if (right > width) width = std::min(right + 8, Px(form.width));
   if (bottom > height) height = std::min(bottom + 8, Px(form.height));
+  // A narrow window is widened to show its whole title, as the message boxes
+  // are; its controls keep their places.
+  if (HasTitleBar(form)) width = std::max(width, TitleBarWidth(TitleOf(form)));
   return QSize(std::max(80, width), std::max(40, height));
+}
+
+void FitWindowToTitle(QWidget& w, const forms::Form& form) {
+  const QSize size = ClientSize(form);
+  if (FixedBorder(form.borderStyle)) {
+    if (w.minimumSize() != size || w.maximumSize() != size) w.setFixedSize(size);
+  } else if (w.width() < size.width()) {
+    w.resize(size.width(), w.height());
+  }
+}
+
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
+  // To the right where it fits, else to the left, else on the side with more
+  // room; at the owner's top; always within the screen, as far as it is
+  // larger than the screen.
+  const int rightRoom = screen.right() - owner.right();
+  const int leftRoom = owner.left() - screen.left();
+  int x;
+  if (rightRoom >= size.width()) x = owner.right() + 1;
+  else if (leftRoom >= size.width()) x = owner.left() - size.width();
+  else x = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
+  int y = owner.top();
+  x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
+  y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
+  return QPoint(x, y);
 }
 
 namespace {
 
-void PlaceWindow(FormWindow& w, forms::Form& form) {
+// A centred window opens in the middle of the screen; any other beside the
+// window that was active as it opened, or where the desktop puts it.
+void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
   const QSize size = ClientSize(form);
   const bool fixed = FixedBorder(form.borderStyle);
   // The title-bar buttons are exactly the form's: window managers on X11 read
@@ -120,6 +158,15 @@ void PlaceWindow(FormWindow& w, forms::Form& form) {
   w.setWindowFlags(WindowFlagsOf(form));
   if (fixed) w.setFixedSize(size);
   else w.resize(size);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!form.centered && owner != nullptr && owner->isVisible() && screen != nullptr) {
+    // The frame's share stays outside the client size: place by the outer frames.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frame = size + (owner->frameGeometry().size() - owner->size());
+    const QPoint at = PlaceBeside(ownerFrame, frame, screen->availableGeometry());
+    w.move(at);
+    return;
+  }
   if (form.centered) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect area = screen->availableGeometry();
@@ -138,7 +185,12 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
     created = true;
   }
   FormWindow& w = *slot;
-  if (created) PlaceWindow(w, form);
+  if (created) {
+    // The window that was active as this one opens (the one asking about the
+    // card a viewer shows, say).
+    forms::Form* active = game_ != nullptr ? game_->windows.Active() : nullptr;
+    PlaceWindow(w, form, active != nullptr && active != &form ? WindowOf(*active) : nullptr);
+  }
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w.SyncFromModel();
   w.show();
@@ -234,7 +286,7 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
   }
   // At least as wide as its title with the title bar's buttons beside it: a
   // spacer row across the box's layout, which the box keeps when it sizes itself.
-  const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(shownTitle) * 5 / 4 + 120;
+  const int titleWidth = TitleBarWidth(shownTitle);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());

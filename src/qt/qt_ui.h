@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -155,7 +157,16 @@ Qt::WindowFlags WindowFlagsOf(const forms::Form& form);
 // Whether the form's window has a title bar: a caption or a control box.
 bool HasTitleBar(const forms::Form& form);
 // The client area of a form's window: its outer twips less the frame, and
-// less the title bar when it has one.
+// less the title bar when it has one; at least as wide as its title.
 QSize ClientSize(const forms::Form& form);
+// Widens a shown form's window for a longer caption (a fixed one takes its
+// client size anew).
+void FitWindowToTitle(QWidget& window, const forms::Form& form);
+// The title a form's window shows: its caption, or the game's name.
+QString TitleOf(const forms::Form& form);
+// The width a title bar needs to show a title whole with its buttons beside it.
+int TitleBarWidth(const QString& title);
+// Where a window of `size` goes beside the window `owner` on `screen`.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
 
 }  // namespace morvask::qt

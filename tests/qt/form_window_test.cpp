@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <unistd.h>
-
 #include <memory>
 
 #include "core/duel_state.h"
@@ -19,9 +17,11 @@
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
 #include "qt/script_driver.h"
+#include "qt/scripted_game.h"
 #include "script/runner.h"
 
 using namespace morvask;
+using morvask::qttest::ScriptedGame;
 
 namespace {
 
@@ -89,38 +89,6 @@ TEST(QtBackend, RendersAFormAtItsSizeAndFollowsTheModel) {
 }
 
 namespace {
-
-// A game drawn in real windows and played by a script, as morvask-script --qt plays it.
-struct ScriptedGame {
-  forms::HeadlessUi person;
-  qt::QtUi ui;
-  std::filesystem::path folder;
-  std::unique_ptr<Game> game;
-  std::unique_ptr<script::Runner> runner;
-  qt::QtDriver driver{ui};
-  ScriptedGame() {
-    folder = std::filesystem::temp_directory_path() / ("morvask-qt-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::copy(MORVASK_PROGRAM_DIR, folder, std::filesystem::copy_options::recursive);
-    ui.ScriptWith(person);
-    game = std::make_unique<Game>(ui, folder);
-    ui.Attach(*game);
-    runner = std::make_unique<script::Runner>(*game, person);
-    runner->SetDriver(driver);
-  }
-  ~ScriptedGame() {
-    runner.reset();
-    ui.ReleaseWindows();
-    game.reset();
-    std::filesystem::remove_all(folder);
-  }
-  bool Run(const std::string& text) {
-    bool ok = runner->Run(text);
-    EXPECT_TRUE(ok) << runner->Error();
-    return ok;
-  }
-  forms::Form& Form(const char* name) { return *FormByName(*game, name); }
-};
 
 const char* kDuelStart =
     "card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"

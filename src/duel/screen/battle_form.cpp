@@ -284,6 +284,12 @@ void BattleForm::OnActivate() {
 
 void BattleForm::OnUnload() {
   Game& g = game();
+  // The duel's own windows left open beside it (a cemetery viewer, the duel
+  // statistics, the deck list, the card viewer) close with it, while the
+  // duel they show is still there; a blocking one closes by its own choice.
+  for (const char* name : {"ShowDiscardForm", "DuelStatsForm", "DeckListForm", "DisplayForm"})
+    if (forms::Form* open = g.windows.Find(name); open != nullptr && open->loaded && !open->modal)
+      forms::Unload(g, *open);
   core::DuelState& d = g.Duel;
   d.CemeteryViewMode = 0;
   g.Targeting.PendingFromHand = 0;

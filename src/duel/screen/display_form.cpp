@@ -90,6 +90,10 @@ std::string NameOf(const Game& g, int card) { return core::CardOf(g, card).Name;
 
 void DisplayForm::Design() {
   StyleDuelWindow(*this, "Card Name", 6735, 6870);
+  // Not over the middle of the screen but beside the window that opens it,
+  // which often asks about the card shown (a trade, a gift, a found
+  // password): its question and buttons stay in sight.
+  centered = false;
   forms::Control& name = AddLabel(*this, "DisplayNamePanel", 120, 120, 6375, 495, "Card Name");
   name.font = BoldFont(14);
   name.alignment = forms::AlignCenter;

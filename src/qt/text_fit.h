@@ -1,0 +1,33 @@
+#pragma once
+// Whether the widgets drawn for the controls show their whole texts, and
+// fitting the texts that their boxes would cut. The game's boxes were laid
+// out for narrower faces than the machine has.
+
+#include <QFont>
+
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QTreeWidget;
+class QWidget;
+
+namespace morvask::qt {
+
+// What a control's widget cuts of its text: a label's caption, a button's,
+// option button's or check box's caption, a frame's caption, a list view's
+// column headers and cells. One line per text cut, empty when all show whole.
+std::vector<std::string> CutTexts(QWidget* widget);
+
+// Gives a label, button, option button, check box or frame its font, drawn
+// narrower and then smaller as far as its text needs to show whole.
+void FitFont(QWidget* widget, const QFont& font);
+
+// The width a list view's column needs to show its header and every cell whole.
+int ColumnNeed(QTreeWidget* view, int column);
+
+// Whether an option button's or check box's indicator stands out from the
+// control's background (the player must see an unset one too).
+bool IndicatorShows(QAbstractButton* button);
+
+}  // namespace morvask::qt
