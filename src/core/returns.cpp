@@ -75,7 +75,9 @@ void RemoveAttachedMonster(Game& g, int16_t side, const MagicTrapSlot& returned)
            side == PlayerSide ? "Your Monster is removed from the game!"
                               : "Your opponent's Monster is removed from the game!",
            "Effect");
-  ClearMonsterSlot(g, side, returned.AttachedTo);
+  // The returned card has left its slot already; whatever else is attached
+  // to the monster leaves with it.
+  RemoveMonsterAndEquipment(g, side, returned.AttachedTo);
 }
 
 }  // namespace
@@ -176,13 +178,16 @@ void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot) {
   DestroyEquipment(g, side, slot);
 }
 
-void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot) {
+void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot) { DestroyEquipmentBesides(g, side, monsterSlot, 0, 0); }
+
+void DestroyEquipmentBesides(Game& g, int16_t side, int16_t monsterSlot, int16_t leavingSide, int16_t leavingSlot) {
   if (!InZone(side, monsterSlot)) return;
   const int16_t other = OtherSide(side);
+  auto leaving = [&](int16_t s, int16_t i) { return s == leavingSide && i == leavingSlot; };
   for (int16_t i = 1; i <= 5; ++i) {
-    if (MagicTrap(g, side, i).CardNumber > 0 && MagicTrap(g, side, i).AttachedTo == monsterSlot)
+    if (!leaving(side, i) && MagicTrap(g, side, i).CardNumber > 0 && MagicTrap(g, side, i).AttachedTo == monsterSlot)
       duel::RemoveMagicTrap(g, side, i);
-    if (MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
+    if (!leaving(other, i) && MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
       duel::RemoveMagicTrap(g, other, i);
   }
   if (!DuelOver(g)) duel::RefreshField(g, 1, 1);

@@ -83,6 +83,8 @@ void GiveMonsterBack(Game& g, const LeavingCard& c, const std::string& text, boo
   if (saveSlot) core::SaveMonsterSlot(g, c.side, c.attachedTo);
   core::Mon(g, c.side, c.attachedTo).CardNumber = 0;
   core::ClearMonsterSlot(g, c.side, c.attachedTo);
+  // The other cards attached to the monster do not stay on its empty slot.
+  core::DestroyEquipmentBesides(g, c.side, c.attachedTo, c.side, c.slot);
   // With no free slot on the receiving side the monster goes to its cemetery.
   core::PutMonsterIntoPlay(g, other, monster, 0, 0, 1, 1, 0);
   core::ShowCard(g, 0);
@@ -179,6 +181,8 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       Announce(g, monster, player ? "You Monster is removed from the game!" : "Your opponent's Monster is removed from the game!",
                "Effect");
       core::ClearMonsterSlot(g, side, c.attachedTo);
+      // The other cards attached to the monster leave with it; this card leaves by the tail.
+      core::DestroyEquipmentBesides(g, side, c.attachedTo, c.side, c.slot);
       break;
     }
     case 585:
