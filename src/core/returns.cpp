@@ -75,9 +75,7 @@ void RemoveAttachedMonster(Game& g, int16_t side, const MagicTrapSlot& returned)
            side == PlayerSide ? "Your Monster is removed from the game!"
                               : "Your opponent's Monster is removed from the game!",
            "Effect");
-  // The returned card has left its slot already; whatever else is attached
-  // to the monster leaves with it.
-  RemoveMonsterAndEquipment(g, side, returned.AttachedTo);
+  ClearMonsterSlot(g, side, returned.AttachedTo);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ void SacrificeMonster(Game& g, int16_t side, int16_t slot, int16_t reason) {
     case 551:
     case 552:
     case 553:
-      // Tokens and the monster that leaves the game go to no pile; what is
-      // attached to them leaves with them.
-      core::RemoveMonsterAndEquipment(g, side, slot);
+      // Tokens and the monster that leaves the game go to no pile; their
+      // equipment is left to the board checks of the next refresh.
+      core::ClearMonsterSlot(g, side, slot);
       break;
     default:
       // The slot is emptied before the card reaches the cemetery, so that it

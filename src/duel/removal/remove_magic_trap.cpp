@@ -181,8 +181,6 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       Announce(g, monster, player ? "You Monster is removed from the game!" : "Your opponent's Monster is removed from the game!",
                "Effect");
       core::ClearMonsterSlot(g, side, c.attachedTo);
-      // The other cards attached to the monster leave with it; this card leaves by the tail.
-      core::DestroyEquipmentBesides(g, side, c.attachedTo, c.side, c.slot);
       break;
     }
     case 585:
