@@ -156,6 +156,12 @@ void QtUi::FormHidden(forms::Form& form) {
 
 void QtUi::FormUnloaded(forms::Form& form) {
   if (person_) person_->FormUnloaded(form);
+  auto players = formPlayers_.find(&form);
+  if (players != formPlayers_.end()) {
+    if (music_)
+      for (const std::string& key : players->second) music_->Stop(key);
+    formPlayers_.erase(players);
+  }
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     it->second->hide();
@@ -319,7 +325,10 @@ void QtUi::PlayMusic(forms::Form& form, const std::string& player, const std::fi
     musicLoaded_ = true;
     music_ = LoadMusicBackend();
   }
-  if (music_) music_->Play(form.Name() + "." + player, file);
+  if (!music_) return;
+  const std::string key = form.Name() + "." + player;
+  formPlayers_[&form].insert(key);
+  music_->Play(key, file);
 }
 
 void QtUi::StopMusic(forms::Form& form, const std::string& player) {

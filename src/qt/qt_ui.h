@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ class QtUi : public QObject, public forms::Ui {
   void SyncAll();
   // The window drawn for a form, null when none is shown.
   FormWindow* WindowOf(const forms::Form& form);
+  // Tests: the players to use instead of the music module's.
+  void UseMusicBackend(std::unique_ptr<MusicBackend> music) {
+    music_ = std::move(music);
+    musicLoaded_ = true;
+  }
   // Runs a forms-layer call on behalf of the person, catching the end of the
   // program, then brings the widgets in step with the models: after every
   // event, also one handled inside a modal window's nested loop.
@@ -99,6 +105,9 @@ class QtUi : public QObject, public forms::Ui {
   // Made when the first track plays (see qt/music_backend.h).
   std::unique_ptr<MusicBackend> music_;
   bool musicLoaded_ = false;
+  // The players each form has given a track, stopped when the form is
+  // unloaded: a closed window's music ends with it.
+  std::map<const forms::Form*, std::set<std::string>> formPlayers_;
   std::vector<QPointer<QWidget>> viewers_;
   bool ended_ = false;
   forms::HeadlessUi* person_ = nullptr;

@@ -54,7 +54,7 @@ bool Occupied(Game& g, int16_t side, int16_t slot) { return core::Mon(g, side, s
 // ---- The decisions with a rule of their own ----
 
 // Effect 11: the walk is bounded by the player's monster count.
-void UseOn11(const Use& u) {
+void UseOnFirstAffectableMonsterMarked(const Use& u) {
   if (!PlayerHasMonster(u.g)) return;
   u.g.Targeting.PendingEffect = 11;
   const int16_t count = core::CountMonsters(u.g, Player);
@@ -71,7 +71,7 @@ void UseOn11(const Use& u) {
 
 // Effect 44: while half the attack of the opponent's affectable face-up
 // monsters stays below its life points.
-void UseOn44(const Use& u) {
+void UseWhileHalfTheAttackIsBelowLife(const Use& u) {
   if (core::CountMonsters(u.g, Player) < 2) return;
   int64_t sum = 0;
   for (int16_t d = 1; d <= core::ZoneSlots; ++d) {
@@ -115,19 +115,19 @@ void Absorb(const Use& u) {
   RefreshField(g, 1, 1);
 }
 
-void UseOn507(const Use& u) {
+void UseCounterOnPlayerMagicTrap(const Use& u) {
   if (!PlayerHasMagicTrap(u.g) || u.me().MagicCounters <= 0) return;
   u.ResolvePending(507);
   u.me().TurnMark = 1;
 }
 
-void UseOn512(const Use& u) {
+void UseOnPlayerMonsterAndMark(const Use& u) {
   if (!PlayerHasMonster(u.g)) return;
   u.ResolvePending(512);
   u.me().TurnMark = 1;
 }
 
-void UseOn569(const Use& u) {
+void UseWithFullCounters(const Use& u) {
   if (PlayerHasMagicTrap(u.g) && u.me().MagicCounters >= u.me().MagicCounterLimit) u.Resolve(569);
 }
 
@@ -139,14 +139,14 @@ void UseAlways(const Use& u) { u.Resolve(u.me().EffectCode); }
 
 // Effect 672: a use that raised the monster's mark asks for another pass
 // of the main phase.
-void UseOn672(const Use& u) {
+void UseAndAskForAnotherPass(const Use& u) {
   const int16_t before = u.me().TurnMark;
   const int16_t card = u.me().CardNumber;
   u.Resolve(672);
   if (u.me().CardNumber == card && u.me().TurnMark > before) u.g.Targeting.EffectChoice = 1;
 }
 
-void UseOn678(const Use& u) {
+void UseOnFirstAffectableMonster(const Use& u) {
   if (!PlayerHasMonster(u.g)) return;
   u.g.Targeting.PendingEffect = 678;
   const int16_t count = core::CountMonsters(u.g, Player);
@@ -160,7 +160,7 @@ void UseOn678(const Use& u) {
 
 // Effect 714: life points for the player's next battle phase, while the
 // player's first face-up monster outguns this one against a small field.
-void UseOn714(const Use& u) {
+void PayForSkippedBattle(const Use& u) {
   Game& g = u.g;
   core::DuelState& d = g.Duel;
   const core::MonsterSlot& me = u.me();
@@ -182,17 +182,17 @@ struct Decision {
 };
 
 const Decision kDecisions[] = {
-    {{11}, UseOn11},
-    {{44}, UseOn44},
+    {{11}, UseOnFirstAffectableMonsterMarked},
+    {{44}, UseWhileHalfTheAttackIsBelowLife},
     {{51, 151}, Absorb},
-    {{507}, UseOn507},
-    {{512}, UseOn512},
-    {{569}, UseOn569},
+    {{507}, UseCounterOnPlayerMagicTrap},
+    {{512}, UseOnPlayerMonsterAndMark},
+    {{569}, UseWithFullCounters},
     {{570}, UseWhenPlayerHasMonster},
     {{620, 680, 683, 706, 713, 715, 716, 753, 773, 775, 783, 786, 843, 844, 846, 880, 881, 928}, UseAlways},
-    {{672}, UseOn672},
-    {{678}, UseOn678},
-    {{714}, UseOn714},
+    {{672}, UseAndAskForAnotherPass},
+    {{678}, UseOnFirstAffectableMonster},
+    {{714}, PayForSkippedBattle},
 };
 
 const Decision* DecisionFor(int16_t code) {

@@ -44,7 +44,7 @@ bool SubKindFits(int16_t subKind, int16_t wanted) { return subKind == wanted || 
 
 // ---- The codes ----
 
-void SearchNamedCard218(Game& g, const SummonEvent& e) {
+void SearchNamedCard(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7}) || !AskMonsterEffect(g, e)) return;
   const int16_t entry = FirstIndexInPile(g, PlayerSide, Pile::Deck, Card(g, e).EffectParam1);
   if (entry > 0) {
@@ -56,7 +56,7 @@ void SearchNamedCard218(Game& g, const SummonEvent& e) {
   core::ShuffleDeck(g, PlayerSide);
 }
 
-void DestroyOfSubType264(Game& g, const SummonEvent& e) {
+void DestroyOfSubType(Game& g, const SummonEvent& e) {
   const int16_t subType = Card(g, e).EffectParam1;
   auto matches = [&](int16_t side, int16_t s) { return FaceUp(g, side, s) && Mon(g, side, s).SubType == subType; };
   const bool any = FirstMonsterSlot(g, OpponentSide, [&](const core::MonsterSlot& m) {
@@ -76,7 +76,7 @@ void DestroyOfSubType264(Game& g, const SummonEvent& e) {
     DestroyMonster(g, chosen.side, chosen.slot, 0);
 }
 
-void SearchBySubKind291(Game& g, const SummonEvent& e) {
+void SearchBySubKind(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   const int16_t wanted = Card(g, e).EffectParam1;
@@ -91,7 +91,7 @@ void SearchBySubKind291(Game& g, const SummonEvent& e) {
   core::ShuffleDeck(g, PlayerSide);
 }
 
-void CopyStrength316(Game& g, const SummonEvent& e) {
+void CopyStrength(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || core::CountMonsters(g, OpponentSide) == 0 ||
       FirstMonsterSlot(g, OpponentSide, [](const core::MonsterSlot& m) { return m.FaceDown == 0; }) == 0)
     return;
@@ -103,7 +103,7 @@ void CopyStrength316(Game& g, const SummonEvent& e) {
 }
 
 // 378: the opponent's monster that the standby countdown will destroy.
-void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
+void MarkCountdownTarget(Game& g, const SummonEvent& e) {
   auto affectable = [&](int16_t s) { return MonsterOccupied(g, OpponentSide, s) && MayAffectMonster(g, OpponentSide, s, 1); };
   if (e.summonKind != 1 || FirstCandidate(core::ZoneSlots, affectable) == 0 || core::CountMonsters(g, OpponentSide) == 0)
     return;
@@ -116,7 +116,7 @@ void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
   if (chosen > 0 && SummonedIsThere(g, e)) SummonedMonster(g, e).EffectParam2 = chosen;
 }
 
-void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
+void SummonLowLevelFromHand(Game& g, const SummonEvent& e) {
   const int16_t maxLevel = Card(g, e).EffectParam2;
   auto fits = [&](int16_t card) {
     const cards::CardRecord& c = core::CardOf(g, card);
@@ -140,7 +140,7 @@ void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
 }
 
 // 403: weaker, but marked to attack directly.
-void AttackDirectly403(Game& g, const SummonEvent& e) {
+void AttackDirectly(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !SummonedIsThere(g, e) || !AskMonsterEffect(g, e) || !SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
   m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - m.EffectParam1);
@@ -148,7 +148,7 @@ void AttackDirectly403(Game& g, const SummonEvent& e) {
 }
 
 // 411: with its partner face-up, the last deck copy of the card it names enters.
-void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
+void SummonPartnerFromDeck(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   if (!IsKind(e.summonKind, {1, 7}) || !HasFaceUpCard(g, PlayerSide, c.EffectParam1) ||
       core::CountMonsters(g, PlayerSide) >= 5 || !AskMonsterEffect(g, e))
@@ -163,7 +163,7 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
 
 // 459: monsters of the summoned monster's type come back from the player's
 // cemetery through the cemetery dialog, the cost paid once.
-void ReviveOfSubType459(Game& g, const SummonEvent& e) {
+void ReviveOfSubType(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   const cards::CardRecord& c = Card(g, e);
   const int16_t subType = SummonedMonster(g, e).EffectParam3;
@@ -185,7 +185,7 @@ void ReviveOfSubType459(Game& g, const SummonEvent& e) {
 }
 
 // 462: one face-up monster of either field, the opponent's offered first, loses attack.
-void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
+void WeakenFaceUpMonster(Game& g, const SummonEvent& e) {
   auto counted = [&](int16_t side, int16_t s) { return FaceUp(g, side, s) && core::CountMonsters(g, side) > 0; };
   const bool any = FirstCandidate(core::ZoneSlots, [&](int16_t s) { return counted(OpponentSide, s); }) > 0 ||
                    FirstCandidate(core::ZoneSlots, [&](int16_t s) { return counted(PlayerSide, s); }) > 0;
@@ -207,11 +207,20 @@ void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {218, SearchNamedCard218},       {264, DestroyOfSubType264},     {291, SearchBySubKind291},
-    {316, CopyStrength316},          {319, TurnsToDefence319},       {378, MarkCountdownTarget378},
-    {381, DestroysOtherMonsters381}, {392, SummonLowLevelFromHand392}, {403, AttackDirectly403},
-    {411, SummonPartnerFromDeck411}, {428, ReturnsFaceDownCards428}, {448, DiscardsOtherHand448},
-    {459, ReviveOfSubType459},       {462, WeakenFaceUpMonster462},
+    {218, SearchNamedCard},
+    {264, DestroyOfSubType},
+    {291, SearchBySubKind},
+    {316, CopyStrength},
+    {319, TurnsToDefence},
+    {378, MarkCountdownTarget},
+    {381, DestroysOtherMonsters},
+    {392, SummonLowLevelFromHand},
+    {403, AttackDirectly},
+    {411, SummonPartnerFromDeck},
+    {428, ReturnsFaceDownCards},
+    {448, DiscardsOtherWholeHand},
+    {459, ReviveOfSubType},
+    {462, WeakenFaceUpMonster},
 };
 
 }  // namespace

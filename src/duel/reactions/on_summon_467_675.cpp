@@ -35,7 +35,7 @@ bool CemeteryHolds(Game& g, const std::function<bool(int16_t card)>& fits) {
 
 // 474: one card anywhere on the field, the opponent's monsters and
 // magic/trap cards offered first, is destroyed or removed.
-void DestroyAnyCard474(Game& g, const SummonEvent& e) {
+void DestroyAnyCard(Game& g, const SummonEvent& e) {
   const int cards = core::CountMonsters(g, PlayerSide) + core::CountMonsters(g, OpponentSide) +
                     core::CountMagicTraps(g, PlayerSide) + core::CountMagicTraps(g, OpponentSide);
   if (e.summonKind != 3 || cards == 0) return;
@@ -74,7 +74,7 @@ void DestroyAnyCard474(Game& g, const SummonEvent& e) {
 }
 
 // 530: a cemetery card whose name holds the card's text comes back.
-void ReviveByName530(Game& g, const SummonEvent& e) {
+void ReviveByName(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !AskCardEffect(g, e.card)) return;
   const std::string part = Card(g, e).EffectTextParam;
   auto fits = [&](int16_t card) { return card > 0 && ContainsNoCase(core::CardOf(g, card).Name, part); };
@@ -90,7 +90,7 @@ void ReviveByName530(Game& g, const SummonEvent& e) {
 }
 
 // 551: a cemetery card of the card's kind goes to the hand.
-void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
+void CemeteryCardToHand(Game& g, const SummonEvent& e) {
   const int16_t kind = Card(g, e).EffectParam1;
   auto fits = [&](int16_t card) { return card > 0 && core::CardOf(g, card).Kind == kind; };
   if (!IsKind(e.summonKind, {1, 3, 7}) || !CemeteryHolds(g, fits) || !AskCardEffect(g, e.card)) return;
@@ -102,7 +102,7 @@ void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
 }
 
 // 554, 556: the last hand copy of the card it names may be special-summoned.
-void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
+void SummonNamedFromHand(Game& g, const SummonEvent& e) {
   const int16_t named = Card(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, PlayerSide, Pile::Hand, named);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, PlayerSide) > 4 || entry == 0) return;
@@ -112,7 +112,7 @@ void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
 }
 
 // 576: an equipment magic card from the cemetery is played onto the summoned monster.
-void EquipFromCemetery576(Game& g, const SummonEvent& e) {
+void EquipFromCemetery(Game& g, const SummonEvent& e) {
   auto fits = [&](int16_t card) { return card > 0 && core::CardOf(g, card).SubKind == 5; };
   if (!SummonedIsThere(g, e) || !IsKind(e.summonKind, {1, 3}) || core::CountMagicTraps(g, PlayerSide) >= 5 ||
       !CemeteryHolds(g, fits) || !AskCardEffect(g, SummonedMonster(g, e).CardNumber))
@@ -133,7 +133,7 @@ void EquipFromCemetery576(Game& g, const SummonEvent& e) {
 }
 
 // 664: the card it names is created on the field, taken from no pile.
-void CreateNamedMonster664(Game& g, const SummonEvent& e) {
+void CreateNamedMonster(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || core::CountMonsters(g, PlayerSide) > 4 || core::DuelOver(g)) return;
   AnnounceOnSummon(g, e, "Effect");
   const int16_t card = Card(g, e).EffectParam1;
@@ -144,12 +144,24 @@ void CreateNamedMonster664(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {467, PlacesMagicCounters467},       {474, DestroyAnyCard474},           {507, PlacesMagicCounters467},
-    {518, DestroysOtherFaceUpMonsters518}, {522, RemovesOtherMagicTraps522}, {524, ReturnsOtherMonsters524},
-    {530, ReviveByName530},              {534, DamagesOtherSide534},         {551, CemeteryCardToHand551},
-    {554, SummonNamedFromHand554},       {556, SummonNamedFromHand554},      {576, EquipFromCemetery576},
-    {581, NotesLastSacrifice581},        {624, GainsLife624},                {645, RollsForAttack645},
-    {663, DamagesAfterExtraSacrifice663}, {664, CreateNamedMonster664},      {675, CountsOwnCemetery675},
+    {467, PlacesMagicCounters},
+    {474, DestroyAnyCard},
+    {507, PlacesMagicCounters},
+    {518, DestroysOtherFaceUpMonsters},
+    {522, RemovesOtherMagicTraps},
+    {524, ReturnsOtherMonsters},
+    {530, ReviveByName},
+    {534, DamagesOtherSide},
+    {551, CemeteryCardToHand},
+    {554, SummonNamedFromHand},
+    {556, SummonNamedFromHand},
+    {576, EquipFromCemetery},
+    {581, NotesLastSacrifice},
+    {624, GainsLife},
+    {645, RollsForAttack},
+    {663, DamagesAfterExtraSacrifice},
+    {664, CreateNamedMonster},
+    {675, CountsOwnCemetery},
 };
 
 }  // namespace

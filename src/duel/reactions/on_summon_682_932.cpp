@@ -54,7 +54,7 @@ bool LastDeckCopyToHand(Game& g, int16_t card, const std::string& shownText) {
 // 707: hand monsters of the card's type are special-summoned one pass at a
 // time; Cancel ends the summons after the pass, and they end as well once
 // no such monster is left in the hand.
-void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
+void SummonTypeFromHand(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   auto qualifies = [&](int16_t i) {
     const int16_t card = PileCard(g, PlayerSide, Pile::Hand, i);
@@ -81,7 +81,7 @@ void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
 }
 
 // 733: for half his life points the player destroys every monster of both fields.
-void DestroyBothFields733(Game& g, const SummonEvent& e) {
+void DestroyBothFields(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   if (AskCardEffect(g, e, "Effect")) {
     DestroyBothFieldsFor733(g, PlayerSide);
@@ -92,7 +92,7 @@ void DestroyBothFields733(Game& g, const SummonEvent& e) {
 
 // 735: summoned by its listed sacrifices it takes their attack; the total
 // of the sacrifices is spent whatever the kind.
-void TakeSacrificedAttack735(Game& g, const SummonEvent& e) {
+void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
   if (e.summonKind == 6 && SummonedIsThere(g, e)) {
     core::MonsterSlot& m = SummonedMonster(g, e);
     m.BaseAttack = core::Store16(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
@@ -100,7 +100,7 @@ void TakeSacrificedAttack735(Game& g, const SummonEvent& e) {
   g.Targeting.SacrificeAttackTotal = 0;
 }
 
-void SearchNamedCard737(Game& g, const SummonEvent& e) {
+void SearchNamedCopy(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3}) || !AskCardEffect(g, e)) return;
   if (!LastDeckCopyToHand(g, Card(g, e).EffectParam1, "")) RefuseEffect(g, "You have no legal cards in your deck.");
   core::ShuffleDeck(g, PlayerSide);
@@ -109,7 +109,7 @@ void SearchNamedCard737(Game& g, const SummonEvent& e) {
 // 757: a deck card of either sub-kind the card names goes to the hand. Only
 // the first sub-kind makes a search legal; a search with nothing to offer
 // ends without a card.
-void SearchBySubKind757(Game& g, const SummonEvent& e) {
+void SearchByEitherSubKind(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   const cards::CardRecord& c = Card(g, e);
   AnnounceOnSummon(g, e, "Effect Activation");
@@ -135,7 +135,7 @@ void SearchBySubKind757(Game& g, const SummonEvent& e) {
 }
 
 // 780: one monster of either field, the opponent's offered first, is destroyed.
-void DestroyOneMonster780(Game& g, const SummonEvent& e) {
+void DestroyOneMonster(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   const FieldPlace chosen = ChooseMonsterOnBothFields(
@@ -152,7 +152,7 @@ void DestroyOneMonster780(Game& g, const SummonEvent& e) {
 
 // 849: magic/trap cards of either side, the opponent's offered first, are
 // removed one by one while the player wants more.
-void RemoveMagicTraps849(Game& g, const SummonEvent& e) {
+void RemoveMagicTraps(Game& g, const SummonEvent& e) {
   auto total = [&] { return core::CountMagicTraps(g, OpponentSide) + core::CountMagicTraps(g, PlayerSide); };
   if (e.summonKind != 7 || total() == 0) return;
   AnnounceEffect(g, e.card, "Your card's effect is activated!", "Effect");
@@ -182,7 +182,7 @@ void RemoveMagicTraps849(Game& g, const SummonEvent& e) {
   }
 }
 
-void PayForAttack864(Game& g, const SummonEvent& e) {
+void PayForAttack(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   if (!IsKind(e.summonKind, {3, 6}) || g.Duel.LifePoints[PlayerSide] <= c.EffectParam3 ||
       !AskEffect(g, e.card, "Activate this card's effect?"))
@@ -193,7 +193,7 @@ void PayForAttack864(Game& g, const SummonEvent& e) {
   m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + c.EffectParam4);
 }
 
-void SearchNamedCard932(Game& g, const SummonEvent& e) {
+void SearchNamedCopyOnAnySummon(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !AskEffect(g, e.card, "Would you like to activate your card's effect?", "Effect")) return;
   if (LastDeckCopyToHand(g, Card(g, e).EffectParam1, "This card is put into your hand."))
     core::ShuffleDeck(g, PlayerSide);
@@ -202,12 +202,22 @@ void SearchNamedCard932(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {682, PaysForCopies682},     {707, SummonTypeFromHand707},   {733, DestroyBothFields733},
-    {735, TakeSacrificedAttack735}, {737, SearchNamedCard737},   {743, DrawsAfterRevival743},
-    {745, DamagesOnFlip745},     {746, DrawsOnSpecialSummon746}, {757, SearchBySubKind757},
-    {780, DestroyOneMonster780}, {801, DiscardsOtherHand801},    {849, RemoveMagicTraps849},
-    {864, PayForAttack864},      {893, DiscardsWithDamage893},   {925, TakesFromCemetery925},
-    {932, SearchNamedCard932},
+    {682, PaysForCopies},
+    {707, SummonTypeFromHand},
+    {733, DestroyBothFields},
+    {735, TakeSacrificedAttack},
+    {737, SearchNamedCopy},
+    {743, DrawsAfterRevival},
+    {745, DamagesOnFlip},
+    {746, DrawsOnSpecialSummon},
+    {757, SearchByEitherSubKind},
+    {780, DestroyOneMonster},
+    {801, DiscardsFromOtherHandRandomly},
+    {849, RemoveMagicTraps},
+    {864, PayForAttack},
+    {893, DiscardsWithDamage},
+    {925, TakesFromCemetery},
+    {932, SearchNamedCopyOnAnySummon},
 };
 
 }  // namespace

@@ -38,13 +38,13 @@ void AnnounceCardEffect(Game& g, const SummonEvent& e, const std::string& title 
 
 }  // namespace
 
-void TurnsToDefence319(Game& g, const SummonEvent& e) {
+void TurnsToDefence(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   SetBattlePosition(g, e.side, e.slot, 1, 0);
 }
 
-void DestroysOtherMonsters381(Game& g, const SummonEvent& e) {
+void DestroysOtherMonsters(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !ExtraSacrificePaid(g)) return;
   AnnounceOnSummon(g, e, "Effect");
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
@@ -53,7 +53,7 @@ void DestroysOtherMonsters381(Game& g, const SummonEvent& e) {
 
 // Face-down cards of both sides go back to their owners' hands, slot by
 // slot, the opponent's monster and magic/trap card before the player's.
-void ReturnsFaceDownCards428(Game& g, const SummonEvent& e) {
+void ReturnsFaceDownCards(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -77,7 +77,7 @@ void DestroyBothFieldsFor733(Game& g, int16_t side) {
 
 // The other side may negate it with a hand card, which destroys the summoned
 // monster; after the extra sacrifice the other side's whole hand is discarded.
-void DiscardsOtherHand448(Game& g, const SummonEvent& e) {
+void DiscardsOtherWholeHand(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   if (HandCardNegation(g, Other(e), 448)) {
     DestroyMonster(g, e.side, e.slot, 0);
@@ -88,7 +88,7 @@ void DiscardsOtherHand448(Game& g, const SummonEvent& e) {
   DiscardWholeHand(g, Other(e));
 }
 
-void PlacesMagicCounters467(Game& g, const SummonEvent& e) {
+void PlacesMagicCounters(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 7}) || !SummonedIsThere(g, e)) return;
   AnnounceOnSummon(g, e, "Effect");
   if (!SummonedIsThere(g, e)) return;
@@ -98,7 +98,7 @@ void PlacesMagicCounters467(Game& g, const SummonEvent& e) {
 }
 
 // Every other face-up monster of both fields, the summoning side's first in each slot.
-void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e) {
+void DestroysOtherFaceUpMonsters(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 7})) return;
   AnnounceOnSummon(g, e, "Effect");
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -109,7 +109,7 @@ void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e) {
   }
 }
 
-void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e) {
+void RemovesOtherMagicTraps(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !ExtraSacrificePaid(g) || !SummonedIsThere(g, e) || SummonedMonster(g, e).FaceDown != 0)
     return;
   AnnounceOnSummon(g, e, "Effect");
@@ -117,31 +117,31 @@ void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e) {
     if (core::MagicTrap(g, Other(e), s).CardNumber > 0) RemoveMagicTrap(g, Other(e), s);
 }
 
-void ReturnsOtherMonsters524(Game& g, const SummonEvent& e) {
+void ReturnsOtherMonsters(Game& g, const SummonEvent& e) {
   if (e.summonKind != 2) return;
   AnnounceOnSummon(g, e, "Effect");
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     if (MonsterOccupied(g, Other(e), s)) core::ReturnMonsterToHand(g, Other(e), s);
 }
 
-void DamagesOtherSide534(Game& g, const SummonEvent& e) {
+void DamagesOtherSide(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1) return;
   AnnounceOnSummon(g, e, "Effect");
   PayLifeByEffect(g, Other(e), SummonedCard(g, e).EffectParam1, 1, 0);
 }
 
-void NotesLastSacrifice581(Game& g, const SummonEvent& e) {
+void NotesLastSacrifice(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {0, 1}) || !SummonedIsThere(g, e)) return;
   SummonedMonster(g, e).EffectParam2 = g.Targeting.LastSacrificedCard;
 }
 
-void GainsLife624(Game& g, const SummonEvent& e) {
+void GainsLife(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !SummonedIsThere(g, e) || SummonedMonster(g, e).FaceDown != 0) return;
   AnnounceOnSummon(g, e, "Effect");
   GainLifeByEffect(g, e.side, SummonedMonster(g, e).EffectParam1);
 }
 
-void RollsForAttack645(Game& g, const SummonEvent& e) {
+void RollsForAttack(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !SummonedIsThere(g, e) || SummonedMonster(g, e).FaceDown != 0) return;
   AnnounceOnSummon(g, e, "Effect");
   const int16_t roll = core::RollDie(g, e.side, 6);
@@ -150,7 +150,7 @@ void RollsForAttack645(Game& g, const SummonEvent& e) {
   m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + int64_t{roll} * m.EffectParam1);
 }
 
-void DamagesAfterExtraSacrifice663(Game& g, const SummonEvent& e) {
+void DamagesAfterExtraSacrifice(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !ExtraSacrificePaid(g)) return;
   AnnounceOnSummon(g, e, "Effect");
   PayLifeByEffect(g, Other(e), SummonedCard(g, e).EffectParam1, 1, 0);
@@ -158,7 +158,7 @@ void DamagesAfterExtraSacrifice663(Game& g, const SummonEvent& e) {
 
 // The summoning side's cemetery counted by kind: more magic cards than
 // either other kind cost it life points, more traps strengthen the monster.
-void CountsOwnCemetery675(Game& g, const SummonEvent& e) {
+void CountsOwnCemetery(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1) return;
   int monsters = 0, magic = 0, traps = 0;
   for (int16_t i = 1; i <= PileCount(g, e.side, Pile::Cemetery); ++i) {
@@ -189,7 +189,7 @@ void CountsOwnCemetery675(Game& g, const SummonEvent& e) {
   }
 }
 
-void PaysForCopies682(Game& g, const SummonEvent& e) {
+void PaysForCopies(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = SummonedCard(g, e);
   if (e.summonKind < 1 || g.Duel.LifePoints[e.side] < c.EffectParam1 || core::CountMonsters(g, e.side) >= 4) return;
   AnnounceOnSummon(g, e, "Effect");
@@ -199,19 +199,19 @@ void PaysForCopies682(Game& g, const SummonEvent& e) {
   for (int16_t i = 0; i < copies && !core::DuelOver(g); ++i) core::PutMonsterIntoPlay(g, e.side, card, 0, 0, 1, 1, 3);
 }
 
-void DrawsAfterRevival743(Game& g, const SummonEvent& e) {
+void DrawsAfterRevival(Game& g, const SummonEvent& e) {
   if (g.Targeting.CemeterySummonFlag != -1 || !IsKind(e.summonKind, {3, 6})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   if (!core::DuelOver(g)) core::DrawCards(g, e.side, SummonedCard(g, e).EffectParam1);
 }
 
-void DamagesOnFlip745(Game& g, const SummonEvent& e) {
+void DamagesOnFlip(Game& g, const SummonEvent& e) {
   if (e.summonKind != 2) return;
   AnnounceOnSummon(g, e, "Effect");
   PayLifeByEffect(g, Other(e), SummonedCard(g, e).EffectParam1, 1, 0);
 }
 
-void DrawsOnSpecialSummon746(Game& g, const SummonEvent& e) {
+void DrawsOnSpecialSummon(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {3, 6})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   if (!core::DuelOver(g)) core::DrawCards(g, e.side, SummonedCard(g, e).EffectParam1);
@@ -219,7 +219,7 @@ void DrawsOnSpecialSummon746(Game& g, const SummonEvent& e) {
 
 // Random discards from the other side's hand while the summoning side's
 // field card (the card's first parameter) is in play.
-void DiscardsOtherHand801(Game& g, const SummonEvent& e) {
+void DiscardsFromOtherHandRandomly(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = SummonedCard(g, e);
   const core::FieldCard& field = g.Duel.FieldCardSlot;
   const bool ownField = e.side == PlayerSide ? field.Owner == 1 : field.Owner != 1;
@@ -237,7 +237,7 @@ void DiscardsOtherHand801(Game& g, const SummonEvent& e) {
 
 // Random discards from the other side's hand; each monster discarded deals
 // its level times the card's second parameter as damage.
-void DiscardsWithDamage893(Game& g, const SummonEvent& e) {
+void DiscardsWithDamage(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || PileCount(g, Other(e), Pile::Hand) == 0) return;
   const cards::CardRecord& c = SummonedCard(g, e);
   AnnounceCardEffect(g, e);
@@ -261,7 +261,7 @@ void DiscardsWithDamage893(Game& g, const SummonEvent& e) {
 
 // Random cards of the summoning side's cemetery go to its hand, while the
 // cemetery has cards and the hand has room.
-void TakesFromCemetery925(Game& g, const SummonEvent& e) {
+void TakesFromCemetery(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || PileCount(g, e.side, Pile::Cemetery) == 0) return;
   AnnounceCardEffect(g, e);
   core::DuelState& d = g.Duel;

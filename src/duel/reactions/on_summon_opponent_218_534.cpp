@@ -37,7 +37,7 @@ void DeckCardToHand(Game& g, int16_t entry) {
 
 // ---- The codes ----
 
-void SearchNamedCard218(Game& g, const SummonEvent& e) {
+void SearchNamedCard(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   const int16_t entry = FirstIndexInPile(g, OpponentSide, Pile::Deck, Card(g, e).EffectParam1);
@@ -50,7 +50,7 @@ void SearchNamedCard218(Game& g, const SummonEvent& e) {
   core::ShuffleDeck(g, OpponentSide);
 }
 
-void SearchBySubKind291(Game& g, const SummonEvent& e) {
+void SearchBySubKind(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   const int16_t wanted = Card(g, e).EffectParam1;
@@ -67,7 +67,7 @@ void SearchBySubKind291(Game& g, const SummonEvent& e) {
 }
 
 // 378: the player's first monster it may affect is the countdown's target.
-void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
+void MarkCountdownTarget(Game& g, const SummonEvent& e) {
   if (e.summonKind != 1 || core::CountMonsters(g, PlayerSide) == 0) return;
   const int16_t target = FirstCandidate(core::ZoneSlots, [&](int16_t s) {
     return MonsterOccupied(g, PlayerSide, s) && MayAffectMonster(g, PlayerSide, s, 1);
@@ -78,7 +78,7 @@ void MarkCountdownTarget378(Game& g, const SummonEvent& e) {
   if (SummonedIsThere(g, e)) SummonedMonster(g, e).EffectParam2 = target;
 }
 
-void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
+void SummonLowLevelFromHand(Game& g, const SummonEvent& e) {
   const int16_t maxLevel = Card(g, e).EffectParam2;
   auto fits = [&](const cards::CardRecord& c) { return c.Kind == 1 && c.Level <= maxLevel; };
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Hand, fits);
@@ -88,7 +88,7 @@ void SummonLowLevelFromHand392(Game& g, const SummonEvent& e) {
   SummonFromPile(g, OpponentSide, Pile::Hand, entry, 0, 0);
 }
 
-void AttackDirectly403(Game& g, const SummonEvent& e) {
+void AttackDirectly(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !SummonedIsThere(g, e) || core::CountMonsters(g, PlayerSide) <= 1) return;
   AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
   if (!SummonedIsThere(g, e)) return;
@@ -97,7 +97,7 @@ void AttackDirectly403(Game& g, const SummonEvent& e) {
   m.EffectParam2 = 1;
 }
 
-void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
+void SummonPartnerFromDeck(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   if (!IsKind(e.summonKind, {1, 7}) || !HasFaceUpCard(g, OpponentSide, c.EffectParam1) ||
       core::CountMonsters(g, OpponentSide) >= 5)
@@ -113,7 +113,7 @@ void SummonPartnerFromDeck411(Game& g, const SummonEvent& e) {
 
 // 459: weak monsters of the summoned monster's type come back from the
 // opponent's cemetery, drawn at random; the draws end once none is left.
-void ReviveOfSubType459(Game& g, const SummonEvent& e) {
+void ReviveOfSubType(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   const cards::CardRecord& c = Card(g, e);
   const core::MonsterSlot& slot = SummonedMonster(g, e);
@@ -148,7 +148,7 @@ void ReviveOfSubType459(Game& g, const SummonEvent& e) {
 }
 
 // 462: the player's first face-up monster loses attack, else one of the opponent's own.
-void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
+void WeakenFaceUpMonster(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   if (core::FirstFaceUpMonsterSlot(g, PlayerSide) == 0 && core::FirstFaceUpMonsterSlot(g, OpponentSide) == 0) {
@@ -171,7 +171,7 @@ void WeakenFaceUpMonster462(Game& g, const SummonEvent& e) {
 }
 
 // 530: the first cemetery card whose name holds the card's text comes back.
-void ReviveByName530(Game& g, const SummonEvent& e) {
+void ReviveByName(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", "Effect");
   const std::string part = Card(g, e).EffectTextParam;
@@ -187,13 +187,25 @@ void ReviveByName530(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {218, SearchNamedCard218},         {291, SearchBySubKind291},        {319, TurnsToDefence319},
-    {378, MarkCountdownTarget378},     {381, DestroysOtherMonsters381},  {392, SummonLowLevelFromHand392},
-    {403, AttackDirectly403},          {411, SummonPartnerFromDeck411},  {428, ReturnsFaceDownCards428},
-    {448, DiscardsOtherHand448},       {459, ReviveOfSubType459},        {462, WeakenFaceUpMonster462},
-    {467, PlacesMagicCounters467},     {507, PlacesMagicCounters467},    {518, DestroysOtherFaceUpMonsters518},
-    {522, RemovesOtherMagicTraps522},  {524, ReturnsOtherMonsters524},   {530, ReviveByName530},
-    {534, DamagesOtherSide534},
+    {218, SearchNamedCard},
+    {291, SearchBySubKind},
+    {319, TurnsToDefence},
+    {378, MarkCountdownTarget},
+    {381, DestroysOtherMonsters},
+    {392, SummonLowLevelFromHand},
+    {403, AttackDirectly},
+    {411, SummonPartnerFromDeck},
+    {428, ReturnsFaceDownCards},
+    {448, DiscardsOtherWholeHand},
+    {459, ReviveOfSubType},
+    {462, WeakenFaceUpMonster},
+    {467, PlacesMagicCounters},
+    {507, PlacesMagicCounters},
+    {518, DestroysOtherFaceUpMonsters},
+    {522, RemovesOtherMagicTraps},
+    {524, ReturnsOtherMonsters},
+    {530, ReviveByName},
+    {534, DamagesOtherSide},
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ void AnnounceActivates(Game& g, const SummonEvent& e, const std::string& title) 
 
 // ---- The codes ----
 
-void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
+void CemeteryCardToHand(Game& g, const SummonEvent& e) {
   const int16_t kind = Card(g, e).EffectParam1;
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Cemetery, [&](const cards::CardRecord& c) { return c.Kind == kind; });
   if (!IsKind(e.summonKind, {1, 3, 7}) || entry == 0) return;
@@ -47,7 +47,7 @@ void CemeteryCardToHand551(Game& g, const SummonEvent& e) {
 }
 
 // 554, 556: the last hand copy of the card it names enters in defence position.
-void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
+void SummonNamedFromHand(Game& g, const SummonEvent& e) {
   const int16_t named = Card(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Hand, named);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
@@ -56,7 +56,7 @@ void SummonNamedFromHand554(Game& g, const SummonEvent& e) {
 }
 
 // 576: the first equipment magic card of its cemetery is attached to the summoned monster.
-void EquipFromCemetery576(Game& g, const SummonEvent& e) {
+void EquipFromCemetery(Game& g, const SummonEvent& e) {
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Cemetery, [](const cards::CardRecord& c) { return c.SubKind == 5; });
   if (!SummonedIsThere(g, e) || !IsKind(e.summonKind, {1, 3}) || core::CountMagicTraps(g, OpponentSide) >= 4 ||
       entry == 0)
@@ -73,7 +73,7 @@ void EquipFromCemetery576(Game& g, const SummonEvent& e) {
   if (OpponentAttachCard(g, attached, e.slot)) TakeFromPile(g, OpponentSide, Pile::Hand, last);
 }
 
-void CreateNamedMonster664(Game& g, const SummonEvent& e) {
+void CreateNamedMonster(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || core::CountMonsters(g, OpponentSide) >= 5 || core::DuelOver(g)) return;
   AnnounceOnSummon(g, e, "Effect");
   const int16_t card = Card(g, e).EffectParam1;
@@ -86,7 +86,7 @@ void CreateNamedMonster664(Game& g, const SummonEvent& e) {
 
 // 707: hand monsters of the card's type, the highest levels first; a hand
 // of only level-1 monsters gives none, and the summons end.
-void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
+void SummonTypeFromHand(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   auto qualifies = [&](int16_t card) {
     return card > 0 && core::CanBeSpecialSummoned(g, card) && core::CardOf(g, card).SubType == c.EffectParam2;
@@ -118,7 +118,7 @@ void SummonTypeFromHand707(Game& g, const SummonEvent& e) {
 
 // 733: at 4000 life points or less the opponent pays half to destroy every
 // monster of both fields, its own first.
-void DestroyBothFields733(Game& g, const SummonEvent& e) {
+void DestroyBothFields(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   if (core::CountMonsters(g, PlayerSide) > 0 && g.Duel.LifePoints[OpponentSide] <= 4000) {
     AnnounceActivates(g, e, "Effect");
@@ -129,13 +129,13 @@ void DestroyBothFields733(Game& g, const SummonEvent& e) {
 }
 
 // 735: summoned by its listed sacrifices it takes their attack; the total stays.
-void TakeSacrificedAttack735(Game& g, const SummonEvent& e) {
+void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
   if (e.summonKind != 6 || !SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
   m.BaseAttack = core::Store16(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
 }
 
-void SearchNamedCard737(Game& g, const SummonEvent& e) {
+void SearchNamedCopy(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3})) return;
   AnnounceActivates(g, e, "Effect Activation");
   const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, Card(g, e).EffectParam1);
@@ -152,7 +152,7 @@ void SearchNamedCard737(Game& g, const SummonEvent& e) {
 // 757: the first deck card of either sub-kind it names goes to the hand;
 // only the first sub-kind makes the search legal, and a search that finds
 // nothing of either takes no card.
-void SearchBySubKind757(Game& g, const SummonEvent& e) {
+void SearchByEitherSubKind(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   const cards::CardRecord& c = Card(g, e);
   AnnounceOnSummon(g, e, "Effect Activation");
@@ -176,7 +176,7 @@ void SearchBySubKind757(Game& g, const SummonEvent& e) {
 // 780: the player's first monster it may affect is destroyed; only when the
 // player has none, one of the opponent's own. With none on either field
 // nothing is destroyed.
-void DestroyOneMonster780(Game& g, const SummonEvent& e) {
+void DestroyOneMonster(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7) return;
   AnnounceOnSummon(g, e, "Effect Activation");
   for (int16_t side : {PlayerSide, OpponentSide}) {
@@ -192,7 +192,7 @@ void DestroyOneMonster780(Game& g, const SummonEvent& e) {
 }
 
 // 849: the player's first magic/trap cards leave play.
-void RemovePlayerMagicTraps849(Game& g, const SummonEvent& e) {
+void RemovePlayerMagicTraps(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || core::CountMagicTraps(g, PlayerSide) == 0) return;
   AnnounceEffect(g, e.card, "Your opponent's card's effect is activated!", "Effect");
   const int n = std::min<int>(Card(g, e).EffectParam1, core::CountMagicTraps(g, PlayerSide));
@@ -205,7 +205,7 @@ void RemovePlayerMagicTraps849(Game& g, const SummonEvent& e) {
   }
 }
 
-void PayForAttack864(Game& g, const SummonEvent& e) {
+void PayForAttack(Game& g, const SummonEvent& e) {
   const cards::CardRecord& c = Card(g, e);
   if (!IsKind(e.summonKind, {3, 6}) || g.Duel.LifePoints[OpponentSide] <= c.EffectParam3) return;
   AnnounceActivates(g, e, "Effect");
@@ -216,7 +216,7 @@ void PayForAttack864(Game& g, const SummonEvent& e) {
 }
 
 // 932: the last deck copy of the card it names; without one nothing at all is shown.
-void SearchNamedCard932(Game& g, const SummonEvent& e) {
+void SearchNamedCopyOnAnySummon(Game& g, const SummonEvent& e) {
   const int16_t named = Card(g, e).EffectParam1;
   const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, named);
   if (e.summonKind < 1 || entry == 0) return;
@@ -228,15 +228,32 @@ void SearchNamedCard932(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {551, CemeteryCardToHand551},   {554, SummonNamedFromHand554},    {556, SummonNamedFromHand554},
-    {576, EquipFromCemetery576},    {581, NotesLastSacrifice581},     {624, GainsLife624},
-    {645, RollsForAttack645},       {663, DamagesAfterExtraSacrifice663}, {664, CreateNamedMonster664},
-    {675, CountsOwnCemetery675},    {682, PaysForCopies682},          {707, SummonTypeFromHand707},
-    {733, DestroyBothFields733},    {735, TakeSacrificedAttack735},   {737, SearchNamedCard737},
-    {743, DrawsAfterRevival743},    {745, DamagesOnFlip745},          {746, DrawsOnSpecialSummon746},
-    {757, SearchBySubKind757},      {780, DestroyOneMonster780},      {801, DiscardsOtherHand801},
-    {849, RemovePlayerMagicTraps849}, {864, PayForAttack864},         {893, DiscardsWithDamage893},
-    {925, TakesFromCemetery925},    {932, SearchNamedCard932},
+    {551, CemeteryCardToHand},
+    {554, SummonNamedFromHand},
+    {556, SummonNamedFromHand},
+    {576, EquipFromCemetery},
+    {581, NotesLastSacrifice},
+    {624, GainsLife},
+    {645, RollsForAttack},
+    {663, DamagesAfterExtraSacrifice},
+    {664, CreateNamedMonster},
+    {675, CountsOwnCemetery},
+    {682, PaysForCopies},
+    {707, SummonTypeFromHand},
+    {733, DestroyBothFields},
+    {735, TakeSacrificedAttack},
+    {737, SearchNamedCopy},
+    {743, DrawsAfterRevival},
+    {745, DamagesOnFlip},
+    {746, DrawsOnSpecialSummon},
+    {757, SearchByEitherSubKind},
+    {780, DestroyOneMonster},
+    {801, DiscardsFromOtherHandRandomly},
+    {849, RemovePlayerMagicTraps},
+    {864, PayForAttack},
+    {893, DiscardsWithDamage},
+    {925, TakesFromCemetery},
+    {932, SearchNamedCopyOnAnySummon},
 };
 
 }  // namespace

@@ -66,31 +66,31 @@ std::span<const OnSummonEffect> OpponentOnSummon551To932();
 
 // The on-summon effects that are one rule for both sides, the wording
 // mirrored by the summoning side (on_summon_both_sides.cpp).
-void TurnsToDefence319(Game& g, const SummonEvent& e);
-void DestroysOtherMonsters381(Game& g, const SummonEvent& e);
-void ReturnsFaceDownCards428(Game& g, const SummonEvent& e);
-void DiscardsOtherHand448(Game& g, const SummonEvent& e);
+void TurnsToDefence(Game& g, const SummonEvent& e);
+void DestroysOtherMonsters(Game& g, const SummonEvent& e);
+void ReturnsFaceDownCards(Game& g, const SummonEvent& e);
+void DiscardsOtherWholeHand(Game& g, const SummonEvent& e);
 // 733's sweep, once its side has decided: that side pays half its life
 // points, then every monster of both fields, that side's first, calls its
 // copies out of hand or deck and is destroyed.
 void DestroyBothFieldsFor733(Game& g, int16_t side);
-void PlacesMagicCounters467(Game& g, const SummonEvent& e);
-void DestroysOtherFaceUpMonsters518(Game& g, const SummonEvent& e);
-void RemovesOtherMagicTraps522(Game& g, const SummonEvent& e);
-void ReturnsOtherMonsters524(Game& g, const SummonEvent& e);
-void DamagesOtherSide534(Game& g, const SummonEvent& e);
-void NotesLastSacrifice581(Game& g, const SummonEvent& e);
-void GainsLife624(Game& g, const SummonEvent& e);
-void RollsForAttack645(Game& g, const SummonEvent& e);
-void DamagesAfterExtraSacrifice663(Game& g, const SummonEvent& e);
-void CountsOwnCemetery675(Game& g, const SummonEvent& e);
-void PaysForCopies682(Game& g, const SummonEvent& e);
-void DrawsAfterRevival743(Game& g, const SummonEvent& e);
-void DamagesOnFlip745(Game& g, const SummonEvent& e);
-void DrawsOnSpecialSummon746(Game& g, const SummonEvent& e);
-void DiscardsOtherHand801(Game& g, const SummonEvent& e);
-void DiscardsWithDamage893(Game& g, const SummonEvent& e);
-void TakesFromCemetery925(Game& g, const SummonEvent& e);
+void PlacesMagicCounters(Game& g, const SummonEvent& e);
+void DestroysOtherFaceUpMonsters(Game& g, const SummonEvent& e);
+void RemovesOtherMagicTraps(Game& g, const SummonEvent& e);
+void ReturnsOtherMonsters(Game& g, const SummonEvent& e);
+void DamagesOtherSide(Game& g, const SummonEvent& e);
+void NotesLastSacrifice(Game& g, const SummonEvent& e);
+void GainsLife(Game& g, const SummonEvent& e);
+void RollsForAttack(Game& g, const SummonEvent& e);
+void DamagesAfterExtraSacrifice(Game& g, const SummonEvent& e);
+void CountsOwnCemetery(Game& g, const SummonEvent& e);
+void PaysForCopies(Game& g, const SummonEvent& e);
+void DrawsAfterRevival(Game& g, const SummonEvent& e);
+void DamagesOnFlip(Game& g, const SummonEvent& e);
+void DrawsOnSpecialSummon(Game& g, const SummonEvent& e);
+void DiscardsFromOtherHandRandomly(Game& g, const SummonEvent& e);
+void DiscardsWithDamage(Game& g, const SummonEvent& e);
+void TakesFromCemetery(Game& g, const SummonEvent& e);
 
 // ---- Steps the summon stages share ----
 

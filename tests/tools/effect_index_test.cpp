@@ -1,0 +1,228 @@
+// The effect code index: which numbers of the sources count as effect codes,
+// where each is attributed, and how the index reads.
+
+#include "effect_index/effect_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace morvask::tools {
+namespace {
+
+// The (code, function or table) pairs found in one file, beside the shared header.
+std::set<std::pair<int, std::string>> Found(const std::string& text, const std::string& path = "src/duel/x.cpp") {
+  const std::vector<SourceFile> sources = {
+      {"src/core/zone_searches.h",
+       "namespace morvask::core {\n"
+       "int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);\n"
+       "std::string MainTypeName(int16_t code, bool shortForm);\n"
+       "bool OneOf(int16_t value, std::initializer_list<int16_t> codes);\n"
+       "void ForEachWithCode(Work& w, std::initializer_list<int16_t> codes, Row row);\n"
+       "}\n"},
+      {path, text}};
+  std::set<std::pair<int, std::string>> out;
+  for (const CodeMention& m : FindCodeMentions(sources))
+    if (m.file == path) out.insert({m.code, m.where});
+  return out;
+}
+
+using Places = std::set<std::pair<int, std::string>>;
+
+TEST(EffectIndex, ACardNumberInAShopRowIsNoCode) {
+  const std::string shop =
+      "struct SpecialRow { std::array<int16_t, 5> cards; int16_t price; const char* name; };\n"
+      "const SpecialRow kSpecials[] = {\n"
+      "    {{0, 437, 0, 438, 0}, 0, \"Vorgrim Set\"},\n"
+      "};\n"
+      "bool Owned(const Game& g) { int16_t card = 437; return g.Count[card] == 437; }\n";
+  EXPECT_TRUE(Found(shop, "src/collection/shop_form.cpp").empty());
+}
+
+TEST(EffectIndex, ComparisonsWithAnEffectCodeCountEitherWayRound) {
+  const std::string text =
+      "bool Free(const MagicTrapSlot& t) { return t.CardNumber > 0 && t.EffectCode == 437; }\n"
+      "bool Other(Game& g, int16_t s) { return 614 != Mon(g, 1, s).EffectCode || g.Targeting.PendingEffect == 853; }\n"
+      "bool Level(const MonsterSlot& m) { return m.Level == 4 || m.Attack == 1500; }\n";
+  EXPECT_EQ(Found(text), (Places{{437, "Free"}, {614, "Other"}, {853, "Other"}}));
+}
+
+TEST(EffectIndex, CasesCountOnlyInASwitchOverAnEffectCode) {
+  const std::string text =
+      "int Price(const CardRecord& c, int16_t kind) {\n"
+      "  switch (c.EffectCode) {\n"
+      "    case 12: return 1;\n"
+      "    case 40: case 41: {\n"
+      "      switch (kind) { case 2: return 5; case 3: return 6; }\n"
+      "      return 2;\n"
+      "    }\n"
+      "  }\n"
+      "  switch (kind) { case 99: return 7; }\n"
+      "  return 0;\n"
+      "}\n";
+  EXPECT_EQ(Found(text), (Places{{12, "Price"}, {40, "Price"}, {41, "Price"}}));
+}
+
+TEST(EffectIndex, ALocalSetFromAnEffectCodeHoldsOneAndOtherLocalsDoNot) {
+  const std::string text =
+      "void Step(Game& g, int16_t slot) {\n"
+      "  const int16_t code = Mon(g, 1, slot).EffectCode;\n"
+      "  const int16_t level = Mon(g, 1, slot).Level;\n"
+      "  if (code == 128 || level == 12) return;\n"
+      "  for (int16_t value = 1; value <= 6; ++value) if (value == 3) return;\n"
+      "}\n";
+  EXPECT_EQ(Found(text), (Places{{128, "Step"}}));
+}
+
+TEST(EffectIndex, AParameterNamedAsACodeHoldsOneButNotWhereTheNameMeansAType) {
+  const std::string text =
+      "bool IsToonCode(int16_t code) { return code == 128 || (code >= 418 && code <= 421); }\n"
+      "std::string MainTypeName(int16_t code, bool shortForm) { if (code == 5) return \"x\"; return \"\"; }\n"
+      "bool Keys(int keyCode) { return keyCode == 13; }\n";
+  EXPECT_EQ(Found(text), (Places{{128, "IsToonCode"}, {418, "IsToonCode"}, {419, "IsToonCode"},
+                                 {420, "IsToonCode"}, {421, "IsToonCode"}}));
+}
+
+TEST(EffectIndex, ARangeCountsOnlyWhenItIsNarrow) {
+  const std::string text =
+      "bool Spirit(int16_t code) { return code >= 484 && code <= 486; }\n"
+      "bool Valid(int16_t code) { return code >= 1 && code <= 947; }\n"
+      "bool Outside(const MonsterSlot& m) { return m.EffectCode < 597 || m.EffectCode > 599; }\n";
+  EXPECT_EQ(Found(text), (Places{{484, "Spirit"},
+                                 {485, "Spirit"},
+                                 {486, "Spirit"},
+                                 {597, "Outside"},
+                                 {598, "Outside"},
+                                 {599, "Outside"}}));
+}
+
+TEST(EffectIndex, NumbersHandedToCodeParametersCountAndOthersDoNot) {
+  const std::string text =
+      "bool Forbidden(Game& g) { return FindFaceUpEffect(g, 3, 168, 2) > 0 && MainTypeName(5, false).empty(); }\n"
+      "void Stats(Work& w) { ForEachWithCode(w, {47, 380}, [&](int side, int slot, const MonsterSlot& m) {}); }\n";
+  EXPECT_EQ(Found(text), (Places{{168, "Forbidden"}, {47, "Stats"}, {380, "Stats"}}));
+}
+
+TEST(EffectIndex, AMembershipTestListsCodesOnlyWhenItTestsAnEffectCode) {
+  const std::string text =
+      "bool Summonable(const CardRecord& c) {\n"
+      "  if (OneOf(c.SubKind, {2, 3, 10})) return false;\n"
+      "  return !OneOf(c.EffectCode, {18, 25});\n"
+      "}\n"
+      "bool Loop(Game& g) { for (int16_t code : {39, 81}) if (Find(g, code)) return true; return false; }\n";
+  EXPECT_EQ(Found(text), (Places{{18, "Summonable"}, {25, "Summonable"}, {39, "Loop"}, {81, "Loop"}}));
+}
+
+TEST(EffectIndex, CodeStoredIntoAnEffectFieldCountsButAParameterStoreDoesNot) {
+  const std::string text =
+      "void Arm(Game& g) { g.Targeting.PendingEffect = 459; g.Targeting.EffectChoice = 3; }\n"
+      "void Clear(Game& g) { g.Targeting.PendingEffect = 0; }\n";
+  EXPECT_EQ(Found(text), (Places{{459, "Arm"}}));
+}
+
+TEST(EffectIndex, TableRowsGiveTheirCodesAndTheFunctionsTheyName) {
+  const std::string text =
+      "struct Row { int16_t code; Run player; Run opponent; };\n"
+      "struct Step { int16_t number; const char* what; Run run; };\n"
+      "struct Amount { std::initializer_list<int16_t> codes; Formula amount; };\n"
+      "constexpr Row kRows[] = {\n"
+      "    {11, CoinsPlayer, CoinsOpponent},\n"
+      "    {44, &Discard, nullptr},\n"
+      "};\n"
+      "const Step kSteps[] = {{1, \"effect 711\", Changes}, {2, \"the draw magic\", Draws}};\n"
+      "const Amount kAmounts[] = {{{25}, AMOUNT(-15)}, {{31, 32}, AMOUNT(-10)}};\n"
+      "const Row kUnion{560, UnionSummon, nullptr};\n"
+      "const Amount kNamed{{31}, Named};\n";
+  EXPECT_EQ(Found(text), (Places{{11, "table kRows: CoinsPlayer, CoinsOpponent"},
+                                 {44, "table kRows: Discard"},
+                                 {25, "table kAmounts"},
+                                 {31, "table kAmounts"},
+                                 {32, "table kAmounts"},
+                                 {560, "table kUnion: UnionSummon"},
+                                 {31, "table kNamed: Named"}}));
+}
+
+TEST(EffectIndex, ACodeMayStandInAnyPlaceOfARowAndATableMayLiveInAFunction) {
+  const std::string text =
+      "struct MarkRule { char who; int16_t code; char marks; };\n"
+      "using Rules = std::initializer_list<MarkRule>;\n"
+      "Rules MarkRules(bool playerAttacks) {\n"
+      "  static const Rules player = {{'E', 36, 'B'}, {'A', 354, 'D'}};\n"
+      "  static const int16_t slots[] = {1, 2, 3};\n"
+      "  return playerAttacks ? player : Rules{};\n"
+      "}\n";
+  EXPECT_EQ(Found(text), (Places{{36, "table player"}, {354, "table player"}}));
+}
+
+TEST(EffectIndex, CommentsAndStringsNeverCount) {
+  const std::string text =
+      "// t.EffectCode == 12 once meant more\n"
+      "void Say(Game& g) { Tell(g, \"effect 401: code == 401\"); /* m.EffectCode == 7 */ }\n";
+  EXPECT_TRUE(Found(text).empty());
+}
+
+TEST(EffectIndex, TextRowsKeepTheirText) {
+  const std::vector<SourceFile> sources = {
+      {"src/cards/card_text_templates.h", "struct EffectTextTemplate { int16_t code; const char* text; };\n"},
+      {"src/cards/card_text_templates_001_461.cpp",
+       "const EffectTextTemplate kTemplates[] = {\n  {1, \"You gain {P1} Life Points.\"},\n};\n"}};
+  const std::vector<CodeMention> found = FindCodeMentions(sources);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].code, 1);
+  EXPECT_EQ(found[0].text, "You gain {P1} Life Points.");
+}
+
+TEST(EffectIndex, CardRowsGiveNumberNameAndCode) {
+  const std::vector<CardRow> rows = ReadCardRows(
+      "# Cards 401 to 500 (FillCards401To500).\n"
+      "401\tName=\"Inkwell Songbird\"\tSubKind=1\tEffectCode=128\tEffectParam1=397\n"
+      "402\tName=\"Dire Skeleton\"\tMainType=6\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].number, 401);
+  EXPECT_EQ(rows[0].name, "Inkwell Songbird");
+  EXPECT_EQ(rows[0].code, 128);
+  EXPECT_EQ(rows[1].code, 0);
+}
+
+TEST(EffectIndex, MomentsComeFromTheFileAndSometimesTheFunction) {
+  EXPECT_EQ(MomentOf("src/duel/effects/played_001_082.cpp", "table kRows: GainLife"), "played or activated");
+  EXPECT_EQ(MomentOf("src/duel/effects/played_effects.cpp", "FinishDeckPick"), "picked in a chooser");
+  EXPECT_EQ(MomentOf("src/duel/effects/played_effects.cpp", "PlayEffect"), "played or activated");
+  EXPECT_EQ(MomentOf("src/core/coin_and_die.cpp", "FreeRetossCard"), "coin and die");
+  EXPECT_EQ(MomentOf("src/duel/effects/end_of_turn.cpp", "ClearSlotMarks"), "at the end of turn");
+  EXPECT_EQ(MomentOf("src/duel/reactions/on_summon_218_462.cpp", "table kEffects: SearchNamedCard"), "summoned");
+  EXPECT_EQ(MomentOf("src/duel/reactions/battle_triggers.cpp", "X"), "in battle");
+  EXPECT_EQ(MomentOf("src/cards/card_text_templates_001_461.cpp", "table kTemplates"), "text");
+  EXPECT_EQ(MomentOf("src/cards/card_value_by_code.cpp", "table kAmountRows"), "price");
+}
+
+TEST(EffectIndex, TheIndexListsEachCodeWithItsCardsTextAndPlacesByMoment) {
+  const std::vector<SourceFile> sources = {
+      {"src/cards/card_text_templates.h", "struct EffectTextTemplate { int16_t code; const char* text; };\n"},
+      {"src/cards/card_text_templates_001_461.cpp",
+       "const EffectTextTemplate kTemplates[] = {{437, \"Negate 1 Magic card.\"}};\n"},
+      {"src/core/coin_and_die.cpp", "bool FreeRetossCard(const MagicTrapSlot& t) { return t.EffectCode == 437; }\n"},
+      {"src/duel/effects/end_of_turn.cpp", "void ClearSlotMarks(MagicTrapSlot& t) { if (t.EffectCode == 437) t.X = 0; }\n"},
+      {"src/collection/shop_form.cpp", "const int16_t kSet[] = {437, 438};\n"}};
+  const std::vector<CardRow> cards = {{889, "Twin Vigil", 437}, {890, "Plain", 0}, {891, "Unhandled", 938}};
+  const std::string index = WriteEffectIndex(sources, cards);
+  const std::string entry =
+      "## 437\n\n"
+      "Cards: 889 Twin Vigil.\n"
+      "Text (src/cards/card_text_templates_001_461.cpp): `Negate 1 Magic card.`\n\n"
+      "- at the end of turn: `src/duel/effects/end_of_turn.cpp` `ClearSlotMarks`\n"
+      "- coin and die: `src/core/coin_and_die.cpp` `FreeRetossCard`\n"
+      "- text: `src/cards/card_text_templates_001_461.cpp` table `kTemplates`\n";
+  EXPECT_NE(index.find(entry), std::string::npos) << index;
+  EXPECT_EQ(index.find("shop_form"), std::string::npos);
+  EXPECT_EQ(index.find("## 438"), std::string::npos);
+  EXPECT_NE(index.find("## 938\n\nCards: 891 Unhandled.\n\n- no function or table of the sources names it\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvask::tools
