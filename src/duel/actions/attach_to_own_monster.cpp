@@ -10,7 +10,6 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
-#include "core/returns.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/targeting.h"
@@ -141,8 +140,6 @@ void UnionAttaches(Game& g, int16_t slot, int16_t code) {
   // The union code is still waiting while the card goes in: its guard word depends on it.
   core::PutMagicTrapIntoSlot(g, core::PlayerSide, card, slot, 1);
   t.PendingEffect = 0;
-  // What was attached to the union monster does not stay on its empty slot.
-  core::DestroyEquipment(g, core::PlayerSide, user);
 }
 
 }  // namespace
