@@ -190,8 +190,7 @@ void TitleForm::NewGame() {
     return;
   }
   if (!CheckReadingGate()) return;
-  // The introduction comes with a later part of the game; until then the
-  // passed gate is all New Game does.
+  // Past the gate the introduction takes over.
   forms::Form* intro = FormByName(g, "NewGameForm");
   if (intro == nullptr) return;
   forms::Hide(g, *this);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "collection/deck_form.h"
 #include "forms/ui.h"
+#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::collection {
@@ -13,6 +15,19 @@ namespace {
 using cards::CardCount;
 
 bool Owned(const Game& g, int card) { return g.Campaign.OwnedCount[static_cast<size_t>(card)] > 0; }
+
+// The deck editor while it is open, else null.
+const DeckForm* OpenDeckEditor(Game& g) {
+  const auto* editor = dynamic_cast<const DeckForm*>(g.windows.Find("DeckForm"));
+  return editor != nullptr && editor->loaded ? editor : nullptr;
+}
+
+int WorkingDeckCopies(const DeckForm& editor, int16_t card) {
+  int copies = 0;
+  for (int i = 1; i <= editor.WorkingDeckCount && i <= DeckSize; ++i)
+    if (editor.WorkingDeck[static_cast<size_t>(i)] == card) ++copies;
+  return copies;
+}
 
 }  // namespace
 
@@ -50,18 +65,27 @@ bool SearchOwnedCard(Game& g, int16_t& browsed, std::string& lastSearch) {
   return false;
 }
 
-void FillSpareCountsBeyondDecks(Game& g) {
-  auto& spare = g.Session.SpareCounts;
-  for (int card = 1; card <= CardCount; ++card) spare[static_cast<size_t>(card)] = g.Campaign.OwnedCount[static_cast<size_t>(card)];
+int16_t SpareForSale(Game& g, int16_t card) {
+  if (card < 1 || card > CardCount) return 0;
+  const int owned = g.Campaign.OwnedCount[static_cast<size_t>(card)];
+  int saved = 0;
   for (int deck = 1; deck <= DeckCountSaved; ++deck) {
     if (g.Campaign.DeckSaved[deck] <= 0) continue;
-    for (int p = 1; p <= DeckSize; ++p) {
-      int16_t card = g.Campaign.DeckCards[deck][p];
-      if (card < 1 || card > CardCount) continue;
-      int16_t& count = spare[static_cast<size_t>(card)];
-      count = std::max<int16_t>(static_cast<int16_t>(count - 1), 0);
-    }
+    for (int p = 1; p <= DeckSize; ++p)
+      if (g.Campaign.DeckCards[deck][p] == card) ++saved;
   }
+  int spare = owned - saved;
+  if (const DeckForm* editor = OpenDeckEditor(g)) spare = std::min(spare, owned - WorkingDeckCopies(*editor, card));
+  return static_cast<int16_t>(std::max(spare, 0));
+}
+
+void FollowSaleInDeckEditor(Game& g, int16_t card) {
+  if (card < 1 || card > CardCount) return;
+  const DeckForm* editor = OpenDeckEditor(g);
+  if (editor == nullptr) return;
+  int16_t& left = g.Session.SpareCounts[static_cast<size_t>(card)];
+  const int owned = g.Campaign.OwnedCount[static_cast<size_t>(card)];
+  left = static_cast<int16_t>(std::max(0, std::min(owned - WorkingDeckCopies(*editor, card), int{left})));
 }
 
 const std::string& CardName(const Game& g, int card) {

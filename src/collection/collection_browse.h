@@ -1,7 +1,7 @@
 #pragma once
 // Browsing and searching the player's collection, shared by the deck editor
 // and the sale window: the walk to the previous or next owned card, the card
-// search by name, and the spare counts of the sale window.
+// search by name, and the spare copies the sale window may sell.
 
 #include <cstdint>
 #include <string>
@@ -28,9 +28,15 @@ int16_t LowestOwnedCard(const Game& g);
 // Returns whether `browsed` moved.
 bool SearchOwnedCard(Game& g, int16_t& browsed, std::string& lastSearch);
 
-// The sale window's spare counts: copies owned beyond those the saved decks
-// use, never below 0.
-void FillSpareCountsBeyondDecks(Game& g);
+// The copies of a card the sale window may sell, never below 0: those owned
+// beyond what the saved decks use, and beyond what the deck editor's working
+// deck holds while the editor is open, so that no deck ever holds more copies
+// than the player owns.
+int16_t SpareForSale(Game& g, int16_t card);
+
+// After a copy of `card` was sold: the open deck editor's count of copies
+// left to add follows the owned count down (it is never raised here).
+void FollowSaleInDeckEditor(Game& g, int16_t card);
 
 // The Name of a card number, empty outside the table.
 const std::string& CardName(const Game& g, int card);

@@ -176,7 +176,6 @@ void SellSingleForm::Design() {
 void SellSingleForm::OnLoad() {
   Game& g = game();
   lastSearch_.clear();
-  FillSpareCountsBeyondDecks(g);
   BrowsedCard = LowestOwnedCard(g);
   ShowCardForSale();
 }
@@ -188,7 +187,7 @@ void SellSingleForm::ShowCardForSale() {
   C("NamePanel").caption = CardName(g, card);
   // A sixth of the card's value.
   ShopPrice = static_cast<int16_t>(cards::RoundSum(0, cards::CardPointValue(g, card, 0), 6));
-  int16_t spare = g.Session.SpareCounts[static_cast<size_t>(card >= 0 && card <= cards::CardCount ? card : 0)];
+  const int16_t spare = SpareForSale(g, card);
   C("LeftPanel").caption = "Left: " + std::to_string(spare);
   C("CurrentPanel").caption = PointsLine(g);
   C("CostPanel").caption = "Cost: " + std::to_string(ShopPrice);
@@ -222,8 +221,11 @@ void SellSingleForm::OnMouseDown(forms::Control& control, int button, int shift)
 void SellSingleForm::Sell() {
   Game& g = game();
   if (BrowsedCard < 1 || BrowsedCard > cards::CardCount) return;
-  int16_t& spare = g.Session.SpareCounts[static_cast<size_t>(BrowsedCard)];
-  if (spare < 1) return;
+  // Counted afresh: the deck editor may have taken copies since the window showed its count.
+  if (SpareForSale(g, BrowsedCard) < 1) {
+    ShowCardForSale();
+    return;
+  }
   if (IsUnsellable(BrowsedCard)) {
     g.ui.MsgBox("You can't sell that card.", forms::OkOnly, "Can't");
     return;
@@ -234,7 +236,7 @@ void SellSingleForm::Sell() {
   g.Campaign.DuelPoints = base::Saturate32(int64_t{g.Campaign.DuelPoints} + ShopPrice);
   int16_t& owned = g.Campaign.OwnedCount[static_cast<size_t>(BrowsedCard)];
   owned = static_cast<int16_t>(owned - 1);
-  spare = static_cast<int16_t>(spare - 1);
+  FollowSaleInDeckEditor(g, BrowsedCard);
   ShowCardForSale();
 }
 

@@ -70,6 +70,9 @@ struct MonsterSlot {
   int16_t TurnsInPlay = 0;
   int16_t LockedBySlot = 0;  // the other side's slot whose effect locks this monster's attacks
   int16_t CopiedCard = 0;
+  // A level taken from another monster on entry (a token that copies one),
+  // which the refresh starts from in place of the card's printed level; 0 none.
+  int16_t CopiedLevel = 0;
   int16_t EnteredThisTurn = 0;
   int16_t DestroyAtTurnEnd = 0;  // -1 destroyed at the end of the turn
   int16_t MagicCounters = 0;

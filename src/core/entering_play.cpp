@@ -77,6 +77,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   m.EffectParam4 = c.EffectParam4;
   m.EffectTextParam = c.EffectTextParam;
   m.LevelCounter = 0;
+  m.CopiedLevel = 0;
   m.BaseAttack = c.Attack;
   m.BaseDefense = c.Defense;
 
@@ -92,6 +93,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   } else if (t.PendingEffect == 549 && t.EffectChoice >= 1 && t.EffectChoice <= 5) {
     const MonsterSlot& model = Mon(g, other, t.EffectChoice);
     m.Level = model.Level;
+    m.CopiedLevel = model.Level;
     m.MainType = model.MainType;
     m.SubType = model.SubType;
     m.BaseAttack = model.BaseAttack;

@@ -194,13 +194,16 @@ void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot) {
   DestroyEquipment(g, side, slot);
 }
 
-void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot) {
+void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot) { DestroyEquipmentBesides(g, side, monsterSlot, 0, 0); }
+
+void DestroyEquipmentBesides(Game& g, int16_t side, int16_t monsterSlot, int16_t leavingSide, int16_t leavingSlot) {
   if (!InZone(side, monsterSlot)) return;
   const int16_t other = OtherSide(side);
+  auto leaving = [&](int16_t s, int16_t i) { return s == leavingSide && i == leavingSlot; };
   for (int16_t i = 1; i <= 5; ++i) {
-    if (MagicTrap(g, side, i).CardNumber > 0 && MagicTrap(g, side, i).AttachedTo == monsterSlot)
+    if (!leaving(side, i) && MagicTrap(g, side, i).CardNumber > 0 && MagicTrap(g, side, i).AttachedTo == monsterSlot)
       g.Services.RemoveMagicTrap(g, side, i);
-    if (MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
+    if (!leaving(other, i) && MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
       g.Services.RemoveMagicTrap(g, other, i);
   }
   if (!DuelOver(g)) g.Services.RefreshField(g, 1, 1);

@@ -48,5 +48,9 @@ void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot);
 // Every magic/trap card of either side attached to the monster slot that a
 // monster has just left leaves play.
 void DestroyEquipment(Game& g, int16_t side, int16_t monsterSlot);
+// The same, but the magic/trap card in the leaving slot `leavingSlot` of
+// `leavingSide` stays: it is the card whose own leave-play effect emptied the
+// monster slot, and it goes on leaving by its own way.
+void DestroyEquipmentBesides(Game& g, int16_t side, int16_t monsterSlot, int16_t leavingSide, int16_t leavingSlot);
 
 }  // namespace morvask::core

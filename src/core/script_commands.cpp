@@ -134,6 +134,7 @@ std::map<std::string, int16_t MonsterSlot::*>& MonsterWords() {
       {"TurnsInPlay", &MonsterSlot::TurnsInPlay},
       {"LockedBySlot", &MonsterSlot::LockedBySlot},
       {"CopiedCard", &MonsterSlot::CopiedCard},
+      {"CopiedLevel", &MonsterSlot::CopiedLevel},
       {"EnteredThisTurn", &MonsterSlot::EnteredThisTurn},
       {"DestroyAtTurnEnd", &MonsterSlot::DestroyAtTurnEnd},
       {"MagicCounters", &MonsterSlot::MagicCounters},

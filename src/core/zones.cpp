@@ -39,6 +39,9 @@ void ResetMonster(MonsterSlot& m) {
   m.SummonKind = 0;
   m.CannotAttack = 0;
   m.PiercingMark = 0;
+  // A copied level belongs to the monster that copied it, never to the
+  // slot's next occupant.
+  m.CopiedLevel = 0;
 }
 
 void ResetMagicTrap(MagicTrapSlot& t) {

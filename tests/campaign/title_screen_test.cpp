@@ -236,14 +236,6 @@ TEST(TitleScreen, NewGamePastTheGateOpensTheIntroduction) {
   EXPECT_EQ(title.g().Session.PlayStartTime, "1:07:09 PM");
 }
 
-TEST(TitleScreen, WithoutTheNextWindowThePassedGateDoesNothingMore) {
-  if (FormByName(TestGame().game(), "NewGameForm") != nullptr) GTEST_SKIP() << "the introduction exists";
-  Title title(campaign::ReadingRecord{kRevision, kRevision, kRevision});
-  ASSERT_TRUE(title.Click("NewGameButton"));
-  EXPECT_TRUE(title.form->visible);
-  EXPECT_EQ(title.BoxCount(), 0u);
-}
-
 TEST(TitleScreen, DebugNewGameStartsTheTestDuelWithoutTheGate) {
   Title title;
   Game& g = title.g();

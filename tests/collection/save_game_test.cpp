@@ -101,19 +101,6 @@ std::string SlotFile(TestGame& t, int slot) {
   return base::ReadWholeFile(t.folder() / SaveGameFileName(static_cast<int16_t>(slot))).value_or("<missing>");
 }
 
-class StandInMap : public forms::Form {
- public:
-  explicit StandInMap(Game& g) : Form(g, "GameMapForm") {}
-  int loads = 0;
-  void Design() override {}
-  void OnLoad() override { ++loads; }
-};
-class StandInLoad : public forms::Form {
- public:
-  explicit StandInLoad(Game& g) : Form(g, "LoadForm") {}
-  void Design() override {}
-};
-
 }  // namespace
 
 TEST(SaveGame, TheFileHoldsEveryFieldAtItsOffset) {
@@ -170,18 +157,22 @@ TEST(SaveGame, ACareerSavedAndLoadedComesBackFieldForField) {
 TEST(SaveGame, ALoadClosesTheLoadScreenAndOpensTheMapAfresh) {
   TestGame t;
   Game& g = t.game();
-  if (FormByName(g, "GameMapForm") != nullptr || FormByName(g, "LoadForm") != nullptr)
-    GTEST_SKIP() << "the real windows are covered by their own tests";
-  auto& map = g.windows.Get<StandInMap>(g);
-  auto& load = g.windows.Get<StandInLoad>(g);
   g.Campaign = SampleCareer();
   ASSERT_TRUE(SaveGame(g, 1));
-  forms::Show(g, map);
-  forms::Show(g, load);
+  forms::Form* map = FormByName(g, "GameMapForm");
+  forms::Form* load = FormByName(g, "LoadForm");
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(load, nullptr);
+  // The map shows a career of level 1 (no second shop), the load screen over it.
+  g.Campaign.DuelistLevel = 1;
+  forms::Show(g, *map);
+  ASSERT_FALSE(map->C("Shop2Button").visible);
+  forms::Show(g, *load);
   LoadGame(g, 1);
-  EXPECT_FALSE(load.loaded);
-  EXPECT_TRUE(map.visible);
-  EXPECT_EQ(map.loads, 2) << "the map was unloaded and loaded anew";
+  EXPECT_FALSE(load->loaded);
+  EXPECT_TRUE(map->visible);
+  EXPECT_EQ(g.Campaign.DuelistLevel, 7);
+  EXPECT_TRUE(map->C("Shop2Button").visible) << "the map was loaded anew for the loaded career";
 }
 
 TEST(SaveGame, TheTotalsMustBeCoveredByTheCharactersRecords) {

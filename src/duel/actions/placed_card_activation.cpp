@@ -59,9 +59,11 @@ void TurnFaceUp(Game& g, int16_t slot) {
 void TrapMonsterEntersPlay(Game& g, int16_t slot, int16_t position) {
   core::MagicTrapSlot& c = MagicTrap(g, core::PlayerSide, slot);
   const int16_t card = c.CardNumber;
-  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+  // The slot is emptied first, so that an answer to the summon cannot find
+  // the card in both zones, nor a card that takes the slot meanwhile be lost.
   MagicTrap(g, core::PlayerSide, slot).CardNumber = 0;
   core::VacateMagicTrapSlot(g, core::PlayerSide, slot);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
   RefreshField(g, 1, 1);
 }
 

@@ -290,11 +290,13 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
       // Step 2: the Sub-Type of the card (a monster of effect 552 keeps the one it has).
       w.subType[side][slot] = m.SubType;
       if (c.Kind == cards::KindMonster && m.EffectCode != 552) w.subType[side][slot] = c.SubType;
-      // Step 3: the level of the card plus the counter, one less under an
-      // effect-432 field card naming the card's Main-Type.
+      // Step 3: the level of the card (or the level it copied on entry) plus
+      // the counter, one less under an effect-432 field card naming the
+      // card's Main-Type.
       w.level[side][slot] = m.Level;
       if (c.Kind == cards::KindMonster) {
-        int64_t level = int64_t{c.Level} + m.LevelCounter;
+        const int16_t printed = m.CopiedLevel != 0 ? m.CopiedLevel : c.Level;
+        int64_t level = int64_t{printed} + m.LevelCounter;
         if (field.EffectCode == 432 && c.MainType == field.EffectParam1) level -= 1;
         w.level[side][slot] = core::Store16(level);
       }

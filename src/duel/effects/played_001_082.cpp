@@ -138,11 +138,14 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       offered = true;
       played.success = 0;
       if (!AskEffect(g, card, "Special Summon this card from your hand?")) continue;
-      core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
-      if (d.Hand[Player][i] == card) d.Hand[Player][i] = 0;
+      // Out of the hand first, so that an answer to the summon that moves
+      // the hand cannot take another card in its stead. The entry is emptied
+      // before the played card leaves, whose own entry stays where it was.
+      d.Hand[Player][i] = 0;
       PlayedCardLeavesNow(g, played, true);
       core::CompactHand(g, Player);
       d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+      core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       return;
     }
     for (int16_t i = 1; i <= PileCount(g, Player, Pile::Deck); ++i) {
@@ -150,9 +153,9 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (!candidate(card)) continue;
       offered = true;
       if (!AskEffect(g, card, "Would you like to Special Summon this card from your deck?")) continue;
+      TakeFromPile(g, Player, Pile::Deck, i);
       PlayedCardLeavesNow(g, played, true);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
-      if (PileCard(g, Player, Pile::Deck, i) == card) TakeFromPile(g, Player, Pile::Deck, i);
       return;
     }
     if (!offered) {

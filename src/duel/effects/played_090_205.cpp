@@ -335,8 +335,9 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
   }
   const int16_t card = PileCard(g, Player, Pile::Deck, index);
   const int16_t position = core::ChooseSummonPosition(g, Player, 0);
+  // Out of the deck first, so that a trigger of its entry cannot move the deck under it.
+  TakeFromPile(g, Player, Pile::Deck, index);
   core::PutMonsterIntoPlay(g, Player, card, position, 0, 1, 1, 3);
-  if (PileCard(g, Player, Pile::Deck, index) == card) TakeFromPile(g, Player, Pile::Deck, index);
 }
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
@@ -376,9 +377,12 @@ void RandomRevive(Game& g, PlayedCard& played) {
   TriggerDrawCards(g, Player, 215);
   core::ShowCard(g, m);
   const int16_t position = core::ChooseSummonPosition(g, Player, 0);
-  core::PutMonsterIntoPlay(g, Player, m, position, 0, 1, 1, 3);
+  // Out of the cemetery first: the draws above and the entry's own triggers
+  // may move the cemetery, so the copy is looked up again before it leaves.
   if (PileCard(g, Player, Pile::Cemetery, index) != m) index = LastIndexInPile(g, Player, Pile::Cemetery, m);
+  if (index == 0) return;
   TakeFromPile(g, Player, Pile::Cemetery, index);
+  core::PutMonsterIntoPlay(g, Player, m, position, 0, 1, 1, 3);
   core::ShowCard(g, 0);
 }
 

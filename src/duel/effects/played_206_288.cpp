@@ -188,8 +188,9 @@ void BothRevive(Game& g, PlayedCard&) {
   if (p == 0) return;
   const int16_t c = PileCard(g, Opponent, Pile::Cemetery, p);
   AnnounceEffect(g, c, "Your opponent chooses this card.", "Effect");
+  // Out of the cemetery first, so that a trigger of its entry cannot move the pile under it.
+  TakeFromPile(g, Opponent, Pile::Cemetery, p);
   core::PutMonsterIntoPlay(g, Opponent, c, 1, 1, 1, 1, 3);
-  if (PileCard(g, Opponent, Pile::Cemetery, p) == c) TakeFromPile(g, Opponent, Pile::Cemetery, p);
 }
 
 void PayAndReviveBeside(Game& g, PlayedCard& played) {

@@ -266,11 +266,13 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
         ++i;
         continue;
       }
+      // Out of its pile first, so that a trigger of its entry cannot move
+      // the pile under it; the card that slides into the freed entry is
+      // looked at next.
+      TakeFromPile(g, Player, source, i);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 3);
       summoned = true;
       --n;
-      // The card that slides into the freed entry is looked at next.
-      if (PileCard(g, Player, source, i) == card) TakeFromPile(g, Player, source, i);
       if (!fromHand) TriggerDrawCards(g, Opponent, 215);
     }
   }

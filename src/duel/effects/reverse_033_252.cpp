@@ -482,6 +482,11 @@ int16_t WeakestSlot(Game& g, int16_t side, const std::function<bool(int16_t)>& q
   return taken;
 }
 
+// A destruction that did not take the monster off the field (an effect-677
+// monster only turns face-up): the opponent would choose it again at once,
+// so its passes end, as a pass ends when nothing is left to choose.
+bool StillOnField(Game& g, int16_t side, int16_t slot, int16_t card) { return Mon(g, side, slot).CardNumber == card; }
+
 void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
   AnnounceEffect(g, c.card, "Your opponent's monster's effect is activated!", kReverseTitle);
   int16_t n = c.p1;
@@ -495,18 +500,19 @@ void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
       const int16_t slot = StrongestMonsterSlot(g, PlayerSide, candidate(PlayerSide));
       --n;
       if (slot == 0) continue;
-      AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber,
-                     "Your " + CardName(g, Mon(g, PlayerSide, slot).CardNumber) + " is destroyed!", "Effect");
+      const int16_t card = Mon(g, PlayerSide, slot).CardNumber;
+      AnnounceEffect(g, card, "Your " + CardName(g, card) + " is destroyed!", "Effect");
       DestroyMonsterAs(g, OpponentSide, PlayerSide, slot);
+      if (StillOnField(g, PlayerSide, slot, card)) return;
     }
     while (core::CountMonsters(g, OpponentSide) > 0 && n > 0 && !core::DuelOver(g)) {
       const int16_t slot = WeakestSlot(g, OpponentSide, candidate(OpponentSide));
       --n;
       if (slot == 0) continue;
-      AnnounceEffect(g, Mon(g, OpponentSide, slot).CardNumber,
-                     "Your opponent's " + CardName(g, Mon(g, OpponentSide, slot).CardNumber) + " is destroyed!",
-                     "Effect");
+      const int16_t card = Mon(g, OpponentSide, slot).CardNumber;
+      AnnounceEffect(g, card, "Your opponent's " + CardName(g, card) + " is destroyed!", "Effect");
       DestroyMonsterAs(g, OpponentSide, OpponentSide, slot);
+      if (StillOnField(g, OpponentSide, slot, card)) return;
     }
   }
 }

@@ -48,11 +48,8 @@ int16_t AttackerAttack(AttackAnswerPass& p) { return p.AttackerPresent() ? core:
 void ClearDefendingMonsters(AttackAnswerPass& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(p.g, p.other, s);
-    if (m.CardNumber <= 0 || m.Position != 1) continue;
-    // They leave play without being destroyed and reach no pile.
-    const int16_t card = m.CardNumber;
-    core::ClearMonsterSlot(p.g, p.other, s);
-    core::RemoveFromGame(p.g, p.other, card);
+    // The monster is removed with everything attached to it.
+    if (m.CardNumber > 0 && m.Position == 1) core::RemoveMonsterAndEquipment(p.g, p.other, s);
   }
 }
 

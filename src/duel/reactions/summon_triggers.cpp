@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "collection/campaign_state.h"
 #include "core/duel_access.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/summon_stages.h"
@@ -79,6 +80,29 @@ std::span<const OnSummonRow> OnSummonTable() {
 // Codes whose on-summon effect belongs to the player's monsters alone.
 bool PlayerOnly(int16_t code) { return code == 264 || code == 316 || code == 474; }
 
+// The summon feat: card 470 summoned in attack position against character
+// 38 in the player's first turn of the duel, before either side has ended a
+// turn, while companion word 5 holds flag 14's marker, earns flag 15.
+constexpr int16_t SummonFeatCard = 470;
+constexpr int16_t SummonFeatCharacter = 38;
+constexpr int16_t SummonFeatFlag = 15;
+constexpr int16_t SummonFeatCompanionWord = 5;
+
+void CheckSummonFeat(Game& g, const SummonEvent& event) {
+  const core::DuelState& d = g.Duel;
+  if (event.side != core::PlayerSide || event.slot < 1 || event.slot > core::ZoneSlots) return;
+  if (event.card != SummonFeatCard || g.Session.OpponentCharacter != SummonFeatCharacter) return;
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, event.slot);
+  if (m.CardNumber != SummonFeatCard || m.Position != 0) return;
+  // The player's first turn, begun by the player: the opponent has had none.
+  const bool firstTurn = d.WhoseTurn == core::PlayerSide && d.TurnCount[core::PlayerSide] == 1 &&
+                         d.TurnCount[core::OpponentSide] == 0;
+  auto& career = g.Campaign;
+  if (!firstTurn || career.FlagCompanionValues[SummonFeatCompanionWord] != collection::Flag14Marker) return;
+  career.UnlockFlags[SummonFeatFlag] = 1;
+  career.FlagCompanionValues[SummonFeatCompanionWord] = collection::Flag15Marker;
+}
+
 void RunStages(Game& g, const SummonEvent& event, std::span<const SummonAnswerStage> stages) {
   for (const SummonAnswerStage& stage : stages)
     if (stage.run != nullptr && AnswersKind(stage, event.summonKind)) stage.run(g, event);
@@ -95,6 +119,7 @@ void ResolveSummonTriggersIn(Game& g, const SummonEvent& event, std::span<const 
   g.Randomize();
   if (event.side == core::PlayerSide || event.side == core::OpponentSide) {
     const bool player = event.side == core::PlayerSide;
+    if (player) CheckSummonFeat(g, event);
     RunStages(g, event, player ? playerStages : opponentStages);
     const int16_t code = core::CardOf(g, event.card).EffectCode;
     const auto row = std::find_if(onSummon.begin(), onSummon.end(),

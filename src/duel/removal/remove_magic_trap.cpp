@@ -83,6 +83,8 @@ void GiveMonsterBack(Game& g, const LeavingCard& c, const std::string& text, boo
   if (saveSlot) core::SaveMonsterSlot(g, c.side, c.attachedTo);
   core::Mon(g, c.side, c.attachedTo).CardNumber = 0;
   core::ClearMonsterSlot(g, c.side, c.attachedTo);
+  // The other cards attached to the monster do not stay on its empty slot.
+  core::DestroyEquipmentBesides(g, c.side, c.attachedTo, c.side, c.slot);
   // With no free slot on the receiving side the monster goes to its cemetery.
   core::PutMonsterIntoPlay(g, other, monster, 0, 0, 1, 1, 0);
   core::ShowCard(g, 0);

@@ -68,6 +68,25 @@ int16_t SelectedHandCard(const Game& g) {
   return g.Duel.Hand[core::PlayerSide][index];
 }
 
+// The player's cemetery card at `entry` leaves the cemetery and then enters
+// play. Out first: a trigger of its own entry may move the cemetery, and the
+// entry read before would then point at another card or at none.
+void SummonOutOfCemetery(Game& g, int16_t entry, int16_t position, int16_t faceDown) {
+  const int16_t card = CemeteryCard(g, core::PlayerSide, entry);
+  if (card == 0) return;
+  TakeOutOfCemetery(g, core::PlayerSide, entry);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, faceDown, 1, 1, 3);
+}
+
+// The selected hand card leaves the hand and then enters play, for the same
+// reason: an answer to its summon that discards or draws moves the hand.
+void SummonSelectedHandCard(Game& g, int16_t position, int16_t keep) {
+  const int16_t card = SelectedHandCard(g);
+  if (card == 0) return;
+  TakeOutOfHand(g, g.Targeting.SelectedHandIndex);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, keep, 1);
+}
+
 // The picked cemetery positions, highest first, so that the lower ones stay
 // valid while the gaps close.
 std::vector<int16_t> PickedPositionsDescending(const Game& g) {
@@ -180,14 +199,12 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
   bool summoned = true;
   switch (code) {
     case 265:
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 1, 1, 1, 1, 3);
-      TakeOutOfCemetery(g, core::PlayerSide, t.ViewIndex);
+      SummonOutOfCemetery(g, t.ViewIndex, 1, 1);
       break;
     case 266:
     case 267:
       forms::Unload(g, dialog);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 1, 3);
-      TakeOutOfCemetery(g, core::PlayerSide, t.ViewIndex);
+      SummonOutOfCemetery(g, t.ViewIndex, 0, 0);
       break;
     case 521:
     case 541: {
@@ -202,8 +219,7 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
         break;
       }
       int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, card);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
-      TakeOutOfCemetery(g, core::PlayerSide, t.ViewIndex);
+      SummonOutOfCemetery(g, t.ViewIndex, position, 0);
       break;
     }
     case 548:
@@ -212,8 +228,7 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
         summoned = false;
         break;
       }
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 1, 0, 1, 1, 3);
-      TakeOutOfCemetery(g, core::PlayerSide, t.ViewIndex);
+      SummonOutOfCemetery(g, t.ViewIndex, 1, 0);
       break;
     default: {
       // The revive effect 6: the revive routine summons the monster and
@@ -277,10 +292,8 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
         ShowHandText(g);
         return;
       }
-      int16_t handCard = SelectedHandCard(g);
       TakePickedCards(g);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, handCard, 0, 0, 1, 0, 1);
-      TakeOutOfHand(g, t.SelectedHandIndex);
+      SummonSelectedHandCard(g, 0, 0);
       Ends(g, dialog);
       return;
     }
@@ -292,10 +305,8 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
       return;
     case 338: {
       if (t.SelectionRemaining != 0) return;
-      int16_t handCard = SelectedHandCard(g);
       TakePickedCards(g);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, handCard, t.PendingSummonSet, 0, 1, 1, 1);
-      TakeOutOfHand(g, t.SelectedHandIndex);
+      SummonSelectedHandCard(g, t.PendingSummonSet, 1);
       t.SelectedHandIndex = 1;
       core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
       Ends(g, dialog);
@@ -315,8 +326,7 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
     case 459: {
       if (c.SubType != t.EffectChoice) return Refuse(g, "That Monster is invalid.");
       int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, card);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
-      TakeOutOfCemetery(g, core::PlayerSide, entry);
+      SummonOutOfCemetery(g, entry, position, 0);
       Ends(g, dialog);
       return;
     }
@@ -324,10 +334,8 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
     case 483:
     case 622: {
       if (t.SelectionRemaining != 0) return;
-      int16_t handCard = SelectedHandCard(g);
       TakePickedCards(g);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, handCard, 0, 0, 1, 1, 1);
-      TakeOutOfHand(g, t.SelectedHandIndex);
+      SummonSelectedHandCard(g, 0, 1);
       t.EffectChoice = 0;
       t.SelectedHandIndex = 1;
       core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
