@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache
   qt6-base-dev qt6-multimedia-dev libqt6svg6
+  # Qt Multimedia plays the music through GStreamer: its base and good
+  # plugins read, decode (mpg123) and play MP3 files (PulseAudio and
+  # PipeWire desktops); the ALSA plugin plays on machines with ALSA alone.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   desktop-file-utils appstream  # check the desktop entry and the software-centre entry
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core

@@ -77,7 +77,7 @@ void TitleForm::Design() {
 
   AddNotice(*this, "Label1", "An unofficial card-duel game, made for fun and given away free.", 3000);
   AddNotice(*this, "Label3", "Read the Readme, History and FAQ files below before you start.", 3420);
-  AddNotice(*this, "Label4", "Card pictures are not included: Setup tells which ones you have.", 3840);
+  AddNotice(*this, "Label4", "Card and character pictures come with the game: Setup checks them.", 3840);
   revision.height = 315;
 
   forms::Control& newGame = AddButton(*this, "NewGameButton", "&New Game", 360, 4560);

@@ -22,6 +22,8 @@ class MusicBackend {
 // Loads the music module and makes its players; null when it cannot be
 // loaded (the game then plays without music).
 std::unique_ptr<MusicBackend> LoadMusicBackend();
+// The same from one module file.
+std::unique_ptr<MusicBackend> LoadMusicModule(const std::filesystem::path& file);
 
 }  // namespace morvask::qt
 

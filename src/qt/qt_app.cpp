@@ -1,17 +1,25 @@
 #include "qt/qt_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "base/program_folder.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "qt/form_window.h"
 #include "qt/game_icon.h"
 #include "qt/qt_ui.h"
 
@@ -23,6 +31,48 @@ namespace {
 base::ProgramFolderChoice ProgramFolder() {
   std::filesystem::path executable(QCoreApplication::applicationDirPath().toStdString());
   return base::ChooseProgramFolder(executable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// One step of the click-through switch (below), done through the real
+// widgets as a person does it: "Form.Control" presses and releases the mouse
+// on the control, "Form.Control=text" types the text into a text box, and a
+// bare "Form" only asks that the window is shown. Returns "" when done, else
+// why the game does not offer the step now.
+std::string DoIdleStep(QtUi& ui, Game& game, const QString& step) {
+  const qsizetype equals = step.indexOf(QLatin1Char('='));
+  const QString target = equals < 0 ? step : step.left(equals);
+  const QStringList parts = target.split(QLatin1Char('.'));
+  forms::Form* form = FormByName(game, parts[0].toStdString());
+  if (form == nullptr) return "there is no such window";
+  if (!form->loaded || !form->visible) return "the window is not shown";
+  if (parts.size() < 2) return "";
+  const std::string name = parts[1].toStdString();
+  const forms::Control* control = form->Find(name);
+  FormWindow* window = ui.WindowOf(*form);
+  QWidget* w = window != nullptr && control != nullptr ? window->WidgetOf(name, -1) : nullptr;
+  if (w == nullptr) return "the window has no such control";
+  std::string why;
+  if (!forms::Reachable(game, *form, &why)) return "the window cannot be reached: " + why;
+  if (!control->visible || !control->enabled) return "the control is hidden or disabled";
+  if (equals >= 0) {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (edit == nullptr) return "the control is no text box";
+    edit->setFocus();
+    edit->selectAll();
+    QInputMethodEvent input;
+    input.setCommitString(step.mid(equals + 1));
+    QApplication::sendEvent(edit, &input);
+    return "";
+  }
+  const QPointF at = QRectF(w->rect()).center();
+  const QPointF global = w->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  // The press may have closed the control's window.
+  if (ui.ended() || ui.WindowOf(*form) != window || !w->isVisible()) return "";
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+  return "";
 }
 }  // namespace
 
@@ -48,21 +98,48 @@ int RunGame(QApplication& app) {
     return 1;
   }
   // For measuring start-up and memory as whole processes (docs/performance.md):
-  // quit as soon as the first window, or a box it opened as it loaded, waits
-  // idle for the player.
-  // The timer fires again in every event loop the game opens after it, so
-  // boxes and windows opened on the way out close too.
-  bool quitAsked = false;
+  // with MORVASK_QUIT_WHEN_IDLE set, the program ends as soon as the first
+  // window, or a box or window it opened as it loaded (the picture set-up of
+  // a first start), waits idle for the player. Ending the program closes
+  // every box and modal window, and the timer fires once.
+  //
+  // For tests of the whole program: MORVASK_CLICKS_WHEN_IDLE lists steps,
+  // separated by ";", that are done one at a time a quarter second apart
+  // while the game waits for the player, as DoIdleStep describes; with the
+  // quit switch as well the program ends once the last step is done. A step
+  // the game does not offer ends the program with status 2.
   QTimer quitWhenIdle;
-  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE")) {
-    QObject::connect(&quitWhenIdle, &QTimer::timeout, &app, [&] {
-      quitAsked = true;
-      QCoreApplication::quit();
+  quitWhenIdle.setSingleShot(true);
+  QObject::connect(&quitWhenIdle, &QTimer::timeout, &app, [&] { ui.EndProgram(); });
+  const bool quitWhenDone = qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE");
+  QStringList steps = qEnvironmentVariable("MORVASK_CLICKS_WHEN_IDLE").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  int stepsDone = 0;
+  bool stepFailed = false;
+  QTimer nextStep;
+  nextStep.setInterval(250);
+  QObject::connect(&nextStep, &QTimer::timeout, &app, [&] {
+    if (stepsDone == steps.size()) {
+      nextStep.stop();
+      if (quitWhenDone) quitWhenIdle.start(0);
+      return;
+    }
+    const QString step = steps[stepsDone++];
+    // The step runs from the event loop, not inside this timer's own event:
+    // a window it opens modally then gets the next steps.
+    QTimer::singleShot(0, &nextStep, [&, step] {
+      if (ui.ended()) return;
+      const std::string why = DoIdleStep(ui, game, step);
+      if (why.empty()) return;
+      std::fprintf(stderr, "The step \"%s\" cannot be done: %s.\n", step.toUtf8().constData(), why.c_str());
+      stepFailed = true;
+      ui.EndProgram();
     });
-    quitWhenIdle.start(0);
-  }
+  });
+  if (!steps.isEmpty()) nextStep.start();
+  else if (quitWhenDone) quitWhenIdle.start(0);
   ui.Guard([&] { forms::Show(game, *first); });
-  const int status = ui.ended() || quitAsked ? 0 : app.exec();
+  int status = ui.ended() ? 0 : app.exec();
+  if (stepFailed) status = 2;
   // The windows go before the game whose forms they draw.
   ui.ReleaseWindows();
   return status;

@@ -234,6 +234,8 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
 }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  // Once the program is ending no box may wait for an answer.
+  if (ended_) throw forms::ProgramEnded();
   SyncAll();
   // A scripted person decides first (and its checks run while the box is up).
   const int scripted = person_ ? person_->MsgBox(prompt, style, title) : 0;
@@ -257,6 +259,7 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
 }
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+  if (ended_) throw forms::ProgramEnded();
   SyncAll();
   if (person_) return person_->InputBox(prompt, title, defaultText);
   bool ok = false;
@@ -268,6 +271,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title, 
 }
 
 std::string QtUi::PopupMenu(forms::Form& form, const std::string& menuName) {
+  if (ended_) throw forms::ProgramEnded();
   SyncAll();
   if (person_) return person_->PopupMenu(form, menuName);
   QMenu menu;

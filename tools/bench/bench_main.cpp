@@ -36,18 +36,27 @@ std::string IndexFile(int entries) {
   return text;
 }
 
-// A program folder whose picture indexes are set up, as after the first run.
+// A program folder whose picture indexes are set up, as after the first run;
+// made the first time a benchmark needs it and removed when the run ends.
+struct TemporaryFolder {
+  fs::path dir;
+  ~TemporaryFolder() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
 const fs::path& ProgramFolder() {
-  static const fs::path folder = [] {
+  static const TemporaryFolder folder = [] {
     std::random_device rd;
     fs::path dir = fs::temp_directory_path() / ("morvask-bench-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
     fs::create_directories(dir);
     WriteText(dir / "CARDPIC.DAT", IndexFile(cards::CardCount));
     WriteText(dir / "CHARPIC.DAT", IndexFile(64));
     WriteText(dir / "QELVOSK.INI", "settings\r\nmore\r\n0\r\n0\r\n");
-    return dir;
+    return TemporaryFolder{dir};
   }();
-  return folder;
+  return folder.dir;
 }
 
 void AnswerEverything(forms::HeadlessUi& ui) {
