@@ -16,7 +16,11 @@ fi
 jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DMORVASK_SANITIZE=ON -DMORVASK_FUZZ=ON -DMORVASK_QT=OFF -DMORVASK_TESTS=OFF >/dev/null
-cmake --build build/fuzz --target fuzz_targets -j "$jobs"
+# One target named: only what it links is built (the targets that read no
+# duel input link only the file layer's part of the game library).
+build="fuzz_targets"
+if [ -n "$only" ]; then build="fuzz_$only"; fi
+cmake --build build/fuzz --target "$build" -j "$jobs"
 
 failed=0
 for program in build/fuzz/fuzz/fuzz_*; do

@@ -120,6 +120,8 @@ const char* FileStepName(FileStep step) {
       return "sync folder";
     case FileStep::Rename:
       return "rename";
+    case FileStep::RemoveStale:
+      return "remove";
   }
   return "?";
 }
@@ -176,7 +178,11 @@ void RemoveStaleFile(const std::filesystem::path& path) {
   NoteChangeOnExit note;
   std::error_code ec;
   std::filesystem::file_status old = std::filesystem::symlink_status(path, ec);
-  if (std::filesystem::exists(old) && !std::filesystem::is_directory(old)) std::filesystem::remove(path, ec);
+  if (!std::filesystem::exists(old) || std::filesystem::is_directory(old)) return;
+  FaultAction action = Consult(FileStep::RemoveStale, path);
+  if (action == FaultAction::Fail) return;
+  std::filesystem::remove(path, ec);
+  StopIf(action);
 }
 
 bool CanReplace(const std::filesystem::path& path) {

@@ -93,9 +93,12 @@ std::string ToLower(std::string_view text);
 // new and exclusively, never through a symbolic link, sync it and only then
 // rename it over the old file.
 
-// Size limits by format: the settings, index and list files are a few KiB.
+// Size limits by format: the settings, index and list files are a few KiB;
+// the documents the game shows (README.TXT and the others) a few KiB too, so
+// the limit for them is far above any real one.
 inline constexpr size_t TextFileMaxBytes = 256 * 1024;
 inline constexpr size_t PictureMaxBytes = 8 * 1024 * 1024;
+inline constexpr size_t DocumentMaxBytes = 4 * 1024 * 1024;
 
 enum class FinalLink { Refuse, Follow };
 
@@ -108,8 +111,9 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, si
 // Whether the path names a regular file (links followed) of at most maxBytes.
 bool IsRegularFileWithin(const std::filesystem::path& path, size_t maxBytes);
 
-// The steps of a careful write, in the order they happen.
-enum class FileStep { CreateTemp, WriteTemp, SyncTemp, SyncFolder, Rename };
+// The steps of a careful write, in the order they happen, and the removal
+// of a file left waiting (a stale temporary file, or one a write gives up).
+enum class FileStep { CreateTemp, WriteTemp, SyncTemp, SyncFolder, Rename, RemoveStale };
 const char* FileStepName(FileStep step);
 
 // The fault seam of the file layer, for tests: consulted at every step. Fail

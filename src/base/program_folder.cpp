@@ -35,9 +35,12 @@ std::string Signature(const fs::directory_entry& entry, std::error_code& ec) {
   return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
 }
 
+// A record that cannot be read (missing, no regular file, a link, larger
+// than any record of a real install) is taken as empty: every shipped file is
+// copied again, and the player's own files are still never overwritten.
 std::map<std::string, std::string> ReadRecord(const fs::path& user) {
   std::map<std::string, std::string> record;
-  std::optional<std::string> text = ReadWholeFile(user / ShippedRecordName);
+  std::optional<std::string> text = ReadRegularFile(user / ShippedRecordName, TextFileMaxBytes);
   if (!text) return record;
   for (const std::string& line : SplitLines(*text)) {
     size_t tab = line.find('\t');

@@ -128,7 +128,7 @@ void frmDeckMake::LoadDeck() {
   Game& g = game();
   std::optional<std::filesystem::path> file = CharacterDataFile(g, kDeckFolder, C("txtDeckFileName").text);
   if (!file) return;
-  std::optional<std::string> bytes = base::ReadWholeFile(*file);
+  std::optional<std::string> bytes = ReadCharacterDataFile(*file);
   if (!bytes) {
     Cant(g, "The file " + file->filename().string() + " could not be read.");
     return;
@@ -162,7 +162,8 @@ void frmDeckMake::SaveDeck() {
     Cant(g, "There are not enough cards in the deck to save it.", "Can't Save");
     return;
   }
-  std::optional<std::filesystem::path> file = CharacterDataFile(g, kDeckFolder, C("txtDeckFileName").text);
+  std::optional<std::filesystem::path> file =
+      CharacterDataFile(g, kDeckFolder, C("txtDeckFileName").text, FileUse::Write);
   if (!file) return;
   std::string text = DeckTitle + "\r\n//\r\n";
   for (int position = 1; position <= 40; ++position) text += std::to_string(MakerDeck[position]) + "\r\n";

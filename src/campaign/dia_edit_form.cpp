@@ -80,7 +80,7 @@ void frmDIAEdit::LoadFile() {
   if (C("optText").value == 1) {
     if (!ReadDialogueText(g, *file, DialogueText)) return;
   } else {
-    std::optional<std::string> bytes = base::ReadWholeFile(*file);
+    std::optional<std::string> bytes = ReadCharacterDataFile(*file);
     if (!bytes || bytes->size() < DialogueRecordBytes) {
       g.ui.MsgBox("The file " + file->filename().string() + " holds no whole dialogue record.", forms::Exclamation,
                   "Can't");
@@ -96,7 +96,7 @@ void frmDIAEdit::LoadFile() {
 void frmDIAEdit::SaveFile() {
   Game& g = game();
   const std::string name = C("txtFile").text;
-  std::optional<std::filesystem::path> file = CharacterDataFile(g, g.Session.CharDatFolder, name);
+  std::optional<std::filesystem::path> file = CharacterDataFile(g, g.Session.CharDatFolder, name, FileUse::Write);
   if (!file) return;
   const std::string& text = C("txtDIAText").text;
   const bool binary = C("optBinary").value == 1;

@@ -7,6 +7,7 @@
 #include "campaign/dia_edit_form.h"
 #include "forms/ui.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -30,23 +31,34 @@ DialogueBuffer BlankDialogueBuffer() {
 
 DialogueBuffer& SharedDialogueBuffer(Game& g) { return g.windows.Get<frmDIAEdit>(g).DialogueText; }
 
-std::optional<std::filesystem::path> CharacterDataFile(Game& g, std::string_view folder, std::string_view name) {
+std::optional<std::filesystem::path> CharacterDataFile(Game& g, std::string_view folder, std::string_view name,
+                                                       FileUse use) {
   const bool separator = name.find_first_of("\\/:") != std::string_view::npos;
   const bool parent = name == "." || name == "..";
   if (name.empty() || separator || parent) {
     CantMessage(g, "Only the name of a file in the character data folder can be used.");
     return std::nullopt;
   }
-  std::filesystem::path path = g.Resolve(base::JoinGamePath(folder, name));
+  const std::string gameName = base::JoinGamePath(folder, name);
+  std::filesystem::path path = g.Resolve(gameName);
   if (path.empty()) {
     CantMessage(g, "Only the name of a file in the character data folder can be used.");
+    return std::nullopt;
+  }
+  if (use == FileUse::Write && ResolveForWriting(g, gameName).empty()) {
+    CantMessage(g, "The file " + path.filename().string() +
+                       " cannot be written: the character data folder leads out of the game's folder.");
     return std::nullopt;
   }
   return path;
 }
 
+std::optional<std::string> ReadCharacterDataFile(const std::filesystem::path& file) {
+  return base::ReadRegularFile(file, CharacterDataFileMaxBytes, base::FinalLink::Follow);
+}
+
 bool ReadDialogueText(Game& g, const std::filesystem::path& file, DialogueBuffer& buffer) {
-  std::optional<std::string> bytes = base::ReadWholeFile(file);
+  std::optional<std::string> bytes = ReadCharacterDataFile(file);
   if (!bytes) {
     CantMessage(g, "The file " + file.filename().string() + " could not be read.");
     return false;
@@ -68,12 +80,12 @@ std::string DialogueRecord(const DialogueBuffer& buffer) {
 }
 
 bool ConvertDialogueFile(Game& g, std::string_view name) {
-  std::optional<std::filesystem::path> file = CharacterDataFile(g, g.Session.CharDatFolder, name);
+  std::optional<std::filesystem::path> file = CharacterDataFile(g, g.Session.CharDatFolder, name, FileUse::Write);
   if (!file) return false;
   DialogueBuffer& buffer = SharedDialogueBuffer(g);
   if (!ReadDialogueText(g, *file, buffer)) return false;
   // The record goes over the beginning of the file; what lies beyond it stays.
-  std::string bytes = base::ReadWholeFile(*file).value_or(std::string());
+  std::string bytes = ReadCharacterDataFile(*file).value_or(std::string());
   const std::string record = DialogueRecord(buffer);
   if (bytes.size() < record.size()) bytes.resize(record.size());
   bytes.replace(0, record.size(), record);

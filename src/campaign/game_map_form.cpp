@@ -185,8 +185,7 @@ void GameMapForm::StoryStage() {
   }
   if (g.ui.MsgBox("Deck 1 is not Tamsa Format Legal.  Would you like to read about the Tamsa Format?",
                   forms::YesNo | forms::Question, "Confirmation") == forms::AnswerYes) {
-    std::filesystem::path file = g.Resolve("TAMSA.TXT");
-    if (!file.empty()) g.ui.OpenTextViewer(file);
+    forms::OpenDocument(g, "TAMSA.TXT");
   }
 }
 

@@ -214,8 +214,7 @@ void TitleForm::OpenDocument(int16_t document) {
   Game& g = game();
   // The document opens in the read-only viewer beside the title screen; the
   // game goes on at once.
-  std::filesystem::path file = g.Resolve(kDocuments[document - 1]);
-  if (base::FileExists(file)) g.ui.OpenTextViewer(file);
+  forms::OpenDocument(g, kDocuments[document - 1]);
   DocumentBeingRead = document;
   C("Timer1").interval = ArmedTickInterval;
   TicksLeft = 10;

@@ -15,6 +15,7 @@
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::collection {
 
@@ -67,7 +68,7 @@ std::optional<int16_t> AskCardNumber(Game& g) {
 void WriteList(Game& g, const std::string& name, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
-  std::filesystem::path file = g.Resolve(name);
+  std::filesystem::path file = ResolveForWriting(g, name);
   if (file.empty() || !base::WriteFileReplacing(file, bytes)) Cant(g, "The file " + name + " could not be written.");
 }
 

@@ -201,9 +201,12 @@ bool SaveGame(Game& g, int16_t slot) {
   const std::filesystem::path slotTemp = base::TempPathFor(slotFile);
   const std::filesystem::path listTemp = base::TempPathFor(listFile);
   const std::filesystem::path folder = slotFile.parent_path();
+  // The list's temporary file goes first: a list left waiting with no slot
+  // file waiting reads as a save that happened, so the other order would,
+  // after a stop between the two, put the new comment over the old save.
   auto giveUp = [&] {
-    base::RemoveStaleFile(slotTemp);
     base::RemoveStaleFile(listTemp);
+    base::RemoveStaleFile(slotTemp);
     return false;
   };
   // Both new files are written and synced beside the old ones before either
@@ -315,8 +318,10 @@ void CapOwnedCards(Game& g) { CapOwnedCards(g.CardLibrary, g.Campaign); }
 std::string EncodeSaveList(Game& g) {
   // A double quote would end the field early when the list is read back, so
   // it is written as a single quote; a line break would break the list's
-  // one line per slot, so it becomes a blank.
-  auto field = [](std::string text) {
+  // one line per slot, so it becomes a blank. Each field is kept to its
+  // bound, so the list always stays within what the list reader reads.
+  auto field = [](std::string_view whole) {
+    std::string text = BoundedSlotText(whole);
     std::replace(text.begin(), text.end(), '"', '\'');
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');

@@ -38,7 +38,7 @@ std::optional<campaign::SaveSlotEntry> SlotLine(std::string_view line) {
   ++i;
   std::optional<std::string> stamp = quoted();
   if (!stamp || i != line.size()) return std::nullopt;
-  return campaign::SaveSlotEntry{*comment, *stamp};
+  return campaign::SaveSlotEntry{BoundedSlotText(*comment), BoundedSlotText(*stamp)};
 }
 
 // The entry of a slot the list does not describe, from its saved game.
@@ -60,6 +60,17 @@ campaign::SaveSlotEntry RebuiltEntry(Game& g, int16_t slot) {
   return {"Save Game " + std::to_string(slot), SaveStampText(clock)};
 }
 
+// What the screens show for a slot, from its line in the list (if that
+// line is well formed) and its file: a slot without a file to load is empty,
+// and a slot file is never hidden behind a missing or "(None)" line.
+campaign::SaveSlotEntry ShownEntry(Game& g, int16_t slot, const std::optional<campaign::SaveSlotEntry>& listed) {
+  const bool fileThere = base::IsRegularFileWithin(ResolveOwnFile(g, SaveGameFileName(slot)), SaveFileSize);
+  const bool listedEmpty = listed && listed->Comment == EmptySlotComment;
+  if (!fileThere) return listedEmpty ? *listed : campaign::SaveSlotEntry{};
+  if (listed && !listedEmpty) return *listed;
+  return RebuiltEntry(g, slot);
+}
+
 bool IsWaitingFile(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
@@ -68,15 +79,20 @@ bool IsWaitingFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::vector<campaign::SaveSlotEntry> ParseSaveList(std::string_view text) {
-  std::vector<campaign::SaveSlotEntry> entries;
-  // The first line is the header; then one line per slot.
+std::string BoundedSlotText(std::string_view text) {
+  if (text.size() <= SlotTextMaxBytes) return std::string(text);
+  size_t cut = SlotTextMaxBytes;
+  // Back to the first byte of a character cut in two.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut));
+}
+
+ParsedSaveList ParseSaveList(std::string_view text) {
+  ParsedSaveList entries;
+  // The first line is the header; then one line per slot, each read on its
+  // own, so a damaged line costs only its own slot.
   std::vector<std::string> lines = base::SplitLines(text);
-  for (size_t line = 1; line < lines.size() && entries.size() < static_cast<size_t>(SaveSlotCount); ++line) {
-    std::optional<campaign::SaveSlotEntry> entry = SlotLine(lines[line]);
-    if (!entry) break;
-    entries.push_back(*entry);
-  }
+  for (size_t slot = 1; slot <= entries.size() && slot < lines.size(); ++slot) entries[slot - 1] = SlotLine(lines[slot]);
   return entries;
 }
 
@@ -111,13 +127,11 @@ void ReadSaveList(Game& g) {
   std::filesystem::path file = FinishInterruptedSave(g);
   // Never read through a link out of the program folder.
   if (!file.empty() && base::LeavesFolderByLink(g.programFolder, file)) file.clear();
-  std::vector<campaign::SaveSlotEntry> entries;
+  ParsedSaveList entries;
   if (std::optional<std::string> text = base::ReadRegularFile(file, base::TextFileMaxBytes, base::FinalLink::Follow))
     entries = ParseSaveList(*text);
-  for (int16_t slot = 1; slot <= SaveSlotCount; ++slot) {
-    size_t index = static_cast<size_t>(slot);
-    slots[index] = index <= entries.size() ? entries[index - 1] : RebuiltEntry(g, slot);
-  }
+  for (int16_t slot = 1; slot <= SaveSlotCount; ++slot)
+    slots[static_cast<size_t>(slot)] = ShownEntry(g, slot, entries[static_cast<size_t>(slot - 1)]);
 }
 
 std::string SaveStampText(const forms::ClockReading& clock) {
@@ -139,7 +153,8 @@ bool SaveToSlot(Game& g, int16_t& slot) {
   if (slot < 1 || slot > SaveSlotCount) return false;
   campaign::SaveSlotEntry& entry = g.Session.SaveSlotList[static_cast<size_t>(slot)];
   std::string offered = entry.Comment == EmptySlotComment ? "Save Game " + std::to_string(slot) : entry.Comment;
-  std::string comment = g.ui.InputBox("Enter A Comment For The Saved Game", "Save a Game", offered);
+  // A pasted comment of any length is kept to the slot's bound.
+  std::string comment = BoundedSlotText(g.ui.InputBox("Enter A Comment For The Saved Game", "Save a Game", offered));
   if (comment.empty()) return false;
   campaign::SaveSlotEntry before = entry;
   entry.Comment = comment;

@@ -188,9 +188,10 @@ std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
   return *choice;
 }
 
-void HeadlessUi::OpenTextViewer(const std::filesystem::path& file) {
-  viewer_.push_back(file.filename().string());
-  Record("viewer " + file.filename().string());
+void HeadlessUi::OpenTextViewer(const std::string& title, const std::string& text) {
+  viewer_.push_back(title);
+  viewerTexts_.push_back(text);
+  Record("viewer " + title);
 }
 
 void HeadlessUi::PlayMusic(Form& form, const std::string& player, const std::filesystem::path& file) {

@@ -70,7 +70,9 @@ class HeadlessUi : public Ui {
   void Note(const std::string& line) { transcript_.push_back(line); }
   // The transcript's last lines, for failure reports.
   std::string TranscriptTail(size_t lines = 30) const;
+  // The documents the text viewer opened, by name, and the text it showed.
   const std::vector<std::string>& ViewerFiles() const { return viewer_; }
+  const std::vector<std::string>& ViewerTexts() const { return viewerTexts_; }
   const std::vector<std::string>& MusicPlayed() const { return music_; }
   bool ProgramEnded() const { return ended_; }
   // When set, nothing is recorded (long soak runs).
@@ -97,7 +99,7 @@ class HeadlessUi : public Ui {
   void FormHidden(Form& form) override;
   void FormUnloaded(Form& form) override;
   std::string PopupMenu(Form& form, const std::string& menuName) override;
-  void OpenTextViewer(const std::filesystem::path& file) override;
+  void OpenTextViewer(const std::string& title, const std::string& text) override;
   void PlayMusic(Form& form, const std::string& player, const std::filesystem::path& file) override;
   void StopMusic(Form& form, const std::string& player) override;
   bool PictureLoads(const std::filesystem::path& file) override;
@@ -115,6 +117,7 @@ class HeadlessUi : public Ui {
   std::vector<std::string> transcript_;
   std::vector<BoxRecord> boxes_;
   std::vector<std::string> viewer_;
+  std::vector<std::string> viewerTexts_;
   std::vector<std::string> music_;
   ClockReading clock_;
   bool ended_ = false;

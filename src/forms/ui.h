@@ -82,8 +82,10 @@ class Ui {
   // item chosen, or "" when none was.
   virtual std::string PopupMenu(Form& form, const std::string& menuName) = 0;
 
-  // Opens a read-only, modeless viewer on a text file; the caller goes on at once.
-  virtual void OpenTextViewer(const std::filesystem::path& file) = 0;
+  // Opens a read-only, modeless viewer on a document's text (Windows-1252),
+  // titled with its file name; the caller goes on at once. The game reads the
+  // document itself (forms::OpenDocument), so no backend opens the file.
+  virtual void OpenTextViewer(const std::string& title, const std::string& text) = 0;
 
   // Music: a player per form control. Setting a file starts it from the
   // beginning; a missing file is silence.

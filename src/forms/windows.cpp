@@ -1,7 +1,9 @@
 #include "forms/windows.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/files.h"
 #include "game/game.h"
 
 namespace morvask::forms {
@@ -212,6 +214,17 @@ void PlayMusic(Game& game, Form& form, const std::string& player, const std::str
 void StopMusic(Game& game, Form& form, const std::string& player) {
   if (!form.loaded) return;
   game.ui.StopMusic(form, player);
+}
+
+void OpenDocument(Game& game, const std::string& file) {
+  std::filesystem::path path = game.Resolve(file);
+  std::optional<std::string> text = base::ReadRegularFile(path, base::DocumentMaxBytes, base::FinalLink::Follow);
+  const std::string shownName = path.empty() ? file : path.filename().string();
+  if (!text) {
+    game.ui.MsgBox("The file " + shownName + " could not be read.", Exclamation, "Can't");
+    return;
+  }
+  game.ui.OpenTextViewer(shownName, *text);
 }
 
 Control* PaintTarget(Form& form, std::string_view name, int index) {

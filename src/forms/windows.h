@@ -121,6 +121,12 @@ void PopupMenu(Game& game, Form& form, const std::string& menuName);
 void PlayMusic(Game& game, Form& form, const std::string& player, const std::string& file);
 void StopMusic(Game& game, Form& form, const std::string& player);
 
+// Opens a document of the program folder (README.TXT, TAMSA.TXT) in the
+// read-only text viewer. It is read like the game's own files: a regular
+// file of at most DocumentMaxBytes, links followed; anything else (missing,
+// a FIFO or device, a file far too large) gives a "Can't" message instead.
+void OpenDocument(Game& game, const std::string& file);
+
 // A control of a loaded form for painting, or null once the form is unloaded,
 // so that a painter's write after the unload is simply dropped.
 Control* PaintTarget(Form& form, std::string_view name, int index = -1);

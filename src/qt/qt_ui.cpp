@@ -7,7 +7,6 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
@@ -352,16 +351,14 @@ std::string QtUi::PopupMenu(forms::Form& form, const std::string& menuName) {
   return chosen ? chosen->data().toString().toStdString() : std::string();
 }
 
-void QtUi::OpenTextViewer(const std::filesystem::path& file) {
-  if (person_) return person_->OpenTextViewer(file);
-  // A read-only window showing the file; nothing is ever run.
+void QtUi::OpenTextViewer(const std::string& title, const std::string& text) {
+  if (person_) return person_->OpenTextViewer(title, text);
+  // A read-only window showing the document's text; nothing is ever run.
   auto* view = new QPlainTextEdit();
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->setReadOnly(true);
-  view->setWindowTitle(QString::fromStdString(file.filename().string()));
-  QFile f(QString::fromStdString(file.string()));
-  if (f.open(QIODevice::ReadOnly)) view->setPlainText(QString::fromLatin1(f.readAll()));
-  else view->setPlainText(QStringLiteral("This file cannot be opened."));
+  view->setWindowTitle(QString::fromStdString(title));
+  view->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   QFont mono(QStringLiteral("DejaVu Sans Mono"));
   mono.setStyleHint(QFont::Monospace);
   view->setFont(mono);

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "base/files.h"
 #include "forms/headless_ui.h"
 #include "game/game.h"
 #include "script/runner.h"
@@ -117,6 +121,40 @@ TEST_F(ProgramFolderTest, FirstStartCopiesAndANewerInstallRefreshesOnlyShippedFi
   Write(User() / "README.TXT", "edited");
   ASSERT_EQ(Start().error, "");
   EXPECT_EQ(Read(User() / "README.TXT"), "edited");
+}
+
+TEST_F(ProgramFolderTest, ACopyRecordThatCannotBeReadCopiesTheShippedFilesAgainAndNothingElse) {
+  Write(Shipped() / "README.TXT", "readme");
+  Write(Shipped() / "QELVOSK.INI", "shipped settings");
+  ASSERT_EQ(Start().error, "");
+  const std::string record = Read(User() / ".shipped");
+  ASSERT_NE(record.find("README.TXT\t"), std::string::npos);
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      // Its good lines first, then far more than any install's record.
+      {"a record past the size limit",
+       [&](const fs::path& f) {
+         Write(f, record);
+         fs::resize_file(f, base::TextFileMaxBytes + 1);
+       }},
+      {"a FIFO", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+      {"a link to the record's copy", [&](const fs::path& f) {
+         Write(Data() / "record-copy", record);
+         fs::create_symlink(Data() / "record-copy", f);
+       }},
+  };
+  for (const Case& c : cases) {
+    Write(User() / "README.TXT", "edited");
+    Write(User() / "QELVOSK.INI", "my settings");
+    fs::remove(User() / ".shipped");
+    c.make(User() / ".shipped");
+    ASSERT_EQ(Start().error, "") << c.what;
+    EXPECT_EQ(Read(User() / "README.TXT"), "readme") << c.what;
+    EXPECT_EQ(Read(User() / "QELVOSK.INI"), "my settings") << c.what;
+    EXPECT_EQ(Read(User() / ".shipped"), record) << c.what;
+  }
 }
 
 TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/files.h"
+#include "campaign/deck_make_form.h"
 #include "campaign/dia_edit_form.h"
 #include "collection/debug_form.h"
 #include "forms/windows.h"
@@ -32,6 +37,13 @@ std::string Joined(const std::vector<std::string>& lines, bool padded) {
   return text;
 }
 
+// An opponent deck file of cards 1 to 40.
+std::string DeckText() {
+  std::string text = "// A deck\r\n//\r\n";
+  for (int card = 1; card <= 40; ++card) text += std::to_string(card) + "\r\n";
+  return text;
+}
+
 class AuthoringTools : public ::testing::Test {
  protected:
   void SetUp() override { t.WriteFile("CHAR_DAT/.keep", ""); }
@@ -43,10 +55,15 @@ class AuthoringTools : public ::testing::Test {
     forms::TypeText(g, editor, "txtFile", -1, name);
     forms::SetValue(g, editor, text ? "optText" : "optBinary", -1, 1);
   }
+  void DeckMaker(const std::string& name) {
+    forms::Show(g, maker);
+    forms::TypeText(g, maker, "txtDeckFileName", -1, name);
+  }
   std::string LastBox() { return t.ui().Boxes().empty() ? "" : t.ui().Boxes().back().text; }
   testing::TestGame t;
   Game& g = t.game();
   frmDIAEdit& editor = g.windows.Get<frmDIAEdit>(g);
+  frmDeckMake& maker = g.windows.Get<frmDeckMake>(g);
 };
 
 TEST_F(AuthoringTools, TextLoadAndSavePadEveryLineToEighty) {
@@ -144,6 +161,96 @@ TEST_F(AuthoringTools, BadFilesAndNamesChangeNothing) {
   forms::Click(g, g.windows.Get<collection::DebugForm>(g), "cmdDIAConvert");
   EXPECT_EQ(LastBox(), "Only the name of a file in the character data folder can be used.");
   EXPECT_EQ(base::ReadWholeFile(t.folder() / "SAVE0001.DAT").value_or(""), "career");
+}
+
+// Files the player names that are no regular file, or far larger than any
+// deck or dialogue, are refused at once, like a damaged file.
+TEST_F(AuthoringTools, FilesThatAreNoFileOrFarTooLargeAreRefusedAtOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      // Sparse: nothing is really written.
+      {"a 60 MiB file",
+       [](const fs::path& f) {
+         { std::ofstream(f, std::ios::binary) << DeckText(); }
+         fs::resize_file(f, 60u << 20);
+       }},
+      {"a deck one byte past the limit",
+       [](const fs::path& f) {
+         { std::ofstream(f, std::ios::binary) << DeckText(); }
+         fs::resize_file(f, CharacterDataFileMaxBytes + 1);
+       }},
+      {"a FIFO", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = t.folder() / "CHAR_DAT" / "BIG.DAT";
+    fs::remove(file);
+    c.make(file);
+    DeckMaker("BIG.DAT");
+    forms::Click(g, maker, "cmdLoad");
+    EXPECT_EQ(LastBox(), "The file BIG.DAT could not be read.") << c.what << ", deck maker";
+    EXPECT_EQ(maker.MakerDeckCount, 0) << c.what;
+    for (bool text : {true, false}) {
+      Editor("BIG.DAT", text);
+      forms::TypeText(g, editor, "txtDIAText", -1, "kept");
+      forms::Click(g, editor, "cmdLoad");
+      EXPECT_EQ(LastBox(), text ? "The file BIG.DAT could not be read." : "The file BIG.DAT holds no whole dialogue record.")
+          << c.what << (text ? ", text" : ", binary");
+      EXPECT_EQ(editor.C("txtDIAText").text, "kept") << c.what;
+    }
+    forms::Show(g, g.windows.Get<collection::DebugForm>(g));
+    t.ui().QueueInput("BIG.DAT");
+    forms::Click(g, g.windows.Get<collection::DebugForm>(g), "cmdDIAConvert");
+    EXPECT_EQ(LastBox(), "The file BIG.DAT could not be read.") << c.what << ", converter";
+  }
+}
+
+// The character data folder may be a link a player made: its files are read
+// through it, but nothing is written through a link that leaves the game's
+// folder.
+TEST_F(AuthoringTools, NothingIsWrittenThroughACharacterFolderLinkedOutOfTheGame) {
+  namespace fs = std::filesystem;
+  const fs::path outside = t.folder().string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "OLD.DC1", std::ios::binary) << DeckText();
+  const std::string dialogue = Joined(DialogueLines(), false) + "\r\n";
+  std::ofstream(outside / "X.DIA", std::ios::binary) << dialogue;
+  fs::remove_all(t.folder() / "CHAR_DAT");
+  fs::create_directory_symlink(outside, t.folder() / "CHAR_DAT");
+  const std::string refused = " cannot be written: the character data folder leads out of the game's folder.";
+
+  DeckMaker("OLD.DC1");
+  forms::Click(g, maker, "cmdLoad");
+  EXPECT_EQ(maker.MakerDeckCount, 40);
+  for (const char* name : {"OLD.DC1", "NEW.DC1"}) {
+    forms::TypeText(g, maker, "txtDeckFileName", -1, name);
+    forms::Click(g, maker, "cmdSave");
+    EXPECT_EQ(LastBox(), std::string("The file ") + name + refused);
+  }
+
+  Editor("X.DIA", true);
+  forms::Click(g, editor, "cmdLoad");
+  EXPECT_EQ(editor.C("txtDIAText").text, Joined(DialogueLines(), true));
+  for (bool text : {true, false}) {
+    for (const char* name : {"X.DIA", "NEW.DIA"}) {
+      Editor(name, text);
+      forms::Click(g, editor, "cmdSave");
+      EXPECT_EQ(LastBox(), std::string("The file ") + name + refused) << name << (text ? " as text" : " as binary");
+    }
+  }
+  forms::Show(g, g.windows.Get<collection::DebugForm>(g));
+  t.ui().QueueInput("X.DIA");
+  forms::Click(g, g.windows.Get<collection::DebugForm>(g), "cmdDIAConvert");
+  EXPECT_EQ(LastBox(), "The file X.DIA" + refused);
+
+  EXPECT_EQ(base::ReadWholeFile(outside / "OLD.DC1"), DeckText());
+  EXPECT_EQ(base::ReadWholeFile(outside / "X.DIA"), dialogue);
+  EXPECT_FALSE(fs::exists(outside / "NEW.DC1"));
+  EXPECT_FALSE(fs::exists(outside / "NEW.DIA"));
+  fs::remove_all(outside);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // ticks of the reading timer and the record they write, the hidden menu and
 // key, and the test duel of debug mode.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "base/files.h"
 #include "campaign/about_form.h"
@@ -198,14 +203,61 @@ TEST(ReadingGate, AShortOrMissingRecordMeansNothingWasRead) {
   }
 }
 
-TEST(ReadingGate, AMissingDocumentOpensNoViewerButTheCountStillRuns) {
-  Title title;
-  base::DeleteFile(title.t.folder() / "HISTORY.TXT");
-  ASSERT_TRUE(title.Click("NewGameButton"));
-  ASSERT_TRUE(title.Click("cmdHistory"));
-  EXPECT_TRUE(title.t.ui().ViewerFiles().empty());
-  ASSERT_TRUE(title.Tick(10));
-  EXPECT_EQ(title.Record(), (campaign::ReadingRecord{0, kRevision, 0}));
+TEST(ReadingGate, ADocumentIsShownWholeOrRefusedAtOnceAndTheCountStillRuns) {
+  namespace fs = std::filesystem;
+  // How HISTORY.TXT is made in each case.
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool shown;
+  } cases[] = {
+      {"a document", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "History\r\n\x93quoted\x94\r\n"; },
+       true},
+      {"a document at the size limit", [](const fs::path& f) { fs::resize_file(f, base::DocumentMaxBytes); }, true},
+      {"a missing document", [](const fs::path& f) { fs::remove(f); }, false},
+      {"a FIFO",
+       [](const fs::path& f) {
+         fs::remove(f);
+         ::mkfifo(f.c_str(), 0600);
+       },
+       false},
+      {"a link to an endless device",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_symlink("/dev/zero", f);
+       },
+       false},
+      {"a folder",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       },
+       false},
+      // Sparse: nothing is really written.
+      {"a file past the size limit", [](const fs::path& f) { fs::resize_file(f, base::DocumentMaxBytes + 1); }, false},
+      {"a 2 GiB file", [](const fs::path& f) { fs::resize_file(f, uintmax_t{2} << 30); }, false},
+  };
+  for (const Case& c : cases) {
+    Title title;
+    const fs::path file = title.t.folder() / "HISTORY.TXT";
+    c.make(file);
+    ASSERT_TRUE(title.Click("NewGameButton"));
+    const size_t boxes = title.BoxCount();
+    ASSERT_TRUE(title.Click("cmdHistory"));
+    if (c.shown) {
+      EXPECT_EQ(title.BoxCount(), boxes) << c.what;
+      EXPECT_EQ(title.t.ui().ViewerFiles(), std::vector<std::string>{"HISTORY.TXT"}) << c.what;
+      ASSERT_EQ(title.t.ui().ViewerTexts().size(), 1u) << c.what;
+      EXPECT_EQ(title.t.ui().ViewerTexts()[0], base::ReadWholeFile(file)) << c.what;
+    } else {
+      EXPECT_TRUE(title.t.ui().ViewerFiles().empty()) << c.what;
+      ASSERT_EQ(title.BoxCount(), boxes + 1) << c.what;
+      EXPECT_EQ(title.LastBox().title, "Can't") << c.what;
+      EXPECT_EQ(title.LastBox().text, "The file HISTORY.TXT could not be read.") << c.what;
+    }
+    ASSERT_TRUE(title.Tick(10)) << c.what;
+    EXPECT_EQ(title.Record(), (campaign::ReadingRecord{0, kRevision, 0})) << c.what;
+  }
 }
 
 TEST(TitleScreen, ContinueIsRefusedUntilAllThreeDocumentsAreRead) {

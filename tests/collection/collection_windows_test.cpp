@@ -36,6 +36,7 @@ TEST(SaveScreen, ASaveThatCannotBeWrittenChangesNothingAndSaysSo) {
   g.Campaign.DuelistLevel = 1;
   const std::string list = "// Save File Header Listing\r\n\"Kept\",\"01-02-2003, 04:05:06\"\r\n";
   t.WriteFile("SAVELIST.DAT", list);
+  t.WriteFile("SAVE0001.DAT", "the slot's saved game");
   // A folder where the saved game should go: the file cannot be replaced.
   std::filesystem::create_directories(t.folder() / "SAVE0004.DAT");
 

@@ -162,9 +162,64 @@ TEST(SaveUnderFaults, EveryStepOfASaveStoppedOrFailedLeavesAListThatDescribesThe
       // now says what the screen showed.
       EXPECT_FALSE(fs::exists(t.folder() / "SAVE0001.DAT.tmp")) << row;
       EXPECT_FALSE(fs::exists(t.folder() / "SAVELIST.DAT.tmp")) << row;
-      std::vector<campaign::SaveSlotEntry> onDisk = ParseSaveList(Read(t.folder() / "SAVELIST.DAT"));
-      ASSERT_EQ(onDisk.size(), 6u) << row;
-      EXPECT_EQ(onDisk[0].Comment, name) << row;
+      ParsedSaveList onDisk = ParseSaveList(Read(t.folder() / "SAVELIST.DAT"));
+      for (const auto& entry : onDisk) ASSERT_TRUE(entry.has_value()) << row;
+      EXPECT_EQ(onDisk[0]->Comment, name) << row;
+    }
+  }
+}
+
+TEST(SaveUnderFaults, ASaveThatGivesUpAndStopsWhileRemovingItsFilesLeavesTheOldPair) {
+  // The steps of one save, as the file layer reports them.
+  size_t stepCount = 0;
+  {
+    TestGame t;
+    SaveOldCareers(t.game());
+    base::ScopedFileFaults count([&](base::FileStep, const fs::path&) {
+      ++stepCount;
+      return base::FaultAction::Proceed;
+    });
+    t.game().Campaign = Career("New", 999);
+    t.game().Session.SaveSlotList[1] = {"New", "05-05-2005, 12:00:00"};
+    ASSERT_TRUE(SaveGame(t.game(), 1));
+  }
+  const std::vector<std::string> before = {"Old, 01-01-2004, 10:00:00", "", "Third, 01-02-2004, 11:00:00", "", "", ""};
+  // A step fails, and the save gives up; the program then stops after each
+  // removal of a waiting file in turn.
+  for (size_t failAt = 0; failAt < stepCount; ++failAt) {
+    for (int stopAtRemoval = 0;; ++stopAtRemoval) {
+      TestGame t;
+      Game& g = t.game();
+      SaveOldCareers(g);
+      g.Campaign = Career("New", 999);
+      g.Session.SaveSlotList[1] = {"New", "05-05-2005, 12:00:00"};
+      size_t seen = 0;
+      int removals = 0;
+      bool failed = false;
+      bool stopped = false;
+      std::string removed;
+      {
+        base::ScopedFileFaults faults([&](base::FileStep step, const fs::path& file) {
+          if (step == base::FileStep::RemoveStale && failed) {
+            removed += file.filename().string() + " ";
+            if (removals++ == stopAtRemoval) return base::FaultAction::Stop;
+            return base::FaultAction::Proceed;
+          }
+          if (seen++ != failAt) return base::FaultAction::Proceed;
+          failed = true;
+          return base::FaultAction::Fail;
+        });
+        try {
+          SaveGame(g, 1);
+        } catch (const base::FileFaultStop&) {
+          stopped = true;
+        }
+      }
+      if (!stopped) break;  // no removal left to stop at
+      const std::string row = "fail at step " + std::to_string(failAt + 1) + ", stop after removing " + removed;
+      // The save did not happen, and the next start shows the old pair.
+      EXPECT_EQ(NameInSlot(t.folder(), 1), "Old") << row;
+      EXPECT_EQ(LoadScreenAfterRestart(t.folder()), before) << row;
     }
   }
 }
@@ -178,12 +233,12 @@ TEST(SaveUnderFaults, ASaveKeepsTheOtherSlotsOfTheListOnDisk) {
   g.Campaign = Career("Second", 200);
   g.Session.SaveSlotList[2] = {"Second", "02-02-2004, 12:00:00"};
   ASSERT_TRUE(SaveGame(g, 2));
-  std::vector<campaign::SaveSlotEntry> list = ParseSaveList(Read(t.folder() / "SAVELIST.DAT"));
-  ASSERT_EQ(list.size(), 6u);
+  ParsedSaveList list = ParseSaveList(Read(t.folder() / "SAVELIST.DAT"));
   EXPECT_EQ(list[0], (campaign::SaveSlotEntry{"Old", "01-01-2004, 10:00:00"}));
   EXPECT_EQ(list[1], (campaign::SaveSlotEntry{"Second", "02-02-2004, 12:00:00"}));
   EXPECT_EQ(list[2], (campaign::SaveSlotEntry{"Third", "01-02-2004, 11:00:00"}));
-  EXPECT_EQ(list[3].Comment, "(None)");
+  ASSERT_TRUE(list[3].has_value());
+  EXPECT_EQ(list[3]->Comment, "(None)");
 
   // A save whose entry in memory was never given a comment is still listed.
   g.Session.SaveSlotList[5] = {};
@@ -207,6 +262,19 @@ TEST(SaveUnderFaults, AMissingOrDamagedListIsRebuiltFromTheSlotFilesThatLoad) {
        header + "\"Kept\",\"x\"\r\n\"Broken\r\ncomment\",\"y\"\r\n\"(None)\",\"\"\r\n\"(None)\",\"\"\r\n",
        {"Kept", "(None)", "Save Game 3", "(None)", "(None)", "(None)"}},
       {"a list of noise", header + "garbage\r\n,,,\r\n", {"Save Game 1", "(None)", "Save Game 3", "(None)", "(None)", "(None)"}},
+      // Each line stands for its own slot alone.
+      {"a damaged line before good ones",
+       header + "\"Broken,\"x\"\r\n\"(None)\",\"\"\r\n\"Listed third\",\"y\"\r\n",
+       {"Save Game 1", "(None)", "Listed third", "(None)", "(None)", "(None)"}},
+      {"a slot file behind a \"(None)\" line",
+       header + "\"(None)\",\"\"\r\n\"(None)\",\"\"\r\n\"(None)\",\"\"\r\n",
+       {"Save Game 1", "(None)", "Save Game 3", "(None)", "(None)", "(None)"}},
+      // Slot 2 has no file and slot 6's is a folder: nothing to load. Slot
+      // 4's file is there, damaged: it keeps its line, and its load says so.
+      {"lines for slots without a file",
+       header + "\"Old\",\"a\"\r\n\"Ghost\",\"b\"\r\n\"Third\",\"c\"\r\n\"Damaged\",\"d\"\r\n\"Gone\",\"e\"\r\n"
+                "\"Folder\",\"f\"\r\n",
+       {"Old", "(None)", "Third", "Damaged", "(None)", "(None)"}},
   };
   for (const Case& c : cases) {
     TestGame t;
@@ -224,6 +292,75 @@ TEST(SaveUnderFaults, AMissingOrDamagedListIsRebuiltFromTheSlotFilesThatLoad) {
         EXPECT_EQ(entry.Stamp.size(), std::string("01-01-2004, 10:00:00").size()) << c.what << ", slot " << slot;
     }
   }
+}
+
+TEST(SaveUnderFaults, ASlotWhoseFileIsMissingCannotBeChosenOnTheLoadScreen) {
+  TestGame t;
+  SaveOldCareers(t.game());
+  fs::remove(t.folder() / "SAVE0003.DAT");
+  forms::Form* load = FormByName(t.game(), "LoadForm");
+  ASSERT_NE(load, nullptr);
+  forms::Show(t.game(), *load);
+  const forms::Control& button = load->C("LoadPanel", 2);
+  EXPECT_EQ(button.caption, "(None), ");
+  EXPECT_FALSE(button.enabled);
+  EXPECT_NO_THROW(forms::Click(t.game(), *load, "LoadPanel", 2));
+  EXPECT_FALSE(t.ui().ProgramEnded());
+  EXPECT_TRUE(t.ui().Boxes().empty());
+  EXPECT_TRUE(load->loaded && load->visible);
+  EXPECT_TRUE(load->C("LoadPanel", 0).enabled);
+}
+
+TEST(SaveUnderFaults, CommentsOfAnyLengthAreKeptToTheirBoundSoTheListReadsBackWhole) {
+  struct Case {
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"short", "short"},
+      {std::string(SlotTextMaxBytes, 'a'), std::string(SlotTextMaxBytes, 'a')},
+      {std::string(SlotTextMaxBytes + 1, 'a'), std::string(SlotTextMaxBytes, 'a')},
+      // Never half a character: "\xE2\x82\xAC" is one euro sign.
+      {"a" + std::string(100, 'b') + [] {
+         std::string euros;
+         for (int i = 0; i < 100; ++i) euros += "\xE2\x82\xAC";
+         return euros;
+       }(),
+       "a" + std::string(100, 'b') + [] {
+         std::string euros;
+         for (int i = 0; i < 51; ++i) euros += "\xE2\x82\xAC";
+         return euros;
+       }()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoundedSlotText(c.text), c.kept) << c.text.size();
+
+  // Three pasted comments of 32,767 three-byte characters each, typed into
+  // the save screen, and one longer still set in memory.
+  TestGame t;
+  Game& g = t.game();
+  g.Campaign = Career("Long", 1);
+  std::string pasted;
+  for (int i = 0; i < 32767; ++i) pasted += "\xE2\x82\xAC";
+  for (int index = 0; index < 3; ++index) {
+    forms::Form* save = FormByName(g, "SaveForm");
+    ASSERT_NE(save, nullptr);
+    forms::Show(g, *save);
+    t.ui().QueueInput(pasted);
+    ASSERT_TRUE(forms::Click(g, *save, "SavePanel", index));
+  }
+  g.Session.SaveSlotList[4] = {std::string(300000, 'x'), std::string(300000, 'y')};
+  ASSERT_TRUE(SaveGame(g, 4));
+
+  const std::string list = Read(t.folder() / "SAVELIST.DAT");
+  EXPECT_LT(list.size(), 8u * 1024);
+  ReadSaveList(g);
+  const std::string kept = BoundedSlotText(pasted);
+  EXPECT_EQ(kept.size(), SlotTextMaxBytes);
+  for (size_t slot = 1; slot <= 3; ++slot) EXPECT_EQ(g.Session.SaveSlotList[slot].Comment, kept) << slot;
+  EXPECT_EQ(g.Session.SaveSlotList[4], (campaign::SaveSlotEntry{std::string(SlotTextMaxBytes, 'x'),
+                                                               std::string(SlotTextMaxBytes, 'y')}));
+  // What was read is written back unchanged by the next save.
+  ASSERT_TRUE(SaveGame(g, 5));
+  EXPECT_EQ(base::SplitLines(Read(t.folder() / "SAVELIST.DAT"))[1], base::SplitLines(list)[1]);
 }
 
 TEST(SaveUnderFaults, ACommentIsStoredOnOneLine) {

@@ -38,11 +38,21 @@ class FuzzGame {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
   Game& game() { return *game_; }
+
+  // For targets that drive windows: nothing of the run is recorded (the
+  // transcript would grow with every input), and the runaway-question guard
+  // starts again with each input.
+  void Quiet() {
+    ui_.quiet = true;
+    ui_.ResetWatchdog();
+  }
   const std::filesystem::path& folder() const { return folder_; }
 
   // Writes the input as a file of the program folder, replacing the last one.
   void Put(const std::string& name, std::string_view bytes) {
     {
+      std::error_code ec;
+      std::filesystem::create_directories((folder_ / name).parent_path(), ec);
       std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }

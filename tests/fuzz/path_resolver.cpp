@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzGame& f = fuzz::Shared();
   static const bool made = (MakeFolder(f.folder()), true);
   (void)made;
+  // Each input starts from a fresh cache: the game keeps every name it
+  // resolved, which over millions of distinct names would grow without end.
+  f.game().ForgetFolderListings();
   std::string name(fuzz::Bytes(data, size));
   std::optional<std::filesystem::path> resolved = base::ResolveInFolder(f.folder(), name);
   if (resolved) {
