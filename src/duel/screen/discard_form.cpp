@@ -27,8 +27,9 @@ bool MayDiscard(const Game& g, int16_t card) {
 std::vector<int16_t> DiscardForm::AcceptedEntries() {
   const Game& g = game();
   std::vector<int16_t> entries;
-  for (int16_t i = 1; i <= HandCount(g); ++i)
-    if (HandCard(g, i) != 0 && MayDiscard(g, HandCard(g, i))) entries.push_back(i);
+  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
+    if (const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, i); card != 0 && MayDiscard(g, card))
+      entries.push_back(i);
   return entries;
 }
 
