@@ -3,7 +3,6 @@
 
 #include "core/announcements.h"
 #include "core/returns.h"
-#include "core/zones.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/reactions/reaction_window.h"
@@ -28,9 +27,10 @@ void AttackTimeTrigger(Game& g, int16_t side, int16_t card, int16_t attackerSlot
   if (!IsInZone(attackerSlot) || core::Mon(g, other, attackerSlot).CardNumber <= 0) return;
   core::ShowCard(g, card);
   core::Say(g, Whose(side) + NameOf(g, card) + "'s effect is activated!", "Triggered Effect");
+  // The return empties the slot and takes the equipment before the card
+  // reaches the hand; a monster that comes back from the hand into this slot
+  // at once (effect 873) keeps it.
   core::ReturnMonsterToHand(g, other, attackerSlot);
-  core::ClearMonsterSlot(g, other, attackerSlot);
-  core::DestroyEquipment(g, other, attackerSlot);
   core::ShowCard(g, 0);
 }
 
