@@ -56,10 +56,10 @@ void SetPicture(Game& g, forms::Control& control, const std::string& file) {
   control.picture = path;
 }
 
-void PaintMonsterSlot(Game& g, int16_t side, int16_t slot) {
+void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
   const bool own = side == core::PlayerSide;
-  forms::Control* pic = BattleControl(g, own ? "YourMonPic" : "OppMonPic", slot - 1);
-  forms::Control* stat = BattleControl(g, own ? "YourMonStatPanel" : "OppMonStatPanel", slot - 1);
+  forms::Control* pic = board.monsterPicture[side][slot];
+  forms::Control* stat = board.monsterStats[side][slot];
   if (pic == nullptr || stat == nullptr) return;
   const core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
   if (m.CardNumber < 1) {
@@ -86,9 +86,9 @@ void PaintMonsterSlot(Game& g, int16_t side, int16_t slot) {
   else stat->caption = "D " + std::to_string(m.Defense);
 }
 
-void PaintMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
+void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
   const bool own = side == core::PlayerSide;
-  forms::Control* pic = BattleControl(g, own ? "YourMTPic" : "OppMTPic", slot - 1);
+  forms::Control* pic = board.magicTrapPicture[side][slot];
   if (pic == nullptr) return;
   const core::MagicTrapSlot& t = g.Duel.MagicTrapSlots[side][slot];
   if (t.CardNumber < 1) {
@@ -123,19 +123,25 @@ void PaintMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
 
 void DrawMonsterZones(Game& g) {
   if (core::DuelOver(g)) return;
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMonsterSlot(g, core::PlayerSide, slot);
-    PaintMonsterSlot(g, core::OpponentSide, slot);
+    PaintMonsterSlot(g, *board, core::PlayerSide, slot);
+    PaintMonsterSlot(g, *board, core::OpponentSide, slot);
   }
 }
 
 void DrawMagicTrapZones(Game& g) {
   if (core::DuelOver(g)) return;
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMagicTrapSlot(g, core::PlayerSide, slot);
-    PaintMagicTrapSlot(g, core::OpponentSide, slot);
+    PaintMagicTrapSlot(g, *board, core::PlayerSide, slot);
+    PaintMagicTrapSlot(g, *board, core::OpponentSide, slot);
   }
-  forms::Control* field = BattleControl(g, "FieldCardPic");
+  forms::Control* field = board->fieldCard;
   if (field == nullptr) return;
   const core::FieldCard& f = g.Duel.FieldCardSlot;
   if (f.CardNumber < 1) {
