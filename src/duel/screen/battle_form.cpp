@@ -268,6 +268,8 @@ void BattleForm::Design() {
   menu("mnuOppMT", "", "OppMT");
   menu("mnuOppMTDisplay", "mnuOppMT", "Display");
   TakeBoard(*this, board_);
+  shown_ = Shown{};
+  board_.shown = &shown_;
 }
 
 void BattleForm::TakeBoard(forms::Form& form, Board& board) {

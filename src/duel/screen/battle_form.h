@@ -4,7 +4,9 @@
 // the duel's state lives on the Game.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -20,6 +22,32 @@ class BattleForm : public forms::Form {
   void OnUnload() override;
   void OnClick(forms::Control& control) override;
   void OnMouseDown(forms::Control& control, int button, int shift) override;
+
+  // What a monster slot was last painted from and what its two controls
+  // showed afterwards: while all of it is unchanged the slot is not painted
+  // again. A picture that did not load is tried again once the program's
+  // files may have changed.
+  struct MonsterSlotShown {
+    bool set = false;
+    int16_t card = 0;
+    int16_t faceDown = 0;
+    int16_t position = 0;
+    int16_t attack = 0;
+    int16_t defense = 0;
+    int16_t turnsInPlay = 0;
+    int16_t magicCounterLimit = 0;
+    int16_t magicCounters = 0;
+    std::string name;     // the card's name
+    std::string file;     // the picture file chosen for the slot
+    std::string folder;   // the card picture folder it was taken from
+    std::pair<uint64_t, uint64_t> fileAnswers;  // Game::FileAnswersAge() then
+    std::string picture;  // the picture, tooltip and caption then shown
+    std::string toolTip;
+    std::string caption;
+  };
+  struct Shown {
+    MonsterSlotShown monster[3][6];
+  };
 
   // The controls the board refresh paints, taken each time the window is
   // designed (every load designs it afresh), so a refresh never looks them up
@@ -37,6 +65,10 @@ class BattleForm : public forms::Form {
     forms::Control* playButton = nullptr;
     forms::Control* placeButton = nullptr;
     forms::Control* debugCount = nullptr;
+
+    // What the monster slots were last painted from; null for a stand-in
+    // window, whose slots are always painted.
+    Shown* shown = nullptr;
   };
   Board& board() { return board_; }
   // A window's board controls by name, null for those it lacks.
@@ -44,6 +76,8 @@ class BattleForm : public forms::Form {
 
  private:
   Board board_;
+  Shown shown_;
+
 
   void BrowseHand(int step);
   void HandPictureDown(int button);
