@@ -41,6 +41,7 @@ bool Game::PictureLoads(const std::string& path) const {
 }
 
 void Game::ForgetFolderListings() const {
+  ++listingsForgotten_;
   folderIndex_.Forget();
   resolvedNames_.clear();
   pictureLoads_.clear();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "base/folder_index.h"
 #include "base/random.h"
@@ -93,12 +94,18 @@ struct Game {
   // set-up's checks, which look for files put in place behind the game).
   void ForgetFolderListings() const;
 
+  // Moves whenever the answers of Resolve and PictureLoads may change: on the
+  // game's own file writes (of any game of the process) and on
+  // ForgetFolderListings. A painter that keeps what it showed compares it.
+  std::pair<uint64_t, uint64_t> FileAnswersAge() const { return {base::FolderChangeCount(), listingsForgotten_}; }
+
  private:
   // Drops the remembered answers when the folders changed since.
   void KeepAnswersCurrent() const;
   mutable base::FolderIndex folderIndex_;
   mutable std::unordered_map<std::string, std::filesystem::path> resolvedNames_;
   mutable std::unordered_map<std::string, bool> pictureLoads_;
+  mutable uint64_t listingsForgotten_ = 0;
 
  public:
 

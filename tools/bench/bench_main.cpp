@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "campaign/title_form.h"
 #include "cards/card_library.h"
@@ -104,10 +105,68 @@ void Row(Game& g, int n, const char* name, int16_t kind, int16_t level, int16_t 
   c.Rarity = 1;
 }
 
+// Puts a card into a monster slot with its record's values.
+void PlaceMonster(Game& g, int16_t side, int16_t slot, int16_t card, int16_t position) {
+  core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
+  m = core::MonsterSlot{};
+  const cards::CardRecord& c = g.CardLibrary[card];
+  m.CardNumber = card;
+  m.Kind = c.Kind;
+  m.SubKind = c.SubKind;
+  m.Level = c.Level;
+  m.Owner = 1;
+  m.Position = position;
+  m.BaseAttack = m.Attack = c.Attack;
+  m.BaseDefense = m.Defense = c.Defense;
+  m.EffectCode = c.EffectCode;
+  m.TurnsInPlay = 2;
+}
+
+// The board of a duel well under way, laid over the first turn's: both
+// monster rows full, two set cards a side, and the opponent holding six of
+// the card table's effect cards (the first effect monsters, magic and trap
+// cards of the table).
+void FillMidDuelBoard(Game& g) {
+  core::DuelState& d = g.Duel;
+  const int16_t ownRow[] = {801, 802, 803, 804, 801};
+  const int16_t oppRow[] = {802, 803, 804, 801, 802};
+  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+    PlaceMonster(g, core::PlayerSide, slot, ownRow[slot - 1], slot % 2);
+    PlaceMonster(g, core::OpponentSide, slot, oppRow[slot - 1], (slot + 1) % 2);
+  }
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    for (int16_t slot = 1; slot <= 2; ++slot) {
+      core::MagicTrapSlot& t = d.MagicTrapSlots[side][slot];
+      t = core::MagicTrapSlot{};
+      t.CardNumber = slot == 1 ? 805 : 806;
+      t.FaceDown = 1;
+      t.Owner = 1;
+      t.TurnsInPlay = 2;
+    }
+  }
+  std::vector<int16_t> hand;
+  int monsters = 0, magic = 0, traps = 0;
+  for (int n = 1; n <= cards::CardCount && hand.size() < 6; ++n) {
+    const cards::CardRecord& c = g.CardLibrary[n];
+    if (c.EffectCode == 0 || c.Name.empty()) continue;
+    if (c.Kind == cards::KindMonster && c.SubKind == 1 && monsters < 3) ++monsters;
+    else if (c.Kind == cards::KindMagic && magic < 2) ++magic;
+    else if (c.Kind == cards::KindTrap && traps < 1) ++traps;
+    else continue;
+    hand.push_back(static_cast<int16_t>(n));
+  }
+  d.HandCount[core::OpponentSide] = static_cast<int16_t>(hand.size());
+  for (size_t i = 0; i < hand.size(); ++i) d.Hand[core::OpponentSide][i + 1] = hand[i];
+  d.LifePoints[core::PlayerSide] = 5200;
+  d.LifePoints[core::OpponentSide] = 4700;
+}
+
 // One opponent turn: the player's Done in the end phase hands the turn over
 // and the opponent's whole turn runs inside that click, every question
-// answered at once. Decks of plain monsters and two set cards.
+// answered at once. Decks of plain monsters and two set cards; with
+// mid_duel:1 the turn starts from FillMidDuelBoard's board.
 void BM_OpponentTurn(benchmark::State& state) {
+  const bool midDuel = state.range(0) != 0;
   int64_t turns = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -133,6 +192,7 @@ void BM_OpponentTurn(benchmark::State& state) {
     forms::Show(g, battle, false);
     // Up to the player's end phase of the first turn.
     while (g.Duel.PlayerPhase != 6 && !core::DuelOver(g)) forms::Click(g, battle, "DoneButton");
+    if (midDuel) FillMidDuelBoard(g);
     state.ResumeTiming();
     forms::Click(g, battle, "DoneButton");
     ++turns;
@@ -142,7 +202,7 @@ void BM_OpponentTurn(benchmark::State& state) {
   }
   state.counters["turns"] = static_cast<double>(turns);
 }
-BENCHMARK(BM_OpponentTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpponentTurn)->ArgName("mid_duel")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Whole duels of the duel runner, alternating debug and random decks.
 void BM_WholeDuel(benchmark::State& state) {

@@ -74,6 +74,14 @@ forms::Control* BattleControl(Game& g, std::string_view name, int index) {
   return core::DuelControl(g, std::string(name), index);
 }
 
+BattleForm::Board* LoadedBoard(Game& g, BattleForm::Board& scratch) {
+  forms::Form* f = g.windows.Find("BattleForm");
+  if (f == nullptr || !f->loaded) return nullptr;
+  if (auto* battle = dynamic_cast<BattleForm*>(f)) return &battle->board();
+  BattleForm::TakeBoard(*f, scratch);
+  return &scratch;
+}
+
 void BattleForm::Design() {
   caption = "Tavrin! Morvask";
   // 11850 x 8310 with the bottom row (Done, Duel Statistics, the debug
@@ -259,6 +267,31 @@ void BattleForm::Design() {
   menu("mnuPlayerMTDisplay", "mnuPlayerMT", "Display");
   menu("mnuOppMT", "", "OppMT");
   menu("mnuOppMTDisplay", "mnuOppMT", "Display");
+  TakeBoard(*this, board_);
+  shown_ = Shown{};
+  board_.shown = &shown_;
+}
+
+void BattleForm::TakeBoard(forms::Form& form, Board& board) {
+  board = Board{};
+  auto find = [&](std::string_view name, int index = -1) { return form.Find(name, index); };
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    const bool own = side == core::PlayerSide;
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      board.monsterPicture[side][slot] = find(own ? "YourMonPic" : "OppMonPic", slot - 1);
+      board.monsterStats[side][slot] = find(own ? "YourMonStatPanel" : "OppMonStatPanel", slot - 1);
+      board.magicTrapPicture[side][slot] = find(own ? "YourMTPic" : "OppMTPic", slot - 1);
+    }
+    board.deck[side] = find(own ? "picYourDeck" : "picOppDeck");
+    board.cemetery[side] = find(own ? "picYourCemetery" : "picOppCemetery");
+    board.lifePoints[side] = find(own ? "YourLPPanel" : "OppLPPanel");
+  }
+  board.fieldCard = find("FieldCardPic");
+  board.handText = find("Text1");
+  board.dialogueBox = find("DialogueBox");
+  board.playButton = find("PlayButton");
+  board.placeButton = find("PlayButton2");
+  board.debugCount = find("lblDebugCount");
 }
 
 void BattleForm::OnLoad() {

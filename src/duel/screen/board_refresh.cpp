@@ -70,9 +70,11 @@ void PaintCemeteryTops(Game& g) {
     int16_t count = d.CemeteryCount[side];
     tops[side] = (count >= 0 && count <= core::CemeteryCapacity) ? d.Cemetery[side][count] : 0;
   }
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
     if (tops[side] == CemeteryTopShown(g, side)) continue;
-    forms::Control* pile = BattleControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery");
+    forms::Control* pile = board != nullptr ? board->cemetery[side] : nullptr;
     if (pile == nullptr) continue;
     const std::string& file = core::CardOf(g, tops[side]).SmallPictureFile;
     if (file.empty()) pile->picture.clear();
@@ -80,21 +82,24 @@ void PaintCemeteryTops(Game& g) {
   }
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) CemeteryTopShown(g, side) = tops[side];
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
-    if (d.CemeteryCount[side] != 0) continue;
-    if (forms::Control* pile = BattleControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery"))
-      pile->picture.clear();
+    if (d.CemeteryCount[side] != 0 || board == nullptr) continue;
+    if (forms::Control* pile = board->cemetery[side]) pile->picture.clear();
   }
 }
 
 void WritePileTooltips(Game& g) {
   const core::DuelState& d = g.Duel;
-  auto tip = [&](const char* control, const std::string& text) {
-    if (forms::Control* c = BattleControl(g, control)) c->toolTip = text;
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
+  auto tip = [&](forms::Control* c, const std::string& text) {
+    if (c != nullptr) c->toolTip = text;
   };
-  tip("picYourDeck", "Cards In Your Deck: " + std::to_string(d.DeckCount[core::PlayerSide]));
-  tip("picYourCemetery", "Cards In Your Cemetery: " + std::to_string(d.CemeteryCount[core::PlayerSide]));
-  tip("picOppDeck", "Cards In Opponent's Deck: " + std::to_string(d.DeckCount[core::OpponentSide]));
-  tip("picOppCemetery", "Cards In Opponent's Cemetery: " + std::to_string(d.CemeteryCount[core::OpponentSide]));
+  tip(board->deck[core::PlayerSide], "Cards In Your Deck: " + std::to_string(d.DeckCount[core::PlayerSide]));
+  tip(board->cemetery[core::PlayerSide], "Cards In Your Cemetery: " + std::to_string(d.CemeteryCount[core::PlayerSide]));
+  tip(board->deck[core::OpponentSide], "Cards In Opponent's Deck: " + std::to_string(d.DeckCount[core::OpponentSide]));
+  tip(board->cemetery[core::OpponentSide],
+      "Cards In Opponent's Cemetery: " + std::to_string(d.CemeteryCount[core::OpponentSide]));
 }
 
 }  // namespace
@@ -123,7 +128,9 @@ void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
   RefreshGuard(g) = 0;
 
   if (g.Session.DebugMode > 0) {
-    if (forms::Control* label = BattleControl(g, "lblDebugCount")) {
+    BattleForm::Board scratch;
+    BattleForm::Board* board = LoadedBoard(g, scratch);
+    if (forms::Control* label = board != nullptr ? board->debugCount : nullptr) {
       label->caption = "Mon " + std::to_string(core::CountMonsters(g, core::PlayerSide)) + " / " +
                        std::to_string(core::CountMonsters(g, core::OpponentSide));
       label->caption += "\r\nM/T " + std::to_string(core::CountMagicTraps(g, core::PlayerSide)) + " / " +
@@ -143,8 +150,10 @@ void RefreshField(Game& g, int monsters, int magicTraps) {
 }
 
 void ShowLifePoints(Game& g) {
-  auto paint = [&](const char* control, int16_t lifePoints) {
-    forms::Control* panel = BattleControl(g, control);
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
+  auto paint = [&](forms::Control* panel, int16_t lifePoints) {
     if (panel == nullptr) return;
     uint32_t colour = forms::colors::Black;
     if (lifePoints <= 6000) colour = forms::colors::Blue;
@@ -153,12 +162,14 @@ void ShowLifePoints(Game& g) {
     panel->foreColor = colour;
     panel->caption = std::to_string(lifePoints);
   };
-  paint("YourLPPanel", g.Duel.LifePoints[core::PlayerSide]);
-  paint("OppLPPanel", g.Duel.LifePoints[core::OpponentSide]);
+  paint(board->lifePoints[core::PlayerSide], g.Duel.LifePoints[core::PlayerSide]);
+  paint(board->lifePoints[core::OpponentSide], g.Duel.LifePoints[core::OpponentSide]);
 }
 
 void ShowHandText(Game& g) {
-  forms::Control* text = BattleControl(g, "Text1");
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  forms::Control* text = board != nullptr ? board->handText : nullptr;
   if (text == nullptr) return;
   const core::DuelState& d = g.Duel;
   std::string names;
@@ -171,8 +182,11 @@ void ShowHandText(Game& g) {
 }
 
 void UpdatePlayButtons(Game& g) {
-  forms::Control* play = BattleControl(g, "PlayButton");
-  forms::Control* place = BattleControl(g, "PlayButton2");
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
+  forms::Control* play = board->playButton;
+  forms::Control* place = board->placeButton;
   if (play == nullptr || place == nullptr) return;
   const core::DuelState& d = g.Duel;
   int16_t index = g.Targeting.SelectedHandIndex;
@@ -210,7 +224,9 @@ void UpdatePlayButtons(Game& g) {
 }
 
 void ShowDebugHandList(Game& g) {
-  forms::Control* box = BattleControl(g, "DialogueBox");
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  forms::Control* box = board != nullptr ? board->dialogueBox : nullptr;
   if (box == nullptr) return;
   box->text.clear();
   if (g.Session.DebugMode <= 0) return;

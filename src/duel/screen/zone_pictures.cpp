@@ -56,22 +56,37 @@ void SetPicture(Game& g, forms::Control& control, const std::string& file) {
   control.picture = path;
 }
 
-void PaintMonsterSlot(Game& g, int16_t side, int16_t slot) {
+// The picture file of a monster slot's card.
+std::string MonsterSlotPicture(const core::MonsterSlot& m, const cards::CardRecord& card) {
+  if (m.FaceDown == 1) return "BACK_S.JPG";
+  if (!card.PictureFile.empty()) return card.SmallPictureFile;
+  return MonsterSlotPlaceholder(card);
+}
+
+void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
   const bool own = side == core::PlayerSide;
-  forms::Control* pic = BattleControl(g, own ? "YourMonPic" : "OppMonPic", slot - 1);
-  forms::Control* stat = BattleControl(g, own ? "YourMonStatPanel" : "OppMonStatPanel", slot - 1);
+  forms::Control* pic = board.monsterPicture[side][slot];
+  forms::Control* stat = board.monsterStats[side][slot];
   if (pic == nullptr || stat == nullptr) return;
   const core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
+  BattleForm::MonsterSlotShown unkept;
+  BattleForm::MonsterSlotShown& shown = board.shown != nullptr ? board.shown->monster[side][slot] : unkept;
   if (m.CardNumber < 1) {
+    shown.set = false;
     stat->caption.clear();
     pic->toolTip.clear();
     pic->picture.clear();
     return;
   }
   const cards::CardRecord& card = core::CardOf(g, m.CardNumber);
-  if (m.FaceDown == 1) SetPicture(g, *pic, "BACK_S.JPG");
-  else if (!card.PictureFile.empty()) SetPicture(g, *pic, card.SmallPictureFile);
-  else SetPicture(g, *pic, MonsterSlotPlaceholder(card));
+  std::string file = MonsterSlotPicture(m, card);
+  if (shown.set && shown.card == m.CardNumber && shown.faceDown == m.FaceDown && shown.position == m.Position &&
+      shown.attack == m.Attack && shown.defense == m.Defense && shown.turnsInPlay == m.TurnsInPlay &&
+      shown.magicCounterLimit == m.MagicCounterLimit && shown.magicCounters == m.MagicCounters &&
+      shown.name == card.Name && shown.file == file && shown.folder == g.Session.CardPicFolder &&
+      shown.fileAnswers == g.FileAnswersAge() && pic->picture == shown.picture && pic->toolTip == shown.toolTip && stat->caption == shown.caption)
+    return;
+  SetPicture(g, *pic, file);
 
   if (!own && m.FaceDown != 0) {
     pic->toolTip.clear();
@@ -84,11 +99,28 @@ void PaintMonsterSlot(Game& g, int16_t side, int16_t slot) {
   if (m.Position == 0) stat->caption = "A " + std::to_string(m.Attack);
   else if (!own && m.FaceDown == 1) stat->caption = "D ????";
   else stat->caption = "D " + std::to_string(m.Defense);
+
+  shown.set = true;
+  shown.card = m.CardNumber;
+  shown.faceDown = m.FaceDown;
+  shown.position = m.Position;
+  shown.attack = m.Attack;
+  shown.defense = m.Defense;
+  shown.turnsInPlay = m.TurnsInPlay;
+  shown.magicCounterLimit = m.MagicCounterLimit;
+  shown.magicCounters = m.MagicCounters;
+  shown.name = card.Name;
+  shown.file = file;
+  shown.folder = g.Session.CardPicFolder;
+  shown.fileAnswers = g.FileAnswersAge();
+  shown.picture = pic->picture;
+  shown.toolTip = pic->toolTip;
+  shown.caption = stat->caption;
 }
 
-void PaintMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
+void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
   const bool own = side == core::PlayerSide;
-  forms::Control* pic = BattleControl(g, own ? "YourMTPic" : "OppMTPic", slot - 1);
+  forms::Control* pic = board.magicTrapPicture[side][slot];
   if (pic == nullptr) return;
   const core::MagicTrapSlot& t = g.Duel.MagicTrapSlots[side][slot];
   if (t.CardNumber < 1) {
@@ -123,19 +155,25 @@ void PaintMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
 
 void DrawMonsterZones(Game& g) {
   if (core::DuelOver(g)) return;
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMonsterSlot(g, core::PlayerSide, slot);
-    PaintMonsterSlot(g, core::OpponentSide, slot);
+    PaintMonsterSlot(g, *board, core::PlayerSide, slot);
+    PaintMonsterSlot(g, *board, core::OpponentSide, slot);
   }
 }
 
 void DrawMagicTrapZones(Game& g) {
   if (core::DuelOver(g)) return;
+  BattleForm::Board scratch;
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMagicTrapSlot(g, core::PlayerSide, slot);
-    PaintMagicTrapSlot(g, core::OpponentSide, slot);
+    PaintMagicTrapSlot(g, *board, core::PlayerSide, slot);
+    PaintMagicTrapSlot(g, *board, core::OpponentSide, slot);
   }
-  forms::Control* field = BattleControl(g, "FieldCardPic");
+  forms::Control* field = board->fieldCard;
   if (field == nullptr) return;
   const core::FieldCard& f = g.Duel.FieldCardSlot;
   if (f.CardNumber < 1) {

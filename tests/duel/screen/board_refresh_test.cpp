@@ -75,6 +75,69 @@ TEST_F(BoardRefreshTest, MonsterTooltipNamesMagicCountersOnlyWithALimit) {
   EXPECT_EQ(B("YourMonPic", 1).toolTip, "Rune Scholar, Turns in play: 1");
 }
 
+TEST_F(BoardRefreshTest, AMonsterSlotIsPaintedAgainWhateverOfItsPictureOrTextsChanged) {
+  LoadBattle();
+  Card(120, "Gale Lynx", cards::KindMonster, 0).Attack = 1400;
+  g().CardLibrary[120].Defense = 1000;
+  core::MonsterSlot& m = Monster(P, 1, 120);
+  duel::DrawMonsterZones(g());
+  ASSERT_EQ(B("YourMonStatPanel", 0).caption, "A 1400");
+  ASSERT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 1");
+
+  m.Attack = 1900;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonStatPanel", 0).caption, "A 1900");
+  m.Position = 1;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 1000");
+  m.Defense = 700;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 700");
+  m.TurnsInPlay = 2;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2");
+  m.MagicCounterLimit = 3;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 0");
+  m.MagicCounters = 1;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 1");
+  m.FaceDown = 1;
+  duel::DrawMonsterZones(g());
+  EXPECT_TRUE(Shows(B("YourMonPic", 0), "BACK_S.JPG"));
+  m.FaceDown = 0;
+  duel::DrawMonsterZones(g());
+  EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_NOR_S.JPG"));
+
+  // The card's record renamed, or another card in the slot.
+  g().CardLibrary[120].Name = "Gale Lynx II";
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx II, Turns in play: 2, Current Magic Counters: 1");
+  Card(121, "Gale Lynx", cards::KindMonster, 1);
+  m.CardNumber = 121;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 1");
+  EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
+
+  // Controls written behind the painter's back are painted over.
+  B("YourMonPic", 0).toolTip = "stale";
+  B("YourMonPic", 0).picture.clear();
+  B("YourMonStatPanel", 0).caption = "stale";
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 1");
+  EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
+  EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 700");
+
+  // A window loaded again has fresh controls, and they are painted.
+  forms::Unload(g(), battle());
+  LoadBattle();
+  Monster(P, 1, 121, 1).TurnsInPlay = 2;
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2");
+  EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
+  EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 0");
+}
+
 TEST_F(BoardRefreshTest, PlaceholdersTellTheKind) {
   LoadBattle();
   struct Case {
