@@ -20,17 +20,10 @@ bool OpponentAttachCard(Game& g, int16_t card, int16_t target) {
   const bool playerMonster = target >= 7 && target <= 11;
   if (!ownMonster && !playerMonster) target = 0;
 
-  const cards::CardRecord& c = core::CardOf(g, card);
   core::MagicTrapSlot& t = core::MagicTrap(g, core::OpponentSide, slot);
-  t.CardNumber = card;
+  core::FillMagicTrapFromCard(g, t, card);
   t.FaceDown = 0;
   t.AttachedTo = target;
-  t.EffectCode = c.EffectCode;
-  t.EffectParam1 = c.EffectParam1;
-  t.EffectParam2 = c.EffectParam2;
-  t.EffectParam3 = c.EffectParam3;
-  t.EffectParam4 = c.EffectParam4;
-  t.EffectTextParam = c.EffectTextParam;
   // An equipment that raises attack or defence keeps one of its two options.
   if (t.EffectCode == 148) {
     if (g.Targeting.EffectChoiceValue == 1)
