@@ -194,7 +194,9 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
     case 178:
     case 427:
     case 439:
-      if (!mayUse || !set || !use(3, true)) break;
+      // Offered after a stopped attack too, but not once the attacker has left
+      // the field: the card would hang on an empty slot.
+      if (!mayUse || !set || !p.AttackerPresent() || !use(3, true)) break;
       t.FaceDown = 0;
       t.AttachedTo = static_cast<int16_t>(p.attackerSlot + 6);
       AttackContinues(g) = 0;
@@ -466,7 +468,7 @@ bool OpponentAnswer(AttackAnswerPass& p, int16_t slot) {
     case 178:
     case 427:
     case 439:
-      if (!mayUse || !set) return false;
+      if (!mayUse || !set || !p.AttackerPresent()) return false;
       if (OpponentUses(g, slot, Flip::BothRows, named, "Trap Card", 3, true)) {
         core::MagicTrapSlot& stays = core::MagicTrap(g, Opponent, slot);
         stays.FaceDown = 0;
