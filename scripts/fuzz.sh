@@ -43,7 +43,7 @@ for program in build/fuzz/fuzz/fuzz_*; do
       echo
     done
   else
-    grep -E "stat::number_of_executed_units|stat::new_units_added" "$log" | sed "s/^/  /" || true
+    grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" "$log" | sed "s/^/  /" || true
   fi
 done
 exit "$failed"
