@@ -26,6 +26,17 @@ bool PlayerOwned(const fs::path& relative) {
   return name.size() > 8 && name.rfind("SAVE", 0) == 0 && name.substr(name.size() - 4) == ".DAT";
 }
 
+// A signal that reaches the process during the copy (a timer, a child that
+// ends) makes the system calls under copy_file give up with EINTR: that is
+// no failure of the file, so the copy is tried again.
+void CopyOver(const fs::path& from, const fs::path& to, std::error_code& ec) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    ec.clear();
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec != std::errc::interrupted) return;
+  }
+}
+
 // What a shipped file looked like: its size and time of change.
 std::string Signature(const fs::directory_entry& entry, std::error_code& ec) {
   auto size = entry.file_size(ec);
@@ -100,7 +111,7 @@ std::string LayOutUserFolder(const fs::path& shipped, const fs::path& user) {
       // interrupted copy never leaves half a file.
       fs::path temp = target;
       temp += ".new";
-      fs::copy_file(entry.path(), temp, fs::copy_options::overwrite_existing, ec);
+      CopyOver(entry.path(), temp, ec);
       if (!ec) fs::rename(temp, target, ec);
       if (ec) {
         fs::remove(temp, ec);

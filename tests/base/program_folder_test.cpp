@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -121,6 +123,29 @@ TEST_F(ProgramFolderTest, FirstStartCopiesAndANewerInstallRefreshesOnlyShippedFi
   Write(User() / "README.TXT", "edited");
   ASSERT_EQ(Start().error, "");
   EXPECT_EQ(Read(User() / "README.TXT"), "edited");
+}
+
+// A timer's signal many times a millisecond, with no restart of the calls it
+// breaks into (as a fuzzer's or profiler's timer does): the lay-out still
+// copies every file.
+TEST_F(ProgramFolderTest, SignalsDuringTheCopiesDoNotFailTheLayOut) {
+  for (int i = 0; i < 200; ++i) Write(Shipped() / "CARD_PIC" / ("P" + std::to_string(i) + ".JPG"), "picture");
+  struct sigaction quiet {};
+  quiet.sa_handler = [](int) {};
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGALRM, &quiet, &before), 0);
+  itimerval often{{0, 20}, {0, 20}}, off{};
+  ::setitimer(ITIMER_REAL, &often, nullptr);
+  std::string error;
+  for (int round = 0; round < 3 && error.empty(); ++round) {
+    std::error_code ec;
+    fs::remove_all(User(), ec);
+    error = Start().error;
+  }
+  ::setitimer(ITIMER_REAL, &off, nullptr);
+  ::sigaction(SIGALRM, &before, nullptr);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(Read(User() / "CARD_PIC" / "P199.JPG"), "picture");
 }
 
 TEST_F(ProgramFolderTest, ACopyRecordThatCannotBeReadCopiesTheShippedFilesAgainAndNothingElse) {
