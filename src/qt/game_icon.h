@@ -1,17 +1,24 @@
 #pragma once
-// The game's icon, drawn with the painter so the program needs no picture
-// file for it. The same shapes are in desktop/morvask.svg, the scalable icon
-// that the desktop install ships.
+// The game's window icon, from the pictures the build draws at the sizes a
+// window manager asks for (tools/card_art.cmake) and compiles into the
+// program as resources; the desktop install ships the same files. The
+// scalable icon of the install is desktop/morvask.svg.
 
 #include <QIcon>
-#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
 
 namespace morvask::qt {
 
-// The icon as a square picture of `size` pixels.
-QImage GameIcon(int size);
+// The sizes the icon is shipped at, 16 to 256 pixels.
+QList<QSize> GameIconSizes();
 
-// The icon at the sizes a window manager asks for, 16 to 256 pixels.
+// The resource file of the icon at one of those sizes.
+QString GameIconFile(int size);
+
+// The icon at those sizes. Its files are read when a window first shows the
+// icon, not before: a platform that never shows it (offscreen) reads none.
 QIcon GameIconSet();
 
 }  // namespace morvask::qt

@@ -34,7 +34,7 @@
 
 #include "card_art.h"
 #include "cards/card_library.h"
-#include "qt/game_icon.h"
+#include "game_icon_drawing.h"
 
 using namespace morvask;
 
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == "--icon") {
     int size = std::atoi(args[1].c_str());
     if (size < 16 || size > 1024) return 2;
-    QImage icon = qt::GameIcon(size);
+    QImage icon = card_art::DrawGameIcon(size);
     QDir().mkpath(QFileInfo(QString::fromStdString(args[2])).absolutePath());
     if (!icon.save(QString::fromStdString(args[2]), "PNG")) return 1;
     return 0;
