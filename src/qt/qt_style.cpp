@@ -95,7 +95,7 @@ const QPixmap* CachedPixmap(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   QImage image = reader.read();
-  QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
   auto [pos, _] = cache.emplace(path, pix);
   return pos->second.isNull() ? nullptr : &pos->second;
 }
