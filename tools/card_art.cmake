@@ -17,20 +17,24 @@ if(MORVASK_QT)
   target_compile_options(card_pictures PRIVATE -O2 -fno-sanitize=all)
   target_link_options(card_pictures PRIVATE -fno-sanitize=all)
 
-  # The icon files, in the desktop's folder layout (NxN/apps/morvask.png).
-  # The program compiles them in (MORVASK_ICON_FILES, see src/qt/game_icon.h),
-  # so the sizes here are the ones its window icon offers.
+  # The icon files in the desktop's folder layout (NxN/apps/morvask.png),
+  # which the install ships, and beside each its bare pixels
+  # (morvask.argb), which the program compiles in for its window icon
+  # (src/qt/game_icon.h): the sizes here are the ones that icon offers.
   set(MORVASK_ICON_DIR "${CMAKE_BINARY_DIR}/desktop/icons")
   set(MORVASK_ICON_SIZES 16 24 32 48 64 128 256)
   set(MORVASK_ICON_FILES "")
+  set(MORVASK_ICON_PIXEL_FILES "")
   set(_icon_commands "")
   foreach(size ${MORVASK_ICON_SIZES})
-    set(_icon "${MORVASK_ICON_DIR}/${size}x${size}/apps/morvask.png")
-    list(APPEND MORVASK_ICON_FILES "${_icon}")
-    list(APPEND _icon_commands COMMAND card_pictures --icon ${size} "${_icon}")
+    set(_icon "${MORVASK_ICON_DIR}/${size}x${size}/apps/morvask")
+    list(APPEND MORVASK_ICON_FILES "${_icon}.png")
+    list(APPEND MORVASK_ICON_PIXEL_FILES "${_icon}.argb")
+    list(APPEND _icon_commands COMMAND card_pictures --icon ${size} "${_icon}.png"
+                               COMMAND card_pictures --icon ${size} "${_icon}.argb")
   endforeach()
   add_custom_command(
-    OUTPUT ${MORVASK_ICON_FILES}
+    OUTPUT ${MORVASK_ICON_FILES} ${MORVASK_ICON_PIXEL_FILES}
     ${_icon_commands}
     DEPENDS card_pictures
     COMMENT "Drawing the game's icon"
@@ -43,6 +47,7 @@ if(MORVASK_QT)
     DEPENDS card_pictures
     COMMENT "Drawing the card pictures"
     VERBATIM)
-  add_custom_target(morvask_card_pictures ALL DEPENDS "${_card_pictures_stamp}" ${MORVASK_ICON_FILES})
+  add_custom_target(morvask_card_pictures ALL DEPENDS "${_card_pictures_stamp}" ${MORVASK_ICON_FILES}
+                                                     ${MORVASK_ICON_PIXEL_FILES})
   add_dependencies(morvask-script morvask_card_pictures)
 endif()

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QResource>
 
 namespace morvask::qt {
 
@@ -12,9 +13,9 @@ namespace {
 // The sizes the build draws (MORVASK_ICON_SIZES of tools/card_art.cmake).
 constexpr int kIconSizes[] = {MORVASK_ICON_SIZES};
 
-// An icon that offers the shipped sizes at once and reads their files on
+// An icon that offers the shipped sizes at once and makes their pictures on
 // the first pixmap or painting asked of it. Everything it draws comes from
-// an ordinary file icon, made then.
+// an ordinary icon of those pictures, made then.
 class ShippedIconEngine : public QIconEngine {
  public:
   QIconEngine* clone() const override { return new ShippedIconEngine(*this); }
@@ -22,25 +23,25 @@ class ShippedIconEngine : public QIconEngine {
   bool isNull() override { return false; }
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     if (mode == QIcon::Normal && state == QIcon::Off) return GameIconSizes();
-    return Files().availableSizes(mode, state);
+    return Pictures().availableSizes(mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Files().actualSize(size, mode, state);
+    return Pictures().actualSize(size, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Files().pixmap(size, mode, state);
+    return Pictures().pixmap(size, mode, state);
   }
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Files().paint(painter, rect, Qt::AlignCenter, mode, state);
+    Pictures().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
 
  private:
-  QIcon& Files() {
-    if (files_.isNull())
-      for (int size : kIconSizes) files_.addFile(GameIconFile(size), QSize(size, size));
-    return files_;
+  QIcon& Pictures() {
+    if (pictures_.isNull())
+      for (int size : kIconSizes) pictures_.addPixmap(QPixmap::fromImage(GameIconImage(size)));
+    return pictures_;
   }
-  QIcon files_;
+  QIcon pictures_;
 };
 
 }  // namespace
@@ -51,7 +52,15 @@ QList<QSize> GameIconSizes() {
   return sizes;
 }
 
-QString GameIconFile(int size) { return QStringLiteral(":/icons/%1x%1/apps/morvask.png").arg(size); }
+QString GameIconFile(int size) { return QStringLiteral(":/icons/%1x%1/apps/morvask.argb").arg(size); }
+
+QImage GameIconImage(int size) {
+  const QResource file(GameIconFile(size));
+  const qint64 bytes = qint64(size) * size * 4;
+  if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression || file.size() != bytes) return {};
+  // The resource's bytes are never written: the picture only reads them.
+  return QImage(file.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+}
 
 QIcon GameIconSet() { return QIcon(new ShippedIconEngine); }
 
