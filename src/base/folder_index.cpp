@@ -19,28 +19,44 @@ void NoteFolderChanged() { changes.fetch_add(1, std::memory_order_acq_rel); }
 bool FolderIndex::Current() {
   uint64_t now = FolderChangeCount();
   if (now == seenChanges_) return true;
-  listings_.clear();
+  folders_.clear();
   seenChanges_ = now;
   return false;
 }
 
 void FolderIndex::Forget() {
-  listings_.clear();
+  folders_.clear();
   seenChanges_ = FolderChangeCount();
 }
 
-const FolderIndex::Listing& FolderIndex::ListingOf(const std::filesystem::path& folder) {
-  auto [it, added] = listings_.try_emplace(folder.string());
-  if (!added) return it->second;
-  Listing& listing = it->second;
+void FolderIndex::List(const std::filesystem::path& folder, Folder& known) {
+  known.listed = true;
+  ++listingsRead_;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return listing;
+  if (!std::filesystem::is_directory(folder, ec)) return;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     std::string name = entry.path().filename().string();
-    listing.firstByLowerName.try_emplace(ToLower(name), name);
-    listing.exactNames.emplace(name, true);
+    known.firstByLowerName.try_emplace(ToLower(name), name);
+    known.exactNames.emplace(name, true);
   }
-  return listing;
+}
+
+const std::string& FolderIndex::EntryFor(const std::filesystem::path& folder, const std::string& part) {
+  Folder& known = folders_[folder.string()];
+  if (known.exactNames.count(part) != 0) return part;
+  if (!known.listed) {
+    // An entry of that exact spelling, whatever it is (a link leading
+    // nowhere too), is what the listing would find first.
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / part, ec))) {
+      known.exactNames.emplace(part, true);
+      return part;
+    }
+    List(folder, known);
+    if (known.exactNames.count(part) != 0) return part;
+  }
+  auto match = known.firstByLowerName.find(ToLower(part));
+  return match == known.firstByLowerName.end() ? part : match->second;
 }
 
 std::optional<std::filesystem::path> FolderIndex::Resolve(const std::filesystem::path& root, std::string_view name) {
@@ -48,15 +64,7 @@ std::optional<std::filesystem::path> FolderIndex::Resolve(const std::filesystem:
   std::optional<std::vector<std::string>> parts = SplitGamePath(name);
   if (!parts) return std::nullopt;
   std::filesystem::path current = root;
-  for (const std::string& part : *parts) {
-    const Listing& listing = ListingOf(current);
-    if (listing.exactNames.count(part) != 0) {
-      current /= part;
-      continue;
-    }
-    auto match = listing.firstByLowerName.find(ToLower(part));
-    current /= match == listing.firstByLowerName.end() ? part : match->second;
-  }
+  for (const std::string& part : *parts) current /= EntryFor(current, part);
   return current;
 }
 

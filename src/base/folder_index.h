@@ -1,7 +1,10 @@
 #pragma once
 // Resolves game file names inside the program folder the way ResolveInFolder
-// does (base/paths.h), but reads each folder's listing once and keeps it, so
-// that a name looked up again, found or not, costs no file-system call.
+// does (base/paths.h), but keeps what it learnt, so that a name looked up
+// again, found or not, costs no file-system call. A name spelt exactly as it
+// lies on disk is taken after one look at that name; a folder's listing is
+// read (once) only for a name that is not, so the title's "TITLELOGO.JPG"
+// does not list the 2,000 card pictures beside it.
 //
 // A folder of the program changes only through the game's own writes, which
 // go through base/files.h and count as changes (FolderChangeCount), and
@@ -38,15 +41,25 @@ class FolderIndex {
   // Drops every listing, so the next lookups read the folders again.
   void Forget();
 
+  // How many folder listings this index has read since it was made.
+  uint64_t ListingsRead() const { return listingsRead_; }
+
  private:
-  struct Listing {
+  struct Folder {
+    bool listed = false;  // the listing below was read
     std::unordered_map<std::string, std::string> firstByLowerName;  // in listing order
+    // Entries known to exist: all of them once listed, before that the
+    // names found by a look at the name itself.
     std::unordered_map<std::string, bool> exactNames;
   };
-  const Listing& ListingOf(const std::filesystem::path& folder);
+  // The entry of `folder` that `part` names: the exact spelling when there
+  // is such an entry, else the first entry equal ignoring case, else `part`.
+  const std::string& EntryFor(const std::filesystem::path& folder, const std::string& part);
+  void List(const std::filesystem::path& folder, Folder& known);
 
-  std::unordered_map<std::string, Listing> listings_;
+  std::unordered_map<std::string, Folder> folders_;
   uint64_t seenChanges_ = 0;
+  uint64_t listingsRead_ = 0;
 };
 
 }  // namespace morvask::base

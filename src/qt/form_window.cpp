@@ -594,8 +594,16 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (form_.picture.empty()) return;
   if (const QPixmap* pix = CachedPixmap(form_.picture)) {
+    // Copied one rectangle of the region at a time: the region to paint has
+    // the window's opaque controls cut out of it, and under a clip of that
+    // shape Qt blends the picture line by line on its thread pool (seven
+    // threads started for the title's first paint); under a rectangle it
+    // copies the lines.
     QPainter p(this);
-    p.drawPixmap(0, 0, *pix);
+    for (const QRect& rect : event->region()) {
+      p.setClipRect(rect);
+      p.drawPixmap(0, 0, *pix);
+    }
   }
 }
 

@@ -1,66 +1,67 @@
 #include "qt/game_icon.h"
 
-#include <QLinearGradient>
+#include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QPolygonF>
-
-#include <cmath>
+#include <QRect>
+#include <QResource>
 
 namespace morvask::qt {
 
 namespace {
 
-// One card of the fan: a rounded card turned about its centre.
-void Card(QPainter& p, QRectF rect, double degrees, QPointF about, QColor fill, QColor edge) {
-  p.save();
-  p.translate(about);
-  p.rotate(degrees);
-  p.translate(-about);
-  p.setPen(QPen(edge, 6));
-  p.setBrush(fill);
-  p.drawRoundedRect(rect, 12, 12);
-  p.restore();
-}
+// The sizes the build draws (MORVASK_ICON_SIZES of tools/card_art.cmake).
+constexpr int kIconSizes[] = {MORVASK_ICON_SIZES};
+
+// An icon that offers the shipped sizes at once and makes their pictures on
+// the first pixmap or painting asked of it. Everything it draws comes from
+// an ordinary icon of those pictures, made then.
+class ShippedIconEngine : public QIconEngine {
+ public:
+  QIconEngine* clone() const override { return new ShippedIconEngine(*this); }
+  QString key() const override { return QStringLiteral("morvask-shipped"); }
+  bool isNull() override { return false; }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (mode == QIcon::Normal && state == QIcon::Off) return GameIconSizes();
+    return Pictures().availableSizes(mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Pictures().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Pictures().pixmap(size, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Pictures().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+
+ private:
+  QIcon& Pictures() {
+    if (pictures_.isNull())
+      for (int size : kIconSizes) pictures_.addPixmap(QPixmap::fromImage(GameIconImage(size)));
+    return pictures_;
+  }
+  QIcon pictures_;
+};
 
 }  // namespace
 
-QImage GameIcon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 256.0, size / 256.0);
-  // A night-blue tile with a gold edge, a fan of two cards (magic green and
-  // monster orange) and a gold star in front.
-  QLinearGradient tile(0, 8, 0, 248);
-  tile.setColorAt(0, QColor(0x1c, 0x2a, 0x5c));
-  tile.setColorAt(1, QColor(0x0c, 0x12, 0x30));
-  p.setPen(QPen(QColor(0xd8, 0xb0, 0x48), 8));
-  p.setBrush(tile);
-  p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
-  Card(p, QRectF(64, 52, 100, 144), -14, QPointF(114, 124), QColor(0x11, 0x60, 0x4a), QColor(0x6c, 0xc8, 0xa6));
-  Card(p, QRectF(96, 56, 100, 144), 12, QPointF(146, 128), QColor(0x9a, 0x48, 0x10), QColor(0xf0, 0x9a, 0x4a));
-  QPolygonF star;
-  for (int i = 0; i < 16; ++i) {
-    double r = (i % 2 == 0) ? 58 : 24;
-    double a = -M_PI / 2 + i * M_PI / 8;
-    star << QPointF(128 + r * std::cos(a), 136 + r * std::sin(a));
-  }
-  p.setPen(QPen(QColor(0x70, 0x48, 0x1a), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(QColor(0xf0, 0xc8, 0x60));
-  p.drawPolygon(star);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xff, 0xf4, 0xc0));
-  p.drawEllipse(QPointF(128, 136), 10, 10);
-  return image;
+QList<QSize> GameIconSizes() {
+  QList<QSize> sizes;
+  for (int size : kIconSizes) sizes.append(QSize(size, size));
+  return sizes;
 }
 
-QIcon GameIconSet() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(GameIcon(size)));
-  return icon;
+QString GameIconFile(int size) { return QStringLiteral(":/icons/%1x%1/apps/morvask.argb").arg(size); }
+
+QImage GameIconImage(int size) {
+  const QResource file(GameIconFile(size));
+  const qint64 bytes = qint64(size) * size * 4;
+  if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression || file.size() != bytes) return {};
+  // The resource's bytes are never written: the picture only reads them.
+  return QImage(file.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
 }
+
+QIcon GameIconSet() { return QIcon(new ShippedIconEngine); }
 
 }  // namespace morvask::qt

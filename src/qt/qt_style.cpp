@@ -1,6 +1,7 @@
 #include "qt/qt_style.h"
 
 #include <QFontDatabase>
+#include <QFile>
 #include <QImageReader>
 #include <QPalette>
 #include <QWidget>
@@ -85,17 +86,47 @@ std::string StripMnemonic(const std::string& caption) {
   return out;
 }
 
+namespace {
+
+// The decoder a picture file's first bytes name, for the kinds the game
+// ships (JPEG and PNG): Qt then loads that one image plugin only, instead of
+// loading every image plugin it has (and the SVG library with one of them)
+// until one takes the file. Any other content is left to Qt's own search.
+QByteArray KindByContent(QFile& file) {
+  const QByteArray head = file.peek(8);
+  if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  return {};
+}
+
+// Calls `use` with a reader of the picture file at `path`, unless it is no
+// regular file of a few MiB (never a pipe, a device or an endless file put
+// in a picture's place) or cannot be opened.
+template <typename Use>
+bool WithPictureReader(const std::string& path, Use use) {
+  if (!base::IsRegularFileWithin(path, base::PictureMaxBytes)) return false;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray kind = KindByContent(file);
+  QImageReader reader(&file, kind);
+  reader.setDecideFormatFromContent(kind.isEmpty());
+  reader.setAutoDetectImageFormat(kind.isEmpty());
+  return use(reader);
+}
+
+}  // namespace
+
+bool PictureReadable(const std::string& path) {
+  return WithPictureReader(path, [](QImageReader& reader) { return reader.canRead(); });
+}
+
 const QPixmap* CachedPixmap(const std::string& path) {
   static std::map<std::string, QPixmap> cache;  // pictures never change while the program runs
   auto it = cache.find(path);
   if (it != cache.end()) return it->second.isNull() ? nullptr : &it->second;
-  // Only a regular file of a few MiB is decoded: never a pipe, a device or
-  // an endless file put in a picture's place.
-  if (!base::IsRegularFileWithin(path, base::PictureMaxBytes)) return nullptr;
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  QImage image;
+  WithPictureReader(path, [&](QImageReader& reader) { return reader.read(&image); });
+  QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
   auto [pos, _] = cache.emplace(path, pix);
   return pos->second.isNull() ? nullptr : &pos->second;
 }

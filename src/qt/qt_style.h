@@ -22,6 +22,9 @@ void ApplyColors(QWidget* widget, const forms::Control& c);
 Qt::Alignment AlignmentOf(int alignment);
 // A label's caption as shown: "&" marks a mnemonic and is not drawn ("&&" is one "&").
 std::string StripMnemonic(const std::string& caption);
+// Whether the picture file at `path` decodes. A picture's kind is told by
+// its content, never by its name; only a regular file of a few MiB is read.
+bool PictureReadable(const std::string& path);
 // The picture at a path, loaded once; null when it does not load.
 const QPixmap* CachedPixmap(const std::string& path);
 

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,7 +18,6 @@
 #include <QDate>
 #include <QUrl>
 
-#include "base/files.h"
 #include "forms/form.h"
 #include "forms/headless_ui.h"
 #include "forms/windows.h"
@@ -388,10 +386,7 @@ void QtUi::StopMusic(forms::Form& form, const std::string& player) {
 
 bool QtUi::PictureLoads(const std::filesystem::path& file) {
   if (person_) return person_->PictureLoads(file);
-  if (!base::IsRegularFileWithin(file, base::PictureMaxBytes)) return false;
-  QImageReader reader(QString::fromStdString(file.string()));
-  reader.setDecideFormatFromContent(true);
-  return reader.canRead();
+  return PictureReadable(file.string());
 }
 
 forms::ClockReading QtUi::Clock() {

@@ -18,7 +18,7 @@ for f in bin/morvask share/morvask/QELVOSK.INI share/morvask/README.TXT share/mo
          share/icons/hicolor/scalable/apps/morvask.svg; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
-for size in 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   [ -s "$share/icons/hicolor/${size}x${size}/apps/morvask.png" ] || fail "missing the ${size} pixel icon"
 done
 pictures=$(find "$share/morvask/CARD_PIC" -name '*.JPG' | wc -l)

@@ -1,5 +1,9 @@
 // The path resolver: any name resolves to a path inside the program folder
-// or to nothing, and a file the game owns never lies behind a link out of it.
+// or to nothing, the game's folder index gives the same path as the resolver
+// that reads the disk every time, and a file the game owns never lies behind
+// a link out of it.
+#include "base/files.h"
+#include "base/folder_index.h"
 #include "base/paths.h"
 #include "fuzz_game.h"
 #include "game/own_files.h"
@@ -36,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (resolved) {
     fuzz::Require(Inside(f.folder(), *resolved));
     base::LeavesFolderByLink(f.folder(), *resolved);
+  }
+  // Past the link out to /tmp the entries come and go under other programs,
+  // so the two answers are compared inside the folder only.
+  std::filesystem::path first = resolved ? *resolved->lexically_relative(f.folder()).begin() : "";
+  if (base::ToLower(first.string()) != "out") {
+    base::FolderIndex index;
+    fuzz::Require(index.Resolve(f.folder(), name) == resolved);
   }
   std::filesystem::path own = ResolveOwnFile(f.game(), name);
   if (!own.empty()) fuzz::Require(!base::LeavesFolderByLink(f.folder(), own));

@@ -6,7 +6,9 @@
 //                                          all pictures, JPEG
 //   card_pictures --sheet monsters|magic OUTPUT.png [FIRST_CARD]
 //                                          a contact sheet of 60 pictures
-//   card_pictures --icon SIZE OUTPUT.png   the game's icon at SIZE pixels
+//   card_pictures --icon SIZE OUTPUT.png|OUTPUT.argb
+//                                          the game's icon at SIZE pixels, as
+//                                          a PNG or as its bare pixels
 //
 // Cards that share a picture name share one picture, drawn from the card that
 // owns it (the first card that is not a token); each other picture differs.
@@ -34,7 +36,7 @@
 
 #include "card_art.h"
 #include "cards/card_library.h"
-#include "qt/game_icon.h"
+#include "game_icon_drawing.h"
 
 using namespace morvask;
 
@@ -193,9 +195,20 @@ int main(int argc, char** argv) {
   if (args.size() >= 3 && args[0] == "--icon") {
     int size = std::atoi(args[1].c_str());
     if (size < 16 || size > 1024) return 2;
-    QImage icon = qt::GameIcon(size);
+    QImage icon = card_art::DrawGameIcon(size);
     QDir().mkpath(QFileInfo(QString::fromStdString(args[2])).absolutePath());
-    if (!icon.save(QString::fromStdString(args[2]), "PNG")) return 1;
+    const QString output = QString::fromStdString(args[2]);
+    if (output.endsWith(QLatin1String(".argb"))) {
+      // The pixels as the program holds them, row after row, for the window
+      // icon (src/qt/game_icon.h): decoding the PNGs cost more than drawing.
+      QFile file(output);
+      if (!file.open(QIODevice::WriteOnly)) return 1;
+      for (int y = 0; y < size; ++y)
+        if (file.write(reinterpret_cast<const char*>(icon.constScanLine(y)), qint64(size) * 4) != qint64(size) * 4)
+          return 1;
+      return 0;
+    }
+    if (!icon.save(output, "PNG")) return 1;
     return 0;
   }
   static cards::CardTable table;  // too big for the stack
@@ -209,6 +222,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: card_pictures OUTPUT_FOLDER [--threads N]\n"
                "       card_pictures --sheet monsters|magic OUTPUT.png [FIRST_CARD]\n"
-               "       card_pictures --icon SIZE OUTPUT.png\n");
+               "       card_pictures --icon SIZE OUTPUT.png|OUTPUT.argb\n");
   return 2;
 }
