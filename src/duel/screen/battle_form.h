@@ -4,6 +4,7 @@
 // the duel's state lives on the Game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -115,7 +116,9 @@ forms::Control* BattleControl(Game& g, std::string_view name, int index = -1);
 
 // The duel window's board controls for painting, or null when the window does
 // not exist or is not loaded (as BattleControl). A stand-in window of that
-// name has its controls looked up into `scratch`.
-BattleForm::Board* LoadedBoard(Game& g, BattleForm::Board& scratch);
+// name has its controls looked up into `scratch`. The controls go with the
+// window: a painter takes the board afresh after anything that may have
+// unloaded it.
+BattleForm::Board* LoadedBoard(Game& g, std::optional<BattleForm::Board>& scratch);
 
 }  // namespace morvask::duel

@@ -1,5 +1,6 @@
 #include "duel/screen/zone_pictures.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,15 +112,16 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
 
   if (!own && m.FaceDown != 0) {
     pic->toolTip.clear();
+  } else if (m.MagicCounterLimit >= 1) {
+    forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(m.TurnsInPlay),
+                                  ", Current Magic Counters: ", forms::NumberText(m.MagicCounters)});
   } else {
-    std::string tip = card.Name + ", Turns in play: " + std::to_string(m.TurnsInPlay);
-    if (m.MagicCounterLimit >= 1) tip += ", Current Magic Counters: " + std::to_string(m.MagicCounters);
-    pic->toolTip = tip;
+    forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(m.TurnsInPlay)});
   }
 
-  if (m.Position == 0) stat->caption = "A " + std::to_string(m.Attack);
+  if (m.Position == 0) forms::SetText(stat->caption, {"A ", forms::NumberText(m.Attack)});
   else if (!own && m.FaceDown == 1) stat->caption = "D ????";
-  else stat->caption = "D " + std::to_string(m.Defense);
+  else forms::SetText(stat->caption, {"D ", forms::NumberText(m.Defense)});
 
   if (shown == nullptr) return;
   shown->set = true;
@@ -172,9 +174,10 @@ void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t
     SetPicture(g, *pic, file);
   } else {
     SetPicture(g, *pic, file);
-    std::string tip = card.Name + ", Turns in play: " + std::to_string(t.TurnsInPlay);
-    if (t.AttachedTo > 0) tip += " (" + std::string(holder) + ")";
-    pic->toolTip = tip;
+    if (t.AttachedTo > 0)
+      forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(t.TurnsInPlay), " (", holder, ")"});
+    else
+      forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(t.TurnsInPlay)});
   }
 
   if (shown == nullptr) return;
@@ -219,7 +222,7 @@ void PaintFieldCard(Game& g, BattleForm::Board& board) {
 
 void DrawMonsterZones(Game& g) {
   if (core::DuelOver(g)) return;
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
@@ -230,7 +233,7 @@ void DrawMonsterZones(Game& g) {
 
 void DrawMagicTrapZones(Game& g) {
   if (core::DuelOver(g)) return;
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
