@@ -1,5 +1,8 @@
 #include "forms/control.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace morvask::forms {
 
 const char* ControlKindName(ControlKind kind) {
@@ -28,6 +31,33 @@ const char* ControlKindName(ControlKind kind) {
 std::string Control::Label() const {
   if (index < 0) return name;
   return name + "(" + std::to_string(index) + ")";
+}
+
+NumberText::NumberText(long long value) {
+  size_ = static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+}
+
+void SetText(std::string& property, std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  if (property.size() == size) {
+    const char* at = property.data();
+    bool same = true;
+    for (std::string_view piece : pieces) {
+      if (!piece.empty() && std::memcmp(at, piece.data(), piece.size()) != 0) {
+        same = false;
+        break;
+      }
+      at += piece.size();
+    }
+    if (same) return;
+  }
+  property.resize(size);
+  char* to = property.data();
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) std::memcpy(to, piece.data(), piece.size());
+    to += piece.size();
+  }
 }
 
 }  // namespace morvask::forms

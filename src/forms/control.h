@@ -2,8 +2,11 @@
 // A control of a game window, held as plain data: what the window shows and
 // what the player can act on. The Qt backend draws it; tests read it.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvask::forms {
@@ -129,5 +132,23 @@ struct Control {
   // A shown label of the control for messages: "Name" or "Name(2)".
   std::string Label() const;
 };
+
+// A number's decimal digits as std::to_string writes them, kept in place
+// rather than in a new string.
+class NumberText {
+ public:
+  explicit NumberText(long long value);
+  operator std::string_view() const { return {digits_, size_}; }
+
+ private:
+  char digits_[24];
+  size_t size_ = 0;
+};
+
+// Sets a text property (a caption, text or tooltip) to the pieces joined. A
+// property that reads so already is left alone, another rewritten in its own
+// storage: the board sets the same texts on every refresh. No piece may lie
+// in the property itself.
+void SetText(std::string& property, std::initializer_list<std::string_view> pieces);
 
 }  // namespace morvask::forms

@@ -62,7 +62,7 @@ void HeadlessUi::Record(const std::string& line) {
   if (!quiet) transcript_.push_back(line);
 }
 
-void HeadlessUi::Question(const std::string& what) {
+bool HeadlessUi::RunawayQuestion() {
   if (fingerprint) {
     uint64_t now = fingerprint();
     if (now != last_fingerprint_) {
@@ -70,9 +70,12 @@ void HeadlessUi::Question(const std::string& what) {
       questions_ = 0;
     }
   }
-  if (++questions_ > watchdogLimit)
-    throw HeadlessFailure("runaway questions: " + std::to_string(watchdogLimit) +
-                          " questions without the game changing; the last was " + what);
+  return ++questions_ > watchdogLimit;
+}
+
+HeadlessFailure HeadlessUi::RunawayFailure(const std::string& what) const {
+  return HeadlessFailure("runaway questions: " + std::to_string(watchdogLimit) +
+                         " questions without the game changing; the last was " + what);
 }
 
 namespace {
@@ -102,9 +105,13 @@ int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& 
   box.defaultAnswer = DefaultAnswer(style);
   box.cancelAnswer = CancelAnswer(style);
   if (describeBox && !quiet) describeBox(box);
-  std::string shown = "box " + Quoted(box.shownTitle) + " " + Quoted(prompt) + " [" + DescribeButtons(box) + "]" +
-                      DescribeCard(box);
-  Question(shown);
+  // The box as the transcript and the failures tell it, written out only
+  // when one of them needs it: a quiet run asks thousands of boxes.
+  auto shown = [&] {
+    return "box " + Quoted(box.shownTitle) + " " + Quoted(prompt) + " [" + DescribeButtons(box) + "]" +
+           DescribeCard(box);
+  };
+  if (RunawayQuestion()) throw RunawayFailure(shown());
   // The script's checks for this box see the screen as it stands now.
   if (onBox) onBox(box);
   int buttons = ButtonsOf(style);
@@ -120,23 +127,25 @@ int HeadlessUi::MsgBox(const std::string& prompt, int style, const std::string& 
     if (auto a = onUnscriptedBox(box)) answer = *a;
   }
   if (answer == 0) {
-    Record(shown + " -> (no answer)");
+    if (!quiet) Record(shown() + " -> (no answer)");
     throw HeadlessFailure("unscripted question: title " + Quoted(box.shownTitle) + ", text " + Quoted(prompt) + " [" +
                           ButtonsName(buttons) + "]");
   }
   bool valid = false;
   for (int a : ButtonAnswers(style)) valid = valid || a == answer;
   if (!valid)
-    throw HeadlessFailure(std::string("answer ") + AnswerName(answer) + " does not fit the box " + shown);
+    throw HeadlessFailure(std::string("answer ") + AnswerName(answer) + " does not fit the box " + shown());
   box.answer = answer;
   if (!quiet) boxes_.push_back(box);
-  Record(shown + " -> " + AnswerName(answer));
+  if (!quiet) Record(shown() + " -> " + AnswerName(answer));
   return answer;
 }
 
 std::string HeadlessUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-  std::string shown = "input " + Quoted(ShownTitle(title)) + " " + Quoted(prompt) + " default " + Quoted(defaultText);
-  Question(shown);
+  auto shown = [&] {
+    return "input " + Quoted(ShownTitle(title)) + " " + Quoted(prompt) + " default " + Quoted(defaultText);
+  };
+  if (RunawayQuestion()) throw RunawayFailure(shown());
   std::optional<std::string> answer;
   if (!inputs_.empty()) {
     answer = inputs_.front();
@@ -145,15 +154,15 @@ std::string HeadlessUi::InputBox(const std::string& prompt, const std::string& t
     answer = onUnscriptedInput(prompt, title);
   }
   if (!answer) {
-    Record(shown + " -> (no answer)");
+    if (!quiet) Record(shown() + " -> (no answer)");
     throw HeadlessFailure("unscripted input box: title " + Quoted(title) + ", prompt " + Quoted(prompt));
   }
-  Record(shown + " -> " + Quoted(*answer));
+  if (!quiet) Record(shown() + " -> " + Quoted(*answer));
   return *answer;
 }
 
 void HeadlessUi::RunModal(Form& form) {
-  Question("modal " + form.Name());
+  if (RunawayQuestion()) throw RunawayFailure("modal " + form.Name());
   auto it = hands_.find(form.Name());
   if (it != hands_.end()) {
     auto hand = it->second;  // the hand may replace itself
@@ -174,8 +183,8 @@ void HeadlessUi::FormHidden(Form& form) { Record("hide " + form.Name()); }
 void HeadlessUi::FormUnloaded(Form& form) { Record("unload " + form.Name()); }
 
 std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
-  std::string shown = "menu " + form.Name() + "." + menuName;
-  Question(shown);
+  auto shown = [&] { return "menu " + form.Name() + "." + menuName; };
+  if (RunawayQuestion()) throw RunawayFailure(shown());
   std::optional<std::string> choice;
   if (!menus_.empty()) {
     choice = menus_.front();
@@ -184,7 +193,7 @@ std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
     choice = onUnscriptedMenu(form, menuName);
   }
   if (!choice) throw HeadlessFailure("unscripted popup menu " + form.Name() + "." + menuName);
-  Record(shown + " -> " + (choice->empty() ? std::string("(none)") : *choice));
+  if (!quiet) Record(shown() + " -> " + (choice->empty() ? std::string("(none)") : *choice));
   return *choice;
 }
 

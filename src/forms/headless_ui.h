@@ -107,7 +107,10 @@ class HeadlessUi : public Ui {
   void EndProgram() override;
 
  private:
-  void Question(const std::string& what);
+  // Counts a question towards the watchdog; true when it makes the run a
+  // runaway, which the caller then fails with RunawayFailure.
+  bool RunawayQuestion();
+  HeadlessFailure RunawayFailure(const std::string& what) const;
   void Record(const std::string& line);
 
   std::deque<int> answers_;

@@ -36,9 +36,12 @@ bool Usable(const Control& c, std::string* why) {
 
 }  // namespace
 
-Form* Windows::Find(const std::string& name) {
+Form* Windows::Find(std::string_view name) {
+  if (lastFound_ != nullptr && lastFound_->Name() == name) return lastFound_;
   auto it = forms_.find(name);
-  return it == forms_.end() ? nullptr : it->second.get();
+  if (it == forms_.end()) return nullptr;
+  lastFound_ = it->second.get();
+  return lastFound_;
 }
 
 std::vector<Form*> Windows::All() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/form.h"
@@ -58,11 +59,12 @@ class Windows {
     }
     auto created = std::make_unique<F>(game);
     F& ref = *created;
+    lastFound_ = nullptr;  // the new window may take the place of one of its name
     forms_[ref.Name()] = std::move(created);
     return ref;
   }
   // A window that exists already, by name; null when it was never created.
-  Form* Find(const std::string& name);
+  Form* Find(std::string_view name);
   std::vector<Form*> All();
 
   // Windows that are shown, oldest first; the last is on top.
@@ -85,7 +87,10 @@ class Windows {
   friend bool Reachable(Game&, const Form&, std::string*);
   void RunDeferred(Game& game);
 
-  std::map<std::string, std::unique_ptr<Form>> forms_;
+  std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
+  // The window Find found last: the board asks for the duel window by name on
+  // every refresh.
+  Form* lastFound_ = nullptr;
   std::vector<Form*> shown_;
   std::vector<Form*> modal_;
   Form* active_ = nullptr;

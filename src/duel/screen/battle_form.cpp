@@ -1,6 +1,7 @@
 #include "duel/screen/battle_form.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "base/paths.h"
 #include "core/announcements.h"
@@ -74,12 +75,15 @@ forms::Control* BattleControl(Game& g, std::string_view name, int index) {
   return core::DuelControl(g, std::string(name), index);
 }
 
-BattleForm::Board* LoadedBoard(Game& g, BattleForm::Board& scratch) {
+BattleForm::Board* LoadedBoard(Game& g, std::optional<BattleForm::Board>& scratch) {
   forms::Form* f = g.windows.Find("BattleForm");
   if (f == nullptr || !f->loaded) return nullptr;
-  if (auto* battle = dynamic_cast<BattleForm*>(f)) return &battle->board();
-  BattleForm::TakeBoard(*f, scratch);
-  return &scratch;
+  // The board asks on every refresh: the duel window's exact class is told
+  // apart without a cast's walk of the class tree (a class made from it is
+  // painted as a stand-in).
+  if (typeid(*f) == typeid(BattleForm)) return &static_cast<BattleForm*>(f)->board();
+  BattleForm::TakeBoard(*f, scratch.emplace());
+  return &*scratch;
 }
 
 void BattleForm::Design() {

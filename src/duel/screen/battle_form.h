@@ -4,6 +4,7 @@
 // the duel's state lives on the Game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,10 +24,20 @@ class BattleForm : public forms::Form {
   void OnClick(forms::Control& control) override;
   void OnMouseDown(forms::Control& control, int button, int shift) override;
 
+  // The picture file a zone picture was last painted from, where it was
+  // looked for, and what the picture control showed afterwards. A picture
+  // that did not load is tried again once the program's files may have
+  // changed.
+  struct PictureShown {
+    std::string file;     // the picture file chosen for the slot
+    std::string folder;   // the card picture folder it was taken from
+    std::pair<uint64_t, uint64_t> fileAnswers;  // Game::FileAnswersAge() then
+    std::string picture;  // the picture and tooltip then shown
+    std::string toolTip;
+  };
   // What a monster slot was last painted from and what its two controls
   // showed afterwards: while all of it is unchanged the slot is not painted
-  // again. A picture that did not load is tried again once the program's
-  // files may have changed.
+  // again.
   struct MonsterSlotShown {
     bool set = false;
     int16_t card = 0;
@@ -37,16 +48,26 @@ class BattleForm : public forms::Form {
     int16_t turnsInPlay = 0;
     int16_t magicCounterLimit = 0;
     int16_t magicCounters = 0;
-    std::string name;     // the card's name
-    std::string file;     // the picture file chosen for the slot
-    std::string folder;   // the card picture folder it was taken from
-    std::pair<uint64_t, uint64_t> fileAnswers;  // Game::FileAnswersAge() then
-    std::string picture;  // the picture, tooltip and caption then shown
-    std::string toolTip;
+    std::string name;  // the card's name
+    PictureShown picture;
     std::string caption;
+  };
+  // The same for a magic/trap slot, whose tooltip names the monster it is
+  // attached to, and for the field card.
+  struct MagicTrapSlotShown {
+    bool set = false;
+    int16_t card = 0;
+    int16_t faceDown = 0;
+    int16_t turnsInPlay = 0;
+    int16_t attachedTo = 0;
+    std::string name;        // the card's name
+    std::string holderName;  // the name of the monster it is attached to
+    PictureShown picture;
   };
   struct Shown {
     MonsterSlotShown monster[3][6];
+    MagicTrapSlotShown magicTrap[3][6];
+    MagicTrapSlotShown fieldCard;
   };
 
   // The controls the board refresh paints, taken each time the window is
@@ -66,8 +87,8 @@ class BattleForm : public forms::Form {
     forms::Control* placeButton = nullptr;
     forms::Control* debugCount = nullptr;
 
-    // What the monster slots were last painted from; null for a stand-in
-    // window, whose slots are always painted.
+    // What the zones were last painted from; null for a stand-in window,
+    // whose zones are always painted.
     Shown* shown = nullptr;
   };
   Board& board() { return board_; }
@@ -95,7 +116,9 @@ forms::Control* BattleControl(Game& g, std::string_view name, int index = -1);
 
 // The duel window's board controls for painting, or null when the window does
 // not exist or is not loaded (as BattleControl). A stand-in window of that
-// name has its controls looked up into `scratch`.
-BattleForm::Board* LoadedBoard(Game& g, BattleForm::Board& scratch);
+// name has its controls looked up into `scratch`. The controls go with the
+// window: a painter takes the board afresh after anything that may have
+// unloaded it.
+BattleForm::Board* LoadedBoard(Game& g, std::optional<BattleForm::Board>& scratch);
 
 }  // namespace morvask::duel

@@ -1,8 +1,9 @@
 #include "duel/screen/board_refresh.h"
 
-#include <string>
-
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
@@ -63,15 +64,13 @@ void CheckDuelFeats(Game& g) {
 
 // Steps 10 to 13 of the refresh: a cemetery pile shows the small picture of
 // its top card, reloaded only when the top changed, and nothing when empty.
-void PaintCemeteryTops(Game& g) {
+void PaintCemeteryTops(Game& g, BattleForm::Board* board) {
   const core::DuelState& d = g.Duel;
   int16_t tops[3] = {0, 0, 0};
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
     int16_t count = d.CemeteryCount[side];
     tops[side] = (count >= 0 && count <= core::CemeteryCapacity) ? d.Cemetery[side][count] : 0;
   }
-  BattleForm::Board scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
     if (tops[side] == CemeteryTopShown(g, side)) continue;
     forms::Control* pile = board != nullptr ? board->cemetery[side] : nullptr;
@@ -87,19 +86,72 @@ void PaintCemeteryTops(Game& g) {
   }
 }
 
-void WritePileTooltips(Game& g) {
+void WritePileTooltips(Game& g, BattleForm::Board& board) {
   const core::DuelState& d = g.Duel;
-  BattleForm::Board scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  if (board == nullptr) return;
-  auto tip = [&](forms::Control* c, const std::string& text) {
-    if (c != nullptr) c->toolTip = text;
+  auto tip = [&](forms::Control* c, std::string_view text, int16_t count) {
+    if (c != nullptr) forms::SetText(c->toolTip, {text, forms::NumberText(count)});
   };
-  tip(board->deck[core::PlayerSide], "Cards In Your Deck: " + std::to_string(d.DeckCount[core::PlayerSide]));
-  tip(board->cemetery[core::PlayerSide], "Cards In Your Cemetery: " + std::to_string(d.CemeteryCount[core::PlayerSide]));
-  tip(board->deck[core::OpponentSide], "Cards In Opponent's Deck: " + std::to_string(d.DeckCount[core::OpponentSide]));
-  tip(board->cemetery[core::OpponentSide],
-      "Cards In Opponent's Cemetery: " + std::to_string(d.CemeteryCount[core::OpponentSide]));
+  tip(board.deck[core::PlayerSide], "Cards In Your Deck: ", d.DeckCount[core::PlayerSide]);
+  tip(board.cemetery[core::PlayerSide], "Cards In Your Cemetery: ", d.CemeteryCount[core::PlayerSide]);
+  tip(board.deck[core::OpponentSide], "Cards In Opponent's Deck: ", d.DeckCount[core::OpponentSide]);
+  tip(board.cemetery[core::OpponentSide], "Cards In Opponent's Cemetery: ", d.CemeteryCount[core::OpponentSide]);
+}
+
+void PaintLifePoints(Game& g, BattleForm::Board& board) {
+  auto paint = [&](forms::Control* panel, int16_t lifePoints) {
+    if (panel == nullptr) return;
+    uint32_t colour = forms::colors::Black;
+    if (lifePoints <= 6000) colour = forms::colors::Blue;
+    if (lifePoints <= 4000) colour = forms::colors::Magenta;
+    if (lifePoints <= 2000) colour = forms::colors::Red;
+    panel->foreColor = colour;
+    forms::SetText(panel->caption, {forms::NumberText(lifePoints)});
+  };
+  paint(board.lifePoints[core::PlayerSide], g.Duel.LifePoints[core::PlayerSide]);
+  paint(board.lifePoints[core::OpponentSide], g.Duel.LifePoints[core::OpponentSide]);
+}
+
+// The hand's names joined with ", ": compared piece by piece with what the
+// text box holds, and written only when they differ.
+void PaintHandText(Game& g, BattleForm::Board& board) {
+  forms::Control* text = board.handText;
+  if (text == nullptr) return;
+  const core::DuelState& d = g.Duel;
+  const int16_t count = std::min<int16_t>(d.HandCount[core::PlayerSide], core::HandCapacity);
+  const std::string* names[core::HandCapacity + 1] = {};
+  size_t size = 0;
+  for (int16_t i = 1; i <= count; ++i) {
+    names[i] = &core::CardOf(g, d.Hand[core::PlayerSide][i]).Name;
+    size += names[i]->size() + (i > 1 ? 2 : 0);
+  }
+  std::string& shown = text->text;
+  if (shown.size() == size) {
+    std::string_view rest = shown;
+    bool same = true;
+    for (int16_t i = 1; i <= count && same; ++i) {
+      if (i > 1) {
+        same = rest.starts_with(", ");
+        if (same) rest.remove_prefix(2);
+      }
+      same = same && rest.starts_with(*names[i]);
+      if (same) rest.remove_prefix(names[i]->size());
+    }
+    if (same) return;
+  }
+  shown.clear();
+  for (int16_t i = 1; i <= count; ++i) {
+    if (i > 1) shown += ", ";
+    shown += *names[i];
+  }
+}
+
+void PaintDebugCounts(Game& g, BattleForm::Board& board) {
+  forms::Control* label = board.debugCount;
+  if (label == nullptr) return;
+  forms::SetText(label->caption, {"Mon ", forms::NumberText(core::CountMonsters(g, core::PlayerSide)), " / ",
+                                  forms::NumberText(core::CountMonsters(g, core::OpponentSide)), "\r\nM/T ",
+                                  forms::NumberText(core::CountMagicTraps(g, core::PlayerSide)), " / ",
+                                  forms::NumberText(core::CountMagicTraps(g, core::OpponentSide))});
 }
 
 }  // namespace
@@ -115,8 +167,11 @@ void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
   }
   // The recomputation repaints both monster rows at its end.
   RecalcMonsterStats(g);
-  ShowLifePoints(g);
-  ShowHandText(g);
+  std::optional<BattleForm::Board> scratch;
+  if (BattleForm::Board* board = LoadedBoard(g, scratch)) {
+    PaintLifePoints(g, *board);
+    PaintHandText(g, *board);
+  }
 
   // The state checks run once per outermost refresh: the removals they make
   // refresh the board again, and the first such nested refresh skips them
@@ -127,20 +182,13 @@ void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
   }
   RefreshGuard(g) = 0;
 
-  if (g.Session.DebugMode > 0) {
-    BattleForm::Board scratch;
-    BattleForm::Board* board = LoadedBoard(g, scratch);
-    if (forms::Control* label = board != nullptr ? board->debugCount : nullptr) {
-      label->caption = "Mon " + std::to_string(core::CountMonsters(g, core::PlayerSide)) + " / " +
-                       std::to_string(core::CountMonsters(g, core::OpponentSide));
-      label->caption += "\r\nM/T " + std::to_string(core::CountMagicTraps(g, core::PlayerSide)) + " / " +
-                        std::to_string(core::CountMagicTraps(g, core::OpponentSide));
-    }
-  }
+  // The checks may have closed the window: its board is taken again.
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (g.Session.DebugMode > 0 && board != nullptr) PaintDebugCounts(g, *board);
 
   CheckDuelFeats(g);
-  PaintCemeteryTops(g);
-  WritePileTooltips(g);
+  PaintCemeteryTops(g, board);
+  if (board != nullptr) WritePileTooltips(g, *board);
 }
 
 void RefreshField(Game& g, int monsters, int magicTraps) {
@@ -150,39 +198,17 @@ void RefreshField(Game& g, int monsters, int magicTraps) {
 }
 
 void ShowLifePoints(Game& g) {
-  BattleForm::Board scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  if (board == nullptr) return;
-  auto paint = [&](forms::Control* panel, int16_t lifePoints) {
-    if (panel == nullptr) return;
-    uint32_t colour = forms::colors::Black;
-    if (lifePoints <= 6000) colour = forms::colors::Blue;
-    if (lifePoints <= 4000) colour = forms::colors::Magenta;
-    if (lifePoints <= 2000) colour = forms::colors::Red;
-    panel->foreColor = colour;
-    panel->caption = std::to_string(lifePoints);
-  };
-  paint(board->lifePoints[core::PlayerSide], g.Duel.LifePoints[core::PlayerSide]);
-  paint(board->lifePoints[core::OpponentSide], g.Duel.LifePoints[core::OpponentSide]);
+  std::optional<BattleForm::Board> scratch;
+  if (BattleForm::Board* board = LoadedBoard(g, scratch)) PaintLifePoints(g, *board);
 }
 
 void ShowHandText(Game& g) {
-  BattleForm::Board scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  forms::Control* text = board != nullptr ? board->handText : nullptr;
-  if (text == nullptr) return;
-  const core::DuelState& d = g.Duel;
-  std::string names;
-  int16_t count = std::min<int16_t>(d.HandCount[core::PlayerSide], core::HandCapacity);
-  for (int16_t i = 1; i <= count; ++i) {
-    if (i > 1) names += ", ";
-    names += core::CardOf(g, d.Hand[core::PlayerSide][i]).Name;
-  }
-  text->text = names;
+  std::optional<BattleForm::Board> scratch;
+  if (BattleForm::Board* board = LoadedBoard(g, scratch)) PaintHandText(g, *board);
 }
 
 void UpdatePlayButtons(Game& g) {
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board == nullptr) return;
   forms::Control* play = board->playButton;
@@ -224,7 +250,7 @@ void UpdatePlayButtons(Game& g) {
 }
 
 void ShowDebugHandList(Game& g) {
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   forms::Control* box = board != nullptr ? board->dialogueBox : nullptr;
   if (box == nullptr) return;

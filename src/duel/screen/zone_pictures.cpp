@@ -1,6 +1,8 @@
 #include "duel/screen/zone_pictures.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/duel_access.h"
 #include "duel/screen/battle_form.h"
@@ -13,7 +15,7 @@ namespace {
 
 // The small placeholder of a card in a monster slot: by sub-kind, then a
 // magic or trap card by kind; "" (no new picture) for anything else.
-std::string MonsterSlotPlaceholder(const cards::CardRecord& card) {
+std::string_view MonsterSlotPlaceholder(const cards::CardRecord& card) {
   switch (card.SubKind) {
     case 0: return "NP_NOR_S.JPG";
     case 1: return "NP_EFF_S.JPG";
@@ -30,7 +32,7 @@ std::string MonsterSlotPlaceholder(const cards::CardRecord& card) {
 
 // The small placeholder of a card in a magic/trap slot: by kind, a monster
 // card (an attached monster) by its sub-kind.
-std::string MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
+std::string_view MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
   switch (card.Kind) {
     case cards::KindMonster:
       switch (card.SubKind) {
@@ -49,18 +51,44 @@ std::string MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
 
 // Shows a picture file of the card picture folder; a file that does not load
 // is skipped and the control keeps what it showed.
-void SetPicture(Game& g, forms::Control& control, const std::string& file) {
+void SetPicture(Game& g, forms::Control& control, std::string_view file) {
   if (file.empty()) return;
-  std::string path = CardPicturePath(g, file);
+  std::string path = CardPicturePath(g, std::string(file));
   if (control.picture == path || !g.PictureLoads(path)) return;
   control.picture = path;
 }
 
+// Whether a picture control still shows what it was painted with from
+// `file`: the same file of the same card picture folder, the program's files
+// answering as they did, and nothing written over the picture or tooltip since.
+bool PictureStillShown(const Game& g, const BattleForm::PictureShown& shown, const forms::Control& pic,
+                       std::string_view file) {
+  return shown.file == file && shown.folder == g.Session.CardPicFolder && shown.fileAnswers == g.FileAnswersAge() &&
+         pic.picture == shown.picture && pic.toolTip == shown.toolTip;
+}
+
+void KeepPictureShown(const Game& g, BattleForm::PictureShown& shown, const forms::Control& pic, std::string_view file) {
+  shown.file = file;
+  shown.folder = g.Session.CardPicFolder;
+  shown.fileAnswers = g.FileAnswersAge();
+  shown.picture = pic.picture;
+  shown.toolTip = pic.toolTip;
+}
+
 // The picture file of a monster slot's card.
-std::string MonsterSlotPicture(const core::MonsterSlot& m, const cards::CardRecord& card) {
+std::string_view MonsterSlotPicture(const core::MonsterSlot& m, const cards::CardRecord& card) {
   if (m.FaceDown == 1) return "BACK_S.JPG";
   if (!card.PictureFile.empty()) return card.SmallPictureFile;
   return MonsterSlotPlaceholder(card);
+}
+
+bool MonsterSlotUnchanged(const Game& g, const BattleForm::MonsterSlotShown& shown, const core::MonsterSlot& m,
+                          const cards::CardRecord& card, std::string_view file, const forms::Control& pic,
+                          const forms::Control& stat) {
+  return shown.set && shown.card == m.CardNumber && shown.faceDown == m.FaceDown && shown.position == m.Position &&
+         shown.attack == m.Attack && shown.defense == m.Defense && shown.turnsInPlay == m.TurnsInPlay &&
+         shown.magicCounterLimit == m.MagicCounterLimit && shown.magicCounters == m.MagicCounters &&
+         shown.name == card.Name && PictureStillShown(g, shown.picture, pic, file) && stat.caption == shown.caption;
 }
 
 void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
@@ -69,53 +97,45 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
   forms::Control* stat = board.monsterStats[side][slot];
   if (pic == nullptr || stat == nullptr) return;
   const core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
-  BattleForm::MonsterSlotShown unkept;
-  BattleForm::MonsterSlotShown& shown = board.shown != nullptr ? board.shown->monster[side][slot] : unkept;
+  BattleForm::MonsterSlotShown* shown = board.shown != nullptr ? &board.shown->monster[side][slot] : nullptr;
   if (m.CardNumber < 1) {
-    shown.set = false;
+    if (shown != nullptr) shown->set = false;
     stat->caption.clear();
     pic->toolTip.clear();
     pic->picture.clear();
     return;
   }
   const cards::CardRecord& card = core::CardOf(g, m.CardNumber);
-  std::string file = MonsterSlotPicture(m, card);
-  if (shown.set && shown.card == m.CardNumber && shown.faceDown == m.FaceDown && shown.position == m.Position &&
-      shown.attack == m.Attack && shown.defense == m.Defense && shown.turnsInPlay == m.TurnsInPlay &&
-      shown.magicCounterLimit == m.MagicCounterLimit && shown.magicCounters == m.MagicCounters &&
-      shown.name == card.Name && shown.file == file && shown.folder == g.Session.CardPicFolder &&
-      shown.fileAnswers == g.FileAnswersAge() && pic->picture == shown.picture && pic->toolTip == shown.toolTip && stat->caption == shown.caption)
-    return;
+  std::string_view file = MonsterSlotPicture(m, card);
+  if (shown != nullptr && MonsterSlotUnchanged(g, *shown, m, card, file, *pic, *stat)) return;
   SetPicture(g, *pic, file);
 
   if (!own && m.FaceDown != 0) {
     pic->toolTip.clear();
+  } else if (m.MagicCounterLimit >= 1) {
+    forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(m.TurnsInPlay),
+                                  ", Current Magic Counters: ", forms::NumberText(m.MagicCounters)});
   } else {
-    std::string tip = card.Name + ", Turns in play: " + std::to_string(m.TurnsInPlay);
-    if (m.MagicCounterLimit >= 1) tip += ", Current Magic Counters: " + std::to_string(m.MagicCounters);
-    pic->toolTip = tip;
+    forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(m.TurnsInPlay)});
   }
 
-  if (m.Position == 0) stat->caption = "A " + std::to_string(m.Attack);
+  if (m.Position == 0) forms::SetText(stat->caption, {"A ", forms::NumberText(m.Attack)});
   else if (!own && m.FaceDown == 1) stat->caption = "D ????";
-  else stat->caption = "D " + std::to_string(m.Defense);
+  else forms::SetText(stat->caption, {"D ", forms::NumberText(m.Defense)});
 
-  shown.set = true;
-  shown.card = m.CardNumber;
-  shown.faceDown = m.FaceDown;
-  shown.position = m.Position;
-  shown.attack = m.Attack;
-  shown.defense = m.Defense;
-  shown.turnsInPlay = m.TurnsInPlay;
-  shown.magicCounterLimit = m.MagicCounterLimit;
-  shown.magicCounters = m.MagicCounters;
-  shown.name = card.Name;
-  shown.file = file;
-  shown.folder = g.Session.CardPicFolder;
-  shown.fileAnswers = g.FileAnswersAge();
-  shown.picture = pic->picture;
-  shown.toolTip = pic->toolTip;
-  shown.caption = stat->caption;
+  if (shown == nullptr) return;
+  shown->set = true;
+  shown->card = m.CardNumber;
+  shown->faceDown = m.FaceDown;
+  shown->position = m.Position;
+  shown->attack = m.Attack;
+  shown->defense = m.Defense;
+  shown->turnsInPlay = m.TurnsInPlay;
+  shown->magicCounterLimit = m.MagicCounterLimit;
+  shown->magicCounters = m.MagicCounters;
+  shown->name = card.Name;
+  KeepPictureShown(g, shown->picture, *pic, file);
+  shown->caption = stat->caption;
 }
 
 void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
@@ -123,39 +143,86 @@ void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t
   forms::Control* pic = board.magicTrapPicture[side][slot];
   if (pic == nullptr) return;
   const core::MagicTrapSlot& t = g.Duel.MagicTrapSlots[side][slot];
+  BattleForm::MagicTrapSlotShown* shown = board.shown != nullptr ? &board.shown->magicTrap[side][slot] : nullptr;
   if (t.CardNumber < 1) {
+    if (shown != nullptr) shown->set = false;
     pic->toolTip.clear();
     pic->picture.clear();
     return;
   }
-  if (!own && t.FaceDown == 1) {
-    pic->toolTip.clear();
-    SetPicture(g, *pic, "BACK_S.JPG");
-    return;
-  }
   const cards::CardRecord& card = core::CardOf(g, t.CardNumber);
-  if (own && t.FaceDown == 1) SetPicture(g, *pic, "BACK_S.JPG");
-  else if (!card.PictureFile.empty()) SetPicture(g, *pic, card.SmallPictureFile);
-  else SetPicture(g, *pic, MagicTrapSlotPlaceholder(card));
-
-  std::string tip = card.Name + ", Turns in play: " + std::to_string(t.TurnsInPlay);
+  // A set card shows its back on either side; the opponent's shows nothing more.
+  const bool hidden = !own && t.FaceDown == 1;
+  std::string_view file = t.FaceDown == 1             ? std::string_view("BACK_S.JPG")
+                          : !card.PictureFile.empty() ? std::string_view(card.SmallPictureFile)
+                                                      : MagicTrapSlotPlaceholder(card);
+  // 1 to 5 an own monster slot; 7 to 11 the other side's slot plus 6.
+  std::string_view holder;
   if (t.AttachedTo > 0) {
-    // 1 to 5 an own monster slot; 7 to 11 the other side's slot plus 6.
     int16_t holderSide = t.AttachedTo <= core::ZoneSlots ? side : core::OtherSide(side);
     int holderSlot = t.AttachedTo <= core::ZoneSlots ? t.AttachedTo : t.AttachedTo - 6;
-    std::string holder;
     if (holderSlot >= 1 && holderSlot <= core::ZoneSlots)
       holder = core::CardOf(g, g.Duel.MonsterSlots[holderSide][holderSlot].CardNumber).Name;
-    tip += " (" + holder + ")";
   }
-  pic->toolTip = tip;
+  if (shown != nullptr && shown->set && shown->card == t.CardNumber && shown->faceDown == t.FaceDown &&
+      shown->turnsInPlay == t.TurnsInPlay && shown->attachedTo == t.AttachedTo && shown->name == card.Name &&
+      shown->holderName == holder && PictureStillShown(g, shown->picture, *pic, file))
+    return;
+
+  if (hidden) {
+    pic->toolTip.clear();
+    SetPicture(g, *pic, file);
+  } else {
+    SetPicture(g, *pic, file);
+    if (t.AttachedTo > 0)
+      forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(t.TurnsInPlay), " (", holder, ")"});
+    else
+      forms::SetText(pic->toolTip, {card.Name, ", Turns in play: ", forms::NumberText(t.TurnsInPlay)});
+  }
+
+  if (shown == nullptr) return;
+  shown->set = true;
+  shown->card = t.CardNumber;
+  shown->faceDown = t.FaceDown;
+  shown->turnsInPlay = t.TurnsInPlay;
+  shown->attachedTo = t.AttachedTo;
+  shown->name = card.Name;
+  shown->holderName = holder;
+  KeepPictureShown(g, shown->picture, *pic, file);
+}
+
+void PaintFieldCard(Game& g, BattleForm::Board& board) {
+  forms::Control* field = board.fieldCard;
+  if (field == nullptr) return;
+  const core::FieldCard& f = g.Duel.FieldCardSlot;
+  BattleForm::MagicTrapSlotShown* shown = board.shown != nullptr ? &board.shown->fieldCard : nullptr;
+  if (f.CardNumber < 1) {
+    if (shown != nullptr) shown->set = false;
+    field->picture.clear();
+    field->toolTip.clear();
+    return;
+  }
+  const cards::CardRecord& card = core::CardOf(g, f.CardNumber);
+  const std::string& file = card.SmallPictureFile;
+  if (shown != nullptr && shown->set && shown->card == f.CardNumber && shown->name == card.Name &&
+      PictureStillShown(g, shown->picture, *field, file))
+    return;
+  if (file.empty()) field->picture.clear();
+  else SetPicture(g, *field, file);
+  field->toolTip = card.Name;
+
+  if (shown == nullptr) return;
+  shown->set = true;
+  shown->card = f.CardNumber;
+  shown->name = card.Name;
+  KeepPictureShown(g, shown->picture, *field, file);
 }
 
 }  // namespace
 
 void DrawMonsterZones(Game& g) {
   if (core::DuelOver(g)) return;
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
@@ -166,25 +233,14 @@ void DrawMonsterZones(Game& g) {
 
 void DrawMagicTrapZones(Game& g) {
   if (core::DuelOver(g)) return;
-  BattleForm::Board scratch;
+  std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board == nullptr) return;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
     PaintMagicTrapSlot(g, *board, core::PlayerSide, slot);
     PaintMagicTrapSlot(g, *board, core::OpponentSide, slot);
   }
-  forms::Control* field = board->fieldCard;
-  if (field == nullptr) return;
-  const core::FieldCard& f = g.Duel.FieldCardSlot;
-  if (f.CardNumber < 1) {
-    field->picture.clear();
-    field->toolTip.clear();
-    return;
-  }
-  const cards::CardRecord& card = core::CardOf(g, f.CardNumber);
-  if (card.SmallPictureFile.empty()) field->picture.clear();
-  else SetPicture(g, *field, card.SmallPictureFile);
-  field->toolTip = card.Name;
+  PaintFieldCard(g, *board);
 }
 
 }  // namespace morvask::duel

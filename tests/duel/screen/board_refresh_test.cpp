@@ -2,6 +2,9 @@
 // colours, zone pictures and labels, what the opponent's hidden cards show,
 // the duel feats, the cemetery piles, the play buttons and painting after the
 // window is gone.
+#include <functional>
+#include <string>
+
 #include "collection/campaign_state.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/zone_pictures.h"
@@ -136,6 +139,102 @@ TEST_F(BoardRefreshTest, AMonsterSlotIsPaintedAgainWhateverOfItsPictureOrTextsCh
   EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2");
   EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
   EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 0");
+}
+
+TEST_F(BoardRefreshTest, MagicTrapSlotsAndTheFieldCardArePaintedAgainWhateverOfTheirPictureOrTooltipChanged) {
+  t.WriteFile("OTHER_PIC/REALM_S.JPG", "picture");
+  LoadBattle();
+  Card(170, "Iron Gauntlet", cards::KindMagic, 5);
+  Card(171, "Ash Hound", cards::KindMonster, 0);
+  Card(172, "Tide Serpent", cards::KindMonster, 0);
+  Monster(P, 1, 171);
+  core::MagicTrapSlot& mine = MagicTrap(P, 1, 170);
+  core::MagicTrapSlot& theirs = MagicTrap(O, 1, 170, 1);
+  duel::DrawMagicTrapZones(g());
+  ASSERT_EQ(B("YourMTPic", 0).toolTip, "Iron Gauntlet, Turns in play: 2");
+  ASSERT_TRUE(Shows(B("YourMTPic", 0), "NP_MAG_S.JPG"));
+  ASSERT_TRUE(Shows(B("OppMTPic", 0), "BACK_S.JPG"));
+
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    const char* picture;
+    const char* toolTip;
+  };
+  const Step steps[] = {
+      {"turns in play", [&] { mine.TurnsInPlay = 3; }, "NP_MAG_S.JPG", "Iron Gauntlet, Turns in play: 3"},
+      {"attached", [&] { mine.AttachedTo = 1; }, "NP_MAG_S.JPG", "Iron Gauntlet, Turns in play: 3 (Ash Hound)"},
+      {"holder replaced", [&] { Monster(P, 1, 172); }, "NP_MAG_S.JPG", "Iron Gauntlet, Turns in play: 3 (Tide Serpent)"},
+      {"holder renamed", [&] { g().CardLibrary[172].Name = "Tide Serpent II"; }, "NP_MAG_S.JPG",
+       "Iron Gauntlet, Turns in play: 3 (Tide Serpent II)"},
+      {"holder gone", [&] { g().Duel.MonsterSlots[P][1] = core::MonsterSlot{}; }, "NP_MAG_S.JPG",
+       "Iron Gauntlet, Turns in play: 3 ()"},
+      {"set", [&] { mine.FaceDown = 1; }, "BACK_S.JPG", "Iron Gauntlet, Turns in play: 3 ()"},
+      {"face-up again", [&] { mine.FaceDown = 0; }, "NP_MAG_S.JPG", "Iron Gauntlet, Turns in play: 3 ()"},
+      {"renamed", [&] { g().CardLibrary[170].Name = "Iron Gauntlet II"; }, "NP_MAG_S.JPG",
+       "Iron Gauntlet II, Turns in play: 3 ()"},
+      {"own picture", [&] {
+         g().CardLibrary[170].PictureFile = "OWN.JPG";
+         g().CardLibrary[170].SmallPictureFile = "OWN_S.JPG";
+       },
+       "OWN_S.JPG", "Iron Gauntlet II, Turns in play: 3 ()"},
+      {"another card", [&] { mine.CardNumber = 171; }, "NP_NOR_S.JPG", "Ash Hound, Turns in play: 3 ()"},
+      {"written behind the painter's back", [&] {
+         B("YourMTPic", 0).picture.clear();
+         B("YourMTPic", 0).toolTip = "stale";
+       },
+       "NP_NOR_S.JPG", "Ash Hound, Turns in play: 3 ()"},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    duel::DrawMagicTrapZones(g());
+    EXPECT_TRUE(Shows(B("YourMTPic", 0), step.picture)) << step.change << ": " << B("YourMTPic", 0).picture;
+    EXPECT_EQ(B("YourMTPic", 0).toolTip, step.toolTip) << step.change;
+  }
+
+  // The opponent's set card turned face-up shows itself and its name.
+  theirs.FaceDown = 0;
+  duel::DrawMagicTrapZones(g());
+  EXPECT_TRUE(Shows(B("OppMTPic", 0), "OWN_S.JPG"));
+  EXPECT_EQ(B("OppMTPic", 0).toolTip, "Iron Gauntlet II, Turns in play: 2");
+  theirs.FaceDown = 1;
+  B("OppMTPic", 0).toolTip = "stale";
+  duel::DrawMagicTrapZones(g());
+  EXPECT_TRUE(Shows(B("OppMTPic", 0), "BACK_S.JPG"));
+  EXPECT_EQ(B("OppMTPic", 0).toolTip, "");
+
+  // A picture that did not load is tried again once the files may have changed.
+  Card(173, "Sunken Realm", cards::KindMagic, 11).PictureFile = "REALM.JPG";
+  g().CardLibrary[173].SmallPictureFile = "REALM_S.JPG";
+  g().Duel.FieldCardSlot.CardNumber = 173;
+  duel::DrawMagicTrapZones(g());
+  EXPECT_EQ(B("FieldCardPic").picture, "");
+  EXPECT_EQ(B("FieldCardPic").toolTip, "Sunken Realm");
+  mine.CardNumber = 173;
+  mine.AttachedTo = 0;
+  duel::DrawMagicTrapZones(g());
+  EXPECT_TRUE(Shows(B("YourMTPic", 0), "NP_NOR_S.JPG"));
+  t.WriteFile("CARD_PIC/REALM_S.JPG", "picture");
+  g().ForgetFolderListings();
+  duel::DrawMagicTrapZones(g());
+  EXPECT_TRUE(Shows(B("FieldCardPic"), "REALM_S.JPG"));
+  EXPECT_TRUE(Shows(B("YourMTPic", 0), "REALM_S.JPG"));
+
+  // The field card follows its record, the picture folder and writes behind its back.
+  g().CardLibrary[173].Name = "Sunken Realm II";
+  duel::DrawMagicTrapZones(g());
+  EXPECT_EQ(B("FieldCardPic").toolTip, "Sunken Realm II");
+  g().Session.CardPicFolder = "\\OTHER_PIC\\";
+  duel::DrawMagicTrapZones(g());
+  EXPECT_NE(B("FieldCardPic").picture.find("OTHER_PIC"), std::string::npos) << B("FieldCardPic").picture;
+  B("FieldCardPic").toolTip = "stale";
+  duel::DrawMagicTrapZones(g());
+  EXPECT_EQ(B("FieldCardPic").toolTip, "Sunken Realm II");
+  g().Session.CardPicFolder = "\\CARD_PIC\\";
+  g().Duel.FieldCardSlot.CardNumber = 170;
+  duel::DrawMagicTrapZones(g());
+  EXPECT_TRUE(Shows(B("FieldCardPic"), "OWN_S.JPG"));
+  EXPECT_EQ(B("FieldCardPic").toolTip, "Iron Gauntlet II");
 }
 
 TEST_F(BoardRefreshTest, PlaceholdersTellTheKind) {
