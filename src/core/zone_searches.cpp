@@ -45,7 +45,78 @@ void FindEffectOnSide(Game& g, int side, int16_t code, int16_t zone) {
     }
 }
 
+bool CountsAsFaceUpEffect(int16_t card, int16_t faceDown, int16_t code) {
+  return card > 0 && faceDown == 0 && code >= 0 && code < CountedEffectCodes;
+}
+
+// Takes the counts from the zones: the codes counted last time are taken out
+// of the table, then each zone's occupied face-up cards are counted in.
+void TakeFaceUpEffectCounts(DuelState& d) {
+  FaceUpEffectCounts& c = d.FaceUpEffects;
+  for (int side = 1; side <= 2; ++side) {
+    auto& count = c.count[side - 1];
+    auto& counted = c.counted[side - 1];
+    auto& countedCount = c.countedCount[side - 1];
+    for (int zone = 0; zone < 2; ++zone) {
+      for (int k = 0; k < countedCount[zone]; ++k) count[zone][counted[zone][k]] = 0;
+      countedCount[zone] = 0;
+    }
+    auto note = [&](int zone, int16_t code) {
+      ++count[zone][code];
+      counted[zone][countedCount[zone]++] = code;
+    };
+    for (int s = 1; s <= ZoneSlots; ++s) {
+      const MonsterSlot& m = d.MonsterSlots[side][s];
+      if (CountsAsFaceUpEffect(m.CardNumber, m.FaceDown, m.EffectCode)) note(0, m.EffectCode);
+    }
+    for (int s = 1; s <= ZoneSlots; ++s) {
+      const MagicTrapSlot& t = d.MagicTrapSlots[side][s];
+      if (CountsAsFaceUpEffect(t.CardNumber, t.FaceDown, t.EffectCode)) note(1, t.EffectCode);
+    }
+  }
+  c.takenOn = &ZoneWordWrites;
+  c.takenAt = ZoneWordWrites;
+}
+
 }  // namespace
+
+int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
+  DuelState& d = g.Duel;
+  if (effectCode < 0 || effectCode >= CountedEffectCodes) {
+    // Not a code the table holds: walk the zones.
+    int n = 0;
+    for (int sd = 1; sd <= 2; ++sd) {
+      if (sd != side && side != BothSides) continue;
+      for (int s = 1; s <= ZoneSlots; ++s) {
+        const MonsterSlot& m = d.MonsterSlots[sd][s];
+        const MagicTrapSlot& t = d.MagicTrapSlots[sd][s];
+        if ((zone == FieldMonsters || zone == FieldBoth) && m.EffectCode == effectCode && m.CardNumber > 0 && m.FaceDown == 0) ++n;
+        if ((zone == FieldMagicTraps || zone == FieldBoth) && t.EffectCode == effectCode && t.CardNumber > 0 && t.FaceDown == 0) ++n;
+      }
+    }
+    return n;
+  }
+  if (!d.FaceUpEffects.Current()) TakeFaceUpEffectCounts(d);
+  const auto& count = d.FaceUpEffects.count;
+  int n = 0;
+  for (int sd = 1; sd <= 2; ++sd) {
+    if (sd != side && side != BothSides) continue;
+    if (zone == FieldMonsters || zone == FieldBoth) n += count[sd - 1][0][effectCode];
+    if (zone == FieldMagicTraps || zone == FieldBoth) n += count[sd - 1][1][effectCode];
+  }
+  return n;
+}
+
+void CountFaceUpEffectsAfresh(const DuelState& d, FaceUpEffectCounts& out) {
+  out = FaceUpEffectCounts{};
+  for (int side = 1; side <= 2; ++side)
+    for (int s = 1; s <= ZoneSlots; ++s) {
+      const MonsterSlot& m = d.MonsterSlots[side][s];
+      if (CountsAsFaceUpEffect(m.CardNumber, m.FaceDown, m.EffectCode)) ++out.count[side - 1][0][m.EffectCode];
+      const MagicTrapSlot& t = d.MagicTrapSlots[side][s];
+      if (CountsAsFaceUpEffect(t.CardNumber, t.FaceDown, t.EffectCode)) ++out.count[side - 1][1][t.EffectCode];
+    }
+}
 
 int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone) {
   g.Duel.FoundSlot = 0;
@@ -56,6 +127,9 @@ int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone) {
 
 int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
   g.Duel.FoundSlot = 0;
+  // Most codes asked for are in play nowhere; the counts tell that without
+  // walking the zones. Where one is, the walk finds its last slot.
+  if (CountFaceUpEffect(g, side, effectCode, zone) == 0) return 0;
   if (side == 1 || side == 3) FindEffectOnSide(g, 1, effectCode, zone);
   if (side == 2 || side == 3) FindEffectOnSide(g, 2, effectCode, zone);
   return g.Duel.FoundSlot;

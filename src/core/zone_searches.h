@@ -10,6 +10,11 @@ struct Game;
 }
 
 namespace morvask::core {
+struct DuelState;
+struct FaceUpEffectCounts;
+}
+
+namespace morvask::core {
 
 // Zones of FindCardInZone.
 enum ZoneKind : int16_t { ZoneHand = 1, ZoneMonsters = 2, ZoneMagicTraps = 3, ZoneDeck = 4, ZoneCemetery = 5 };
@@ -21,6 +26,13 @@ enum FieldZoneKind : int16_t { FieldMonsters = 1, FieldMagicTraps = 2, FieldBoth
 int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone);
 // The slot of the last occupied face-up card with that slot effect code.
 int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
+// How many occupied face-up cards with that slot effect code lie in the zones
+// (a FieldZoneKind) of side 1, 2 or 3 (both), from the duel's kept counts,
+// taken again first when a zone word was written since.
+int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
+// The counts as a fresh walk of the zones gives them; the runner holds the
+// kept counts against it.
+void CountFaceUpEffectsAfresh(const DuelState& d, FaceUpEffectCounts& out);
 
 int16_t FirstFaceUpMonsterSlot(Game& g, int16_t side);
 // The lowest face-up monster slot, else the lowest occupied one, else 0.

@@ -1,8 +1,10 @@
 #include "sim/card_ledger.h"
 
+#include <memory>
 #include <sstream>
 
 #include "core/duel_access.h"
+#include "core/zone_searches.h"
 #include "game/game.h"
 
 namespace morvask::sim {
@@ -118,6 +120,24 @@ std::string CheckBoardRules(const Game& g) {
   for (int s = 1; s <= 2; ++s)
     if (d.LifePoints[s] < core::LifePointsFloor || d.LifePoints[s] > core::LifePointsCeiling)
       bad << "life points of side " << s << " are " << d.LifePoints[s] << "; ";
+  // The face-up effect counts the rules keep, while they hold them current,
+  // are what the zones hold: a zone word written past ZoneWord would leave
+  // them stale and the rules answering from them wrongly.
+  if (d.FaceUpEffects.Current()) {
+    auto fresh = std::make_unique<core::FaceUpEffectCounts>();
+    core::CountFaceUpEffectsAfresh(d, *fresh);
+    if (fresh->count != d.FaceUpEffects.count) {
+      for (int s = 1; s <= 2; ++s)
+        for (int zone = 0; zone < 2; ++zone)
+          for (int code = 0; code < core::CountedEffectCodes; ++code) {
+            const int kept = d.FaceUpEffects.count[s - 1][zone][code];
+            const int held = fresh->count[s - 1][zone][code];
+            if (kept != held)
+              bad << "the kept count of face-up effect-" << code << " cards in the " << (zone == 0 ? "monster" : "magic/trap")
+                  << " zone of side " << s << " is " << kept << ", the zone holds " << held << "; ";
+          }
+    }
+  }
   // Attached cards point at an occupied monster slot once an effect has
   // finished resolving (the three attachment effects leave it half done).
   int16_t pending = g.Targeting.PendingEffect;
