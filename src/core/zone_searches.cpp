@@ -82,29 +82,28 @@ void TakeFaceUpEffectCounts(DuelState& d) {
 
 int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
   DuelState& d = g.Duel;
+  const bool player = side == PlayerSide || side == BothSides;
+  const bool opponent = side == OpponentSide || side == BothSides;
+  const bool monsters = zone == FieldMonsters || zone == FieldBoth;
+  const bool magicTraps = zone == FieldMagicTraps || zone == FieldBoth;
   if (effectCode < 0 || effectCode >= CountedEffectCodes) {
     // Not a code the table holds: walk the zones.
     int n = 0;
     for (int sd = 1; sd <= 2; ++sd) {
-      if (sd != side && side != BothSides) continue;
+      if (!(sd == PlayerSide ? player : opponent)) continue;
       for (int s = 1; s <= ZoneSlots; ++s) {
         const MonsterSlot& m = d.MonsterSlots[sd][s];
         const MagicTrapSlot& t = d.MagicTrapSlots[sd][s];
-        if ((zone == FieldMonsters || zone == FieldBoth) && m.EffectCode == effectCode && m.CardNumber > 0 && m.FaceDown == 0) ++n;
-        if ((zone == FieldMagicTraps || zone == FieldBoth) && t.EffectCode == effectCode && t.CardNumber > 0 && t.FaceDown == 0) ++n;
+        if (monsters && m.EffectCode == effectCode && m.CardNumber > 0 && m.FaceDown == 0) ++n;
+        if (magicTraps && t.EffectCode == effectCode && t.CardNumber > 0 && t.FaceDown == 0) ++n;
       }
     }
     return n;
   }
   if (!d.FaceUpEffects.Current()) TakeFaceUpEffectCounts(d);
   const auto& count = d.FaceUpEffects.count;
-  int n = 0;
-  for (int sd = 1; sd <= 2; ++sd) {
-    if (sd != side && side != BothSides) continue;
-    if (zone == FieldMonsters || zone == FieldBoth) n += count[sd - 1][0][effectCode];
-    if (zone == FieldMagicTraps || zone == FieldBoth) n += count[sd - 1][1][effectCode];
-  }
-  return n;
+  return (player && monsters ? count[0][0][effectCode] : 0) + (player && magicTraps ? count[0][1][effectCode] : 0) +
+         (opponent && monsters ? count[1][0][effectCode] : 0) + (opponent && magicTraps ? count[1][1][effectCode] : 0);
 }
 
 void CountFaceUpEffectsAfresh(const DuelState& d, FaceUpEffectCounts& out) {
