@@ -50,8 +50,9 @@ bool CountsAsFaceUpEffect(int16_t card, int16_t faceDown, int16_t code) {
 }
 
 // Takes the counts from the zones: the codes counted last time are taken out
-// of the table, then each zone's occupied face-up cards are counted in.
-void TakeFaceUpEffectCounts(DuelState& d) {
+// of the table, then each zone's occupied face-up cards are counted in. Kept
+// out of line: the questions it answers come far more often than the writes.
+[[gnu::noinline]] void TakeFaceUpEffectCounts(DuelState& d) {
   FaceUpEffectCounts& c = d.FaceUpEffects;
   for (int side = 1; side <= 2; ++side) {
     auto& count = c.count[side - 1];
@@ -78,43 +79,36 @@ void TakeFaceUpEffectCounts(DuelState& d) {
   c.takenAt = ZoneWordWrites;
 }
 
+// The count for a code the table does not hold, from the zones themselves.
+[[gnu::noinline]] int WalkFaceUpEffect(const DuelState& d, bool player, bool opponent, bool monsters, bool magicTraps,
+                                       int16_t effectCode) {
+  int n = 0;
+  for (int sd = 1; sd <= 2; ++sd) {
+    if (!(sd == PlayerSide ? player : opponent)) continue;
+    for (int s = 1; s <= ZoneSlots; ++s) {
+      const MonsterSlot& m = d.MonsterSlots[sd][s];
+      const MagicTrapSlot& t = d.MagicTrapSlots[sd][s];
+      if (monsters && m.EffectCode == effectCode && m.CardNumber > 0 && m.FaceDown == 0) ++n;
+      if (magicTraps && t.EffectCode == effectCode && t.CardNumber > 0 && t.FaceDown == 0) ++n;
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
   DuelState& d = g.Duel;
+  const bool counted = effectCode >= 0 && effectCode < CountedEffectCodes;
+  if (counted && !d.FaceUpEffects.Current()) TakeFaceUpEffectCounts(d);
   const bool player = side == PlayerSide || side == BothSides;
   const bool opponent = side == OpponentSide || side == BothSides;
   const bool monsters = zone == FieldMonsters || zone == FieldBoth;
   const bool magicTraps = zone == FieldMagicTraps || zone == FieldBoth;
-  if (effectCode < 0 || effectCode >= CountedEffectCodes) {
-    // Not a code the table holds: walk the zones.
-    int n = 0;
-    for (int sd = 1; sd <= 2; ++sd) {
-      if (!(sd == PlayerSide ? player : opponent)) continue;
-      for (int s = 1; s <= ZoneSlots; ++s) {
-        const MonsterSlot& m = d.MonsterSlots[sd][s];
-        const MagicTrapSlot& t = d.MagicTrapSlots[sd][s];
-        if (monsters && m.EffectCode == effectCode && m.CardNumber > 0 && m.FaceDown == 0) ++n;
-        if (magicTraps && t.EffectCode == effectCode && t.CardNumber > 0 && t.FaceDown == 0) ++n;
-      }
-    }
-    return n;
-  }
-  if (!d.FaceUpEffects.Current()) TakeFaceUpEffectCounts(d);
+  if (!counted) return WalkFaceUpEffect(d, player, opponent, monsters, magicTraps, effectCode);
   const auto& count = d.FaceUpEffects.count;
   return (player && monsters ? count[0][0][effectCode] : 0) + (player && magicTraps ? count[0][1][effectCode] : 0) +
          (opponent && monsters ? count[1][0][effectCode] : 0) + (opponent && magicTraps ? count[1][1][effectCode] : 0);
-}
-
-void CountFaceUpEffectsAfresh(const DuelState& d, FaceUpEffectCounts& out) {
-  out = FaceUpEffectCounts{};
-  for (int side = 1; side <= 2; ++side)
-    for (int s = 1; s <= ZoneSlots; ++s) {
-      const MonsterSlot& m = d.MonsterSlots[side][s];
-      if (CountsAsFaceUpEffect(m.CardNumber, m.FaceDown, m.EffectCode)) ++out.count[side - 1][0][m.EffectCode];
-      const MagicTrapSlot& t = d.MagicTrapSlots[side][s];
-      if (CountsAsFaceUpEffect(t.CardNumber, t.FaceDown, t.EffectCode)) ++out.count[side - 1][1][t.EffectCode];
-    }
 }
 
 int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone) {

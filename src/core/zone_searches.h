@@ -10,11 +10,6 @@ struct Game;
 }
 
 namespace morvask::core {
-struct DuelState;
-struct FaceUpEffectCounts;
-}
-
-namespace morvask::core {
 
 // Zones of FindCardInZone.
 enum ZoneKind : int16_t { ZoneHand = 1, ZoneMonsters = 2, ZoneMagicTraps = 3, ZoneDeck = 4, ZoneCemetery = 5 };
@@ -30,9 +25,6 @@ int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone
 // (a FieldZoneKind) of side 1, 2 or 3 (both), from the duel's kept counts,
 // taken again first when a zone word was written since.
 int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
-// The counts as a fresh walk of the zones gives them; the runner holds the
-// kept counts against it.
-void CountFaceUpEffectsAfresh(const DuelState& d, FaceUpEffectCounts& out);
 
 int16_t FirstFaceUpMonsterSlot(Game& g, int16_t side);
 // The lowest face-up monster slot, else the lowest occupied one, else 0.

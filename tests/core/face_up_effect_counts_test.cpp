@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <string>
 #include <utility>
 
 #include "core/duel_fixture.h"
@@ -34,16 +34,26 @@ class FaceUpEffectCountsTest : public DuelTest {
     MagicTrap(1, 3, 3);
   }
 
+  // The occupied face-up cards of that code in a side's zone, walked for.
+  int Held(int16_t side, int16_t code, int16_t zone) {
+    int n = 0;
+    for (int s = 1; s <= core::ZoneSlots; ++s) {
+      const core::MonsterSlot& m = core::Mon(g, side, s);
+      const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
+      if (zone == core::FieldMonsters && m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == code) ++n;
+      if (zone == core::FieldMagicTraps && t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == code) ++n;
+    }
+    return n;
+  }
+
   // Each side and zone's count of each code asked for, as the rules answer
-  // it and as a fresh walk of the zones finds it.
+  // it and as the zones hold it; the runner's check agrees.
   void ExpectCountsAsTheZonesHold() {
-    auto fresh = std::make_unique<core::FaceUpEffectCounts>();
-    core::CountFaceUpEffectsAfresh(d, *fresh);
     for (int16_t code : {99, 168, 0})
       for (int16_t side : {1, 2})
         for (int16_t zone : {core::FieldMonsters, core::FieldMagicTraps}) {
           SCOPED_TRACE(::testing::Message() << "code " << code << ", side " << side << ", zone " << zone);
-          EXPECT_EQ(core::CountFaceUpEffect(g, side, code, zone), fresh->count[side - 1][zone - 1][code]);
+          EXPECT_EQ(core::CountFaceUpEffect(g, side, code, zone), Held(side, code, zone));
         }
     EXPECT_EQ(sim::CheckBoardRules(g), "");
   }
