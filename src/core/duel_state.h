@@ -169,12 +169,22 @@ struct HandDiscardRecord {
 // in play. Taken from the zones by core::CountFaceUpEffect when it finds
 // them out of date (ZoneWordWrites has moved), and used until then.
 inline constexpr int16_t CountedEffectCodes = 1024;  // codes 0 to 1023; others are looked up in the zones
+// The bits of FaceUpEffectCounts::present for side 1, 2 or 3 (both) and a
+// zone 1 (monsters), 2 (magic/traps) or 3 (both); 0 for any other value.
+inline constexpr uint8_t FaceUpZoneBits(int16_t side, int16_t zone) {
+  const uint8_t sides = side == 1 ? 0b0011 : side == 2 ? 0b1100 : side == 3 ? 0b1111 : 0;
+  const uint8_t zones = zone == 1 ? 0b0101 : zone == 2 ? 0b1010 : zone == 3 ? 0b1111 : 0;
+  return static_cast<uint8_t>(sides & zones);
+}
 struct FaceUpEffectCounts {
   // [side - 1][0 monsters, 1 magic/traps][code]
   std::array<std::array<std::array<uint8_t, CountedEffectCodes>, 2>, 2> count{};
   // The codes counted in each zone, to take them out at the next count.
   std::array<std::array<std::array<int16_t, ZoneSlots>, 2>, 2> counted{};
   std::array<std::array<int16_t, 2>, 2> countedCount{};
+  // For each code, which of the four zones hold one: FaceUpZoneBits of the
+  // side and the zone, so "is one in play there" is a single test.
+  std::array<uint8_t, CountedEffectCodes> present{};
   // The thread's ZoneWordWrites the counts were taken at; null never taken.
   const uint64_t* takenOn = nullptr;
   uint64_t takenAt = 0;

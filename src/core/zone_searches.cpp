@@ -59,12 +59,21 @@ bool CountsAsFaceUpEffect(int16_t card, int16_t faceDown, int16_t code) {
     auto& counted = c.counted[side - 1];
     auto& countedCount = c.countedCount[side - 1];
     for (int zone = 0; zone < 2; ++zone) {
-      for (int k = 0; k < countedCount[zone]; ++k) count[zone][counted[zone][k]] = 0;
+      for (int k = 0; k < countedCount[zone]; ++k) {
+        count[zone][counted[zone][k]] = 0;
+        c.present[counted[zone][k]] = 0;
+      }
       countedCount[zone] = 0;
     }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    auto& count = c.count[side - 1];
+    auto& counted = c.counted[side - 1];
+    auto& countedCount = c.countedCount[side - 1];
     auto note = [&](int zone, int16_t code) {
       ++count[zone][code];
       counted[zone][countedCount[zone]++] = code;
+      c.present[code] |= FaceUpZoneBits(static_cast<int16_t>(side), zone == 0 ? FieldMonsters : FieldMagicTraps);
     };
     for (int s = 1; s <= ZoneSlots; ++s) {
       const MonsterSlot& m = d.MonsterSlots[side][s];
@@ -118,10 +127,10 @@ int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone) {
   return g.Duel.FoundSlot;
 }
 
-int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
+int16_t FindFaceUpEffectInZones(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
   g.Duel.FoundSlot = 0;
-  // Most codes asked for are in play nowhere; the counts tell that without
-  // walking the zones. Where one is, the walk finds its last slot.
+  // The counts may tell (taken again first if out of date) that none is in
+  // play; where one is, the walk finds its last slot.
   if (CountFaceUpEffect(g, side, effectCode, zone) == 0) return 0;
   if (side == 1 || side == 3) FindEffectOnSide(g, 1, effectCode, zone);
   if (side == 2 || side == 3) FindEffectOnSide(g, 2, effectCode, zone);

@@ -146,9 +146,14 @@ void CheckFaceUpEffectCounts(const DuelState& d, std::string& bad) {
         if (std::find(codes.begin(), codes.begin() + j, code) != codes.begin() + j) continue;  // compared already
         const int keptCount = kept.count[s - 1][zone][code];
         const int heldCount = static_cast<int>(std::count(codes.begin(), codes.begin() + held, code));
+        const std::string where = std::string(zone == 0 ? "monster" : "magic/trap") + " zone of side " + Text(s);
         if (keptCount != heldCount)
-          bad += "the kept count of face-up effect-" + Text(code) + " cards in the " + (zone == 0 ? "monster" : "magic/trap") +
-                 " zone of side " + Text(s) + " is " + Text(keptCount) + ", the zone holds " + Text(heldCount) + "; ";
+          bad += "the kept count of face-up effect-" + Text(code) + " cards in the " + where + " is " + Text(keptCount) +
+                 ", the zone holds " + Text(heldCount) + "; ";
+        const bool present = (kept.present[code] & core::FaceUpZoneBits(static_cast<int16_t>(s), zone == 0 ? 1 : 2)) != 0;
+        if (present != (heldCount > 0))
+          bad += "the kept counts mark face-up effect-" + Text(code) + " cards in the " + where +
+                 (present ? " present" : " absent") + ", the zone holds " + Text(heldCount) + "; ";
       }
     }
 }
