@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -246,7 +247,16 @@ DuelOutcome DuelWorker::Run(const DuelOptions& options) {
       int turns = g.Duel.TurnCount[1] + g.Duel.TurnCount[2];
       if (turns > options.turnCap) return finish("turn cap: the duel ran past " + std::to_string(options.turnCap) + " turns");
       if (out.actions >= options.actionCap) return finish("action cap: " + std::to_string(options.actionCap) + " actions without an end");
-      PlayerAction(g, dice, battle);
+      if (options.opponentTurnMicroseconds == nullptr) {
+        PlayerAction(g, dice, battle);
+      } else {
+        const int16_t opponentTurnsBefore = g.Duel.TurnCount[core::OpponentSide];
+        const auto actionStart = std::chrono::steady_clock::now();
+        PlayerAction(g, dice, battle);
+        if (g.Duel.TurnCount[core::OpponentSide] != opponentTurnsBefore)
+          options.opponentTurnMicroseconds->push_back(
+              std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - actionStart).count());
+      }
       ++out.actions;
       out.turns = std::max(out.turns, g.Duel.TurnCount[1] + g.Duel.TurnCount[2]);
       if (core::DuelOver(g)) break;
