@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +34,13 @@ using core::DuelState;
 uint64_t Mix(uint64_t h, int64_t v) {
   h ^= static_cast<uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
   return h;
+}
+
+// The processor time this thread has used, in microseconds.
+double ThreadMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 // What the player could see change on the board: a question repeated while
@@ -250,12 +257,13 @@ DuelOutcome DuelWorker::Run(const DuelOptions& options) {
       if (options.opponentTurnMicroseconds == nullptr) {
         PlayerAction(g, dice, battle);
       } else {
+        // The thread's processor time, not the wall clock: on a loaded
+        // machine a turn the scheduler interrupts would count its wait.
         const int16_t opponentTurnsBefore = g.Duel.TurnCount[core::OpponentSide];
-        const auto actionStart = std::chrono::steady_clock::now();
+        const double actionStart = ThreadMicroseconds();
         PlayerAction(g, dice, battle);
         if (g.Duel.TurnCount[core::OpponentSide] != opponentTurnsBefore)
-          options.opponentTurnMicroseconds->push_back(
-              std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - actionStart).count());
+          options.opponentTurnMicroseconds->push_back(ThreadMicroseconds() - actionStart);
       }
       ++out.actions;
       out.turns = std::max(out.turns, g.Duel.TurnCount[1] + g.Duel.TurnCount[2]);

@@ -24,7 +24,8 @@ struct DuelOptions {
   bool verbose = false;     // keep the transcript (replaying a failure)
   // A measuring aid: when set, every player action inside which the
   // opponent's turn ran (the click that hands the turn over, with the whole
-  // opponent turn it starts) is timed into it, in microseconds.
+  // opponent turn it starts) is timed into it, in microseconds of the
+  // thread's processor time.
   std::vector<double>* opponentTurnMicroseconds = nullptr;
 };
 

@@ -6,8 +6,8 @@
 //               [--replay SEED] [--each] [--opponent-turn-times]
 //
 // --opponent-turn-times, a measuring aid, also prints the median, 90th and
-// 99th percentile of the time of the player's actions inside which the
-// opponent's turn ran (each such click with the whole opponent turn).
+// 99th percentile of the processor time of the player's actions inside which
+// the opponent's turn ran (each such click with the whole opponent turn).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   if (opponentTurnTimes && !turnTimes.empty()) {
     std::sort(turnTimes.begin(), turnTimes.end());
     auto at = [&](double share) { return turnTimes[static_cast<size_t>(share * static_cast<double>(turnTimes.size() - 1))]; };
-    std::printf("opponent turns %zu (each with the click that hands it over): median %.1f us, p90 %.1f us, p99 %.1f us\n",
+    std::printf("opponent turns %zu (processor time, each with the click that hands it over): median %.1f us, p90 %.1f us, p99 %.1f us\n",
                 turnTimes.size(), at(0.5), at(0.9), at(0.99));
   }
   return failures.load() == 0 ? 0 : 1;
