@@ -29,10 +29,39 @@ inline constexpr int16_t StartingLifePoints = 8000;
 inline constexpr int16_t LifePointsFloor = -32000;
 inline constexpr int16_t LifePointsCeiling = 32000;
 
+// Writes to the zone words the face-up effect counts follow, on this
+// thread. A word written since the counts were taken makes them out of date;
+// a game runs on one thread, so this thread's writes are all its own.
+inline thread_local uint64_t ZoneWordWrites = 0;
+
+// A word of a zone slot that the face-up effect counts follow: the card, its
+// face and its effect code. It reads as the plain number it holds; every
+// write, whole-slot copies included, counts in ZoneWordWrites.
+class ZoneWord {
+ public:
+  constexpr ZoneWord() = default;
+  constexpr explicit ZoneWord(int16_t value) : value_(value) {}
+  constexpr ZoneWord(const ZoneWord&) = default;
+  ZoneWord& operator=(const ZoneWord& other) { return *this = other.value_; }
+  ZoneWord& operator=(int16_t value) {
+    value_ = value;
+    ++ZoneWordWrites;
+    return *this;
+  }
+  constexpr operator int16_t() const { return value_; }  // NOLINT: reads as a plain number
+  ZoneWord& operator+=(int value) { return *this = static_cast<int16_t>(value_ + value); }
+  ZoneWord& operator-=(int value) { return *this = static_cast<int16_t>(value_ - value); }
+  ZoneWord& operator++() { return *this += 1; }
+  ZoneWord& operator--() { return *this -= 1; }
+
+ private:
+  int16_t value_ = 0;
+};
+
 // One monster zone slot. Effective values are rebuilt from the base values
 // on every board refresh.
 struct MonsterSlot {
-  int16_t CardNumber = 0;  // 0 empty
+  ZoneWord CardNumber{};  // 0 empty
   int16_t Kind = 0;
   int16_t SubKind = 0;
   int16_t Level = 0;         // effective level
@@ -50,7 +79,7 @@ struct MonsterSlot {
   int16_t BaseDefense = 0;
   int16_t Attack = 0;   // effective attack
   int16_t Defense = 0;  // effective defence
-  int16_t EffectCode = 0;
+  ZoneWord EffectCode{};
   int16_t EffectParam1 = 0;
   int16_t EffectParam2 = 0;
   int16_t EffectParam3 = 0;
@@ -62,7 +91,7 @@ struct MonsterSlot {
   int16_t FusionPartner2 = 0;
   std::string AttackName;
   std::string AbilityName;
-  int16_t FaceDown = 0;  // 0 face-up, 1 face-down
+  ZoneWord FaceDown{};  // 0 face-up, 1 face-down
   int16_t TurnAttackModifier = 0;
   int16_t TurnDefenseModifier = 0;
   int16_t BattleAttackModifier = 0;
@@ -87,13 +116,13 @@ struct MonsterSlot {
 
 // One magic/trap zone slot.
 struct MagicTrapSlot {
-  int16_t CardNumber = 0;  // 0 empty
+  ZoneWord CardNumber{};  // 0 empty
   // 0 none; 1 to 5 that monster slot of the same side; 7 to 11 slot value - 6 of the other side.
   int16_t AttachedTo = 0;
-  int16_t FaceDown = 0;  // 0 face-up, 1 set
+  ZoneWord FaceDown{};  // 0 face-up, 1 set
   int16_t Placed = 0;
   int16_t TurnsInPlay = 0;
-  int16_t EffectCode = 0;
+  ZoneWord EffectCode{};
   int16_t EffectParam1 = 0;
   int16_t EffectParam2 = 0;
   int16_t EffectParam3 = 0;
@@ -134,6 +163,34 @@ struct HandDiscardRecord {
   int16_t SourceCard = 0;  // the card shown when it happens
 };
 
+// How many occupied face-up cards of each effect code lie in a side's
+// monster zone and magic/trap zone (slots 1 to 5; the field card is not
+// among them), for the rules that ask again and again whether such a card is
+// in play. Taken from the zones by core::CountFaceUpEffect when it finds
+// them out of date (ZoneWordWrites has moved), and used until then.
+inline constexpr int16_t CountedEffectCodes = 1024;  // codes 0 to 1023; others are looked up in the zones
+// The bits of FaceUpEffectCounts::present for side 1, 2 or 3 (both) and a
+// zone 1 (monsters), 2 (magic/traps) or 3 (both); 0 for any other value.
+inline constexpr uint8_t FaceUpZoneBits(int16_t side, int16_t zone) {
+  const uint8_t sides = side == 1 ? 0b0011 : side == 2 ? 0b1100 : side == 3 ? 0b1111 : 0;
+  const uint8_t zones = zone == 1 ? 0b0101 : zone == 2 ? 0b1010 : zone == 3 ? 0b1111 : 0;
+  return static_cast<uint8_t>(sides & zones);
+}
+struct FaceUpEffectCounts {
+  // [side - 1][0 monsters, 1 magic/traps][code]
+  std::array<std::array<std::array<uint8_t, CountedEffectCodes>, 2>, 2> count{};
+  // The codes counted in each zone, to take them out at the next count.
+  std::array<std::array<std::array<int16_t, ZoneSlots>, 2>, 2> counted{};
+  std::array<std::array<int16_t, 2>, 2> countedCount{};
+  // For each code, which of the four zones hold one: FaceUpZoneBits of the
+  // side and the zone, so "is one in play there" is a single test.
+  std::array<uint8_t, CountedEffectCodes> present{};
+  // The thread's ZoneWordWrites the counts were taken at; null never taken.
+  const uint64_t* takenOn = nullptr;
+  uint64_t takenAt = 0;
+  bool Current() const { return takenOn == &ZoneWordWrites && takenAt == ZoneWordWrites; }
+};
+
 template <class T>
 using PerSide = std::array<T, 3>;  // index 1 the player, 2 the opponent
 
@@ -152,6 +209,7 @@ struct DuelState {
   FieldCard FieldCardSlot{};
   // Carries a monster from one zone to the other when control of it changes.
   MonsterSlot ScratchMonsterSlot{};
+  FaceUpEffectCounts FaceUpEffects{};
 
   // ---- Life points, phases, turns ----
   PerSide<int16_t> LifePoints{};

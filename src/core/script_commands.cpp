@@ -104,66 +104,85 @@ void SetCardField(Runner& r, cards::CardRecord& c, const std::string& field, con
 }
 
 // ---- Zone words ----
-std::map<std::string, int16_t MonsterSlot::*>& MonsterWords() {
-  static std::map<std::string, int16_t MonsterSlot::*> words = {
-      {"Kind", &MonsterSlot::Kind},
-      {"SubKind", &MonsterSlot::SubKind},
-      {"Level", &MonsterSlot::Level},
-      {"LevelCounter", &MonsterSlot::LevelCounter},
-      {"MainType", &MonsterSlot::MainType},
-      {"SubType", &MonsterSlot::SubType},
-      {"Owner", &MonsterSlot::Owner},
-      {"Position", &MonsterSlot::Position},
-      {"AttackLock", &MonsterSlot::AttackLock},
-      {"ActedThisTurn", &MonsterSlot::ActedThisTurn},
-      {"TurnMark", &MonsterSlot::TurnMark},
-      {"BaseAttack", &MonsterSlot::BaseAttack},
-      {"BaseDefense", &MonsterSlot::BaseDefense},
-      {"Attack", &MonsterSlot::Attack},
-      {"Defense", &MonsterSlot::Defense},
-      {"EffectCode", &MonsterSlot::EffectCode},
-      {"EffectParam1", &MonsterSlot::EffectParam1},
-      {"EffectParam2", &MonsterSlot::EffectParam2},
-      {"EffectParam3", &MonsterSlot::EffectParam3},
-      {"EffectParam4", &MonsterSlot::EffectParam4},
-      {"FaceDown", &MonsterSlot::FaceDown},
-      {"TurnAttackModifier", &MonsterSlot::TurnAttackModifier},
-      {"TurnDefenseModifier", &MonsterSlot::TurnDefenseModifier},
-      {"BattleAttackModifier", &MonsterSlot::BattleAttackModifier},
-      {"BattleDefenseModifier", &MonsterSlot::BattleDefenseModifier},
-      {"TurnsInPlay", &MonsterSlot::TurnsInPlay},
-      {"LockedBySlot", &MonsterSlot::LockedBySlot},
-      {"CopiedCard", &MonsterSlot::CopiedCard},
-      {"CopiedLevel", &MonsterSlot::CopiedLevel},
-      {"EnteredThisTurn", &MonsterSlot::EnteredThisTurn},
-      {"DestroyAtTurnEnd", &MonsterSlot::DestroyAtTurnEnd},
-      {"MagicCounters", &MonsterSlot::MagicCounters},
-      {"MagicCounterLimit", &MonsterSlot::MagicCounterLimit},
-      {"DirectAttackThisTurn", &MonsterSlot::DirectAttackThisTurn},
-      {"SummonKind", &MonsterSlot::SummonKind},
-      {"CannotAttack", &MonsterSlot::CannotAttack},
-      {"PiercingMark", &MonsterSlot::PiercingMark},
+// A zone word by name: how to read and write it. The card, its face and its
+// effect code are ZoneWords, the other words plain numbers; both read and
+// write the same way through these.
+template <class Slot>
+struct SlotWord {
+  int16_t (*read)(const Slot&);
+  void (*write)(Slot&, int16_t);
+};
+
+template <class Slot, class Word>
+Slot SlotOfWord(Word Slot::*);
+
+template <auto Member>
+auto WordOf() {
+  using Slot = decltype(SlotOfWord(Member));
+  return SlotWord<Slot>{[](const Slot& s) -> int16_t { return s.*Member; },
+                        [](Slot& s, int16_t value) { s.*Member = value; }};
+}
+
+std::map<std::string, SlotWord<MonsterSlot>>& MonsterWords() {
+  static std::map<std::string, SlotWord<MonsterSlot>> words = {
+      {"Kind", WordOf<&MonsterSlot::Kind>()},
+      {"SubKind", WordOf<&MonsterSlot::SubKind>()},
+      {"Level", WordOf<&MonsterSlot::Level>()},
+      {"LevelCounter", WordOf<&MonsterSlot::LevelCounter>()},
+      {"MainType", WordOf<&MonsterSlot::MainType>()},
+      {"SubType", WordOf<&MonsterSlot::SubType>()},
+      {"Owner", WordOf<&MonsterSlot::Owner>()},
+      {"Position", WordOf<&MonsterSlot::Position>()},
+      {"AttackLock", WordOf<&MonsterSlot::AttackLock>()},
+      {"ActedThisTurn", WordOf<&MonsterSlot::ActedThisTurn>()},
+      {"TurnMark", WordOf<&MonsterSlot::TurnMark>()},
+      {"BaseAttack", WordOf<&MonsterSlot::BaseAttack>()},
+      {"BaseDefense", WordOf<&MonsterSlot::BaseDefense>()},
+      {"Attack", WordOf<&MonsterSlot::Attack>()},
+      {"Defense", WordOf<&MonsterSlot::Defense>()},
+      {"EffectCode", WordOf<&MonsterSlot::EffectCode>()},
+      {"EffectParam1", WordOf<&MonsterSlot::EffectParam1>()},
+      {"EffectParam2", WordOf<&MonsterSlot::EffectParam2>()},
+      {"EffectParam3", WordOf<&MonsterSlot::EffectParam3>()},
+      {"EffectParam4", WordOf<&MonsterSlot::EffectParam4>()},
+      {"FaceDown", WordOf<&MonsterSlot::FaceDown>()},
+      {"TurnAttackModifier", WordOf<&MonsterSlot::TurnAttackModifier>()},
+      {"TurnDefenseModifier", WordOf<&MonsterSlot::TurnDefenseModifier>()},
+      {"BattleAttackModifier", WordOf<&MonsterSlot::BattleAttackModifier>()},
+      {"BattleDefenseModifier", WordOf<&MonsterSlot::BattleDefenseModifier>()},
+      {"TurnsInPlay", WordOf<&MonsterSlot::TurnsInPlay>()},
+      {"LockedBySlot", WordOf<&MonsterSlot::LockedBySlot>()},
+      {"CopiedCard", WordOf<&MonsterSlot::CopiedCard>()},
+      {"CopiedLevel", WordOf<&MonsterSlot::CopiedLevel>()},
+      {"EnteredThisTurn", WordOf<&MonsterSlot::EnteredThisTurn>()},
+      {"DestroyAtTurnEnd", WordOf<&MonsterSlot::DestroyAtTurnEnd>()},
+      {"MagicCounters", WordOf<&MonsterSlot::MagicCounters>()},
+      {"MagicCounterLimit", WordOf<&MonsterSlot::MagicCounterLimit>()},
+      {"DirectAttackThisTurn", WordOf<&MonsterSlot::DirectAttackThisTurn>()},
+      {"SummonKind", WordOf<&MonsterSlot::SummonKind>()},
+      {"CannotAttack", WordOf<&MonsterSlot::CannotAttack>()},
+      {"PiercingMark", WordOf<&MonsterSlot::PiercingMark>()},
   };
   return words;
 }
 
-std::map<std::string, int16_t MagicTrapSlot::*>& MagicTrapWords() {
-  static std::map<std::string, int16_t MagicTrapSlot::*> words = {
-      {"AttachedTo", &MagicTrapSlot::AttachedTo},     {"FaceDown", &MagicTrapSlot::FaceDown},
-      {"Placed", &MagicTrapSlot::Placed},             {"TurnsInPlay", &MagicTrapSlot::TurnsInPlay},
-      {"EffectCode", &MagicTrapSlot::EffectCode},     {"EffectParam1", &MagicTrapSlot::EffectParam1},
-      {"EffectParam2", &MagicTrapSlot::EffectParam2}, {"EffectParam3", &MagicTrapSlot::EffectParam3},
-      {"EffectParam4", &MagicTrapSlot::EffectParam4}, {"Owner", &MagicTrapSlot::Owner},
-      {"Guard", &MagicTrapSlot::Guard},               {"Spare", &MagicTrapSlot::Spare},
+std::map<std::string, SlotWord<MagicTrapSlot>>& MagicTrapWords() {
+  static std::map<std::string, SlotWord<MagicTrapSlot>> words = {
+      {"AttachedTo", WordOf<&MagicTrapSlot::AttachedTo>()},     {"FaceDown", WordOf<&MagicTrapSlot::FaceDown>()},
+      {"Placed", WordOf<&MagicTrapSlot::Placed>()},             {"TurnsInPlay", WordOf<&MagicTrapSlot::TurnsInPlay>()},
+      {"EffectCode", WordOf<&MagicTrapSlot::EffectCode>()},     {"EffectParam1", WordOf<&MagicTrapSlot::EffectParam1>()},
+      {"EffectParam2", WordOf<&MagicTrapSlot::EffectParam2>()}, {"EffectParam3", WordOf<&MagicTrapSlot::EffectParam3>()},
+      {"EffectParam4", WordOf<&MagicTrapSlot::EffectParam4>()}, {"Owner", WordOf<&MagicTrapSlot::Owner>()},
+      {"Guard", WordOf<&MagicTrapSlot::Guard>()},               {"Spare", WordOf<&MagicTrapSlot::Spare>()},
   };
   return words;
 }
 
 template <class Slot>
-int16_t& SlotWord(Runner& r, Slot& slot, std::map<std::string, int16_t Slot::*>& words, const std::string& field) {
+const SlotWord<Slot>& FindSlotWord(Runner& r, std::map<std::string, SlotWord<Slot>>& words, const std::string& field) {
   auto it = words.find(field);
   if (it == words.end()) r.Fail("a zone slot has no word " + field);
-  return slot.*(it->second);
+  return it->second;
 }
 
 // ---- Duel values by name (for "value" and "check value") ----
@@ -478,7 +497,7 @@ void RegisterDuelCommands(Runner& runner) {
       else if (a[i] == "defence" || a[i] == "defense") m.Position = 1;
       else if (a[i] == "up") m.FaceDown = 0;
       else if (a[i] == "down") m.FaceDown = 1;
-      else if (SplitField(a[i], field, value)) SlotWord(r, m, MonsterWords(), field) = I16(value);
+      else if (SplitField(a[i], field, value)) FindSlotWord(r, MonsterWords(), field).write(m, I16(value));
       else r.Fail("unknown monster word " + a[i]);
     }
     Mon(g, side, slot) = m;
@@ -499,7 +518,7 @@ void RegisterDuelCommands(Runner& runner) {
       std::string field, value;
       if (a[i] == "up") t.FaceDown = 0;
       else if (a[i] == "down") t.FaceDown = 1;
-      else if (SplitField(a[i], field, value)) SlotWord(r, t, MagicTrapWords(), field) = I16(value);
+      else if (SplitField(a[i], field, value)) FindSlotWord(r, MagicTrapWords(), field).write(t, I16(value));
       else r.Fail("unknown magic word " + a[i]);
     }
     MagicTrap(g, side, slot) = t;
@@ -621,8 +640,8 @@ void RegisterDuelCommands(Runner& runner) {
       for (size_t i = 6; i < a.size(); ++i) {
         std::string field, value;
         if (!SplitField(a[i], field, value)) r.Fail("expected Word=Value, got " + a[i]);
-        const int16_t found = monster ? SlotWord(r, Mon(g, side, slot), MonsterWords(), field)
-                                      : SlotWord(r, MagicTrap(g, side, slot), MagicTrapWords(), field);
+        const int16_t found = monster ? FindSlotWord(r, MonsterWords(), field).read(Mon(g, side, slot))
+                                      : FindSlotWord(r, MagicTrapWords(), field).read(MagicTrap(g, side, slot));
         same(label + " " + field, std::to_string(found), std::to_string(Int(value)));
       }
       return;

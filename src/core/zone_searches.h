@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-namespace morvask {
-struct Game;
-}
+#include "core/duel_state.h"
+#include "game/game.h"
 
 namespace morvask::core {
 
@@ -20,7 +19,22 @@ enum FieldZoneKind : int16_t { FieldMonsters = 1, FieldMagicTraps = 2, FieldBoth
 // In the monster and magic/trap zones only face-up cards match.
 int16_t FindCardInZone(Game& g, int16_t side, int16_t card, int16_t zone);
 // The slot of the last occupied face-up card with that slot effect code.
-int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
+// Most codes asked for are in play nowhere: inline, the kept counts tell that
+// at once while they are current; otherwise the zones are walked.
+int16_t FindFaceUpEffectInZones(Game& g, int16_t side, int16_t effectCode, int16_t zone);
+inline int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone) {
+  DuelState& d = g.Duel;
+  if (effectCode >= 0 && effectCode < CountedEffectCodes && d.FaceUpEffects.Current() &&
+      (d.FaceUpEffects.present[static_cast<size_t>(effectCode)] & FaceUpZoneBits(side, zone)) == 0) {
+    d.FoundSlot = 0;
+    return 0;
+  }
+  return FindFaceUpEffectInZones(g, side, effectCode, zone);
+}
+// How many occupied face-up cards with that slot effect code lie in the zones
+// (a FieldZoneKind) of side 1, 2 or 3 (both), from the duel's kept counts,
+// taken again first when a zone word was written since.
+int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
 
 int16_t FirstFaceUpMonsterSlot(Game& g, int16_t side);
 // The lowest face-up monster slot, else the lowest occupied one, else 0.

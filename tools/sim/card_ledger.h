@@ -56,9 +56,10 @@ class CardLedger {
   std::vector<int16_t> touched_;
 };
 
-// The board's other rules: life points within their bounds, and every
-// attached card pointing at an occupied monster slot once an effect has
-// finished resolving. Returns what is wrong, or "".
+// The board's other rules: life points within their bounds, the rules' kept
+// face-up effect counts equal to what the zones hold whenever the rules would
+// answer from them, and every attached card pointing at an occupied monster
+// slot once an effect has finished resolving. Returns what is wrong, or "".
 std::string CheckBoardRules(const Game& g);
 
 }  // namespace morvask::sim

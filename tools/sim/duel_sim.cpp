@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,13 @@ using core::DuelState;
 uint64_t Mix(uint64_t h, int64_t v) {
   h ^= static_cast<uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
   return h;
+}
+
+// The processor time this thread has used, in microseconds.
+double ThreadMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 // What the player could see change on the board: a question repeated while
@@ -246,7 +254,17 @@ DuelOutcome DuelWorker::Run(const DuelOptions& options) {
       int turns = g.Duel.TurnCount[1] + g.Duel.TurnCount[2];
       if (turns > options.turnCap) return finish("turn cap: the duel ran past " + std::to_string(options.turnCap) + " turns");
       if (out.actions >= options.actionCap) return finish("action cap: " + std::to_string(options.actionCap) + " actions without an end");
-      PlayerAction(g, dice, battle);
+      if (options.opponentTurnMicroseconds == nullptr) {
+        PlayerAction(g, dice, battle);
+      } else {
+        // The thread's processor time, not the wall clock: on a loaded
+        // machine a turn the scheduler interrupts would count its wait.
+        const int16_t opponentTurnsBefore = g.Duel.TurnCount[core::OpponentSide];
+        const double actionStart = ThreadMicroseconds();
+        PlayerAction(g, dice, battle);
+        if (g.Duel.TurnCount[core::OpponentSide] != opponentTurnsBefore)
+          options.opponentTurnMicroseconds->push_back(ThreadMicroseconds() - actionStart);
+      }
       ++out.actions;
       out.turns = std::max(out.turns, g.Duel.TurnCount[1] + g.Duel.TurnCount[2]);
       if (core::DuelOver(g)) break;

@@ -22,6 +22,11 @@ struct DuelOptions {
   int actionCap = 20000;    // the player's control actions
   int questionLimit = 400;  // questions asked while the board stays the same
   bool verbose = false;     // keep the transcript (replaying a failure)
+  // A measuring aid: when set, every player action inside which the
+  // opponent's turn ran (the click that hands the turn over, with the whole
+  // opponent turn it starts) is timed into it, in microseconds of the
+  // thread's processor time.
+  std::vector<double>* opponentTurnMicroseconds = nullptr;
 };
 
 struct DuelOutcome {

@@ -3,7 +3,11 @@
 // summary line. Exits non-zero when any duel failed.
 //
 //   morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]
-//               [--replay SEED] [--each]
+//               [--replay SEED] [--each] [--opponent-turn-times]
+//
+// --opponent-turn-times, a measuring aid, also prints the median, 90th and
+// 99th percentile of the processor time of the player's actions inside which
+// the opponent's turn ran (each such click with the whole opponent turn).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,7 +34,8 @@ namespace {
 
 void Usage(std::ostream& out) {
   out << "usage: morvask-sim [--seed N] [--duels N] [--threads N] [--decks debug|random|mixed]\n"
-         "                   [--turn-cap N] [--replay SEED] [--max-reports N] [--each]\n";
+         "                   [--turn-cap N] [--replay SEED] [--max-reports N] [--each]\n"
+         "                   [--opponent-turn-times]\n";
 }
 
 // Duel i of a run: its seed, and which decks it plays with.
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
   std::string decks = "mixed";
   bool replay = false;
   bool each = false;  // one line per duel, for comparing runs
+  bool opponentTurnTimes = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
     else if (a == "--turn-cap") turnCap = std::stoi(next());
     else if (a == "--max-reports") maxReports = std::stoi(next());
     else if (a == "--each") each = true;
+    else if (a == "--opponent-turn-times") opponentTurnTimes = true;
     else if (a == "--replay") {
       seed = std::stoull(next());
       duels = 1;
@@ -106,17 +113,20 @@ int main(int argc, char** argv) {
   std::mutex reportLock;
   int reports = 0;
   std::vector<std::string> eachLines;
+  std::vector<double> turnTimes;  // every worker's, merged when it ends
   auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
 
   auto worker = [&](int id) {
     fs::path folder = FreshFolder(id);
     morvask::sim::DuelWorker duelWorker(folder);
+    std::vector<double> ownTurnTimes;
     for (;;) {
       uint64_t i = nextDuel.fetch_add(1);
       if (i >= duels) break;
       DuelOptions o = OptionsFor(seed, i, decks, turnCap);
       o.verbose = replay;
+      if (opponentTurnTimes) o.opponentTurnMicroseconds = &ownTurnTimes;
       DuelOutcome r = duelWorker.Run(o);
       if (replay) std::cerr << "transcript tail:\n" << r.tail << "\nresult " << r.result << " after " << r.turns
                             << " turns and " << r.actions << " actions\n";
@@ -140,6 +150,7 @@ int main(int argc, char** argv) {
         // Replay the failing duel with the transcript kept for the report.
         DuelOptions again = o;
         again.verbose = true;
+        again.opponentTurnMicroseconds = nullptr;
         DuelOutcome shown = duelWorker.Run(again);
         std::lock_guard<std::mutex> lock(reportLock);
         if (reports++ < maxReports || replay) {
@@ -153,6 +164,8 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
+    std::lock_guard<std::mutex> lock(reportLock);
+    turnTimes.insert(turnTimes.end(), ownTurnTimes.begin(), ownTurnTimes.end());
   };
 
   std::vector<std::thread> pool;
@@ -174,5 +187,11 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(failures.load()), static_cast<unsigned long long>(turns.load()),
               seconds > 0 ? static_cast<double>(played) / seconds : 0.0, threads, threads == 1 ? "" : "s", seconds,
               cpuSeconds > 0 ? static_cast<double>(played) / cpuSeconds : 0.0, cpuSeconds);
+  if (opponentTurnTimes && !turnTimes.empty()) {
+    std::sort(turnTimes.begin(), turnTimes.end());
+    auto at = [&](double share) { return turnTimes[static_cast<size_t>(share * static_cast<double>(turnTimes.size() - 1))]; };
+    std::printf("opponent turns %zu (processor time, each with the click that hands it over): median %.1f us, p90 %.1f us, p99 %.1f us\n",
+                turnTimes.size(), at(0.5), at(0.9), at(0.99));
+  }
   return failures.load() == 0 ? 0 : 1;
 }

@@ -21,14 +21,6 @@ namespace morvask::duel {
 
 namespace stats {
 
-const core::MonsterSlot& Work::Mon(int side, int slot) const {
-  return g.Duel.MonsterSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
-}
-
-const core::MagicTrapSlot& Work::MagicTrap(int side, int slot) const {
-  return g.Duel.MagicTrapSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
-}
-
 int16_t Work::HandCount(int side) const {
   return std::clamp<int16_t>(g.Duel.HandCount[static_cast<size_t>(side)], 0, core::HandCapacity);
 }
@@ -69,22 +61,6 @@ namespace {
 int Other(int side) { return side == 1 ? 2 : 1; }
 bool Occupied(const core::MonsterSlot& m) { return m.CardNumber > 0; }
 bool FaceUp(const core::MonsterSlot& m) { return m.FaceDown == 0; }
-
-// Runs `row` for every slot of both sides whose monster has that effect code.
-template <class Row>
-void ForEachWithCode(Work& w, int16_t code, Row row) {
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 5; ++slot)
-      if (w.Mon(side, slot).EffectCode == code) row(side, slot, w.Mon(side, slot));
-}
-
-template <class Row>
-void ForEachWithCodes(Work& w, std::initializer_list<int16_t> codes, Row row) {
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 5; ++slot)
-      if (std::find(codes.begin(), codes.end(), w.Mon(side, slot).EffectCode) != codes.end())
-        row(side, slot, w.Mon(side, slot));
-}
 
 bool OwnFaceUpMonsterHolds(const Work& w, int side, int16_t card) {
   for (int s = 1; s <= 5; ++s)
@@ -284,6 +260,7 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
     for (int slot = 1; slot <= 5; ++slot) {
       const core::MonsterSlot& m = w.Mon(side, slot);
       const cards::CardRecord& c = core::CardOf(g, m.CardNumber);
+      w.effectCode[side][slot] = m.EffectCode;
       // Step 1: the standing values.
       w.attack[side][slot] = m.BaseAttack;
       w.defense[side][slot] = m.BaseDefense;

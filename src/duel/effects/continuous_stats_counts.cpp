@@ -15,14 +15,6 @@ namespace {
 
 int Other(int side) { return side == 1 ? 2 : 1; }
 
-template <class Row>
-void ForEachWithCode(Work& w, std::initializer_list<int16_t> codes, Row row) {
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 5; ++slot)
-      for (int16_t code : codes)
-        if (w.Mon(side, slot).EffectCode == code) row(side, slot, w.Mon(side, slot));
-}
-
 // The cemetery entries 1 to the count, within the pile's bounds.
 template <class Visit>
 void ForEachCemeteryCard(const Work& w, int side, Visit visit) {
@@ -59,7 +51,7 @@ int64_t FaceUpOfSubTypeBothSides(const Work& w, int16_t subType) {
 }
 
 void MainTypeAndSubTypeRows(Work& w) {
-  ForEachWithCode(w, {58}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 58, [&](int side, int slot, const core::MonsterSlot& m) {
     int64_t n = 0;
     for (int s = 1; s <= 5; ++s) {
       if (s != slot && w.Mon(side, s).MainType == m.EffectParam1) ++n;
@@ -68,7 +60,7 @@ void MainTypeAndSubTypeRows(Work& w) {
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam2 * n;
   });
-  ForEachWithCode(w, {59}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 59, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = SlotsOfSubType(w, side, m.EffectParam1, slot, true) +
                       SlotsOfSubType(w, Other(side), m.EffectParam1, 0, true);
     w.attack[side][slot] += m.EffectParam2 * n;
@@ -93,51 +85,51 @@ void CountRows(Work& w) {
     return [&g, subType](int16_t card) { return card > 0 && core::CardOf(g, card).SubType == subType; };
   };
 
-  ForEachWithCode(w, {98}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 98, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam1 * cemeteryMonsters[side];
     w.defense[side][slot] += m.EffectParam2 * cemeteryMonsters[side];
   });
-  ForEachWithCode(w, {921}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 921, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam1 * BothCemeteries(w, ofSubType(m.EffectParam2));
   });
-  ForEachWithCode(w, {871}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 871, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam2 * CemeteryCount(w, side, ofSubType(m.EffectParam3));
   });
-  ForEachWithCode(w, {621}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 621, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam1 * cemeteryMonsters[side];
   });
-  ForEachWithCode(w, {451}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 451, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = CemeteryCount(w, side, [&](int16_t card) {
       return isMonsterCard(card) && core::CardOf(g, card).SubType == m.EffectParam2;
     });
     w.attack[side][slot] += m.EffectParam1 * n;
   });
-  ForEachWithCode(w, {502}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 502, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam1 * FaceUpOfSubTypeBothSides(w, m.EffectParam2);
   });
-  ForEachWithCode(w, {886}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 886, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam1 * (FaceUpOfSubTypeBothSides(w, m.EffectParam2) - 1);
   });
-  ForEachWithCode(w, {463}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 463, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam2 * SlotsOfSubType(w, side, m.EffectParam1, slot, false);
   });
-  ForEachWithCode(w, {63}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 63, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = SlotsOfSubType(w, Other(side), m.EffectParam1, 0, false) +
                       CemeteryCount(w, Other(side), ofSubType(m.EffectParam1));
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam3 * n;
   });
-  ForEachWithCode(w, {410}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 410, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = SlotsOfSubType(w, 1, m.EffectParam2, 0, false) + SlotsOfSubType(w, 2, m.EffectParam2, 0, false) +
                       BothCemeteries(w, ofSubType(m.EffectParam2));
     w.attack[side][slot] += m.EffectParam3 * n;
   });
-  ForEachWithCode(w, {47, 380, 709}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCodes(w, {47, 380, 709}, [&](int side, int slot, const core::MonsterSlot& m) {
     // An entry counts once even when its number is both named cards.
     const int64_t n = BothCemeteries(w, [&](int16_t card) { return card == m.EffectParam1 || card == m.EffectParam2; });
     w.attack[side][slot] += m.EffectParam3 * n;
   });
-  ForEachWithCode(w, {465}, [&](int side, int slot, const core::MonsterSlot& m) {
+  ForEachWithCode(w, 465, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += m.EffectParam2 * BothCemeteries(w, [&](int16_t card) { return card == m.EffectParam1; });
   });
 }

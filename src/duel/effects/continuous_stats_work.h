@@ -4,15 +4,14 @@
 // wide: a hand of 40 cards under a per-card bonus, or many bonuses on one
 // monster, pass the 16 bits of the stored fields long before the clamp.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "core/duel_state.h"
-
-namespace morvask {
-struct Game;
-}
+#include "game/game.h"
 
 namespace morvask::duel::stats {
 
@@ -24,11 +23,37 @@ struct Work {
   core::PerSide<std::array<int16_t, 6>> subType{};
   core::PerSide<std::array<bool, 6>> hasNewBaseAttack{};
   core::PerSide<std::array<int16_t, 6>> newBaseAttack{};
+  // The monsters' slot effect codes, noted at the start: the recomputation
+  // writes no slot, and its rows look for their code in every slot.
+  core::PerSide<std::array<int16_t, 6>> effectCode{};
 
-  const core::MonsterSlot& Mon(int side, int slot) const;
-  const core::MagicTrapSlot& MagicTrap(int side, int slot) const;
+  // Inline: the rows read slots in every loop.
+  const core::MonsterSlot& Mon(int side, int slot) const {
+    return g.Duel.MonsterSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+  }
+  const core::MagicTrapSlot& MagicTrap(int side, int slot) const {
+    return g.Duel.MagicTrapSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+  }
   int16_t HandCount(int side) const;
 };
+
+// Runs `row` for every slot of both sides whose monster has that effect code
+// (empty slots included), the player's slots 1 to 5 first.
+template <class Row>
+void ForEachWithCode(Work& w, int16_t code, Row row) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot)
+      if (w.effectCode[side][slot] == code) row(side, slot, w.Mon(side, slot));
+}
+
+// The same for a monster of any of the codes, once per slot.
+template <class Row>
+void ForEachWithCodes(Work& w, std::initializer_list<int16_t> codes, Row row) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot)
+      if (std::find(codes.begin(), codes.end(), w.effectCode[side][slot]) != codes.end())
+        row(side, slot, w.Mon(side, slot));
+}
 
 // Halves a working value, a half going to the even neighbour (1 -> 0, 3 -> 2, 5 -> 2, -3 -> -2).
 int64_t Halve(int64_t value);

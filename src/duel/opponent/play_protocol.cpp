@@ -73,11 +73,9 @@ int16_t PlaceOpponentMagicTrap(Game& g, int16_t card) {
 }
 
 OpponentPlay OpponentPlayAt(Game& g, int16_t index) {
-  OpponentPlay p;
-  p.index = index;
-  p.card = index >= 1 && index <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][index] : 0;
-  if (p.card > 0) p.rec = core::CardOf(g, p.card);
-  return p;
+  static const cards::CardRecord noCard{};
+  const int16_t card = index >= 1 && index <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][index] : 0;
+  return OpponentPlay{index, card, card > 0 ? core::CardOf(g, card) : noCard};
 }
 
 bool HandCardFitsPass(Game& g, const HandPass& pass, const OpponentPlay& p) {

@@ -46,12 +46,14 @@ int16_t PlaceOpponentMagicTrap(Game& g, int16_t card);
 // The close of a play: the debug hand list, then the board refresh asked for.
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps);
 
-// One hand card about to be played: its position and number, and a copy of
-// its record, read before the card leaves the hand.
+// One hand card about to be played: its position and number, read before the
+// card leaves the hand, and its record in the card table (an empty record for
+// no card). The card table stays as it is for the whole duel, so the record
+// is the card's whatever the play does to the hand.
 struct OpponentPlay {
   int16_t index = 0;
   int16_t card = 0;
-  cards::CardRecord rec;
+  const cards::CardRecord& rec;
 };
 
 // One pass of a family routine over the opponent's hand for one effect code:
@@ -71,7 +73,7 @@ struct HandPass {
 int16_t RunHandPass(Game& g, const HandPass& pass);
 // The card test and the row's test for the card at that hand position.
 bool HandCardFitsPass(Game& g, const HandPass& pass, const OpponentPlay& p);
-// The card at that hand position with a copy of its record.
+// The card at that hand position with its record.
 OpponentPlay OpponentPlayAt(Game& g, int16_t index);
 
 // The player's reaction window for the opponent's activation of a card of
