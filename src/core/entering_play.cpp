@@ -129,7 +129,13 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
     default: break;
   }
 
-  if (IsControlChange(t.PendingEffect)) {
+  // A monster changing sides is restored from the words saved from its old
+  // slot. A control code may still be pending from a choice the player left
+  // open (an attachment waiting for its target, or refused) while another
+  // card enters, such as a trap turned monster at the change of phase: the
+  // saved words are not that card's, and restoring them would overwrite it.
+  const bool changesControl = IsControlChange(t.PendingEffect) && d.ScratchMonsterSlot.CardNumber == card;
+  if (changesControl) {
     // A monster changing sides keeps its values, counters and marks.
     RestoreMonsterSlot(g, side, slot);
     m.EnteredThisTurn = 0;
@@ -169,7 +175,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   entered.AttackLock = (t.PendingEffect == 459 || t.PendingEffect == 559) ? 1 : 0;
   for (int j = 1; j <= 5; ++j) entered.AttackedSlot[j] = 0;
   entered.TurnMark = IsUnionCode(t.PendingEffect) ? 1 : 0;
-  if (!IsControlChange(t.PendingEffect)) entered.TurnsInPlay = 0;
+  if (!changesControl) entered.TurnsInPlay = 0;
 
   g.Services.RefreshField(g, 1, 0);
 
