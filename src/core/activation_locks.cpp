@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 
 namespace morvask::core {
 
 namespace {
-
-bool OneOf(int16_t value, std::initializer_list<int16_t> codes) {
-  return std::find(codes.begin(), codes.end(), value) != codes.end();
-}
 
 bool SlotInZone(int16_t slot) { return slot >= 1 && slot <= 5; }
 

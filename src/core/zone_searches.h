@@ -37,6 +37,7 @@ inline int16_t FindFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16
 int CountFaceUpEffect(Game& g, int16_t side, int16_t effectCode, int16_t zone);
 
 int16_t FirstFaceUpMonsterSlot(Game& g, int16_t side);
+inline bool HasFaceUpMonster(Game& g, int16_t side) { return FirstFaceUpMonsterSlot(g, side) != 0; }
 // The lowest face-up monster slot, else the lowest occupied one, else 0.
 int16_t PickTargetMonsterSlot(Game& g, int16_t side);
 // Occupied monster slots plus the zones the other side's face-up effect-852

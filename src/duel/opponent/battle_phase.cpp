@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
@@ -20,11 +21,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
-  for (int16_t v : set)
-    if (v == value) return true;
-  return false;
-}
+using core::OneOf;
 
 // Whether the monster (not of effect 747) carries equipment of a code that
 // lets it win a battle it would otherwise lose.

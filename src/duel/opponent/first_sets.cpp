@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
+using core::OneOf;
 
 // ---- The first set ----
 

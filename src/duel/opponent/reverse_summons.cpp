@@ -6,6 +6,7 @@
 
 #include "core/announcements.h"
 #include "base/files.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
@@ -23,11 +24,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
-  for (int16_t v : set)
-    if (v == value) return true;
-  return false;
-}
+using core::OneOf;
 
 // A card of the player of effect 178, 427 or 439 attached to the opponent's monster in `slot`.
 bool HeldByPlayerCard(Game& g, int16_t slot) {

@@ -68,7 +68,7 @@ void AnnounceEffectChoice(Game& g, const OpponentPlay& p, bool first) {
   core::ShowCard(g, 0);
 }
 
-bool HasFaceUpMonster(Game& g, int16_t side) { return core::FirstFaceUpMonsterSlot(g, side) != 0; }
+using core::HasFaceUpMonster;
 
 // A change of standing attack computed wide and kept within 16 bits.
 void AddToBaseAttack(core::MonsterSlot& m, int64_t amount) {

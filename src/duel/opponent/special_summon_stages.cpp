@@ -9,6 +9,7 @@
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
@@ -27,19 +28,9 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
+using core::OneOf;
 
-bool FaceUpCode65(Game& g) { return core::FindFaceUpEffect(g, core::BothSides, 65, core::FieldBoth) != 0; }
-
-bool HasFaceUpMonster(Game& g, int16_t side) {
-  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-    const core::MonsterSlot& m = core::Mon(g, side, s);
-    if (m.CardNumber > 0 && m.FaceDown == 0) return true;
-  }
-  return false;
-}
+using core::HasFaceUpMonster;
 
 // A card of the opponent's cemetery leaves the game for a summon's cost.
 void RemoveFromCemeteryForCost(Game& g, int16_t index) {

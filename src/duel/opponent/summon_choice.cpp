@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
+using core::OneOf;
 
 int16_t HandCard(Game& g, int16_t i) {
   return i >= 1 && i <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][i] : 0;
@@ -38,9 +37,6 @@ int16_t HandCard(Game& g, int16_t i) {
 bool NameContains(const std::string& name, const std::string& part) {
   return base::ToUpper(name).find(base::ToUpper(part)) != std::string::npos;
 }
-
-// A face-up card of effect 65 in any monster or magic/trap zone of either side.
-bool FaceUpCode65(Game& g) { return core::FindFaceUpEffect(g, core::BothSides, 65, core::FieldBoth) != 0; }
 
 int16_t CemeteryKindCount(Game& g, int16_t side, int16_t kind) {
   int16_t n = 0;
@@ -364,6 +360,8 @@ void ClearSacrificeWords(Game& g) {
 }
 
 }  // namespace
+
+bool FaceUpCode65(Game& g) { return core::FindFaceUpEffect(g, core::BothSides, 65, core::FieldBoth) != 0; }
 
 int32_t HandScore(Game& g, int16_t card) {
   const cards::CardRecord& c = core::CardOf(g, card);

@@ -71,13 +71,7 @@ int16_t MonsterCardsInCemetery(Game& g, int16_t side) {
   return n;
 }
 
-bool HasFaceUpMonster(Game& g, int16_t side) {
-  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-    const core::MonsterSlot& m = core::Mon(g, side, s);
-    if (m.CardNumber > 0 && m.FaceDown == 0) return true;
-  }
-  return false;
-}
+using core::HasFaceUpMonster;
 
 // The discard dialog shown `times` times for the player's discards.
 void ShowDiscardDialog(Game& g, int16_t times) {
