@@ -528,17 +528,7 @@ void RegisterDuelCommands(Runner& runner) {
   runner.AddCommand("field", [](Runner& r, const Args& a) {
     Need(r, a, 3);
     Game& g = r.game();
-    const int16_t card = I16(a[1]);
-    const cards::CardRecord& c = CardOf(g, card);
-    FieldCard& f = g.Duel.FieldCardSlot;
-    f.CardNumber = card;
-    f.Owner = I16(a[2]);
-    f.EffectCode = c.EffectCode;
-    f.EffectParam1 = c.EffectParam1;
-    f.EffectParam2 = c.EffectParam2;
-    f.EffectParam3 = c.EffectParam3;
-    f.EffectParam4 = c.EffectParam4;
-    f.EffectTextParam = c.EffectTextParam;
+    FillFieldCardFromCard(g, g.Duel.FieldCardSlot, I16(a[1]), I16(a[2]));
   });
 
   runner.AddCommand("life", [](Runner& r, const Args& a) {

@@ -142,4 +142,16 @@ void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card) {
   t.EffectTextParam = c.EffectTextParam;
 }
 
+void FillFieldCardFromCard(const Game& g, FieldCard& f, int16_t card, int16_t owner) {
+  const cards::CardRecord& c = CardOf(g, card);
+  f.CardNumber = card;
+  f.Owner = owner;
+  f.EffectCode = c.EffectCode;
+  f.EffectParam1 = c.EffectParam1;
+  f.EffectParam2 = c.EffectParam2;
+  f.EffectParam3 = c.EffectParam3;
+  f.EffectParam4 = c.EffectParam4;
+  f.EffectTextParam = c.EffectTextParam;
+}
+
 }  // namespace morvask::core

@@ -1,5 +1,6 @@
 #pragma once
-// Emptying, searching and copying the monster and magic/trap zone slots.
+// Emptying, searching and copying the monster and magic/trap zone slots, and
+// filling a magic/trap slot or the field card from a card.
 
 #include <cstdint>
 
@@ -8,6 +9,7 @@ struct Game;
 }
 
 namespace morvask::core {
+struct FieldCard;
 struct MagicTrapSlot;
 }
 
@@ -30,5 +32,8 @@ void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot);
 // code, its four parameters and the text parameter) into t; every other word
 // of t is the caller's.
 void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card);
+// Makes the card the field card of that owner (1 the player's, 0 the
+// opponent's), with what its record gives the slot.
+void FillFieldCardFromCard(const Game& g, FieldCard& f, int16_t card, int16_t owner);
 
 }  // namespace morvask::core

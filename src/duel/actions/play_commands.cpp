@@ -8,6 +8,7 @@
 #include "core/piles.h"
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
+#include "core/zones.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
@@ -152,16 +153,8 @@ void InstallFieldCard(Game& g) {
     core::SendToCemetery(g, f.Owner == 1 ? core::PlayerSide : core::OpponentSide, f.CardNumber);
     f.CardNumber = 0;
   }
-  const cards::CardRecord& c = core::CardOf(g, card);
-  f.Owner = 1;
-  f.CardNumber = card;
-  f.EffectCode = c.EffectCode;
-  f.EffectParam1 = c.EffectParam1;
-  f.EffectParam2 = c.EffectParam2;
-  f.EffectParam3 = c.EffectParam3;
-  f.EffectParam4 = c.EffectParam4;
-  f.EffectTextParam = c.EffectTextParam;
-  if (c.EffectCode == 117) f.EffectParam1 = AskFieldMonsterType(g);
+  core::FillFieldCardFromCard(g, f, card, 1);
+  if (f.EffectCode == 117) f.EffectParam1 = AskFieldMonsterType(g);
   core::RemoveFromHand(g, core::PlayerSide, FindHandEntry(g, card, t.SelectedHandIndex), 0);
   RefreshField(g, 0, 1);
   t.SelectedHandIndex = 1;

@@ -79,17 +79,7 @@ void OpponentPlaysExtraTurnField(Game& g) {
     const bool stands = PlayerLetsPlayStand(g);
     TakePlayedCardFromHand(g, p.index, p.card);
     if (stands) {
-      if (d.FieldCardSlot.CardNumber > 0)
-        core::SendToCemetery(g, d.FieldCardSlot.Owner == 1 ? core::PlayerSide : Opponent, d.FieldCardSlot.CardNumber);
-      core::FieldCard& f = d.FieldCardSlot;
-      f.Owner = 0;
-      f.CardNumber = p.card;
-      f.EffectCode = p.rec.EffectCode;
-      f.EffectParam1 = p.rec.EffectParam1;
-      f.EffectParam2 = p.rec.EffectParam2;
-      f.EffectParam3 = p.rec.EffectParam3;
-      f.EffectParam4 = p.rec.EffectParam4;
-      f.EffectTextParam = p.rec.EffectTextParam;
+      ReplaceFieldCardForOpponent(g, p);
     } else {
       core::SendToCemetery(g, Opponent, p.card);
     }

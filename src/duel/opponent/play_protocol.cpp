@@ -181,15 +181,7 @@ int16_t OpponentFaceUpSlotOf(Game& g, int16_t card, bool last) {
 void ReplaceFieldCardForOpponent(Game& g, const OpponentPlay& p) {
   core::FieldCard& f = g.Duel.FieldCardSlot;
   if (f.CardNumber > 0) core::SendToCemetery(g, f.Owner == 1 ? core::PlayerSide : Opponent, f.CardNumber);
-  f = core::FieldCard{};
-  f.CardNumber = p.card;
-  f.Owner = 0;
-  f.EffectCode = p.rec.EffectCode;
-  f.EffectParam1 = p.rec.EffectParam1;
-  f.EffectParam2 = p.rec.EffectParam2;
-  f.EffectParam3 = p.rec.EffectParam3;
-  f.EffectParam4 = p.rec.EffectParam4;
-  f.EffectTextParam = p.rec.EffectTextParam;
+  core::FillFieldCardFromCard(g, f, p.card, 0);
 }
 
 }  // namespace morvask::duel
