@@ -137,7 +137,7 @@ const EffectTextTemplate kTemplates[] = {
   {614, "When a die is rolled, you can activate this Set card to roll the die again."},
   {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster."},
   {618, "If this card does Battle Damage to your opponent, your opponent draws until he or she holds {P1} cards in his or her hand."},
-  {619, "{{{ If this card is not in defense mode, destroy it. }}}"},
+  {619, "{{{ If this card is face-up in defense mode, destroy it. }}}"},
   {620, "Remove {P1} {M2} Main-Type Monsters in your Cemetery from the game to destroy 1 Monster with a higher attack strength than this card."},
   {621, "Increase this card's attack strength by {P1} for each Monster in your Cemetery."},
   {622, "Once per turn, you can remove 1 of your opponent's face-up Monsters from the game.  This card can't attack during a turn in which you use this effect."},

@@ -148,7 +148,8 @@ void MonsterCondition(Game& g, int16_t side, int16_t i) {
         m.EffectParam1 = 0;
       break;
     case 619:
-      if (m.Position != 1) DestroyForCondition(g, side, i, MonsterWording(side));
+      // The card stays only while it is in attack position.
+      if (m.Position == 1) DestroyForCondition(g, side, i, MonsterWording(side));
       break;
     case 924: {
       bool setCard = false;
