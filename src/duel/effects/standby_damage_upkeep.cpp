@@ -320,17 +320,19 @@ void RandomRevival202(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
     if (!FaceUpMonster(m) || m.EffectCode != 202) continue;
+    // Only a monster card of the named Sub-Type comes back: a magic or trap
+    // card that shares the Sub-Type number is no monster to summon.
     const int16_t subType = m.EffectParam1;
     const auto accepted = [&](int16_t i) {
       const cards::CardRecord& c = core::CardOf(g, PileCard(g, r.S, Pile::Cemetery, i));
-      return c.Kind == cards::KindMonster || c.SubType == subType;
+      return c.Kind == cards::KindMonster && c.SubType == subType;
     };
     const int16_t count = PileCount(g, r.S, Pile::Cemetery);
-    bool anyMonster = false;
+    bool anyCandidate = false;
     for (int16_t i = 1; i <= count; ++i)
-      if (core::CardOf(g, PileCard(g, r.S, Pile::Cemetery, i)).Kind == cards::KindMonster) anyMonster = true;
-    if (!anyMonster) continue;
-    // Random positions until one is accepted; a monster is there, so the
+      if (accepted(i)) anyCandidate = true;
+    if (!anyCandidate) continue;
+    // Random positions until one is accepted; such a monster is there, so the
     // draw ends (the bound only guards against a generator that never finds it).
     int16_t pick = 0;
     for (int tries = 0; tries < 100000 && pick == 0; ++tries) {
