@@ -80,12 +80,6 @@ void Refuse(Game& g, Refusal r) {
 void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
   TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1 && code != 54) {
-    if (code == 17 || code == 545) {
-      // These two keep the card where it waits; from the hand there is no slot to write.
-      t.PendingEffect = 0;
-      RefreshField(g, 1, 1);
-      return;
-    }
     int16_t index = t.SelectedHandIndex;
     int16_t target = slot;
     PlayMagicCard(g, index, target, choice);
@@ -99,12 +93,9 @@ void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
     t.PendingMagicTrapSlot = 0;
     return;
   }
+  // A placed card turns face-up as it attaches: only face-up equipment
+  // gives its monster a bonus.
   card->AttachedTo = slot;
-  if (code == 17 || code == 545) {
-    RefreshField(g, 1, 1);
-    t.PendingEffect = 0;
-    return;
-  }
   card->FaceDown = 0;
   if (code == 54) {
     t.PendingEffect = 0;
