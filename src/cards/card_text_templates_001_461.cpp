@@ -282,7 +282,7 @@ const EffectTextTemplate kTemplates[] = {
   {350, "Reverse: Increase this card's attack and defense strengths by {P1}.  Your opponent takes {P2} damage."},
   {352, "Reverse: Both players discard {P1} card(s) from their hands, then draw {P2} card(s)."},
   {353, "Reverse: Take control of 1 of your opponent's face-up {S1} Sub-Type Monsters until the end of the turn."},
-  {354, "Any Monster that Battles this card is removed from the game."},
+  {354, "Any Monster that Battles this card is removed from the game.  When the computer opponent is the attacker, this happens only in a Battle between two Monsters in attack mode with the same attack strength."},
   {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent."},
   {357, "Whenever a Monster is destroyed, its controller takes {P1} damage."},
   {358, "When this card destroys a Monster as a result of Battle, do {P1} damage to your opponent and increase this card's attack strength by {P2}."},

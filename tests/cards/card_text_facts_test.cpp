@@ -234,7 +234,7 @@ const std::vector<Facts>& FactsOfCodes() {
       // The kind of card it mills; with none it sacrifices and mills nothing.
       {333, kSacrifice, {}, {1, 1, 3, true}},
       {346, kFaces | kBindsBoth},
-      {354, kLeavesGame},
+      {354, kLeavesGame | kPosition},  // the computer's attacks remove only in an even battle
       {355, kPosition | kDefense},
       {363, kFaces | kBindsBoth},
       {365, kDie | kFaces | kStandby, {{6, 0}}},  // the die
