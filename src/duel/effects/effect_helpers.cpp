@@ -373,14 +373,16 @@ void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot) {
   g.Duel.ActingSide = g.Duel.WhoseTurn;
 }
 
-void ShowDiscardDialogWithDone(Game& g) {
-  if (core::DuelOver(g)) return;
+bool ShowDiscardDialogWithDone(Game& g) {
+  if (core::DuelOver(g)) return false;
+  const bool canDiscard = HandHasDiscardableCard(g);
   g.Duel.DiscardsRemaining = 1;
   DiscardForm& form = g.windows.Get<DiscardForm>(g);
   forms::Load(g, form);
-  if (!form.loaded) return;
+  if (!form.loaded) return false;
   form.C("cmdCancel").visible = true;
   forms::Show(g, form, true);
+  return canDiscard;
 }
 
 void ReverseDrawP1(Game& g, const ReverseEffectCall& c) {

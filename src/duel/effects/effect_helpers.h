@@ -218,7 +218,9 @@ int16_t StrongestMonsterSlot(Game& g, int16_t side, const std::function<bool(int
 void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot);
 // The discard dialog once with its "Done" button shown, so the player may
 // also close it without discarding. Nothing once the duel has ended.
-void ShowDiscardDialogWithDone(Game& g);
+// False when the hand held no card the dialog would take (the dialog says
+// so and closes), so that a caller asking several discards stops there.
+bool ShowDiscardDialogWithDone(Game& g);
 // The turned monster's side draws P1 cards, after its announcement; the
 // other side's draw answers follow (codes 100 and 838).
 void ReverseDrawP1(Game& g, const ReverseEffectCall& c);

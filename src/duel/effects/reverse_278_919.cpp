@@ -198,9 +198,11 @@ void GrowByP1(Game& g, const ReverseEffectCall& c) {
 
 // ---- 352: both sides discard P1 cards ----
 
+// A dialog that finds no card it may take ends the discards: every later
+// one would find none either (a waiting code can narrow what it takes).
 void DiscardThroughDialog(Game& g, int16_t times) {
   for (int16_t k = 0; k < times && PileCount(g, PlayerSide, Pile::Hand) > 0 && !core::DuelOver(g); ++k)
-    ShowDiscardDialogWithDone(g);
+    if (!ShowDiscardDialogWithDone(g)) break;
 }
 
 void BothDiscardPlayer(Game& g, const ReverseEffectCall& c) {

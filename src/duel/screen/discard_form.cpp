@@ -24,6 +24,13 @@ bool MayDiscard(const Game& g, int16_t card) {
   }
 }
 
+bool HandHasDiscardableCard(const Game& g) {
+  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
+    if (const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, i); card != 0 && MayDiscard(g, card))
+      return true;
+  return false;
+}
+
 std::vector<int16_t> DiscardForm::AcceptedEntries() {
   const Game& g = game();
   std::vector<int16_t> entries;
@@ -73,8 +80,7 @@ void DiscardForm::OnActivate() {
   if (!checkPending_) return;
   checkPending_ = false;
   Game& g = game();
-  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
-    if (MayDiscard(g, core::PileCard(g, core::PlayerSide, core::Pile::Hand, i))) return;
+  if (HandHasDiscardableCard(g)) return;
   g.ui.MsgBox("You have no card in your hand that you can discard.", forms::OkOnly, "Can't");
   g.Duel.DiscardsRemaining = 0;
   Close();

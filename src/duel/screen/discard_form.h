@@ -36,5 +36,7 @@ class DiscardForm : public forms::Form, public CardPicker {
 // 783 a monster of the Main-Type EffectChoiceValue, 934 a card of the kind
 // EffectChoiceKind, any card otherwise.
 bool MayDiscard(const Game& g, int16_t card);
+// Whether the player's hand holds a card the dialog would take now.
+bool HandHasDiscardableCard(const Game& g);
 
 }  // namespace morvask::duel
