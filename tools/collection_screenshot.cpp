@@ -2,12 +2,12 @@
 // career and saves a picture of it, for the documentation. Run under a
 // display (Xvfb will do):
 //
-//   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm
+//   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm [NAME]
 //
-// WINDOW is DeckForm, ShopForm, StatusForm or DebugForm.
+// WINDOW is DeckForm, ShopForm, StatusForm, DebugForm or frmRestricted; NAME
+// is the player's name (the status window's title shows it).
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,13 +20,14 @@
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
+#include "screenshot_grab.h"
 
 using namespace morvask;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm|frmRestricted [NAME]\n");
     return 2;
   }
   std::string output = argv[1];
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   // A career some way in: a collection of the first cards, a saved deck of
   // them, a record and a level.
   collection::CampaignState& career = game.Campaign;
-  career.PlayerName = "Arlen";
+  career.PlayerName = argc == 4 ? argv[3] : "Arlen";
   career.DuelistLevel = 4;
   career.TotalDuelPoints = 1240;
   career.DuelPoints = 865;
@@ -77,17 +78,5 @@ int main(int argc, char** argv) {
     }
   });
 
-  int status = 1;
-  QTimer::singleShot(500, [&] {
-    qt::FormWindow* window = ui.WindowOf(*pictured);
-    if (window != nullptr && window->grab().save(QString::fromStdString(output))) {
-      std::printf("%s\n", output.c_str());
-      status = 0;
-    } else {
-      std::fprintf(stderr, "cannot take the picture\n");
-    }
-    app.quit();
-  });
-  app.exec();
-  return status;
+  return tools::GrabWhenDrawn(app, ui, *pictured, output);
 }

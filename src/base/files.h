@@ -85,6 +85,9 @@ class BinaryWriter {
 std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+// The text's first `bytes` bytes at most, never a character cut in two (the
+// game's texts are UTF-8).
+std::string HeadWithin(std::string_view text, size_t bytes);
 
 // ---- Careful reading and writing ----
 // Readers open regular files only (never a FIFO, device or folder) and stop

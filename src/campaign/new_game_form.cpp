@@ -4,6 +4,7 @@
 #include "campaign/character_pictures.h"
 #include "campaign/dialogue.h"
 #include "campaign/new_game.h"
+#include "collection/save_game.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -20,6 +21,9 @@ void NewGameForm::Design() {
   box.top = 3600;
   box.width = 6855;
   box.height = 315;
+  // The name goes into the saved game's name field: the box takes no more
+  // than that keeps (a reference code is far shorter).
+  box.maxLength = static_cast<int>(collection::SaveTextLength);
   forms::Control& dialogue = duel::AddLabel(*this, "DialogueBox", 240, 4035, 6855, 1335);
   dialogue.borderStyle = 1;
   forms::Control& yes = duel::AddButton(*this, "YesButton", 4440, 5520, 1215, 435, "");

@@ -10,6 +10,7 @@
 #include "campaign/duel_outcome.h"
 #include "cards/card_text.h"
 #include "collection/campaign_state.h"
+#include "collection/save_game.h"
 #include "core/card_names.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -203,6 +204,8 @@ void DebugForm::Design() {
   name.top = 120;
   name.width = 4335;
   name.height = 315;
+  // No longer than the saved game's name field keeps.
+  name.maxLength = static_cast<int>(SaveTextLength);
   struct Boxed {
     const char* frame;
     const char* box;

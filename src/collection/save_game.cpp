@@ -19,12 +19,7 @@ using cards::CardCount;
 
 // A text cut to the field's length without splitting a character of more
 // than one byte; the writer pads it with blanks.
-std::string FieldText(const std::string& text) {
-  if (text.size() <= SaveTextLength) return text;
-  size_t cut = SaveTextLength;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut);
-}
+std::string FieldText(const std::string& text) { return base::HeadWithin(text, SaveTextLength); }
 
 // Withdraws a flag together with its companion word.
 void Withdraw(CampaignState& s, int flag, int word) {

@@ -79,13 +79,7 @@ bool IsWaitingFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string BoundedSlotText(std::string_view text) {
-  if (text.size() <= SlotTextMaxBytes) return std::string(text);
-  size_t cut = SlotTextMaxBytes;
-  // Back to the first byte of a character cut in two.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut));
-}
+std::string BoundedSlotText(std::string_view text) { return base::HeadWithin(text, SlotTextMaxBytes); }
 
 ParsedSaveList ParseSaveList(std::string_view text) {
   ParsedSaveList entries;

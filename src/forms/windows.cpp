@@ -369,9 +369,7 @@ bool TypeText(Game& game, Form& form, const std::string& name, int index, const 
   }
   EventScope scope(game);
   form.SetFocus(*c);
-  std::string value = text;
-  if (c->maxLength > 0 && static_cast<int>(value.size()) > c->maxLength) value.resize(c->maxLength);
-  c->text = value;
+  c->text = c->maxLength > 0 ? base::HeadWithin(text, static_cast<size_t>(c->maxLength)) : text;
   form.OnChange(*c);
   return true;
 }

@@ -168,6 +168,9 @@ int KeyCodeOf(int key, bool keypad) {
 
 FormWindow::FormWindow(QtUi& ui, forms::Form& form) : QWidget(nullptr), ui_(ui), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Drawn through: the window's colour and picture show behind the controls,
+  // and a press beside them reaches the window.
+  layout_ = new QWidget(this);
 }
 
 FormWindow::~FormWindow() { Detach(); }
@@ -180,9 +183,9 @@ void FormWindow::Detach() {
 }
 
 QWidget* FormWindow::ParentFor(const forms::Control& c) {
-  if (c.container.empty()) return this;
+  if (c.container.empty()) return layout_;
   auto it = entries_.find({c.container, c.containerIndex});
-  if (it == entries_.end() || it->second.widget == nullptr) return this;
+  if (it == entries_.end() || it->second.widget == nullptr) return layout_;
   return it->second.widget;
 }
 
@@ -468,12 +471,9 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
           tv->addTopLevelItem(new QTreeWidgetItem(cells));
         }
       }
-      // A column is as wide as the form has it, or as its header and its
-      // widest cell need to show whole (the list then scrolls sideways).
-      for (size_t i = 0; i < c.columns.size(); ++i) {
-        const int column = static_cast<int>(i);
-        tv->setColumnWidth(column, std::max(Px(c.columns[i].width), ColumnNeed(tv, column)));
-      }
+      std::vector<int> widths;
+      for (const auto& col : c.columns) widths.push_back(Px(col.width));
+      FitColumns(tv, widths);
       if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
       break;
     }
@@ -512,6 +512,7 @@ void FormWindow::SyncFromModel() {
     // A longer caption widens the window so that its title shows whole.
     FitWindowToTitle(*this, form_);
   }
+  PlaceLayout();
   if (applied_back_ != form_.backColor || !autoFillBackground()) {
     applied_back_ = form_.backColor;
     QPalette pal = palette();
@@ -588,7 +589,18 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-QString FormWindow::ShownTitle() const { return TitleOf(form_); }
+QString FormWindow::ShownTitle() const { return FittedTitleOf(form_); }
+
+void FormWindow::PlaceLayout() {
+  const int x = LayoutOffset(form_, width());
+  const QRect place(x, 0, width() - x, height());
+  if (layout_->geometry() != place) layout_->setGeometry(place);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceLayout();
+}
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
@@ -602,7 +614,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     for (const QRect& rect : event->region()) {
       p.setClipRect(rect);
-      p.drawPixmap(0, 0, *pix);
+      p.drawPixmap(layout_->pos(), *pix);
     }
   }
 }

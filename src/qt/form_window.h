@@ -46,6 +46,7 @@ class FormWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -67,11 +68,17 @@ class FormWindow : public QWidget {
   void ShowSelection(QListWidget* list, const forms::Control& c);
   QWidget* KeyReceiver();
   void HandleKey(QKeyEvent* event);
-  // The title bar's text: the form's caption, or the game's name when it has none.
+  // The title bar's text: the form's caption, or the game's name when it has
+  // none, cut to fit where the screen is narrower.
   QString ShownTitle() const;
+  // Keeps the controls in the middle of the width a long title added.
+  void PlaceLayout();
 
   QtUi& ui_;
   forms::Form& form_;
+  // The widget holding the form's controls at their twips places; as wide as
+  // the window, moved right by half the width a title added.
+  QWidget* layout_ = nullptr;
   std::map<Key, Entry> entries_;
   bool syncing_ = false;
   bool detached_ = false;

@@ -18,6 +18,9 @@
 #include <QDate>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/form.h"
 #include "forms/headless_ui.h"
 #include "forms/windows.h"
@@ -89,9 +92,25 @@ int TitleBarWidth(const QString& title) {
   return QFontMetrics(QApplication::font()).horizontalAdvance(title) * 5 / 4 + 120;
 }
 
+int WidestClientWidth() {
+  // The screen's width left to the program, less a frame's share.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry().width() - 8 : 100000;
+}
+
+QString TitleWithin(const QString& title, int width) {
+  if (TitleBarWidth(title) <= width) return title;
+  // Cut in the middle: the start of a long name and the end of the title
+  // ("'s Duelist Statistics") both stay readable.
+  const int room = std::max(0, (width - 120) * 4 / 5);
+  return QFontMetrics(QApplication::font()).elidedText(title, Qt::ElideMiddle, room);
+}
+
 QString TitleOf(const forms::Form& form) { return QString::fromStdString(forms::ShownTitle(form.caption)); }
 
-QSize ClientSize(const forms::Form& form) {
+QString FittedTitleOf(const forms::Form& form) { return TitleWithin(TitleOf(form), ClientSize(form).width()); }
+
+QSize LayoutSize(const forms::Form& form) {
   // The form's twips are its outer size: the frame and the title bar take
   // their share. A window without caption and control box has no title bar.
   const int frame = form.borderStyle == 0 ? 0 : 8;
@@ -111,10 +130,22 @@ QSize ClientSize(const forms::Form& form) {
   }
   if (right > width) width = std::min(right + 8, Px(form.width));
   if (bottom > height) height = std::min(bottom + 8, Px(form.height));
-  // A narrow window is widened to show its whole title, as the message boxes
-  // are; its controls keep their places.
-  if (HasTitleBar(form)) width = std::max(width, TitleBarWidth(TitleOf(form)));
   return QSize(std::max(80, width), std::max(40, height));
+}
+
+QSize ClientSize(const forms::Form& form) {
+  QSize size = LayoutSize(form);
+  // A narrow window is widened to show its whole title, as the message boxes
+  // are, but never past the screen's width: a longer title is cut to fit.
+  // The controls keep their places in the middle of the wider window.
+  if (HasTitleBar(form))
+    size.setWidth(std::max(size.width(), std::min(TitleBarWidth(TitleOf(form)), WidestClientWidth())));
+  return size;
+}
+
+int LayoutOffset(const forms::Form& form, int windowWidth) {
+  const int widened = std::min(windowWidth, ClientSize(form).width());
+  return std::max(0, (widened - LayoutSize(form).width()) / 2);
 }
 
 void FitWindowToTitle(QWidget& w, const forms::Form& form) {
@@ -126,26 +157,51 @@ void FitWindowToTitle(QWidget& w, const forms::Form& form) {
   }
 }
 
-QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
-  // To the right where it fits, else to the left, else on the side with more
-  // room; at the owner's top; always within the screen, as far as it is
-  // larger than the screen.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear) {
+  // To the right where it fits, else to the left, at the owner's top; always
+  // within the screen, as far as it is larger than the screen.
+  const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - size.height()));
+  auto onScreen = [&](int x) { return std::max(screen.left(), std::min(x, screen.right() + 1 - size.width())); };
   const int rightRoom = screen.right() - owner.right();
   const int leftRoom = owner.left() - screen.left();
-  int x;
-  if (rightRoom >= size.width()) x = owner.right() + 1;
-  else if (leftRoom >= size.width()) x = owner.left() - size.width();
-  else x = rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left();
-  int y = owner.top();
-  x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
-  y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height()));
-  return QPoint(x, y);
+  if (rightRoom >= size.width()) return QPoint(onScreen(owner.right() + 1), y);
+  if (leftRoom >= size.width()) return QPoint(onScreen(owner.left() - size.width()), y);
+  // Over the owner, then: where it hides the fewest of the owner's buttons;
+  // among places that hide as many, at the screen's edge on the side with
+  // more room first, then at the other edge, then just beside a button.
+  std::vector<int> places;
+  places.push_back(onScreen(rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left()));
+  places.push_back(onScreen(rightRoom >= leftRoom ? screen.left() : screen.right() + 1 - size.width()));
+  for (const QRect& k : keepClear) {
+    places.push_back(onScreen(k.left() - size.width()));
+    places.push_back(onScreen(k.right() + 1));
+  }
+  auto hidden = [&](int x) {
+    const QRect placed(QPoint(x, y), size);
+    return std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); });
+  };
+  int best = places.front();
+  for (int x : places)
+    if (hidden(x) < hidden(best)) best = x;
+  return QPoint(best, y);
+}
+
+std::vector<QRect> ButtonsOnScreen(FormWindow& w) {
+  std::vector<QRect> buttons;
+  for (const forms::Control& c : w.form().Controls()) {
+    using K = forms::ControlKind;
+    if (c.kind != K::Button && c.kind != K::CheckBox && c.kind != K::OptionButton) continue;
+    QWidget* b = w.WidgetOf(c.name, c.index);
+    if (b != nullptr && b->isVisibleTo(&w)) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+  }
+  return buttons;
 }
 
 namespace {
 
 // A centred window opens in the middle of the screen; any other beside the
-// window that was active as it opened, or where the desktop puts it.
+// window that was active as it opened (over as few of its buttons as the
+// screen allows), or where the desktop puts it.
 void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
   const QSize size = ClientSize(form);
   const bool fixed = FixedBorder(form.borderStyle);
@@ -156,19 +212,20 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
   if (fixed) w.setFixedSize(size);
   else w.resize(size);
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!form.centered && owner != nullptr && owner->isVisible() && screen != nullptr) {
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  if (!form.centered && owner != nullptr && owner->isVisible()) {
     // The frame's share stays outside the client size: place by the outer frames.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size + (owner->frameGeometry().size() - owner->size());
-    const QPoint at = PlaceBeside(ownerFrame, frame, screen->availableGeometry());
-    w.move(at);
+    w.move(PlaceBeside(ownerFrame, frame, area, ButtonsOnScreen(*owner)));
     return;
   }
   if (form.centered) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect area = screen->availableGeometry();
-      w.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    // A window larger than the screen keeps its top left corner (and its
+    // title bar) on it.
+    const QPoint middle = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    w.move(std::max(area.left(), middle.x()), std::max(area.top(), middle.y()));
   }
 }
 
@@ -283,7 +340,8 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
   }
   // At least as wide as its title with the title bar's buttons beside it: a
   // spacer row across the box's layout, which the box keeps when it sizes itself.
-  const int titleWidth = TitleBarWidth(shownTitle);
+  const int titleWidth = std::min(TitleBarWidth(shownTitle), WidestClientWidth());
+  box.setWindowTitle(TitleWithin(shownTitle, titleWidth));
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());

@@ -156,17 +156,35 @@ bool FixedBorder(int borderStyle);
 Qt::WindowFlags WindowFlagsOf(const forms::Form& form);
 // Whether the form's window has a title bar: a caption or a control box.
 bool HasTitleBar(const forms::Form& form);
-// The client area of a form's window: its outer twips less the frame, and
-// less the title bar when it has one; at least as wide as its title.
+// The client area a form's controls are laid out in: its outer twips less
+// the frame, and less the title bar when it has one.
+QSize LayoutSize(const forms::Form& form);
+// The client area of a form's window: its layout size, widened as far as its
+// title needs and the screen's width allows.
 QSize ClientSize(const forms::Form& form);
+// How far right the controls sit in a window of `windowWidth` widened for
+// its title: they keep the middle of the width the title added.
+int LayoutOffset(const forms::Form& form, int windowWidth);
 // Widens a shown form's window for a longer caption (a fixed one takes its
 // client size anew).
 void FitWindowToTitle(QWidget& window, const forms::Form& form);
 // The title a form's window shows: its caption, or the game's name.
 QString TitleOf(const forms::Form& form);
+// That title as its window shows it: cut in the middle where the window,
+// kept within the screen, is narrower than the title needs.
+QString FittedTitleOf(const forms::Form& form);
 // The width a title bar needs to show a title whole with its buttons beside it.
 int TitleBarWidth(const QString& title);
-// Where a window of `size` goes beside the window `owner` on `screen`.
-QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
+// A title cut in the middle (an ellipsis in its place) to fit a title bar of `width`.
+QString TitleWithin(const QString& title, int width);
+// The widest client area the screen leaves a window.
+int WidestClientWidth();
+// Where a window of `size` goes beside the window `owner` on `screen`: at
+// its side where the screen has room, else over it where it hides the
+// fewest of the rectangles `keepClear` (the owner's buttons).
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear = {});
+// The places on the screen of a shown window's buttons, check boxes and
+// option buttons.
+std::vector<QRect> ButtonsOnScreen(FormWindow& window);
 
 }  // namespace morvask::qt

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace morvask::qt {
 
@@ -76,18 +77,41 @@ bool Fits(QWidget* w) {
   return true;
 }
 
-int HeaderNeed(QTreeWidget* tv, int column) {
-  QHeaderView* h = tv->header();
-  const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-  return h->fontMetrics().horizontalAdvance(tv->headerItem()->text(column)) + 2 * margin;
-}
-
 int CellNeed(QTreeWidget* tv, QTreeWidgetItem* item, int column) {
   const int margin = tv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tv) + 1;
   return tv->fontMetrics().horizontalAdvance(item->text(column)) + 2 * margin;
 }
 
 }  // namespace
+
+int HeaderNeed(QTreeWidget* tv, int column) {
+  QHeaderView* h = tv->header();
+  const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+  return h->fontMetrics().horizontalAdvance(tv->headerItem()->text(column)) + 2 * margin;
+}
+
+void FitColumns(QTreeWidget* tv, const std::vector<int>& formWidths) {
+  const int count = std::min<int>(tv->columnCount(), static_cast<int>(formWidths.size()));
+  std::vector<int> widths;
+  for (int k = 0; k < count; ++k) widths.push_back(std::max(formWidths[k], ColumnNeed(tv, k)));
+  // The room inside the frame, less the vertical scroll bar when the rows
+  // are more than the view shows.
+  const int frame = 2 * tv->frameWidth();
+  int room = tv->width() - frame;
+  const int rows = tv->topLevelItemCount();
+  if (rows > 0 && tv->header()->sizeHint().height() + rows * tv->sizeHintForRow(0) > tv->height() - frame)
+    room -= tv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tv);
+  int others = 0;
+  for (int k = 1; k < count; ++k) others += widths[k];
+  if (count > 1 && widths[0] + others > room) widths[0] = std::max(HeaderNeed(tv, 0), room - others);
+  for (int k = 0; k < count; ++k) {
+    tv->setColumnWidth(k, widths[k]);
+    for (int i = 0; i < rows; ++i) {
+      QTreeWidgetItem* item = tv->topLevelItem(i);
+      item->setToolTip(k, CellNeed(tv, item, k) > widths[k] ? item->text(k) : QString());
+    }
+  }
+}
 
 int ColumnNeed(QTreeWidget* tv, int column) {
   int need = HeaderNeed(tv, column);
@@ -108,7 +132,10 @@ std::vector<std::string> CutTexts(QWidget* w) {
       const int width = tv->header()->sectionSize(k);
       if (HeaderNeed(tv, k) > width) cut.push_back(Cut("column header", tv->headerItem()->text(k)));
       for (int i = 0; i < tv->topLevelItemCount(); ++i)
-        if (CellNeed(tv, tv->topLevelItem(i), k) > width) cut.push_back(Cut("cell", tv->topLevelItem(i)->text(k)));
+        // A cell of a column that gave way may end in an ellipsis when its
+        // whole text shows as its tip.
+        if (CellNeed(tv, tv->topLevelItem(i), k) > width && tv->topLevelItem(i)->toolTip(k) != tv->topLevelItem(i)->text(k))
+          cut.push_back(Cut("cell", tv->topLevelItem(i)->text(k)));
     }
   }
   return cut;

@@ -25,6 +25,14 @@ void FitFont(QWidget* widget, const QFont& font);
 
 // The width a list view's column needs to show its header and every cell whole.
 int ColumnNeed(QTreeWidget* view, int column);
+// The width a list view's column header needs to show whole.
+int HeaderNeed(QTreeWidget* view, int column);
+
+// Gives each column of a list view the width the form has for it, or what
+// its header and widest cell need to show whole. Where the columns would not
+// fit side by side in the view, the first gives way (down to its header's
+// width): its longer cells end in an ellipsis and show whole as their tips.
+void FitColumns(QTreeWidget* view, const std::vector<int>& formWidths);
 
 // Whether an option button's or check box's indicator stands out from the
 // control's background (the player must see an unset one too).

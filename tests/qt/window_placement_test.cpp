@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/announcements.h"
 #include "forms/windows.h"
 #include "qt/form_window.h"
@@ -38,6 +41,33 @@ TEST(QtPlacement, AWindowBesideAnotherTakesTheSideWithRoomAndStaysOnTheScreen) {
   }
 }
 
+TEST(QtPlacement, AWindowThatMustCoverItsOwnerHidesTheFewestOfItsButtons) {
+  // The owner fills most of the screen: 300 pixels of room on its left, 220
+  // on its right, for a window 450 wide.
+  const QRect screen(0, 0, 1600, 1200);
+  const QRect owner(300, 100, 1080, 700);
+  const QSize size(450, 460);
+  const QRect rightColumn(1200, 400, 150, 40), bottomLeft(420, 750, 110, 25), leftColumn(320, 200, 80, 30);
+  struct Case {
+    const char* what;
+    std::vector<QRect> buttons;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"no buttons: the edge on the side with more room", {}, QPoint(0, 100)},
+      {"buttons on the left: the other edge", {leftColumn}, QPoint(1150, 100)},
+      {"buttons on the right only: the left edge", {rightColumn}, QPoint(0, 100)},
+      {"buttons on both sides: just beside the one it must not hide", {leftColumn, rightColumn}, QPoint(400, 100)},
+      {"below the window's reach: not counted", {bottomLeft, rightColumn}, QPoint(0, 100)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const QPoint at = qt::PlaceBeside(owner, size, screen, k.buttons);
+    EXPECT_EQ(at, k.at);
+    for (const QRect& b : k.buttons) EXPECT_FALSE(QRect(at, size).intersects(b));
+  }
+}
+
 TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   // The password shop shows the card a code finds while it asks whether to
   // buy it; a trade offer and the introduction's gift show theirs the same way.
@@ -53,7 +83,8 @@ TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   qt::FormWindow* shown = s.ui.WindowOf(viewer);
   ASSERT_NE(shown, nullptr);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(shown->frameGeometry().topLeft(), qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area));
+  EXPECT_EQ(shown->frameGeometry().topLeft(),
+            qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
   EXPECT_TRUE(area.contains(shown->frameGeometry()));
   // Where the screen has room for both, the asking window stays wholly in sight.
   if (area.width() >= owner->frameGeometry().width() + shown->frameGeometry().width()) {
@@ -64,4 +95,32 @@ TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   forms::Unload(*s.game, asking);
   ASSERT_TRUE(s.Run("open PasswordForm\n"));
   EXPECT_LE((s.ui.WindowOf(s.Form("PasswordForm"))->geometry().center() - area.center()).manhattanLength(), 2);
+}
+
+TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
+  // Beside the duel where the screen has room; where it has not, over the
+  // field rather than the hand column's buttons ("Summon In Attack Mode").
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
+                    "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\nopen BattleForm\n"
+                    "expect caption BattleForm.PlayButton \"Summon In Attack Mode\"\n"));
+  forms::Form& duel = s.Form("BattleForm");
+  qt::FormWindow* owner = s.ui.WindowOf(duel);
+  ASSERT_NE(owner, nullptr);
+  core::ShowCard(*s.game, 501);
+  qt::FormWindow* shown = s.ui.WindowOf(s.Form("DisplayForm"));
+  ASSERT_NE(shown, nullptr);
+  const QRect viewer = shown->frameGeometry();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(viewer));
+  for (const forms::Control& c : duel.Controls()) {
+    QWidget* w = owner->WidgetOf(c.name, c.index);
+    if (c.kind != forms::ControlKind::Button || w == nullptr || !w->isVisibleTo(owner)) continue;
+    EXPECT_FALSE(viewer.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+        << c.name << " \"" << c.caption << "\" is under the card viewer at " << viewer.x() << ", " << viewer.y();
+  }
+  const QRect duelFrame = owner->frameGeometry();
+  if (std::max(area.right() - duelFrame.right(), duelFrame.left() - area.left()) >= viewer.width()) {
+    EXPECT_FALSE(viewer.intersects(duelFrame));
+  }
 }
