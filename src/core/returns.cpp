@@ -14,7 +14,7 @@ namespace morvask::core {
 
 namespace {
 
-thread_local RemovalWatch activeRemovalWatch;
+thread_local CardWatch activeCardWatch;
 
 bool InZone(int16_t side, int16_t slot) { return IsSide(side) && slot >= 1 && slot <= 5; }
 
@@ -177,14 +177,19 @@ void ReturnMagicTrapToDeckTop(Game& g, int16_t side, int16_t slot) {
 
 void RemoveFromGame(Game& g, int16_t side, int16_t card) {
   (void)g;
-  if (card != 0 && activeRemovalWatch) activeRemovalWatch(side, card);
+  if (card != 0 && activeCardWatch.removed) activeCardWatch.removed(side, card);
 }
 
-ScopedRemovalWatch::ScopedRemovalWatch(RemovalWatch watch) : previous_(std::move(activeRemovalWatch)) {
-  activeRemovalWatch = std::move(watch);
+void MakeCard(Game& g, int16_t side, int16_t card) {
+  (void)g;
+  if (card != 0 && activeCardWatch.made) activeCardWatch.made(side, card);
 }
 
-ScopedRemovalWatch::~ScopedRemovalWatch() { activeRemovalWatch = std::move(previous_); }
+ScopedCardWatch::ScopedCardWatch(CardWatch watch) : previous_(std::move(activeCardWatch)) {
+  activeCardWatch = std::move(watch);
+}
+
+ScopedCardWatch::~ScopedCardWatch() { activeCardWatch = std::move(previous_); }
 
 void RemoveMonsterAndEquipment(Game& g, int16_t side, int16_t slot) {
   if (!InZone(side, slot)) return;

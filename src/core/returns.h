@@ -23,24 +23,32 @@ void ReturnMagicTrapToDeck(Game& g, int16_t side, int16_t slot);
 void ReturnMagicTrapToDeckTop(Game& g, int16_t side, int16_t slot);
 // A card the rules take out of the duel to no pile (removed from the game, a
 // token leaving the field, a card changed into another). The caller has
-// already taken it from where it lay; this only tells the removal watch of
-// the thread, if one is installed.
+// already taken it from where it lay; this only tells the card watch of the
+// thread, if one is installed.
 void RemoveFromGame(Game& g, int16_t side, int16_t card);
+// A card the rules make out of no pile (a token, a monster summoned from
+// nowhere, a copy, the card a hand card changes into), just before the caller
+// puts it where it goes; this only tells the card watch of the thread.
+void MakeCard(Game& g, int16_t side, int16_t card);
 
-// The removal watch, for tools and tests that count the duel's cards: told of
-// every card RemoveFromGame takes out (the side it left, the card), so a card
-// removed by the rules can be told from one lost by a fault. Installed for
-// the current thread while the scoped object lives.
-using RemovalWatch = std::function<void(int16_t side, int16_t card)>;
-class ScopedRemovalWatch {
+// The card watch, for tools and tests that count the duel's cards: told of
+// every card RemoveFromGame takes out and every card MakeCard brings in (the
+// side, the card), so that a card the rules removed or made can be told from
+// one lost or doubled by a fault. Installed for the current thread while the
+// scoped object lives.
+struct CardWatch {
+  std::function<void(int16_t side, int16_t card)> removed;
+  std::function<void(int16_t side, int16_t card)> made;
+};
+class ScopedCardWatch {
  public:
-  explicit ScopedRemovalWatch(RemovalWatch watch);
-  ~ScopedRemovalWatch();
-  ScopedRemovalWatch(const ScopedRemovalWatch&) = delete;
-  ScopedRemovalWatch& operator=(const ScopedRemovalWatch&) = delete;
+  explicit ScopedCardWatch(CardWatch watch);
+  ~ScopedCardWatch();
+  ScopedCardWatch(const ScopedCardWatch&) = delete;
+  ScopedCardWatch& operator=(const ScopedCardWatch&) = delete;
 
  private:
-  RemovalWatch previous_;
+  CardWatch previous_;
 };
 
 // The monster is removed from the game with everything attached to it.

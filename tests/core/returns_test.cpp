@@ -12,6 +12,7 @@ TEST_F(ReturnsTest, AMonsterGoesToItsOwnersHandWithItsEquipmentOnBothSides) {
   Monster(1, 2, 140).Owner = 2;
   MagicTrap(1, 1, 150).AttachedTo = 2;
   MagicTrap(2, 3, 151).AttachedTo = 8;
+  Monster(2, 2, 141);
   MagicTrap(2, 4, 152).AttachedTo = 2;  // the opponent's own monster 2: stays
   core::ReturnMonsterToHand(g, 1, 2);
   EXPECT_EQ(HandOf(2), (std::vector<int>{140}));
@@ -124,7 +125,8 @@ TEST_F(ReturnsTest, TheEffect899ReturnBringsCopiesBackWhileThereIsRoom) {
 TEST_F(ReturnsTest, DestroyEquipmentRemovesCardsOnBothSidesInSlotOrder) {
   MagicTrap(1, 2, 150).AttachedTo = 3;
   MagicTrap(2, 4, 151).AttachedTo = 9;
-  MagicTrap(2, 1, 152).AttachedTo = 3;
+  Monster(2, 3, 141);
+  MagicTrap(2, 1, 152).AttachedTo = 3;  // the opponent's own monster 3: stays
   core::DestroyEquipment(g, 1, 3);
   EXPECT_EQ(CemeteryOf(1), (std::vector<int>{150}));
   EXPECT_EQ(CemeteryOf(2), (std::vector<int>{151}));

@@ -49,6 +49,7 @@ struct Move {
   std::function<void()> run;
   const char* failure;  // a part of the check's complaint; "" when all holds
   int removed;
+  int made = 0;
 };
 
 TEST_F(CardLedgerTest, EveryCardOfBothDecksIsInOnePlaceOrRemovedByTheRules) {
@@ -81,6 +82,37 @@ TEST_F(CardLedgerTest, EveryCardOfBothDecksIsInOnePlaceOrRemovedByTheRules) {
        [this] { core::RemoveFromGame(g, 1, g.Duel.Hand[1][1]); }, "is on the board", 0},
       {"a card of neither deck in the hand", [this] { core::AddCardToHand(g, 1, 200); },
        "is on the board", 0},
+      {"a token the rules made and reported",
+       [this] {
+         core::MakeCard(g, 1, 200);
+         Monster(1, 3, 200);
+       },
+       "", 0, 1},
+      {"a card made and gone again inside one click",
+       [this] {
+         core::MakeCard(g, 2, 200);
+         core::RemoveFromGame(g, 2, 200);
+       },
+       "", 1, 1},
+      {"a hand card changed into another by the rules",
+       [this] {
+         const int16_t was = g.Duel.Hand[2][1];
+         core::MakeCard(g, 2, 200);
+         g.Duel.Hand[2][1] = 200;
+         core::RemoveFromGame(g, 2, was);
+       },
+       "", 1, 1},
+      // A surplus copy of a deck card in a monster zone is no made monster
+      // unless the rules said so: the summon took the wrong pile entry.
+      {"a deck card both summoned and still in the deck", [this] { Monster(2, 2, g.Duel.Deck[2][1]); },
+       "is on the board", 0},
+      {"a card reported made twice but made once",
+       [this] {
+         core::MakeCard(g, 1, 200);
+         core::MakeCard(g, 1, 200);
+         Monster(1, 3, 200);
+       },
+       "lost", 0},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.what);
@@ -91,6 +123,7 @@ TEST_F(CardLedgerTest, EveryCardOfBothDecksIsInOnePlaceOrRemovedByTheRules) {
     if (std::string(m.failure).empty()) {
       EXPECT_EQ(bad, "");
       EXPECT_EQ(ledger->Removed(), m.removed);
+      EXPECT_EQ(ledger->Made(), m.made);
     } else {
       EXPECT_NE(bad.find(m.failure), std::string::npos) << bad;
     }

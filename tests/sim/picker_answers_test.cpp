@@ -2,6 +2,7 @@
 // deck picker (its Close disabled), the discard dialog (its Done hidden) and
 // the cemetery picker of a waiting effect. With one fitting card among many,
 // the scripted player still closes each with that card, whatever its dice.
+// The type chooser asked for a Sub-Type is answered with one on the field.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/duel_fixture.h"
 #include "duel/screen/cemetery_form.h"
+#include "duel/screen/choose_type_form.h"
 #include "duel/screen/discard_form.h"
 #include "duel/screen/show_deck_form.h"
 #include "sim/scripted_player.h"
@@ -90,6 +92,28 @@ TEST_F(PickerAnswersTest, CemeteryPickerOfANormalMonsterClosesWithTheOneMonster)
     EXPECT_EQ(failure, "");
     EXPECT_FALSE(picker.loaded);
     EXPECT_EQ(HandOf(1), std::vector<int>{7});
+  }
+}
+
+TEST_F(PickerAnswersTest, SubTypeChooserIsAnsweredWithASubTypeOnTheField) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("dice " + std::to_string(seed));
+    d = core::DuelState{};
+    ShowBattleForm();
+    // A face-down monster shows nothing; the face-up ones show 13 and 4.
+    Monster(2, 1, 7);
+    core::Mon(g, 2, 1).SubType = 13;
+    Monster(1, 4, 7);
+    core::Mon(g, 1, 4).SubType = 4;
+    Monster(1, 2, 7);
+    core::Mon(g, 1, 2).SubType = 9;
+    core::Mon(g, 1, 2).FaceDown = 1;
+    g.Targeting.EffectChoice = 2;
+    auto& chooser = g.windows.Get<duel::frmChooseType>(g);
+    Answer(chooser, seed);
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(chooser.loaded);
+    EXPECT_TRUE(g.Targeting.EffectChoice == 13 || g.Targeting.EffectChoice == 4) << g.Targeting.EffectChoice;
   }
 }
 

@@ -33,22 +33,20 @@ void CardLedger::Start(Game& g) {
       ++held_[c];
       Track(c);
     }
-  for (int16_t card : std::vector<int16_t>(cards_)) {
-    const cards::CardRecord& c = g.CardLibrary[card];
-    for (int16_t p : {c.EffectParam1, c.EffectParam2, c.EffectParam3, c.EffectParam4})
-      if (IsCardNumber(p)) makeable_[p] = 1;
-    // The opponent's hand cards that change into a card chosen by rules.
-    if (c.EffectCode == 711)
-      for (int16_t into : {253, 835, 914, 40}) makeable_[into] = 1;
-    if (c.EffectCode == 712)
-      for (int16_t into : {38, 42, 177, 40, 797}) makeable_[into] = 1;
-  }
-  watch_.emplace([this](int16_t, int16_t card) {
+  core::CardWatch watch;
+  watch.removed = [this](int16_t, int16_t card) {
     if (!IsCardNumber(card)) return;
     ++removed_[card];
     ++removedTotal_;
     Track(card);
-  });
+  };
+  watch.made = [this](int16_t, int16_t card) {
+    if (!IsCardNumber(card)) return;
+    ++held_[card];
+    ++madeTotal_;
+    Track(card);
+  };
+  watch_.emplace(std::move(watch));
 }
 
 // Built from plain strings: it runs after every action of every duel, and
@@ -56,9 +54,8 @@ void CardLedger::Start(Game& g) {
 std::string CardLedger::Check(const Game& g) {
   const DuelState& d = g.Duel;
   std::string bad;
-  auto see = [&](int16_t c, bool inZone) {
+  auto see = [&](int16_t c) {
     if (seen_[c]++ == 0) touched_.push_back(c);
-    if (inZone) ++inZones_[c];
   };
   auto pile = [&](const char* what, int s, int count, int capacity, const int16_t* entries) {
     if (count < 0 || count > capacity) {
@@ -68,7 +65,7 @@ std::string CardLedger::Check(const Game& g) {
     for (int i = 1; i <= count; ++i) {
       int16_t c = entries[i];
       if (!IsCardNumber(c)) bad += std::string(what) + " entry " + Text(i) + " of side " + Text(s) + " holds " + Text(c) + "; ";
-      else see(c, false);
+      else see(c);
     }
   };
   for (int s = 1; s <= 2; ++s) {
@@ -79,17 +76,17 @@ std::string CardLedger::Check(const Game& g) {
       int16_t c = d.MonsterSlots[s][i].CardNumber;
       if (c != 0) {
         if (!IsCardNumber(c)) bad += "monster slot " + Text(i) + " of side " + Text(s) + " holds " + Text(c) + "; ";
-        else see(c, true);
+        else see(c);
       }
       int16_t m = d.MagicTrapSlots[s][i].CardNumber;
       if (m != 0) {
         if (!IsCardNumber(m)) bad += "magic/trap slot " + Text(i) + " of side " + Text(s) + " holds " + Text(m) + "; ";
-        else see(m, false);
+        else see(m);
       }
     }
   }
   int16_t field = d.FieldCardSlot.CardNumber;
-  if (IsCardNumber(field)) see(field, false);
+  if (IsCardNumber(field)) see(field);
   else if (field != 0) bad += "the field card slot holds " + Text(field) + "; ";
 
   // Only the duel's cards, and any other card that turned up, are looked at.
@@ -98,22 +95,16 @@ std::string CardLedger::Check(const Game& g) {
     const int n = seen_[card] + removed_[card];
     const int held = held_[card];
     if (n > held) {
-      // A monster made and gone again inside one click (the opponent's turn)
-      // is never seen in its zone: a card some card of the decks names in its
-      // effect parameters may have been made so.
-      if (inZones_[card] >= n - held || makeable_[card] != 0) {
-        held_[card] = static_cast<int16_t>(n);
-      } else {
-        bad += "card " + Text(card) + " is on the board " + Text(seen_[card]) + " times and was removed from play " +
-               Text(removed_[card]) + " times; the decks and the monsters made held " + Text(held) + "; ";
-      }
+      bad += "card " + Text(card) + " (" + g.CardLibrary[card].Name + ") is on the board " + Text(seen_[card]) +
+             " times and was removed from play " + Text(removed_[card]) + " times; the decks and the cards the rules made held " +
+             Text(held) + "; ";
     } else if (n < held) {
-      bad += "card " + Text(card) + " (" + g.CardLibrary[card].Name + ") is lost: the decks and the monsters made held " +
+      bad += "card " + Text(card) + " (" + g.CardLibrary[card].Name + ") is lost: the decks and the cards the rules made held " +
              Text(held) + ", the board holds " + Text(seen_[card]) + " and " + Text(removed_[card]) +
              " were removed from play; ";
     }
   }
-  for (int16_t c : touched_) seen_[c] = inZones_[c] = 0;
+  for (int16_t c : touched_) seen_[c] = 0;
   touched_.clear();
   return bad;
 }

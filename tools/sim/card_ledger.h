@@ -5,9 +5,11 @@
 // play by the rules (core::RemoveFromGame, watched); a card that
 // vanishes, a doubled card and an invented one each fail the duel.
 //
-// Monsters the rules make out of nothing (tokens, summoned copies) enter play
-// in a monster zone; from then on they count as cards of the duel and are
-// accounted for like the decks' cards.
+// Cards the rules make out of no pile (tokens, monsters summoned from
+// nowhere, copies, hand cards changed into others) are reported by the rules
+// (core::MakeCard, watched); from then on they count as cards of the duel and
+// are accounted for like the decks' cards. A surplus the rules did not report
+// fails the duel wherever it lies.
 
 #include <array>
 #include <cstdint>
@@ -36,23 +38,23 @@ class CardLedger {
   void Start(Game& g);
   // Checks the board; returns what is wrong, or "" when all holds.
   std::string Check(const Game& g);
-  // Cards of the duel the rules removed from play so far.
+  // Cards of the duel the rules removed from play so far, and made.
   int Removed() const { return removedTotal_; }
+  int Made() const { return madeTotal_; }
 
  private:
   void Track(int16_t card);
 
   using PerCard = std::array<int16_t, cards::CardCount + 1>;
-  std::optional<core::ScopedRemovalWatch> watch_;
-  PerCard held_{};      // copies the decks held, and the copies made since
-  PerCard removed_{};   // copies the rules removed from play
-  PerCard makeable_{};  // named in an effect parameter of a card of the decks
+  std::optional<core::ScopedCardWatch> watch_;
+  PerCard held_{};     // copies the decks held, and the copies the rules made since
+  PerCard removed_{};  // copies the rules removed from play
   std::array<bool, cards::CardCount + 1> tracked_{};
   std::vector<int16_t> cards_;  // the duel's card numbers, each once
   int removedTotal_ = 0;
+  int madeTotal_ = 0;
   // Scratch of one check, left zeroed between checks.
   PerCard seen_{};
-  PerCard inZones_{};
   std::vector<int16_t> touched_;
 };
 

@@ -41,18 +41,41 @@ bool RandomStep(Game& g, Dice& dice, forms::Form& f) {
   return true;
 }
 
+// The type chooser asking for a Sub-Type: a player picks, by the dice, one
+// of the Sub-Types the face-up monsters on the field show (the effect asks
+// again for any other, and the list offers no more). False when the window
+// is another or the field shows none of its Sub-Types.
+bool ChooseSubTypeOnField(Game& g, Dice& dice, forms::Form& f) {
+  if (f.Name() != "frmChooseType" || g.Targeting.EffectChoice != 2) return false;
+  const forms::Control* list = f.Find("lstType");
+  if (list == nullptr) return false;
+  const int offered = static_cast<int>(list->items.size());
+  std::vector<int> shown;
+  for (int s = 1; s <= 2; ++s)
+    for (int i = 1; i <= core::ZoneSlots; ++i) {
+      const core::MonsterSlot& m = g.Duel.MonsterSlots[s][i];
+      if (m.CardNumber > 0 && m.FaceDown == 0 && m.SubType >= 1 && m.SubType <= offered) shown.push_back(m.SubType - 1);
+    }
+  if (shown.empty()) return false;
+  forms::ChooseItem(g, f, "lstType", -1, shown[dice.Below(static_cast<int>(shown.size()))]);
+  forms::Click(g, f, "cmdChoose");
+  return true;
+}
+
 }  // namespace
 
-// Seeded clicks first, as a person trying the window; a card picker that
-// only an accepted card closes is then asked which entries it takes, and
-// the player browses to a seeded one of them and chooses it, pick by pick.
-// A window still open at last is closed by its box.
+// The type chooser asking for a Sub-Type is answered with one on the field.
+// Any other window: seeded clicks first, as a person trying the window; a
+// card picker that only an accepted card closes is then asked which entries
+// it takes, and the player browses to a seeded one of them and chooses it,
+// pick by pick. A window still open at last is closed by its box.
 void AnswerModal(Game& g, Dice& dice, forms::Form& f, std::string& failure) {
   auto* picker = dynamic_cast<duel::CardPicker*>(&f);
   constexpr int kTriedClicks = 20;
   constexpr int kRandomClicks = 200;
   int randomClicks = 0;
   int16_t wanted = 0;
+  if (ChooseSubTypeOnField(g, dice, f)) return;
   for (int tries = 0; tries < 1000 && f.loaded && f.visible; ++tries) {
     if (picker != nullptr && tries >= kTriedClicks) {
       const std::vector<int16_t> accepted = picker->AcceptedEntries();

@@ -14,6 +14,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zones.h"
+#include "duel/actions/action_helpers.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/targeting.h"
@@ -287,14 +288,10 @@ bool CompleteOnOpponentMonster(Game& g, int16_t& slot) {
       if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
       const int16_t own = t.SelectedSlots[1];
       if (IsInZone(own) && t.SelectedSlots[2] > 0) {
-        const core::MonsterSlot given = Own(g, own);
+        // The destruction's effects may move the player's monster (back to
+        // the hand, for one): it is read after them.
         Destroy(g, t.SelectedSlots[2]);
-        if (given.CardNumber > 0) {
-          core::PutMonsterIntoPlay(g, core::OpponentSide, given.CardNumber, given.Attack > given.Defense ? 0 : 1, 0, 0, 0, 0);
-          Own(g, own).CardNumber = 0;
-          core::ClearMonsterSlot(g, core::PlayerSide, own);
-          core::DestroyEquipment(g, core::PlayerSide, own);
-        }
+        GiveOwnMonsterToOpponent(g, own);
         SpendWaitingCardAs(g, true);
         Clear(g);
       }

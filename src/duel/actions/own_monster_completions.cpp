@@ -176,16 +176,8 @@ void ExchangeMonsters(Game& g, int16_t slot) {
     core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
     return;
   }
-  const int16_t own = t.SelectedSlots[1];
   DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
-  const core::MonsterSlot& m = Own(g, own);
-  const int16_t card = m.CardNumber;
-  const int16_t position = m.Attack > m.Defense ? 0 : 1;
-  // The monster leaves the player's zone with its equipment before it
-  // enters the opponent's, so that it is never in two places.
-  core::ClearMonsterSlot(g, core::PlayerSide, own);
-  core::DestroyEquipment(g, core::PlayerSide, own);
-  if (card > 0) core::PutMonsterIntoPlay(g, core::OpponentSide, card, position, 0, 0, 0, 0);
+  GiveOwnMonsterToOpponent(g, t.SelectedSlots[1]);
   SpendWaitingCard(g);
   t.PendingEffect = 0;
 }

@@ -381,6 +381,7 @@ void ChangeIntoRandom(Game& g, const MonsterEffectCall& c) {
   int16_t card = 0;
   do card = RandomIndex(g, cards::CardCount);
   while (!fits(card));
+  core::MakeCard(g, PlayerSide, card);
   core::PutMonsterIntoPlay(g, PlayerSide, card, 0, 0, 1, 0, 3);
 }
 

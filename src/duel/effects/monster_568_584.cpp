@@ -72,6 +72,13 @@ bool SubTypeOnField(Game& g, int16_t subType) {
   return false;
 }
 
+// The type chooser offers Sub-Types 1 to 20.
+bool ChoosableSubTypeOnField(Game& g) {
+  for (int16_t subType = 1; subType <= 20; ++subType)
+    if (SubTypeOnField(g, subType)) return true;
+  return false;
+}
+
 void SweepSubType(Game& g, int16_t side, int16_t subType) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = Mon(g, side, s);
@@ -88,9 +95,10 @@ void SubTypeSweepPlayer(Game& g, const MonsterEffectCall& c) {
   DiscardDialogTimes(g, cost);
   TargetingState& t = g.Targeting;
   for (;;) {
-    // With no face-up monster left on the field no Sub-Type could be chosen.
-    if (core::DuelOver(g) || FirstMonsterSlot(g, PlayerSide, IsFaceUpMonster) + FirstMonsterSlot(g, OpponentSide, IsFaceUpMonster) == 0)
-      return;
+    // With no face-up monster on the field showing a Sub-Type the chooser
+    // offers (a field card may have given them all none), no choice could
+    // ever stand: the effect ends.
+    if (core::DuelOver(g) || !ChoosableSubTypeOnField(g)) return;
     t.EffectChoice = 2;
     ShowModalWindow(g, "frmChooseType");
     if (SubTypeOnField(g, t.EffectChoice)) break;

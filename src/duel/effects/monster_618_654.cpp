@@ -5,6 +5,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -119,8 +120,10 @@ void AttachedNamedSummon(Game& g, const MonsterEffectCall& c) {
   if (core::DuelOver(g)) return;
   if (c.side == PlayerSide) {
     const int16_t position = core::ChooseSummonPosition(g, PlayerSide, 0);
+    core::MakeCard(g, PlayerSide, attached.EffectParam2);
     core::PutMonsterIntoPlay(g, PlayerSide, attached.EffectParam2, position, 0, 1, 1, 3);
   } else {
+    core::MakeCard(g, OpponentSide, attached.EffectParam2);
     core::PutMonsterIntoPlay(g, OpponentSide, attached.EffectParam2, 1, 0, 1, 1, 3);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -261,7 +262,10 @@ void SacrificeForCopies(Game& g, const MonsterEffectCall& c) {
   }
   if (c.side == OpponentSide) AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect!", "Effect");
   SacrificeMonster(g, c.side, c.acting, 1);
-  for (int16_t n = 0; n < copies && card > 0 && !core::DuelOver(g); ++n) core::PutMonsterIntoPlay(g, c.side, card, 0, 0, 1, 1, 3);
+  for (int16_t n = 0; n < copies && card > 0 && !core::DuelOver(g); ++n) {
+    core::MakeCard(g, c.side, card);
+    core::PutMonsterIntoPlay(g, c.side, card, 0, 0, 1, 1, 3);
+  }
 }
 
 // ---- 745: turn face-down ----

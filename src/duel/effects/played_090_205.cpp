@@ -232,8 +232,10 @@ void TokensBesideNamed(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
-  for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i)
+  for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i) {
+    core::MakeCard(g, Player, played.EffectParam3);
     core::PutMonsterIntoPlay(g, Player, played.EffectParam3, 1, 0, 1, 0, 3);
+  }
 }
 
 void TokensForTheSummon(Game& g, PlayedCard& played) {
@@ -250,8 +252,10 @@ void TokensForTheSummon(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You already have five monsters on the Field.");
     return;
   }
-  for (int16_t i = 0; i < played.EffectParam2 && !core::DuelOver(g); ++i)
+  for (int16_t i = 0; i < played.EffectParam2 && !core::DuelOver(g); ++i) {
+    core::MakeCard(g, Player, played.EffectParam3);
     core::PutMonsterIntoPlay(g, Player, played.EffectParam3, 1, 0, 1, 0, 3);
+  }
   g.Duel.NormalSummonDone[Player] = 1;
 }
 

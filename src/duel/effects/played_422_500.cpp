@@ -9,6 +9,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/effect_helpers.h"
@@ -254,6 +255,7 @@ void SummonNamedBesideFaceUp(Game& g, PlayedCard& p) {
 void SummonFromNowhere(Game& g, PlayedCard& p) {
   if (ZoneFull(g, p)) return;
   if (!ActivationStands(g, core::OpponentSide, 2)) return;
+  core::MakeCard(g, Player, p.EffectParam1);
   SpecialSummonForPlayer(g, p.EffectParam1);
 }
 

@@ -13,6 +13,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
@@ -36,6 +37,7 @@ bool LacksLifePoints(Game& g, PlayedCard& p) {
 // A copy of the card shown while it is summoned for the player.
 void SummonShown(Game& g, int16_t card) {
   core::ShowCard(g, card);
+  core::MakeCard(g, Player, card);
   SpecialSummonForPlayer(g, card);
   core::ShowCard(g, 0);
 }
@@ -291,7 +293,10 @@ void TokensForEachOpponentMonster(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
   const int16_t tokens = core::CountMonsters(g, Opponent);
   SacrificeMonster(g, Player, slot, 3);
-  for (int16_t n = 0; n < tokens; ++n) SpecialSummonForPlayer(g, p.EffectParam2);
+  for (int16_t n = 0; n < tokens; ++n) {
+    core::MakeCard(g, Player, p.EffectParam2);
+    SpecialSummonForPlayer(g, p.EffectParam2);
+  }
 }
 
 // Waits for a face-up monster of the player of one of two sub-types.

@@ -49,6 +49,20 @@ int16_t PlayedCardInHand(Game& g, const PlayedCard& played, int16_t copiesAtStar
   return best;
 }
 
+// Entries the effect emptied without closing the gap are closed up and
+// dropped from the end of the hand; a hand without such an entry stays.
+void DropEmptiedHandEntries(Game& g) {
+  core::DuelState& d = g.Duel;
+  auto emptied = [&] {
+    const int16_t count = core::PileCount(g, Player, core::Pile::Hand);
+    return std::find(d.Hand[Player].begin() + 1, d.Hand[Player].begin() + count + 1, 0) != d.Hand[Player].begin() + count + 1;
+  };
+  while (d.HandCount[Player] > 0 && emptied()) {
+    core::CompactHand(g, Player);
+    d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
+  }
+}
+
 void WriteDialogue(Game& g, const std::string& text) {
   if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
 }
@@ -134,18 +148,12 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
       d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
     }
     g.Targeting.SelectedHandIndex = 1;
-    // Entries the effect emptied without closing the gap are dropped from the end.
-    while (d.HandCount[Player] > 0 && d.Hand[Player][core::PileCount(g, Player, core::Pile::Hand)] == 0) {
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
-    }
+    DropEmptiedHandEntries(g);
   } else if (played.slot > 0) {
     if (powersUp) PowerUpOnMagic(g);
-    if (record.EffectCode == 543) {
-      // The effect emptied one hand entry and left the gap.
-      core::CompactHand(g, Player);
-      if (d.HandCount[Player] > 0) d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
-    }
+    // The 543 effect empties the hand entry it summons from and leaves the
+    // gap; negated or refused, it emptied none and the hand keeps its count.
+    if (record.EffectCode == 543) DropEmptiedHandEntries(g);
     if (core::MagicTrap(g, Player, played.slot).CardNumber == played.card) RemoveMagicTrap(g, Player, played.slot);
   }
   g.Targeting.PendingEffect = 0;

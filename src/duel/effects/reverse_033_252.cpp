@@ -445,6 +445,11 @@ bool AnyAffectable(Game& g) {
 
 bool MonstersRemain(Game& g) { return core::CountMonsters(g, PlayerSide) + core::CountMonsters(g, OpponentSide) >= 1; }
 
+// A destruction that did not take the monster off the field (an effect-677
+// monster only turns face-up): it would be offered or chosen again at once,
+// so the effect ends, as a pass ends when nothing is left to choose.
+bool StillOnField(Game& g, int16_t side, int16_t slot, int16_t card) { return Mon(g, side, slot).CardNumber == card; }
+
 void DestroyEitherSidePlayer(Game& g, const ReverseEffectCall& c) {
   AnnounceEffect(g, c.card, "Your monster's effect is activated!", kReverseTitle);
   int16_t n = c.p1;
@@ -457,16 +462,20 @@ void DestroyEitherSidePlayer(Game& g, const ReverseEffectCall& c) {
     for (int16_t s = 1; s <= core::ZoneSlots && n > 0 && !core::DuelOver(g); ++s) {
       if (!MonsterOccupied(g, OpponentSide, s) || !MayAffectMonster(g, OpponentSide, s, 1)) continue;
       offered = true;
-      if (!AskEffect(g, Mon(g, OpponentSide, s).CardNumber, "Destroy this monster?")) continue;
+      const int16_t card = Mon(g, OpponentSide, s).CardNumber;
+      if (!AskEffect(g, card, "Destroy this monster?")) continue;
       DestroyMonsterAs(g, PlayerSide, OpponentSide, s);
       --n;
+      if (StillOnField(g, OpponentSide, s, card)) return;
     }
     for (int16_t s = 1; s <= core::ZoneSlots && n > 0 && !core::DuelOver(g); ++s) {
       if (!MonsterOccupied(g, PlayerSide, s)) continue;
       offered = true;
-      if (!AskEffect(g, Mon(g, PlayerSide, s).CardNumber, "Destroy this monster?")) continue;
+      const int16_t card = Mon(g, PlayerSide, s).CardNumber;
+      if (!AskEffect(g, card, "Destroy this monster?")) continue;
       DestroyMonster(g, PlayerSide, s, 0);
       --n;
+      if (StillOnField(g, PlayerSide, s, card)) return;
     }
   }
 }
@@ -481,11 +490,6 @@ int16_t WeakestSlot(Game& g, int16_t side, const std::function<bool(int16_t)>& q
   }
   return taken;
 }
-
-// A destruction that did not take the monster off the field (an effect-677
-// monster only turns face-up): the opponent would choose it again at once,
-// so its passes end, as a pass ends when nothing is left to choose.
-bool StillOnField(Game& g, int16_t side, int16_t slot, int16_t card) { return Mon(g, side, slot).CardNumber == card; }
 
 void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
   AnnounceEffect(g, c.card, "Your opponent's monster's effect is activated!", kReverseTitle);

@@ -9,6 +9,7 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "duel/effects/effect_helpers.h"
@@ -253,6 +254,7 @@ void PutIntoPlay85(Run& r) {
     if (core::CountMonsters(g, r.S) >= 5) continue;
     const int16_t card = t.CardNumber;
     const int16_t summoned = t.EffectParam1;
+    core::MakeCard(g, r.S, summoned);
     core::PutMonsterIntoPlay(g, r.S, summoned, 0, 0, 1, 1, 3);
     if (r.Player())
       TellEffect(g, "Your " + CardName(g, card) + " puts a " + CardName(g, summoned) + " into play!", "Effect");
@@ -306,10 +308,15 @@ void SacrificeAndSummon(Run& r) {
     if (target <= 0 || (inHand == 0 && inDeck == 0)) continue;
     AnnounceEffect(g, card, "Your opponent activates this card's effect!", "Effect");
     SacrificeMonster(g, 2, s, 2);
-    AnnounceEffect(g, target, inHand != 0 ? "Your opponent Special Summons this card from his or her hand."
-                                          : "Your opponent Special Summons this card from his or her deck.",
+    // The sacrifice's leave effects may have moved the hand or the deck (an
+    // equipped card going back on top): the copy is looked up again.
+    const int16_t handCopy = FirstIndexInPile(g, 2, Pile::Hand, target);
+    const int16_t deckCopy = handCopy != 0 ? int16_t{0} : FirstIndexInPile(g, 2, Pile::Deck, target);
+    if (handCopy == 0 && deckCopy == 0) continue;
+    AnnounceEffect(g, target, handCopy != 0 ? "Your opponent Special Summons this card from his or her hand."
+                                            : "Your opponent Special Summons this card from his or her deck.",
                    "Effect");
-    TakeFromPile(g, 2, inHand != 0 ? Pile::Hand : Pile::Deck, inHand != 0 ? inHand : inDeck);
+    TakeFromPile(g, 2, handCopy != 0 ? Pile::Hand : Pile::Deck, handCopy != 0 ? handCopy : deckCopy);
     core::PutMonsterIntoPlay(g, 2, target, 0, 0, 1, 1, 3);
   }
 }
@@ -360,6 +367,7 @@ void Summon667(Run& r) {
     if (!FaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;
     const int16_t summoned = m.EffectParam1;
     AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    core::MakeCard(r.g, r.S, summoned);
     core::PutMonsterIntoPlay(r.g, r.S, summoned, 1, 0, 1, 1, 3);
   }
 }
@@ -373,6 +381,7 @@ void TurnInto673(Run& r) {
     const int16_t target = Mon(g, r.S, s).EffectParam1;
     SacrificeMonster(g, r.S, s, 2);
     const int16_t position = r.Player() ? core::ChooseSummonPosition(g, 1, 0) : int16_t{0};
+    core::MakeCard(g, r.S, target);
     core::PutMonsterIntoPlay(g, r.S, target, position, 0, 1, 1, 3);
   }
 }

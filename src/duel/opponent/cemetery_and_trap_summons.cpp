@@ -14,6 +14,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/effects/effect_helpers.h"
@@ -75,7 +76,10 @@ bool MayCallMonster(Game& g, const OpponentPlay&) { return RoomForMonster(g); }
 
 void CallMonster(Game& g, const OpponentPlay& p) {
   AnnounceOpponentPlay(g, p.card, "Card Play");
-  if (PlayerLetsPlayStand(g) && p.rec.EffectParam1 > 0) BringOpponentMonsterIn(g, p.rec.EffectParam1, 0, 3);
+  if (PlayerLetsPlayStand(g) && p.rec.EffectParam1 > 0) {
+    core::MakeCard(g, Opponent, p.rec.EffectParam1);
+    BringOpponentMonsterIn(g, p.rec.EffectParam1, 0, 3);
+  }
   PlayedCardLeaves(g, p);
 }
 

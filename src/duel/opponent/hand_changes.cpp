@@ -59,6 +59,7 @@ void ChangeHandCards(Game& g, int16_t code, int16_t (*replacement)(Game&)) {
     core::Announce(g, card, "Your opponent activates this card's effect in his or her hand!", "Effect");
     core::Announce(g, into, "It changes into this card.", "Effect");
     // The card it was leaves the duel; the card it became comes from no pile.
+    core::MakeCard(g, Opponent, into);
     g.Duel.Hand[Opponent][index] = into;
     core::RemoveFromGame(g, Opponent, card);
   });

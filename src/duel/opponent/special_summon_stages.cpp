@@ -14,6 +14,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/opponent/summon_choice.h"
@@ -256,7 +257,10 @@ void PlayMonsterCopies(Game& g) {
     core::Announce(g, p.card, "Your opponent activates this card!", "Card Activation");
     SacrificeMonster(g, Opponent, partner, 3);
     PlayedCardLeaves(g, p);
-    for (int16_t n = 0; n < copies; ++n) BringOpponentMonsterIn(g, p.rec.EffectParam2, 0, OpponentSpecialSummon);
+    for (int16_t n = 0; n < copies; ++n) {
+      core::MakeCard(g, Opponent, p.rec.EffectParam2);
+      BringOpponentMonsterIn(g, p.rec.EffectParam2, 0, OpponentSpecialSummon);
+    }
   }
 }
 

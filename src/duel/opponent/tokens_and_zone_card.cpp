@@ -9,6 +9,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -45,6 +46,7 @@ bool MayPlayTokens(Game& g, const OpponentPlay& p) {
 // player, and not in the opponent's very first turn.
 void PutToken(Game& g, int16_t token) {
   const bool attack = core::CountMonsters(g, Player) == 0 && g.Duel.TurnCount[Opponent] != 0;
+  core::MakeCard(g, Opponent, token);
   BringOpponentMonsterIn(g, token, attack ? 0 : 1, 3);
 }
 

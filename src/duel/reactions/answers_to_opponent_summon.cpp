@@ -10,6 +10,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/reactions/sacrifice.h"
@@ -107,6 +108,7 @@ void PlayerPlaced549(Game& g, const SummonEvent& e) {
     if (Stands(g)) {
       g.Targeting.PendingEffect = 549;
       g.Targeting.EffectChoice = e.slot;
+      core::MakeCard(g, PlayerSide, Placed(g, s).EffectParam1);
       core::PutMonsterIntoPlay(g, PlayerSide, Placed(g, s).EffectParam1, 0, 0, 1, 0, 3);
       g.Targeting.PendingEffect = 0;
     }

@@ -9,6 +9,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/reactions/reaction_window.h"
@@ -100,6 +101,7 @@ void OpponentPlaced549(Game& g, const SummonEvent& e) {
   if (OpponentUses(g, s, "Your opponent activates this card!", "Trap Activation")) {
     g.Targeting.PendingEffect = 549;
     g.Targeting.EffectChoice = e.slot;
+    core::MakeCard(g, OpponentSide, core::MagicTrap(g, OpponentSide, s).EffectParam1);
     core::PutMonsterIntoPlay(g, OpponentSide, core::MagicTrap(g, OpponentSide, s).EffectParam1, 0, 0, 1, 0, 3);
     g.Targeting.PendingEffect = 0;
   }

@@ -7,6 +7,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/battle/battle_helpers.h"
@@ -137,6 +138,7 @@ void CreateNamedMonster(Game& g, const SummonEvent& e) {
   const int16_t card = SummonedCard(g, e).EffectParam1;
   core::ShowCard(g, card);
   const int16_t position = core::ChooseSummonPosition(g, PlayerSide, card);
+  core::MakeCard(g, PlayerSide, card);
   core::PutMonsterIntoPlay(g, PlayerSide, card, position, 0, 1, 1, 3);
   core::ShowCard(g, 0);
 }

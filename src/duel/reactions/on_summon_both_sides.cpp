@@ -217,7 +217,10 @@ void PaysForCopies(Game& g, const SummonEvent& e) {
   const int16_t copies = c.EffectParam2;
   const int16_t card = c.EffectParam3;
   PayLifeByEffect(g, e.side, c.EffectParam1, 0, 0);
-  for (int16_t i = 0; i < copies && !core::DuelOver(g); ++i) core::PutMonsterIntoPlay(g, e.side, card, 0, 0, 1, 1, 3);
+  for (int16_t i = 0; i < copies && !core::DuelOver(g); ++i) {
+    core::MakeCard(g, e.side, card);
+    core::PutMonsterIntoPlay(g, e.side, card, 0, 0, 1, 1, 3);
+  }
 }
 
 void DrawsAfterRevival(Game& g, const SummonEvent& e) {

@@ -10,6 +10,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/summon_stages.h"
@@ -76,6 +77,7 @@ void CreateNamedMonster(Game& g, const SummonEvent& e) {
   core::ShowCard(g, card);
   TellEffect(g, "Your opponent Special Summons this Monster.", "Effect");
   const int16_t position = core::ChooseSummonPosition(g, OpponentSide, card);
+  core::MakeCard(g, OpponentSide, card);
   core::PutMonsterIntoPlay(g, OpponentSide, card, position, 0, 1, 1, 3);
   core::ShowCard(g, 0);
 }

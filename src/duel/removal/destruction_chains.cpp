@@ -379,6 +379,7 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
       // A copy is made only where a slot is free.
       for (int16_t k = 0; k < r.EffectParam1; ++k) {
         if (core::FirstFreeMonsterSlot(g, Opponent) == 0) break;
+        core::MakeCard(g, Opponent, r.EffectParam2);
         core::PutMonsterIntoPlay(g, Opponent, r.EffectParam2, 1, 0, 1, 1, 3);
       }
       break;

@@ -12,6 +12,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/effects/monster_effects.h"
@@ -291,6 +292,7 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
         if (core::FirstFreeMonsterSlot(g, Player) == 0) break;
         core::ShowCard(g, r.EffectParam2);
         const int16_t position = core::ChooseSummonPosition(g, Player, 0);
+        core::MakeCard(g, Player, r.EffectParam2);
         core::PutMonsterIntoPlay(g, Player, r.EffectParam2, position, 0, 1, 1, 3);
         core::ShowCard(g, 0);
       }

@@ -233,6 +233,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
                "Triggered Effect");
       const int16_t monster = r.EffectParam1;
       const int16_t position = core::ChooseSummonPosition(g, side, monster);
+      core::MakeCard(g, side, monster);
       core::PutMonsterIntoPlay(g, side, monster, position, 0, 1, 1, 3);
       break;
     }

@@ -54,10 +54,15 @@ void EquipmentPass(Game& g, int16_t side) {
   const int16_t pending = g.Targeting.PendingEffect;
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     {
+      // Face-up equipment needs its monster; so does any other card attached
+      // to a monster (a card that took control of it, a bound trap, an
+      // absorbed monster), whose monster may have left without taking it along.
       const core::MagicTrapSlot& t = core::MagicTrap(g, side, i);
-      if (t.CardNumber <= 0 || t.FaceDown != 0 || !IsEquipment(g, t.CardNumber)) continue;
+      if (t.CardNumber <= 0) continue;
+      const bool needsMonster = t.AttachedTo != 0 || (t.FaceDown == 0 && IsEquipment(g, t.CardNumber));
       // While an effect moves a monster that carries equipment, the equipment waits.
-      if (pending != 266 && pending != 267 && pending != 300 && AttachedMonsterCard(g, side, t.AttachedTo) <= 0) {
+      if (needsMonster && pending != 266 && pending != 267 && pending != 300 &&
+          AttachedMonsterCard(g, side, t.AttachedTo) <= 0) {
         Announce(g, t.CardNumber, CardWording(side), "Effect");
         RemoveMagicTrap(g, side, i);
       }

@@ -13,10 +13,14 @@ class PlacementTest : public DuelTest {
  protected:
   void SetUp() override {
     DuelTest::SetUp();
-    // A normal magic card: an equipment card attached to an empty zone would
-    // fall at the board's next state check.
+    // A normal magic card, and monsters for it to be attached to: a card
+    // attached to an empty monster slot falls at the board's next state check.
     Card(200, 2, 0, 0, 0, 0, 990, 11, 22, 33).EffectParam4 = 44;
     g.CardLibrary[200].EffectTextParam = "glow";
+    Card(201, 1, 0, 4, 1000, 1000, 0);
+    Monster(1, 1, 201);
+    Monster(1, 2, 201);
+    Monster(2, 2, 201);
     Hand(1, {1, 200});
   }
   void Play(int16_t handIndex, int16_t target, int16_t choice = 0) {

@@ -186,7 +186,8 @@ TEST_F(StandbyTest, ACode164CardOnNoMonsterOfTheSideGivesNothing) {
   Card(60, 3, 0, 0, 0, 0, 164);
   Put(1, 1, 20);
   Lay(2, 1, 60).AttachedTo = 0;
-  Lay(2, 2, 60).AttachedTo = 3;  // on the opponent's own slot 3
+  Put(2, 3, 20);
+  Lay(2, 2, 60).AttachedTo = 3;  // on the opponent's own monster 3
   Standby(1);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(d.LifePoints[2], 8000);
