@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
@@ -244,20 +245,20 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
   return true;
 }
 
+std::optional<std::string_view> LineReader::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  const size_t start = pos_;
+  const size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
+  pos_ = end + 1;
+  if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  return text_.substr(start, end - start);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string current;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(current);
-      current.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) lines.push_back(current);
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  LineReader reader(text);
+  while (std::optional<std::string_view> line = reader.Next()) lines.emplace_back(*line);
   return lines;
 }
 

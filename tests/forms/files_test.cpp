@@ -50,6 +50,15 @@ TEST(Files, BinaryRecordsAreBoundsChecked) {
 TEST(Files, TextLinesAndTheListReader) {
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitLines("a\r\r\nb\n\rc\r"), (std::vector<std::string>{"a", "", "b", "", "c"}));
+  EXPECT_EQ(SplitLines(""), std::vector<std::string>{});
+  // The line reader gives the same lines one at a time.
+  for (std::string_view text : {"a\r\nb\nc", "a\r\n\r\n", "a\r\r\nb\n\rc\r", "", "\n"}) {
+    std::vector<std::string> read;
+    LineReader reader(text);
+    while (std::optional<std::string_view> line = reader.Next()) read.emplace_back(*line);
+    EXPECT_EQ(read, SplitLines(text)) << text;
+  }
   EXPECT_EQ(ReadListFields(" 12 , \"a, b\",x \r\n 7"), (std::vector<std::string>{"12", "a, b", "x", "7"}));
   EXPECT_EQ(WriteLine().Text("Ann").Number(-1).Number(40).Done(), "\"Ann\",-1,40\r\n");
 }
