@@ -166,7 +166,7 @@ bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes) {
   StopIf(write);
 
   FaultAction sync = Consult(FileStep::SyncTemp, temp);
-  if (sync == FaultAction::Fail || ::fsync(fd.get()) != 0) return fail();
+  if (sync == FaultAction::Fail || (sync != FaultAction::Skip && ::fsync(fd.get()) != 0)) return fail();
   StopIf(sync);
   if (!fd.Close()) {
     std::filesystem::remove(temp, ec);
@@ -206,6 +206,7 @@ bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& 
 bool SyncFolder(const std::filesystem::path& folder) {
   FaultAction action = Consult(FileStep::SyncFolder, folder);
   if (action == FaultAction::Fail) return false;
+  if (action == FaultAction::Skip) return true;
   Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   bool synced = fd.get() >= 0 && ::fsync(fd.get()) == 0;
   StopIf(action);

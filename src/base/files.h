@@ -132,8 +132,10 @@ const char* FileStepName(FileStep step);
 // The fault seam of the file layer, for tests: consulted at every step. Fail
 // makes the step fail as the system would (a write fails half done); Stop
 // lets the step happen and then stops the program there, by throwing
-// FileFaultStop, leaving the files exactly as they are at that moment.
-enum class FaultAction { Proceed, Fail, Stop };
+// FileFaultStop, leaving the files exactly as they are at that moment. Skip
+// passes over a sync as if it were done, for runs whose files never need to
+// outlive a crash of the machine (the fuzzers); any other step proceeds.
+enum class FaultAction { Proceed, Fail, Stop, Skip };
 struct FileFaultStop {};
 using FileFaultHook = std::function<FaultAction(FileStep, const std::filesystem::path&)>;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -72,4 +74,21 @@ TEST(Files, ReplacingWriteKeepsTheOldFileUntilTheNewOneIsComplete) {
   EXPECT_FALSE(FileExists(t.folder() / "SAVE0001.DAT.tmp"));
   // A folder that does not exist cannot be written, and says so.
   EXPECT_FALSE(WriteFileReplacing(t.folder() / "missing" / "x.dat", "x"));
+}
+
+TEST(Files, AWriteWhoseSyncsArePassedOverStillReplacesTheFileWhole) {
+  // The fuzzers' games skip the syncs; every other step still happens.
+  morvask::testing::TestGame t;
+  auto path = t.folder() / "SAVE0001.DAT";
+  std::vector<FileStep> steps;
+  ScopedFileFaults skipSyncs([&](FileStep step, const std::filesystem::path&) {
+    steps.push_back(step);
+    return step == FileStep::SyncTemp || step == FileStep::SyncFolder ? FaultAction::Skip : FaultAction::Proceed;
+  });
+  ASSERT_TRUE(WriteFileReplacing(path, "old"));
+  ASSERT_TRUE(WriteFileReplacing(path, "new"));
+  EXPECT_EQ(*ReadWholeFile(path), "new");
+  EXPECT_FALSE(FileExists(t.folder() / "SAVE0001.DAT.tmp"));
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::Rename), 2);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::SyncFolder), 2);
 }
