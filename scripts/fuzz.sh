@@ -22,6 +22,14 @@ build="fuzz_targets"
 if [ -n "$only" ]; then build="fuzz_$only"; fi
 cmake --build build/fuzz --target "$build" -j "$jobs"
 
+# AddressSanitizer holds freed memory back (its quarantine) to catch a late
+# use of it. Each input starts afresh and frees at most a few hundred KiB, so
+# 16 MB still holds what the last dozens of inputs freed. At the default
+# 256 MB every allocation of a short run took fresh pages (page faults took
+# a third of the time) and a long run's memory climbed for many minutes
+# (path_resolver: about 3 KB an input, still after 5 minutes).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
+
 failed=0
 for program in build/fuzz/fuzz/fuzz_*; do
   name="${program##*/fuzz_}"

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
@@ -165,7 +166,7 @@ bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes) {
   StopIf(write);
 
   FaultAction sync = Consult(FileStep::SyncTemp, temp);
-  if (sync == FaultAction::Fail || ::fsync(fd.get()) != 0) return fail();
+  if (sync == FaultAction::Fail || (sync != FaultAction::Skip && ::fsync(fd.get()) != 0)) return fail();
   StopIf(sync);
   if (!fd.Close()) {
     std::filesystem::remove(temp, ec);
@@ -205,6 +206,7 @@ bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& 
 bool SyncFolder(const std::filesystem::path& folder) {
   FaultAction action = Consult(FileStep::SyncFolder, folder);
   if (action == FaultAction::Fail) return false;
+  if (action == FaultAction::Skip) return true;
   Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   bool synced = fd.get() >= 0 && ::fsync(fd.get()) == 0;
   StopIf(action);
@@ -244,20 +246,20 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
   return true;
 }
 
+std::optional<std::string_view> LineReader::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  const size_t start = pos_;
+  const size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
+  pos_ = end + 1;
+  if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  return text_.substr(start, end - start);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string current;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(current);
-      current.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) lines.push_back(current);
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  LineReader reader(text);
+  while (std::optional<std::string_view> line = reader.Next()) lines.emplace_back(*line);
   return lines;
 }
 

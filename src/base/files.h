@@ -30,6 +30,19 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 // end a line; a final line without an end is kept.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The lines of a text as SplitLines splits them, one at a time and without
+// copying, for a reader that needs only the first few of a long file.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  // The next line, or nothing past the last.
+  std::optional<std::string_view> Next();
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
 // The list reader (Input #): the fields of one or more lines separated by
 // commas; a field in double quotes is taken as it stands (commas included),
 // an unquoted field is trimmed of blanks.
@@ -122,8 +135,10 @@ const char* FileStepName(FileStep step);
 // The fault seam of the file layer, for tests: consulted at every step. Fail
 // makes the step fail as the system would (a write fails half done); Stop
 // lets the step happen and then stops the program there, by throwing
-// FileFaultStop, leaving the files exactly as they are at that moment.
-enum class FaultAction { Proceed, Fail, Stop };
+// FileFaultStop, leaving the files exactly as they are at that moment. Skip
+// passes over a sync as if it were done, for runs whose files never need to
+// outlive a crash of the machine (the fuzzers); any other step proceeds.
+enum class FaultAction { Proceed, Fail, Stop, Skip };
 struct FileFaultStop {};
 using FileFaultHook = std::function<FaultAction(FileStep, const std::filesystem::path&)>;
 

@@ -25,6 +25,15 @@ forms::Control& WhiteOnBlack(forms::Control& control) {
   return control;
 }
 
+// Whether the text holds at least the dialogue's 72 lines (it is not split
+// past them).
+bool HoldsDialogueLines(std::string_view text) {
+  base::LineReader lines(text);
+  for (int i = 0; i < DialogueFileLines; ++i)
+    if (!lines.Next()) return false;
+  return true;
+}
+
 }  // namespace
 
 void frmDIAEdit::Design() {
@@ -100,7 +109,7 @@ void frmDIAEdit::SaveFile() {
   if (!file) return;
   const std::string& text = C("txtDIAText").text;
   const bool binary = C("optBinary").value == 1;
-  if (binary && base::SplitLines(text).size() < static_cast<size_t>(DialogueFileLines)) {
+  if (binary && !HoldsDialogueLines(text)) {
     g.ui.MsgBox("The text holds fewer than 72 lines, so it cannot be saved as binary.", forms::Exclamation, "Can't");
     return;
   }

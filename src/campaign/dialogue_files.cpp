@@ -63,7 +63,14 @@ bool ReadDialogueText(Game& g, const std::filesystem::path& file, DialogueBuffer
     CantMessage(g, "The file " + file.filename().string() + " could not be read.");
     return false;
   }
-  std::vector<std::string> lines = base::SplitLines(*bytes);
+  // Only the dialogue's lines are read; whatever follows them stays unread.
+  std::vector<std::string_view> lines;
+  base::LineReader reader(*bytes);
+  while (lines.size() < DialogueFileLines) {
+    std::optional<std::string_view> line = reader.Next();
+    if (!line) break;
+    lines.push_back(*line);
+  }
   if (lines.size() < DialogueFileLines) {
     CantMessage(g, "The file " + file.filename().string() + " holds fewer than 72 lines.");
     return false;

@@ -19,7 +19,7 @@ using cards::CardCount;
 
 // A whole number with blanks around it ("-1", " 1434 "); nothing for any
 // other text.
-std::optional<int32_t> WholeNumber(const std::string& line) {
+std::optional<int32_t> WholeNumber(std::string_view line) {
   std::string text = base::Trim(line);
   size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
   if (start == text.size() || text.size() - start > 9) return std::nullopt;
@@ -28,10 +28,14 @@ std::optional<int32_t> WholeNumber(const std::string& line) {
   return static_cast<int32_t>(std::stol(text));
 }
 
+// The game's own small text files: a regular file of a few KiB, never
+// through a link leading out of the program folder.
+std::optional<std::string> OwnTextFile(Game& g, const std::string& fileName) {
+  return base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes, base::FinalLink::Follow);
+}
+
 std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
-  // The game's own small text files: a regular file of a few KiB, never
-  // through a link leading out of the program folder.
-  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes, base::FinalLink::Follow);
+  std::optional<std::string> bytes = OwnTextFile(g, fileName);
   if (!bytes) return {};
   return base::SplitLines(*bytes);
 }
@@ -48,9 +52,11 @@ void ShowSetupWindow(Game& g) { forms::Show(g, g.windows.Get<frmSetup>(g), true)
 }  // namespace
 
 std::optional<int32_t> ReadIndexHeader(Game& g, const std::string& fileName) {
-  std::vector<std::string> lines = FileLines(g, fileName);
-  if (lines.empty()) return std::nullopt;
-  return WholeNumber(lines[0]);
+  std::optional<std::string> bytes = OwnTextFile(g, fileName);
+  if (!bytes) return std::nullopt;
+  std::optional<std::string_view> first = base::LineReader(*bytes).Next();
+  if (!first) return std::nullopt;
+  return WholeNumber(*first);
 }
 
 bool IndexFileInitialized(Game& g, const std::string& fileName) {
@@ -59,12 +65,16 @@ bool IndexFileInitialized(Game& g, const std::string& fileName) {
 }
 
 std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int count) {
-  std::vector<std::string> lines = FileLines(g, fileName);
-  int32_t last = lines.empty() ? -1 : WholeNumber(lines[0]).value_or(-1);
+  // Only the header and the entries are read, however long the file.
+  const std::string bytes = OwnTextFile(g, fileName).value_or(std::string());
+  base::LineReader lines(bytes);
+  std::optional<std::string_view> line = lines.Next();
+  int32_t last = line ? WholeNumber(*line).value_or(-1) : -1;
   std::vector<int32_t> entries;
   entries.reserve(count);
   for (int i = 1; i <= count; ++i) {
-    if (i < static_cast<int>(lines.size())) last = WholeNumber(lines[i]).value_or(last);
+    if (line) line = lines.Next();
+    if (line) last = WholeNumber(*line).value_or(last);
     entries.push_back(last);
   }
   return entries;

@@ -27,6 +27,7 @@
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_style.h"
+#include "qt/viewer_text.h"
 
 namespace morvask::qt {
 
@@ -414,10 +415,10 @@ void QtUi::OpenTextViewer(const std::string& title, const std::string& text) {
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->setReadOnly(true);
   view->setWindowTitle(QString::fromStdString(title));
-  view->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   QFont mono(QStringLiteral("DejaVu Sans Mono"));
   mono.setStyleHint(QFont::Monospace);
   view->setFont(mono);
+  view->setPlainText(ViewerText(text));
   view->resize(720, 520);
   view->show();
   viewers_.emplace_back(view);

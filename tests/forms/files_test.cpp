@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -50,6 +52,15 @@ TEST(Files, BinaryRecordsAreBoundsChecked) {
 TEST(Files, TextLinesAndTheListReader) {
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitLines("a\r\r\nb\n\rc\r"), (std::vector<std::string>{"a", "", "b", "", "c"}));
+  EXPECT_EQ(SplitLines(""), std::vector<std::string>{});
+  // The line reader gives the same lines one at a time.
+  for (std::string_view text : {"a\r\nb\nc", "a\r\n\r\n", "a\r\r\nb\n\rc\r", "", "\n"}) {
+    std::vector<std::string> read;
+    LineReader reader(text);
+    while (std::optional<std::string_view> line = reader.Next()) read.emplace_back(*line);
+    EXPECT_EQ(read, SplitLines(text)) << text;
+  }
   EXPECT_EQ(ReadListFields(" 12 , \"a, b\",x \r\n 7"), (std::vector<std::string>{"12", "a, b", "x", "7"}));
   EXPECT_EQ(WriteLine().Text("Ann").Number(-1).Number(40).Done(), "\"Ann\",-1,40\r\n");
 }
@@ -63,4 +74,21 @@ TEST(Files, ReplacingWriteKeepsTheOldFileUntilTheNewOneIsComplete) {
   EXPECT_FALSE(FileExists(t.folder() / "SAVE0001.DAT.tmp"));
   // A folder that does not exist cannot be written, and says so.
   EXPECT_FALSE(WriteFileReplacing(t.folder() / "missing" / "x.dat", "x"));
+}
+
+TEST(Files, AWriteWhoseSyncsArePassedOverStillReplacesTheFileWhole) {
+  // The fuzzers' games skip the syncs; every other step still happens.
+  morvask::testing::TestGame t;
+  auto path = t.folder() / "SAVE0001.DAT";
+  std::vector<FileStep> steps;
+  ScopedFileFaults skipSyncs([&](FileStep step, const std::filesystem::path&) {
+    steps.push_back(step);
+    return step == FileStep::SyncTemp || step == FileStep::SyncFolder ? FaultAction::Skip : FaultAction::Proceed;
+  });
+  ASSERT_TRUE(WriteFileReplacing(path, "old"));
+  ASSERT_TRUE(WriteFileReplacing(path, "new"));
+  EXPECT_EQ(*ReadWholeFile(path), "new");
+  EXPECT_FALSE(FileExists(t.folder() / "SAVE0001.DAT.tmp"));
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::Rename), 2);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::SyncFolder), 2);
 }

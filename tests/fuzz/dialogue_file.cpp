@@ -84,5 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     fuzz::Require(ReadCharacterDataFile(f.folder() / "CHAR_DAT" / "FUZZ.DIA") == input);
   }
+  // The next input starts as this one did: the editor closed, no names
+  // remembered. An input that ends holding more memory than it found is run
+  // again by the fuzzer, looking for a leak.
+  frmDIAEdit& editor = g.windows.Get<frmDIAEdit>(g);
+  if (editor.loaded) forms::Unload(g, editor);
+  g.ForgetFolderListings();
   return 0;
 }

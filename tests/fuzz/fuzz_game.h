@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "base/folder_index.h"
 #include "forms/headless_ui.h"
 #include "game/game.h"
@@ -60,6 +61,13 @@ class FuzzGame {
   }
 
  private:
+  // What the game writes is never synced: a sync shows in no result, and
+  // where the folder lies on a disk, the syncs of a target that saves took
+  // most of its time.
+  base::ScopedFileFaults noSyncs_{[](base::FileStep step, const std::filesystem::path&) {
+    const bool sync = step == base::FileStep::SyncTemp || step == base::FileStep::SyncFolder;
+    return sync ? base::FaultAction::Skip : base::FaultAction::Proceed;
+  }};
   std::filesystem::path folder_;
   forms::HeadlessUi ui_;
   std::unique_ptr<Game> game_;
