@@ -7,8 +7,10 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -211,5 +213,17 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects454To506() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {482, RemoveOwnFromGameForUser},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions454To506() { return kCompletions; }
 
 }  // namespace morvask::duel

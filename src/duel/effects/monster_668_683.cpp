@@ -9,6 +9,7 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -245,5 +246,13 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects668To683() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions668To683() { return {}; }
 
 }  // namespace morvask::duel

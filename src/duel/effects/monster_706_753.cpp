@@ -9,6 +9,7 @@
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -312,5 +313,13 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects706To753() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions706To753() { return {}; }
 
 }  // namespace morvask::duel

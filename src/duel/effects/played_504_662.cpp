@@ -14,9 +14,12 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -493,5 +496,22 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects504To662() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {519, FlipOwnFaceDown},
+    {520, FlipOwnFaceUp},
+    {545, AttachToNamedCard},
+    {573, AttachFromHandOrToSubType},
+    {608, AttachToSubTypeDroppedWhenRefused},
+    {656, HalveOwnBaseAttack},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions504To662() { return kCompletions; }
 
 }  // namespace morvask::duel

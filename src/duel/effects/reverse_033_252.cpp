@@ -17,6 +17,7 @@
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/may_affect_monster.h"
@@ -603,5 +604,13 @@ const ReverseEffectRow kRows[] = {
 }  // namespace
 
 std::span<const ReverseEffectRow> ReverseEffects33To252() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> ReverseCompletions33To252() { return {}; }
 
 }  // namespace morvask::duel

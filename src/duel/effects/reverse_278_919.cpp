@@ -19,6 +19,7 @@
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
 #include "duel/screen/cemetery_form.h"
@@ -532,5 +533,13 @@ const ReverseEffectRow kRows[] = {
 }  // namespace
 
 std::span<const ReverseEffectRow> ReverseEffects278To919() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> ReverseCompletions278To919() { return {}; }
 
 }  // namespace morvask::duel

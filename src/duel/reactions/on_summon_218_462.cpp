@@ -9,6 +9,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
@@ -210,5 +211,13 @@ constexpr OnSummonEffect kEffects[] = {
 }  // namespace
 
 std::span<const OnSummonEffect> PlayerOnSummon218To462() { return kEffects; }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> OnSummonCompletions218To462() { return {}; }
 
 }  // namespace morvask::duel

@@ -15,6 +15,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
@@ -386,5 +387,13 @@ void RunFirstDestructionGroup(Game& g, const Destruction& d) {
   else if (d.side == Opponent)
     OpponentRows(g, d, r.EffectCode, r);
 }
+
+namespace {
+
+// The second stages of this file's waiting codes (pending_completion.h): none yet.
+
+}  // namespace
+
+std::span<const CompletionRow> DestructionCompletions() { return {}; }
 
 }  // namespace morvask::duel
