@@ -6,6 +6,7 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -104,8 +105,8 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {86, DestroyOwnMonster},
-    {87, ReturnOwnToHand},
+    {86, DestroyOwnMonster, DestroyOpponentMonster},
+    {87, ReturnOwnToHand, ReturnOpponentToHand},
 };
 
 }  // namespace

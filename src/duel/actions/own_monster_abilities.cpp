@@ -10,6 +10,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
@@ -219,11 +220,14 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {51, nullptr, AbsorbOpponentMonster},
     {83, SacrificeToDestroyAllOnClick},
     {103, SacrificeForDamageOnClick},
+    {151, nullptr, AbsorbOpponentMonster},
+    {369, nullptr, DestroyOpponentAndEnd},
     {370, AbsorbSacrificedStats},
     {421, SacrificeForDamageOnClick},
-    {424, DestroyOwnWhileArmed},
+    {424, DestroyOwnWhileArmed, DestroyOpponentAndEnd},
     {532, SacrificeForDamageOnClick},
 };
 

@@ -12,6 +12,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
@@ -196,7 +197,7 @@ namespace {
 const CompletionRow kCompletions[] = {
     {54, AttachToAnyMonster},
     {209, DestroyNamedThenSummonAny},
-    {767, ReturnOwnToHandWhileArmed},
+    {767, ReturnOwnToHandWhileArmed, DestroyOrReturnSpendingSlotCard},
 };
 
 }  // namespace

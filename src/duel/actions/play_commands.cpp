@@ -13,6 +13,7 @@
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
@@ -233,6 +234,8 @@ const CompletionRow kCompletions[] = {
     {89, AttachToAnyMonster},
     {96, AttachToAnyMonster},
     {249, AttachToAnyMonster},
+    {250, nullptr, PowerDownOpponentMonster},
+    {258, nullptr, PowerDownOpponentMonster},
     {585, AttachToAnyMonster},
     {586, AttachToAnyMonster},
     {587, AttachToAnyMonster},

@@ -9,6 +9,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
@@ -412,6 +413,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {11, nullptr, RunAbilityOnOpponentMonster},
     {220, SacrificeToStrengthenUser},
     {221, SacrificeForHalfAttackDamage},
 };

@@ -5,6 +5,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -148,6 +149,8 @@ namespace {
 const CompletionRow kCompletions[] = {
     {412, AttachUnionMonster},
     {413, AttachUnionMonster},
+    {416, nullptr, DestroyFaceDownOpponent},
+    {417, nullptr, DestroyOpponentAndEnd},
     {435, AttachUnionMonster},
     {436, AttachUnionMonster},
 };

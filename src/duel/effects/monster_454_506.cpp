@@ -7,6 +7,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -219,7 +220,8 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {482, RemoveOwnFromGameForUser},
+    {467, nullptr, DestroyOpponentOfKind},
+    {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -332,7 +333,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {568, DestroyOwnAndEnd},
+    {568, DestroyOwnAndEnd, DestroyOpponentAndEnd},
     {572, AttachUnionMonster},
 };
 

@@ -6,6 +6,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -170,7 +171,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {622, RemoveOwnFromGameForUser},
+    {622, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser},
 };
 
 }  // namespace

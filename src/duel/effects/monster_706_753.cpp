@@ -6,6 +6,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -316,10 +317,14 @@ std::span<const MonsterEffectRow> MonsterEffects706To753() { return kRows; }
 
 namespace {
 
-// The second stages of this file's waiting codes (pending_completion.h): none yet.
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {713, nullptr, DestroyOpponentForUser},
+};
 
 }  // namespace
 
-std::span<const CompletionRow> MonsterCompletions706To753() { return {}; }
+std::span<const CompletionRow> MonsterCompletions706To753() { return kCompletions; }
 
 }  // namespace morvask::duel

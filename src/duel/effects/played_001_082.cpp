@@ -13,6 +13,7 @@
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
@@ -459,14 +460,17 @@ const CompletionRow kCompletions[] = {
     {5, CollectFusionMaterials},
     {9, AttachToMainTypeOfParam1},
     {10, AttachToSubTypeNotTellingFaceDown},
-    {12, HalveThenRestoreOwnAttack},
+    {12, HalveThenRestoreOwnAttack, HalveThenRestoreOpponentAttack},
     {13, AttachToAnyMonster},
+    {14, nullptr, SwitchOpponentToDefense},
+    {15, nullptr, SwitchOpponentToAttack},
     {17, AttachToNamedCard},
+    {20, nullptr, DestroyTrapMonster},
     {29, CollectRitualSacrificeOfLevel},
-    {45, PayToDestroyOwnMonster},
+    {45, PayToDestroyOwnMonster, PayToDestroyOpponentMonster},
     {73, BoostOwnByWaitingParams},
     {79, DestroyOwnForHalfDamage},
-    {81, MutualDamageOnOwn},
+    {81, MutualDamageOnOwn, MutualDamageOnOpponent},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/effect_helpers.h"
@@ -454,12 +455,15 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {93, nullptr, TakeControlUntilTurnEnd},
     {97, ShuffleBackAndDraw},
     {110, AttachToMainAndSubType},
     {118, AttachToSubType},
     {148, AttachChoosingAttackOrDefense},
+    {160, nullptr, RevealAndRemoveCopies},
     {183, AttachFromHandOrToSubType},
-    {193, ExchangeMonsters},
+    {193, ExchangeMonsters, ExchangeTakeOpponentMonster},
+    {195, nullptr, DestroyOpponentSpendingCard},
     {200, AttachFromHandOrToMainType},
 };
 

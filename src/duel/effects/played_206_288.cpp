@@ -15,6 +15,7 @@
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
@@ -373,9 +374,10 @@ const CompletionRow kCompletions[] = {
     {232, AttachToAnyMonster},
     {233, AttachToAnyMonster},
     {236, AttachToAnyMonster},
-    {269, DestroyOwnAttachments},
+    {256, nullptr, PaidDestroyOpponent},
+    {269, DestroyOwnAttachments, DestroyOpponentAttachments},
     {276, DestroyThenSummonFromDeck},
-    {288, SwitchAttacksFromOwn},
+    {288, SwitchAttacksFromOwn, SwitchAttacksFromOpponent},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/effect_helpers.h"
@@ -311,9 +312,12 @@ namespace {
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {299, AttachToAnyMonster},
+    {300, nullptr, TakeControlWithCard},
     {306, AttachToAnyMonster},
     {317, StrikeWeakerOpponents},
+    {359, nullptr, AttachToOpponentMonster},
     {362, AttachToSubTypeDroppedWhenRefused},
+    {606, nullptr, TakeControlWithCard},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
@@ -502,12 +503,16 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {519, FlipOwnFaceDown},
-    {520, FlipOwnFaceUp},
+    {519, FlipOwnFaceDown, FlipOpponentMonster},
+    {520, FlipOwnFaceUp, FlipOpponentMonster},
+    {542, nullptr, DestroyOrReturnSpendingSlotCard},
     {545, AttachToNamedCard},
+    {546, nullptr, DestroyOpponentGivingLife},
+    {562, nullptr, PaidRemoveOpponent},
     {573, AttachFromHandOrToSubType},
     {608, AttachToSubTypeDroppedWhenRefused},
-    {656, HalveOwnBaseAttack},
+    {656, HalveOwnBaseAttack, HalveOpponentBaseAttack},
+    {659, nullptr, DestroyDefendingOpponent},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -346,9 +347,12 @@ namespace {
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {684, AttachToAnyMonster},
+    {685, nullptr, DestroyOpponentForItsAttack},
     {692, AttachToAnyMonster},
     {699, AttachToAnyMonster},
+    {717, nullptr, DestroyOpponentSpendingCard},
     {720, RaiseOwnBaseAttack},
+    {727, nullptr, HalfAttackDamageSkippingBattle},
     {741, AddDefenseToAttackUntilTurnEnd},
 };
 

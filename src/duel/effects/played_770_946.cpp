@@ -14,6 +14,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
@@ -373,6 +374,8 @@ const CompletionRow kCompletions[] = {
     {855, SacrificeForPartner},
     {856, BurnByBaseAttackAndLockCopies},
     {858, AttachByLevelAndKind},
+    {902, nullptr, PaidReturnOpponentToDeck},
+    {934, nullptr, PaidTakeControl},
     {935, AttachToAnyMonster},
 };
 
