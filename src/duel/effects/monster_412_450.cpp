@@ -5,6 +5,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -149,8 +150,10 @@ namespace {
 const CompletionRow kCompletions[] = {
     {412, AttachUnionMonster},
     {413, AttachUnionMonster},
+    {414, nullptr, nullptr, DestroyMagicTrapByFace},
+    {415, nullptr, nullptr, DestroyMagicTrapByFace},
     {416, nullptr, DestroyFaceDownOpponent},
-    {417, nullptr, DestroyOpponentAndEnd},
+    {417, nullptr, DestroyOpponentAndEnd, DestroyMagicTrap},
     {435, AttachUnionMonster},
     {436, AttachUnionMonster},
 };

@@ -7,6 +7,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
@@ -220,7 +221,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {467, nullptr, DestroyOpponentOfKind},
+    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser},
     {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser},
 };
 

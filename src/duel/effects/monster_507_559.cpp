@@ -6,6 +6,7 @@
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -154,7 +155,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {507, nullptr, DestroyOpponentOfKind},
+    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap},
     {555, AttachUnionMonster},
     {557, AttachUnionMonster},
 };

@@ -13,6 +13,7 @@
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
@@ -465,7 +466,8 @@ const CompletionRow kCompletions[] = {
     {14, nullptr, SwitchOpponentToDefense},
     {15, nullptr, SwitchOpponentToAttack},
     {17, AttachToNamedCard},
-    {20, nullptr, DestroyTrapMonster},
+    {19, nullptr, nullptr, RevealAndRemoveMagicCard},
+    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap},
     {29, CollectRitualSacrificeOfLevel},
     {45, PayToDestroyOwnMonster, PayToDestroyOpponentMonster},
     {73, BoostOwnByWaitingParams},

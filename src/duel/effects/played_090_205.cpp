@@ -13,6 +13,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
@@ -461,6 +462,8 @@ const CompletionRow kCompletions[] = {
     {118, AttachToSubType},
     {148, AttachChoosingAttackOrDefense},
     {160, nullptr, RevealAndRemoveCopies},
+    {161, nullptr, nullptr, RevealSetCardAndRemoveCopies},
+    {170, nullptr, nullptr, DestroyMagicKeepingCardFaceUp},
     {183, AttachFromHandOrToSubType},
     {193, ExchangeMonsters, ExchangeTakeOpponentMonster},
     {195, nullptr, DestroyOpponentSpendingCard},

@@ -16,6 +16,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
@@ -315,8 +316,10 @@ const CompletionRow kCompletions[] = {
     {300, nullptr, TakeControlWithCard},
     {306, AttachToAnyMonster},
     {317, StrikeWeakerOpponents},
+    {325, nullptr, nullptr, ReturnOpponentMagicTrapToHand},
     {359, nullptr, AttachToOpponentMonster},
     {362, AttachToSubTypeDroppedWhenRefused},
+    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard},
     {606, nullptr, TakeControlWithCard},
 };
 

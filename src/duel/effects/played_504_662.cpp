@@ -15,6 +15,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
@@ -505,7 +506,7 @@ namespace {
 const CompletionRow kCompletions[] = {
     {519, FlipOwnFaceDown, FlipOpponentMonster},
     {520, FlipOwnFaceUp, FlipOpponentMonster},
-    {542, nullptr, DestroyOrReturnSpendingSlotCard},
+    {542, nullptr, DestroyOrReturnSpendingSlotCard, DestroyMagicTrapSpendingSlotCard},
     {545, AttachToNamedCard},
     {546, nullptr, DestroyOpponentGivingLife},
     {562, nullptr, PaidRemoveOpponent},
