@@ -16,6 +16,7 @@
 #include "duel/actions/listed_sacrifices.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -562,7 +563,9 @@ const CompletionRow kCompletions[] = {
     {30, CollectRequiredSacrifices},
     {31, NamedSacrificeSummon},
     {32, NamedSacrificeSummon},
+    {184, nullptr, nullptr, nullptr, &kPickedForSubTypeSummon},
     {331, CollectRequiredSacrifices},
+    {338, nullptr, nullptr, nullptr, &kPickedForMainTypeSummon},
     {547, CollectTributeOfChosenSubType},
 };
 

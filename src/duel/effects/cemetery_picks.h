@@ -20,7 +20,8 @@ class ShowDiscardForm;
 // How one waiting code takes cards in the cemetery dialog.
 struct CemeteryPick {
   // ---- The picker (CemeteryViewMode 0) ----
-  // The cemetery a one-card code takes its card from.
+  // The cemetery a one-card code takes its card from: 1 the player's, 2 the
+  // opponent's.
   int16_t side = 1;
   // A one-card code: whether the button takes the card at `entry` (never 0).
   bool (*takes)(const Game& g, int16_t entry, int16_t card) = nullptr;
@@ -66,7 +67,7 @@ extern const CemeteryPick kOpponentCardOutOrRevive;  // 521
 extern const CemeteryPick kReviveByName;             // 541
 extern const CemeteryPick kReviveNormalMonster;      // 548
 extern const CemeteryPick kOwnCardOfMainTypeOut;     // 620
-extern const CemeteryPick kOwnRitualCardOut;         // 683, 684
+extern const CemeteryPick kOwnEquipmentCardOut;      // 683, 684
 extern const CemeteryPick kOwnCardOfSubTypeOut;      // 713 to 716
 extern const CemeteryPick kNormalMonsterToHand;      // 853
 extern const CemeteryPick kMonsterToSummon;          // 880

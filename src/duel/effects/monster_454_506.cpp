@@ -11,6 +11,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
@@ -222,7 +223,8 @@ namespace {
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser},
-    {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser},
+    {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
+    {483, nullptr, nullptr, nullptr, &kPickedLightAndDark},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
@@ -171,7 +172,8 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {622, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser},
+    {620, nullptr, nullptr, nullptr, &kOwnCardOfMainTypeOut},
+    {622, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
@@ -254,6 +255,7 @@ namespace {
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {678, nullptr, RunAbilityOnOpponentMonster},
+    {683, nullptr, nullptr, nullptr, &kOwnEquipmentCardOut},
 };
 
 }  // namespace

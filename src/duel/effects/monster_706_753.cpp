@@ -9,6 +9,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
@@ -320,7 +321,10 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {713, nullptr, DestroyOpponentForUser},
+    {713, nullptr, DestroyOpponentForUser, nullptr, &kOwnCardOfSubTypeOut},
+    {714, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
+    {715, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
+    {716, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
 };
 
 }  // namespace

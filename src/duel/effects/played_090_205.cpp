@@ -17,6 +17,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/battle_modifiers.h"
@@ -460,10 +461,12 @@ const CompletionRow kCompletions[] = {
     {97, ShuffleBackAndDraw},
     {110, AttachToMainAndSubType},
     {118, AttachToSubType},
+    {136, nullptr, nullptr, nullptr, &kPickToHand},
     {148, AttachChoosingAttackOrDefense},
     {160, nullptr, RevealAndRemoveCopies},
     {161, nullptr, nullptr, RevealSetCardAndRemoveCopies},
     {170, nullptr, nullptr, DestroyMagicKeepingCardFaceUp},
+    {180, nullptr, nullptr, nullptr, &kPickedMonstersToHand},
     {183, AttachFromHandOrToSubType},
     {193, ExchangeMonsters, ExchangeTakeOpponentMonster},
     {195, nullptr, DestroyOpponentSpendingCard},

@@ -19,6 +19,7 @@
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
@@ -375,6 +376,10 @@ const CompletionRow kCompletions[] = {
     {233, AttachToAnyMonster},
     {236, AttachToAnyMonster},
     {256, nullptr, PaidDestroyOpponent},
+    {262, nullptr, nullptr, nullptr, &kOpponentMonsterOut},
+    {265, nullptr, nullptr, nullptr, &kReviveFaceDown},
+    {266, nullptr, nullptr, nullptr, &kReviveInAttack},
+    {267, nullptr, nullptr, nullptr, &kReviveInAttackOrPicks},
     {269, DestroyOwnAttachments, DestroyOpponentAttachments},
     {276, DestroyThenSummonFromDeck},
     {288, SwitchAttacksFromOwn, SwitchAttacksFromOpponent},

@@ -20,6 +20,7 @@
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
@@ -506,9 +507,12 @@ namespace {
 const CompletionRow kCompletions[] = {
     {519, FlipOwnFaceDown, FlipOpponentMonster},
     {520, FlipOwnFaceUp, FlipOpponentMonster},
+    {521, nullptr, nullptr, nullptr, &kOpponentCardOutOrRevive},
+    {541, nullptr, nullptr, nullptr, &kReviveByName},
     {542, nullptr, DestroyOrReturnSpendingSlotCard, DestroyMagicTrapSpendingSlotCard},
     {545, AttachToNamedCard},
     {546, nullptr, DestroyOpponentGivingLife},
+    {548, nullptr, nullptr, nullptr, &kReviveNormalMonster},
     {562, nullptr, PaidRemoveOpponent},
     {573, AttachFromHandOrToSubType},
     {608, AttachToSubTypeDroppedWhenRefused},

@@ -17,6 +17,7 @@
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
@@ -346,7 +347,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {684, AttachToAnyMonster},
+    {684, AttachToAnyMonster, nullptr, nullptr, &kOwnEquipmentCardOut},
     {685, nullptr, DestroyOpponentForItsAttack},
     {692, AttachToAnyMonster},
     {699, AttachToAnyMonster},

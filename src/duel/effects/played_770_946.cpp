@@ -18,6 +18,7 @@
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
@@ -371,10 +372,12 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {853, nullptr, nullptr, nullptr, &kNormalMonsterToHand},
     {855, SacrificeForPartner},
     {856, BurnByBaseAttackAndLockCopies},
     {858, AttachByLevelAndKind},
     {902, nullptr, PaidReturnOpponentToDeck},
+    {903, nullptr, nullptr, nullptr, &kCardOfKind},
     {934, nullptr, PaidTakeControl},
     {935, AttachToAnyMonster},
 };

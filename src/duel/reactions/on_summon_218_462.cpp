@@ -9,6 +9,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/reactions/targeted_answers.h"
@@ -214,10 +215,14 @@ std::span<const OnSummonEffect> PlayerOnSummon218To462() { return kEffects; }
 
 namespace {
 
-// The second stages of this file's waiting codes (pending_completion.h): none yet.
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {459, nullptr, nullptr, nullptr, &kReviveOfChosenSubType},
+};
 
 }  // namespace
 
-std::span<const CompletionRow> OnSummonCompletions218To462() { return {}; }
+std::span<const CompletionRow> OnSummonCompletions218To462() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -14,6 +14,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/destruction_groups.h"
@@ -390,10 +391,14 @@ void RunFirstDestructionGroup(Game& g, const Destruction& d) {
 
 namespace {
 
-// The second stages of this file's waiting codes (pending_completion.h): none yet.
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {449, nullptr, nullptr, nullptr, &kOpponentCardToDeck},
+};
 
 }  // namespace
 
-std::span<const CompletionRow> DestructionCompletions() { return {}; }
+std::span<const CompletionRow> DestructionCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel
