@@ -7,10 +7,7 @@
 
 namespace morvask::duel {
 
-namespace {
-
-// The rows of every file, in code order; one row per code.
-const std::vector<CompletionRow>& CompletionRows() {
+const std::vector<CompletionRow>& AllCompletionRows() {
   static const std::vector<CompletionRow> rows = [] {
     std::vector<CompletionRow> all;
     for (std::span<const CompletionRow> part :
@@ -30,10 +27,8 @@ const std::vector<CompletionRow>& CompletionRows() {
   return rows;
 }
 
-}  // namespace
-
 const CompletionRow* FindCompletion(int16_t code) {
-  const std::vector<CompletionRow>& rows = CompletionRows();
+  const std::vector<CompletionRow>& rows = AllCompletionRows();
   auto it = std::lower_bound(rows.begin(), rows.end(), code,
                              [](const CompletionRow& row, int16_t c) { return row.code < c; });
   return it == rows.end() || it->code != code ? nullptr : &*it;

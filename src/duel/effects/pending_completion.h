@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace morvask {
 struct Game;
@@ -38,6 +39,8 @@ struct CompletionRow {
 // The kinds of choice a clicked slot makes.
 enum class SlotChoice { OwnMonster, OpponentMonster, OpponentMagicTrap };
 
+// The rows of every file below, in code order; one row per code.
+const std::vector<CompletionRow>& AllCompletionRows();
 // The row of a waiting code; nullptr when the code has no second stage.
 const CompletionRow* FindCompletion(int16_t code);
 
