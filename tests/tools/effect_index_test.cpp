@@ -191,6 +191,11 @@ TEST(EffectIndex, CardRowsGiveNumberNameAndCode) {
 TEST(EffectIndex, MomentsComeFromTheFileAndSometimesTheFunction) {
   EXPECT_EQ(MomentOf("src/duel/effects/played_001_082.cpp", "table kRows: GainLife"), "played or activated");
   EXPECT_EQ(MomentOf("src/duel/effects/played_effects.cpp", "FinishDeckPick"), "picked in a chooser");
+  // A code's completion row sits beside its first stage, and counts as its second stage.
+  EXPECT_EQ(MomentOf("src/duel/effects/played_090_205.cpp", "table kCompletions: TakeControlUntilTurnEnd"),
+            "completed by a click");
+  EXPECT_EQ(MomentOf("src/duel/actions/special_summon_conditions.cpp", "table kCompletions"), "completed by a click");
+  EXPECT_EQ(MomentOf("src/duel/effects/cemetery_picks.cpp", "PickShownCard"), "picked in a chooser");
   EXPECT_EQ(MomentOf("src/duel/effects/played_effects.cpp", "PlayEffect"), "played or activated");
   EXPECT_EQ(MomentOf("src/core/coin_and_die.cpp", "FreeRetossCard"), "coin and die");
   EXPECT_EQ(MomentOf("src/duel/effects/end_of_turn.cpp", "ClearSlotMarks"), "at the end of turn");

@@ -872,7 +872,9 @@ struct MomentRule {
   const char* moment;
 };
 const MomentRule kMomentRules[] = {
+    {"src/", "kCompletions", "completed by a click"},
     {"src/duel/effects/played_effects.cpp", "FinishDeckPick", "picked in a chooser"},
+    {"src/duel/effects/cemetery_picks.cpp", "", "picked in a chooser"},
     {"src/duel/effects/played_", "", "played or activated"},
     {"src/duel/effects/effect_helpers.cpp", "", "played or activated"},
     {"src/duel/actions/play_commands.cpp", "", "played or activated"},
@@ -961,7 +963,9 @@ std::string CodeSpan(const std::string& text) {
 }  // namespace
 
 std::string MomentOf(const std::string& file, const std::string& where) {
-  const std::string function = BaseName(where);
+  // A table answers to its name: `table kCompletions: A, B` to `kCompletions`.
+  const std::string function =
+      where.starts_with("table ") ? where.substr(6, where.find(':') - 6) : BaseName(where);
   for (const MomentRule& rule : kMomentRules) {
     const std::string path = rule.path;
     const bool wholeFile = path.ends_with(".cpp") || path.ends_with(".h");

@@ -4,8 +4,6 @@
 
 #include "duel/actions/attach_to_own_monster.h"
 
-#include <initializer_list>
-
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
@@ -22,12 +20,6 @@ namespace morvask::duel {
 namespace {
 
 using core::Mon;
-
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 // What a refused monster leaves behind.
 enum class Refusal { None, FaceDownMessage, Ignored, NotValidCant, NotValidEffect, Invalid };
@@ -133,124 +125,118 @@ void UnionAttaches(Game& g, int16_t slot, int16_t code) {
   t.PendingEffect = 0;
 }
 
-}  // namespace
-
-bool AttachToOwnMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
-  const int16_t code = t.PendingEffect;
-  if (IsOneOf(code, {412, 413, 435, 436, 555, 557, 572})) {
-    UnionAttaches(g, slot, code);
-    return true;
-  }
-  const core::MonsterSlot& m = Mon(g, core::PlayerSide, slot);
-  const WaitingParams p = ParamsOfWaitingCard(g);
-  const bool fromHand = t.PendingFromHand == 1;
-  bool messageWhenFaceDown = true;
+// What an attachment's test leaves for the tail: whether the monster is
+// accepted, what a refusal leaves behind, whether a face-down monster is
+// told so, and the position chosen for the card.
+struct AttachTest {
   bool ok = true;
   Refusal refusal = Refusal::None;
+  bool messageWhenFaceDown = true;
   int16_t choice = 0;
-  switch (code) {
-    case 9:
-      ok = m.MainType == p.p1;
-      refusal = fromHand ? Refusal::NotValidCant : Refusal::Ignored;
-      break;
-    case 10:
-      messageWhenFaceDown = false;
-      ok = m.SubType == p.p1;
-      refusal = Refusal::NotValidEffect;
-      break;
-    case 17:
-    case 545: {
-      const int16_t alias = core::CardOf(g, m.CardNumber).NameAlias;
-      ok = m.CardNumber == p.p1 || m.CardNumber == p.p2 || (alias != 0 && (alias == p.p1 || alias == p.p2));
-      refusal = Refusal::NotValidCant;
-      break;
-    }
-    case 110:
-      ok = m.MainType == p.p1 && m.SubType == p.p2;
-      refusal = Refusal::Invalid;
-      break;
-    case 118:
-      ok = m.SubType == p.p1;
-      refusal = Refusal::Invalid;
-      break;
-    case 148:
-      if (m.FaceDown == 1) break;
-      if (fromHand)
-        choice = core::AskYesNo(g, "Do you choose Attack? (If not, Defense will be chosen.)", "Confirmation") ? 1 : 2;
-      ok = m.SubType == p.p1;
-      refusal = Refusal::NotValidCant;
-      break;
-    case 183:
-    case 573:
-      ok = fromHand || m.SubType == p.p1;
-      refusal = Refusal::NotValidCant;
-      break;
-    case 200:
-      ok = fromHand || m.MainType == p.p1;
-      refusal = Refusal::Ignored;
-      break;
-    case 231:
-      ok = m.SubType == p.p1;
-      refusal = Refusal::Ignored;
-      break;
-    case 362:
-    case 608:
-      messageWhenFaceDown = false;
-      ok = m.SubType == p.p1;
-      refusal = fromHand ? Refusal::NotValidEffect : Refusal::NotValidCant;
-      break;
-    case 625:
-      ok = ContainsNoCase(NameOf(g, m.CardNumber), t.RequiredNameText);
-      refusal = Refusal::Invalid;
-      break;
-    case 858: {
-      const int16_t sub = m.SubKind;
-      const bool kindFits = sub == p.p2 || (p.p2 == 2 && sub == 12) || (p.p2 == 3 && sub == 10);
-      messageWhenFaceDown = false;
-      ok = m.Level <= p.p1 && kindFits;
-      refusal = Refusal::NotValidCant;
-      break;
-    }
-    case 13:
-    case 54:
-    case 88:
-    case 89:
-    case 96:
-    case 232:
-    case 233:
-    case 236:
-    case 249:
-    case 299:
-    case 306:
-    case 585:
-    case 586:
-    case 587:
-    case 588:
-    case 589:
-    case 590:
-    case 684:
-    case 692:
-    case 699:
-    case 935: break;
-    default: return false;
-  }
+};
+
+// The tail every attachment shares: a face-down monster and a failed test
+// are refused, anything else finishes the attachment.
+void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test) {
+  const int16_t code = g.Targeting.PendingEffect;
+  const core::MonsterSlot& m = Mon(g, core::PlayerSide, slot);
   if (m.FaceDown == 1) {
-    if (messageWhenFaceDown) Refuse(g, Refusal::FaceDownMessage);
-    return true;
+    if (test.messageWhenFaceDown) Refuse(g, Refusal::FaceDownMessage);
+    return;
   }
-  if (!ok) {
-    Refuse(g, refusal);
-    return true;
+  if (!test.ok) {
+    Refuse(g, test.refusal);
+    return;
   }
-  Finish(g, slot, code, choice);
+  Finish(g, slot, code, test.choice);
   if (code == 588 || code == 590) {
     if (forms::Form* dialog = core::WindowNamed(g, "DiscardForm")) {
       g.Duel.DiscardsRemaining = 1;
       forms::Show(g, *dialog, true);
     }
   }
-  return true;
+}
+
+const core::MonsterSlot& Clicked(Game& g, int16_t slot) { return Mon(g, core::PlayerSide, slot); }
+bool FromHand(const Game& g) { return g.Targeting.PendingFromHand == 1; }
+
+}  // namespace
+
+void AttachUnionMonster(Game& g, int16_t& slot) { UnionAttaches(g, slot, g.Targeting.PendingEffect); }
+
+void AttachToAnyMonster(Game& g, int16_t& slot) { AttachAfterTest(g, slot, {}); }
+
+void AttachToMainTypeOfParam1(Game& g, int16_t& slot) {
+  const bool ok = Clicked(g, slot).MainType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, FromHand(g) ? Refusal::NotValidCant : Refusal::Ignored});
+}
+
+void AttachToSubTypeNotTellingFaceDown(Game& g, int16_t& slot) {
+  const bool ok = Clicked(g, slot).SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, Refusal::NotValidEffect, false});
+}
+
+void AttachToNamedCard(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = Clicked(g, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  const int16_t alias = core::CardOf(g, m.CardNumber).NameAlias;
+  const bool ok = m.CardNumber == p.p1 || m.CardNumber == p.p2 || (alias != 0 && (alias == p.p1 || alias == p.p2));
+  AttachAfterTest(g, slot, {ok, Refusal::NotValidCant});
+}
+
+void AttachToMainAndSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = Clicked(g, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachAfterTest(g, slot, {m.MainType == p.p1 && m.SubType == p.p2, Refusal::Invalid});
+}
+
+void AttachToSubType(Game& g, int16_t& slot) {
+  AttachAfterTest(g, slot, {Clicked(g, slot).SubType == ParamsOfWaitingCard(g).p1, Refusal::Invalid});
+}
+
+void AttachChoosingAttackOrDefense(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = Clicked(g, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachTest test;
+  if (m.FaceDown != 1) {
+    if (FromHand(g))
+      test.choice = core::AskYesNo(g, "Do you choose Attack? (If not, Defense will be chosen.)", "Confirmation") ? 1 : 2;
+    test.ok = m.SubType == p.p1;
+    test.refusal = Refusal::NotValidCant;
+  }
+  AttachAfterTest(g, slot, test);
+}
+
+void AttachFromHandOrToSubType(Game& g, int16_t& slot) {
+  const bool ok = FromHand(g) || Clicked(g, slot).SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, Refusal::NotValidCant});
+}
+
+void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
+  const bool ok = FromHand(g) || Clicked(g, slot).MainType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, Refusal::Ignored});
+}
+
+void AttachToSubTypeOrIgnored(Game& g, int16_t& slot) {
+  AttachAfterTest(g, slot, {Clicked(g, slot).SubType == ParamsOfWaitingCard(g).p1, Refusal::Ignored});
+}
+
+void AttachToSubTypeDroppedWhenRefused(Game& g, int16_t& slot) {
+  const bool ok = Clicked(g, slot).SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, FromHand(g) ? Refusal::NotValidEffect : Refusal::NotValidCant, false});
+}
+
+void AttachToNameHoldingText(Game& g, int16_t& slot) {
+  const bool ok = ContainsNoCase(NameOf(g, Clicked(g, slot).CardNumber), g.Targeting.RequiredNameText);
+  AttachAfterTest(g, slot, {ok, Refusal::Invalid});
+}
+
+void AttachByLevelAndKind(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = Clicked(g, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  const int16_t sub = m.SubKind;
+  const bool kindFits = sub == p.p2 || (p.p2 == 2 && sub == 12) || (p.p2 == 3 && sub == 10);
+  AttachAfterTest(g, slot, {m.Level <= p.p1 && kindFits, Refusal::NotValidCant, false});
 }
 
 }  // namespace morvask::duel

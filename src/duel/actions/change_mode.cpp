@@ -6,9 +6,12 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -96,5 +99,18 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
   }
   RefreshField(g, 1, 1);
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {86, DestroyOwnMonster, DestroyOpponentMonster},
+    {87, ReturnOwnToHand, ReturnOpponentToHand},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> ModeChangeCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

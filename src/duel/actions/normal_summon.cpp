@@ -5,8 +5,10 @@
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
 #include "duel/actions/action_helpers.h"
+#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/special_summon_conditions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/pending_completion.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -125,5 +127,17 @@ void SummonMonster(Game& g, int16_t card, int16_t& setFlag) {
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, setFlag, setFlag, 1, 0, setFlag == 0 ? 1 : 0);
   core::ShowCardPreview(g, SelectedHandCard(g));
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {61, CollectTributeUnlessShielded},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> NormalSummonCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

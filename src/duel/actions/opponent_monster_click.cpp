@@ -7,10 +7,10 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/duel_words.h"
@@ -135,7 +135,7 @@ void RunOpponentMonsterClick(Game& g, int16_t& slot) {
       if (g.Duel.NegatedFlag != 0) {
         SpendWaitingCardAs(g, false);
         t.PendingEffect = 0;
-      } else if (!CompleteOnOpponentMonster(g, slot)) {
+      } else if (!CompletePendingEffect(g, SlotChoice::OpponentMonster, slot)) {
         core::Say(g, "This effect not yet implemented.", "Can't");
       }
     }

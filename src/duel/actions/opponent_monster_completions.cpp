@@ -1,7 +1,7 @@
-// The waiting codes completed on an opponent's monster, one case per code in
-// code order. Each case tests the clicked monster, refuses it with the code
-// still armed, or carries the effect out, spends the waiting card and ends
-// the wait.
+// The waiting codes completed on an opponent's monster, one routine per code
+// in code order; the codes' rows name them. Each tests the clicked monster,
+// refuses it with the code still armed, or carries the effect out, spends the
+// waiting card and ends the wait.
 
 #include "duel/actions/opponent_monster_completions.h"
 
@@ -128,417 +128,487 @@ void FinishAttachment(Game& g, int16_t target) {
   t.PendingMagicTrapSlot = 0;
 }
 
-bool CompleteOnOpponentMonster(Game& g, int16_t& slot) {
+void RunAbilityOnOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
+  if (code == 678) Clear(g);
+}
+
+void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = HalfRounded(m.Attack);
+    Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
+    t.EffectChoiceValue = 1;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+  } else {
+    Add16(m.TurnAttackModifier, t.EffectChoice);
+    core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
+    Clear(g);
+    t.EffectChoiceValue = 0;
+  }
+}
+
+void SwitchOpponentToDefense(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::Say(g, name + " changes to Defense mode!", "Effect");
+  SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+  RefreshField(g, 1, 0);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void SwitchOpponentToAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::Say(g, name + " changes to attack mode!", "Effect");
+  if (TargetedMonsterGoesAhead(g, slot)) {
+    Opp(g, slot).Position = 0;
+    Opp(g, slot).FaceDown = 0;
+    RefreshField(g, 1, 0);
+  }
+  SpendWaitingCardAs(g, true);
+  Clear(g);
+}
+
+void DestroyTrapMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown || core::CardOf(g, m.CardNumber).Kind != cards::KindTrap) {
+    Refuse(g, "That target is invalid.");
+    return;
+  }
+  ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
+  Destroy(g, slot);
+  RefreshField(g, 0, 1);
+  SpendWaitingCardAs(g, true);
+  Clear(g);
+}
+
+void HoldBackOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  m.LockedBySlot = t.EffectChoice;
+  core::Say(g, "Your opponent's " + name + " cannot attack while your monster is in play!", "Effect");
+  t.EffectChoice = 0;
+  Clear(g);
+}
+
+void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That target invalid.");
+    return;
+  }
+  const int16_t cost = t.SelectionRemaining;
+  if (!core::AskYesNo(g, "You must pay " + core::Num(cost) + " Life Points to " + "destroy that monster.  Do you want to?",
+                      "Confirmation"))
+    return;
+  Destroy(g, slot);
+  SpendWaitingCardAs(g, true);
+  core::LoseLifePoints(g, core::PlayerSide, cost, 0, 0);
+  Clear(g);
+}
+
+void AbsorbOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  const int16_t absorber = t.EffectChoice;
+  core::Say(g, "Your " + NameOf(g, IsInZone(absorber) ? Own(g, absorber).CardNumber : int16_t{0}) + " absorbs " +
+                   "your opponent's " + name + "!",
+            "Effect");
+  const int16_t free = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
+  if (free == 0) return;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, free);
+  c.CardNumber = m.CardNumber;
+  c.FaceDown = 0;
+  c.AttachedTo = absorber;
+  c.TurnsInPlay = 0;
+  c.Owner = 0;
+  RefreshField(g, 1, 1);
+  Clear(g);
+  Opp(g, slot).CardNumber = 0;
+  core::DestroyEquipment(g, core::OpponentSide, slot);
+  core::ClearMonsterSlot(g, core::OpponentSide, slot);
+}
+
+void MutualDamageOnOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That target is illegal.");
+    return;
+  }
+  const int16_t amount = m.Attack;
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+  Destroy(g, slot);
+  SpendWaitingCardAs(g, true);
+  Clear(g);
+}
+
+void DestroyOpponentMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  Destroy(g, slot);
+  Clear(g);
+  core::Say(g, "Your opponent's " + name + " is destroyed!", "Effect");
+}
+
+void ReturnOpponentToHand(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+  Clear(g);
+  core::Say(g, "Your opponent's " + name + " is returned to " + "its owner's hand!", "Effect");
+}
+
+void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+    Refuse(g, "You can't gain control of that Monster.");
+    return;
+  }
+  if (TargetedMonsterGoesAhead(g, slot)) {
+    core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+    TakeControl(g, slot, 93, true);
+  }
+  SpendWaitingCardAs(g, true);
+  Clear(g);
+  RefreshField(g, 1, 0);
+}
+
+void RevealAndRemoveCopies(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (!faceDown) {
+    Refuse(g, "That target is not valid.");
+    core::ShowCard(g, 0);
+    return;
+  }
+  if (m.EffectCode == 514) {
+    TargetedMonsterGoesAhead(g, slot);
+    Clear(g);
+    return;
+  }
+  if (!TargetedMonsterResponse(g, core::OpponentSide, slot) && Opp(g, slot).CardNumber > 0) {
+    const int16_t card = Opp(g, slot).CardNumber;
+    core::ShowCard(g, card);
+    if (core::IsReverseEffectMonster(g, card)) RemoveCopiesFromDecks(g, card);
+    else core::Say(g, "There is no additional effect.", "Can't");
+    core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  }
+  core::ShowCard(g, 0);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  t.SelectedSlots[2] = slot;
+  if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
+  const int16_t own = t.SelectedSlots[1];
+  if (IsInZone(own) && t.SelectedSlots[2] > 0) {
+    // The destruction's effects may move the player's monster (back to
+    // the hand, for one): it is read after them.
+    Destroy(g, t.SelectedSlots[2]);
+    GiveOwnMonsterToOpponent(g, own);
+    SpendWaitingCardAs(g, true);
+    Clear(g);
+  }
+}
+
+void DestroyOpponentSpendingCard(Game& g, int16_t& slot) {
+  Destroy(g, slot);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void PowerDownOpponentMonster(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   const std::string name = NameOf(g, m.CardNumber);
   const bool faceDown = m.FaceDown == 1;
-  switch (code) {
-    case 11:
-    case 678:
-      ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
-      if (code == 678) Clear(g);
-      return true;
-    case 12:
-      if (t.EffectChoiceValue == 0) {
-        t.EffectChoice = HalfRounded(m.Attack);
-        Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
-        core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
-        t.EffectChoiceValue = 1;
-        core::Say(g, "Choose the next target.", "Effect");
-        SpendWaitingCardAs(g, true);
-      } else {
-        Add16(m.TurnAttackModifier, t.EffectChoice);
-        core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
-        Clear(g);
-        t.EffectChoiceValue = 0;
-      }
-      return true;
-    case 14:
-      core::Say(g, name + " changes to Defense mode!", "Effect");
-      SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
-      RefreshField(g, 1, 0);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    case 15:
-      core::Say(g, name + " changes to attack mode!", "Effect");
-      if (TargetedMonsterGoesAhead(g, slot)) {
-        Opp(g, slot).Position = 0;
-        Opp(g, slot).FaceDown = 0;
-        RefreshField(g, 1, 0);
-      }
-      SpendWaitingCardAs(g, true);
-      Clear(g);
-      return true;
-    case 20:
-      if (faceDown || core::CardOf(g, m.CardNumber).Kind != cards::KindTrap) {
-        Refuse(g, "That target is invalid.");
-        return true;
-      }
-      ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
-      Destroy(g, slot);
-      RefreshField(g, 0, 1);
-      SpendWaitingCardAs(g, true);
-      Clear(g);
-      return true;
-    case 33:
-      m.LockedBySlot = t.EffectChoice;
-      core::Say(g, "Your opponent's " + name + " cannot attack while your monster is in play!", "Effect");
-      t.EffectChoice = 0;
-      Clear(g);
-      return true;
-    case 45: {
-      if (faceDown) {
-        Refuse(g, "That target invalid.");
-        return true;
-      }
-      const int16_t cost = t.SelectionRemaining;
-      if (!core::AskYesNo(g, "You must pay " + core::Num(cost) + " Life Points to " + "destroy that monster.  Do you want to?",
-                          "Confirmation"))
-        return true;
-      Destroy(g, slot);
-      SpendWaitingCardAs(g, true);
-      core::LoseLifePoints(g, core::PlayerSide, cost, 0, 0);
-      Clear(g);
-      return true;
-    }
-    case 51:
-    case 151: {
-      const int16_t absorber = t.EffectChoice;
-      core::Say(g, "Your " + NameOf(g, IsInZone(absorber) ? Own(g, absorber).CardNumber : int16_t{0}) + " absorbs " +
-                       "your opponent's " + name + "!",
-                "Effect");
-      const int16_t free = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
-      if (free == 0) return true;
-      core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, free);
-      c.CardNumber = m.CardNumber;
-      c.FaceDown = 0;
-      c.AttachedTo = absorber;
-      c.TurnsInPlay = 0;
-      c.Owner = 0;
-      RefreshField(g, 1, 1);
-      Clear(g);
-      Opp(g, slot).CardNumber = 0;
-      core::DestroyEquipment(g, core::OpponentSide, slot);
-      core::ClearMonsterSlot(g, core::OpponentSide, slot);
-      return true;
-    }
-    case 81: {
-      if (faceDown) {
-        Refuse(g, "That target is illegal.");
-        return true;
-      }
-      const int16_t amount = m.Attack;
-      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
-      core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
-      Destroy(g, slot);
-      SpendWaitingCardAs(g, true);
-      Clear(g);
-      return true;
-    }
-    case 86:
-      Destroy(g, slot);
-      Clear(g);
-      core::Say(g, "Your opponent's " + name + " is destroyed!", "Effect");
-      return true;
-    case 87:
-      core::ReturnMonsterToHand(g, core::OpponentSide, slot);
-      Clear(g);
-      core::Say(g, "Your opponent's " + name + " is returned to " + "its owner's hand!", "Effect");
-      return true;
-    case 93:
-      if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
-        Refuse(g, "You can't gain control of that Monster.");
-        return true;
-      }
-      if (TargetedMonsterGoesAhead(g, slot)) {
-        core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
-        TakeControl(g, slot, 93, true);
-      }
-      SpendWaitingCardAs(g, true);
-      Clear(g);
-      RefreshField(g, 1, 0);
-      return true;
-    case 160:
-      if (!faceDown) {
-        Refuse(g, "That target is not valid.");
-        core::ShowCard(g, 0);
-        return true;
-      }
-      if (m.EffectCode == 514) {
-        TargetedMonsterGoesAhead(g, slot);
-        Clear(g);
-        return true;
-      }
-      if (!TargetedMonsterResponse(g, core::OpponentSide, slot) && Opp(g, slot).CardNumber > 0) {
-        const int16_t card = Opp(g, slot).CardNumber;
-        core::ShowCard(g, card);
-        if (core::IsReverseEffectMonster(g, card)) RemoveCopiesFromDecks(g, card);
-        else core::Say(g, "There is no additional effect.", "Can't");
-        core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
-      }
-      core::ShowCard(g, 0);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    case 193: {
-      t.SelectedSlots[2] = slot;
-      if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
-      const int16_t own = t.SelectedSlots[1];
-      if (IsInZone(own) && t.SelectedSlots[2] > 0) {
-        // The destruction's effects may move the player's monster (back to
-        // the hand, for one): it is read after them.
-        Destroy(g, t.SelectedSlots[2]);
-        GiveOwnMonsterToOpponent(g, own);
-        SpendWaitingCardAs(g, true);
-        Clear(g);
-      }
-      return true;
-    }
-    case 195:
-    case 717:
-      Destroy(g, slot);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    case 250:
-    case 258: {
-      if (faceDown) {
-        Refuse(g, "That monster is face down.", "Effect");
-        return true;
-      }
-      if (code == 258 && m.SubType == WaitingParam1(g)) {
-        Refuse(g, "That target is invalid.", "Effect");
-        return true;
-      }
-      const bool fromHand = t.PendingFromHand == 1;
-      FinishAttachment(g, static_cast<int16_t>(slot + 6));
-      const std::string text = fromHand ? "Your opponent's " + name + " monster is powered down!"
-                                        : "Your opponent's " + name + " powers down!";
-      RefreshField(g, 1, 1);
-      Clear(g);
-      core::Say(g, text, "Effect");
-      return true;
-    }
-    case 256:
-      PaidTargetedEffect(g, slot, true, [&] { Destroy(g, slot); });
-      return true;
-    case 562:
-      PaidTargetedEffect(g, slot, true, [&] { core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot); });
-      return true;
-    case 902:
-      PaidTargetedEffect(g, slot, true, [&] { core::ReturnMonsterToDeck(g, core::OpponentSide, slot, 1); });
-      return true;
-    case 934:
-      if (faceDown) {
-        Refuse(g, "That target is invalid.");
-        return true;
-      }
-      PaidTargetedEffect(g, slot, false, [&] {
-        core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
-        TakeControl(g, slot, 934, true);
-      });
-      return true;
-    case 269: {
-      const bool placed = t.PendingFromHand != 1;
-      core::DestroyEquipment(g, core::OpponentSide, slot);
-      RefreshField(g, 1, 1);
-      SpendWaitingCardAs(g, true);
-      Clear(g);
-      if (placed) {
-        t.PendingFromHand = 0;
-        t.PendingMagicTrapSlot = 0;
-      }
-      return true;
-    }
-    case 288:
-      if (t.EffectChoiceValue == 0) {
-        t.EffectChoice = slot;
-        t.EffectChoiceValue = SwitchFirstOnOpponent;
-        core::Say(g, "Choose the next target.", "Effect");
-        SpendWaitingCardAs(g, true);
-        return true;
-      }
-      // The second monster must be on the other side from the first.
-      if (t.EffectChoiceValue == SwitchFirstOnOpponent || !IsInZone(t.EffectChoice)) {
-        Refuse(g, "That target is invalid.");
-        return true;
-      }
-      {
-        core::MonsterSlot& own = Own(g, t.EffectChoice);
-        core::Say(g, "That statistics have been switched!", "Effect");
-        const int64_t d = int64_t{m.Attack} - own.Attack;
-        Add16(own.TurnAttackModifier, d);
-        Add16(m.TurnAttackModifier, -d);
-        Clear(g);
-        t.EffectChoiceValue = 0;
-      }
-      return true;
-    case 300:
-    case 606:
-      if (faceDown) {
-        Refuse(g, "That monster is face down.", "Effect");
-        return true;
-      }
-      if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
-        Refuse(g, "You can't gain control of that Monster.");
-        return true;
-      }
-    {
-      const int16_t taken = m.CardNumber;
-      t.EffectChoice = 0;
-      TakeControl(g, slot, code, false);
-      // The card goes with the monster only when it found a slot on the
-      // player's side; a monster that found none leaves the card spent.
-      if (IsInZone(t.EffectChoice) && Own(g, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
-      else SpendWaitingCardAs(g, false);
-      RefreshField(g, 1, 1);
-      Clear(g);
-      return true;
-    }
-    case 359:
-      if (faceDown) {
-        Refuse(g, "That monster is face down.", "Effect");
-        return true;
-      }
-      FinishAttachment(g, static_cast<int16_t>(slot + 6));
-      RefreshField(g, 0, 1);
-      Clear(g);
-      return true;
-    case 369:
-    case 417:
-    case 424:
-    case 568:
-      Destroy(g, slot);
-      Clear(g);
-      return true;
-    case 416:
-      if (!faceDown) {
-        Refuse(g, "That target is illegal.");
-        return true;
-      }
-      Destroy(g, slot);
-      Clear(g);
-      return true;
-    case 467:
-    case 507: {
-      const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
-      if (code == 467 ? kind != cards::KindTrap : kind < cards::KindMagic) {
-        Refuse(g, "That is not a legal target.");
-        return true;
-      }
-      Destroy(g, slot);
-      Clear(g);
-      return true;
-    }
-    case 482:
-    case 622:
-      if (code == 622 && faceDown) {
-        Refuse(g, "That target is not valid.");
-        return true;
-      }
-      core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
-      if (IsInZone(t.PendingEffectSlot)) {
-        Own(g, t.PendingEffectSlot).TurnMark = 1;
-        Own(g, t.PendingEffectSlot).AttackLock = 1;
-      }
-      Clear(g);
-      t.PendingEffectSlot = 0;
-      return true;
-    case 519:
-    case 520: {
-      if (code == 519) {
-        m.FaceDown = 1;
-        SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
-      } else {
-        m.FaceDown = 0;
-        ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, slot);
-      }
-      RefreshField(g, 1, 0);
-      // These two take the hand card unless a magic/trap slot is named.
-      const int16_t fromHand = t.PendingFromHand;
-      t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
-      SpendWaitingCardAs(g, false);
-      t.PendingFromHand = fromHand;
-      Clear(g);
-      return true;
-    }
-    case 542:
-    case 767:
-      if (code == 542) Destroy(g, slot);
-      else core::ReturnMonsterToHand(g, core::OpponentSide, slot);
-      if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
-        RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-      Clear(g);
-      return true;
-    case 546: {
-      // A face-down monster is refused like any other wrong target: the
-      // player is told, and the card still waits for another click.
-      if (faceDown) {
-        Refuse(g, "That target is invalid.");
-        return true;
-      }
-      const int16_t amount = WaitingParam1(g);
-      Destroy(g, slot);
-      if (t.PendingFromHand == 1) {
-        SpendWaitingCardAs(g, true);
-      } else if (IsInZone(t.PendingMagicTrapSlot)) {
-        core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-        if (c.CardNumber > 0) {
-          core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
-          c.CardNumber = 0;
-        }
-      }
-      core::GainLifePoints(g, core::OpponentSide, amount);
-      Clear(g);
-      return true;
-    }
-    case 656:
-      if (faceDown) {
-        Refuse(g, "That target is illegal.");
-        return true;
-      }
-      Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
-      RefreshField(g, 1, 0);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    case 659:
-      if (m.Position == 0) {
-        Refuse(g, "That target is illegal.");
-        return true;
-      }
-      Destroy(g, slot);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    case 685: {
-      const int16_t amount = m.Attack;
-      Destroy(g, slot);
-      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    }
-    case 713:
-      Destroy(g, slot);
-      Clear(g);
-      t.PendingEffectSlot = 0;
-      return true;
-    case 727:
-      if (faceDown) {
-        Refuse(g, "That target is illegal.");
-        return true;
-      }
-      core::LoseLifePoints(g, core::OpponentSide, HalfRounded(m.Attack), 1, 0);
-      g.Duel.SkipBattleCount[core::PlayerSide] = 1;
-      SpendWaitingCardAs(g, false);
-      Clear(g);
-      return true;
-    default: return false;
+  if (faceDown) {
+    Refuse(g, "That monster is face down.", "Effect");
+    return;
   }
+  if (code == 258 && m.SubType == WaitingParam1(g)) {
+    Refuse(g, "That target is invalid.", "Effect");
+    return;
+  }
+  const bool fromHand = t.PendingFromHand == 1;
+  FinishAttachment(g, static_cast<int16_t>(slot + 6));
+  const std::string text = fromHand ? "Your opponent's " + name + " monster is powered down!"
+                                    : "Your opponent's " + name + " powers down!";
+  RefreshField(g, 1, 1);
+  Clear(g);
+  core::Say(g, text, "Effect");
+}
+
+void PaidDestroyOpponent(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { Destroy(g, slot); });
+}
+
+void PaidRemoveOpponent(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot); });
+}
+
+void PaidReturnOpponentToDeck(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { core::ReturnMonsterToDeck(g, core::OpponentSide, slot, 1); });
+}
+
+void PaidTakeControl(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That target is invalid.");
+    return;
+  }
+  PaidTargetedEffect(g, slot, false, [&] {
+    core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+    TakeControl(g, slot, 934, true);
+  });
+}
+
+void DestroyOpponentAttachments(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  const bool placed = t.PendingFromHand != 1;
+  core::DestroyEquipment(g, core::OpponentSide, slot);
+  RefreshField(g, 1, 1);
+  SpendWaitingCardAs(g, true);
+  Clear(g);
+  if (placed) {
+    t.PendingFromHand = 0;
+    t.PendingMagicTrapSlot = 0;
+  }
+}
+
+void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = slot;
+    t.EffectChoiceValue = SwitchFirstOnOpponent;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+    return;
+  }
+  // The second monster must be on the other side from the first.
+  if (t.EffectChoiceValue == SwitchFirstOnOpponent || !IsInZone(t.EffectChoice)) {
+    Refuse(g, "That target is invalid.");
+    return;
+  }
+  core::MonsterSlot& own = Own(g, t.EffectChoice);
+  core::Say(g, "That statistics have been switched!", "Effect");
+  const int64_t d = int64_t{m.Attack} - own.Attack;
+  Add16(own.TurnAttackModifier, d);
+  Add16(m.TurnAttackModifier, -d);
+  Clear(g);
+  t.EffectChoiceValue = 0;
+}
+
+void TakeControlWithCard(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t code = t.PendingEffect;
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That monster is face down.", "Effect");
+    return;
+  }
+  if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+    Refuse(g, "You can't gain control of that Monster.");
+    return;
+  }
+  const int16_t taken = m.CardNumber;
+  t.EffectChoice = 0;
+  TakeControl(g, slot, code, false);
+  // The card goes with the monster only when it found a slot on the
+  // player's side; a monster that found none leaves the card spent.
+  if (IsInZone(t.EffectChoice) && Own(g, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
+  else SpendWaitingCardAs(g, false);
+  RefreshField(g, 1, 1);
+  Clear(g);
+}
+
+void AttachToOpponentMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That monster is face down.", "Effect");
+    return;
+  }
+  FinishAttachment(g, static_cast<int16_t>(slot + 6));
+  RefreshField(g, 0, 1);
+  Clear(g);
+}
+
+void DestroyOpponentAndEnd(Game& g, int16_t& slot) {
+  Destroy(g, slot);
+  Clear(g);
+}
+
+void DestroyFaceDownOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (!faceDown) {
+    Refuse(g, "That target is illegal.");
+    return;
+  }
+  Destroy(g, slot);
+  Clear(g);
+}
+
+void DestroyOpponentOfKind(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t code = t.PendingEffect;
+  const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
+  if (code == 467 ? kind != cards::KindTrap : kind < cards::KindMagic) {
+    Refuse(g, "That is not a legal target.");
+    return;
+  }
+  Destroy(g, slot);
+  Clear(g);
+}
+
+void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t code = t.PendingEffect;
+  const bool faceDown = m.FaceDown == 1;
+  if (code == 622 && faceDown) {
+    Refuse(g, "That target is not valid.");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingEffectSlot)) {
+    Own(g, t.PendingEffectSlot).TurnMark = 1;
+    Own(g, t.PendingEffectSlot).AttackLock = 1;
+  }
+  Clear(g);
+  t.PendingEffectSlot = 0;
+}
+
+void FlipOpponentMonster(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t code = t.PendingEffect;
+  if (code == 519) {
+    m.FaceDown = 1;
+    SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+  } else {
+    m.FaceDown = 0;
+    ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, slot);
+  }
+  RefreshField(g, 1, 0);
+  // These two take the hand card unless a magic/trap slot is named.
+  const int16_t fromHand = t.PendingFromHand;
+  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
+  SpendWaitingCardAs(g, false);
+  t.PendingFromHand = fromHand;
+  Clear(g);
+}
+
+void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  if (code == 542) Destroy(g, slot);
+  else core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  Clear(g);
+}
+
+void DestroyOpponentGivingLife(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  // A face-down monster is refused like any other wrong target: the
+  // player is told, and the card still waits for another click.
+  if (faceDown) {
+    Refuse(g, "That target is invalid.");
+    return;
+  }
+  const int16_t amount = WaitingParam1(g);
+  Destroy(g, slot);
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, true);
+  } else if (IsInZone(t.PendingMagicTrapSlot)) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    if (c.CardNumber > 0) {
+      core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
+      c.CardNumber = 0;
+    }
+  }
+  core::GainLifePoints(g, core::OpponentSide, amount);
+  Clear(g);
+}
+
+void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That target is illegal.");
+    return;
+  }
+  Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  RefreshField(g, 1, 0);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void DestroyDefendingOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  if (m.Position == 0) {
+    Refuse(g, "That target is illegal.");
+    return;
+  }
+  Destroy(g, slot);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void DestroyOpponentForItsAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const int16_t amount = m.Attack;
+  Destroy(g, slot);
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  SpendWaitingCardAs(g, false);
+  Clear(g);
+}
+
+void DestroyOpponentForUser(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  Destroy(g, slot);
+  Clear(g);
+  t.PendingEffectSlot = 0;
+}
+
+void HalfAttackDamageSkippingBattle(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Opp(g, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    Refuse(g, "That target is illegal.");
+    return;
+  }
+  core::LoseLifePoints(g, core::OpponentSide, HalfRounded(m.Attack), 1, 0);
+  g.Duel.SkipBattleCount[core::PlayerSide] = 1;
+  SpendWaitingCardAs(g, false);
+  Clear(g);
 }
 
 }  // namespace morvask::duel

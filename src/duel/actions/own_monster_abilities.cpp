@@ -10,10 +10,14 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
@@ -210,5 +214,25 @@ void UseOwnMonsterAbility(Game& g, int16_t& slot) {
     default: return;
   }
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {51, nullptr, AbsorbOpponentMonster},
+    {83, SacrificeToDestroyAllOnClick},
+    {103, SacrificeForDamageOnClick},
+    {151, nullptr, AbsorbOpponentMonster},
+    {369, nullptr, DestroyOpponentAndEnd},
+    {370, AbsorbSacrificedStats},
+    {421, SacrificeForDamageOnClick},
+    {424, DestroyOwnWhileArmed, DestroyOpponentAndEnd},
+    {532, SacrificeForDamageOnClick},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> AbilityCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

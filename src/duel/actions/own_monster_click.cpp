@@ -6,12 +6,10 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/own_monster_abilities.h"
-#include "duel/actions/own_monster_effects.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/may_affect_monster.h"
@@ -171,7 +169,7 @@ void DeclareAttack(Game& g, int16_t slot) {
 }  // namespace
 
 void CompleteOnOwnMonster(Game& g, int16_t& slot) {
-  if (CompleteSummonOnOwnMonster(g, slot) || AttachToOwnMonster(g, slot) || CompleteEffectOnOwnMonster(g, slot)) return;
+  if (CompletePendingEffect(g, SlotChoice::OwnMonster, slot)) return;
   core::Say(g, "This effect not yet implemented.", "Not Implemented");
 }
 

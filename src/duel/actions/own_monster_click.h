@@ -19,8 +19,8 @@ namespace morvask::duel {
 void RunOwnMonsterClick(Game& g, int16_t& slot);
 
 // The main-phase completion of the waiting code on the clicked own monster,
-// by the tables of the attachments, the effects and the summons; a code none
-// of them lists is "not yet implemented" and stays armed.
+// by the code's completion row; a code whose row finishes nothing on an own
+// monster is "not yet implemented" and stays armed.
 void CompleteOnOwnMonster(Game& g, int16_t& slot);
 
 // The battle-phase part of the click: the first-turn rule, codes 81, 59,

@@ -79,8 +79,10 @@ void EnterOffered(Game& g, const Offer& o, int16_t card) {
 
 bool IsMonsterCard(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == 1; }
 
+}  // namespace
+
 // ---- The named-sacrifice special summon (31 and 32) ----
-void NamedSacrificeSummon(Game& g, int16_t slot) {
+void NamedSacrificeSummon(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   const int16_t code = t.PendingEffect;
   if (code == 32) {
@@ -119,7 +121,7 @@ void NamedSacrificeSummon(Game& g, int16_t slot) {
 }
 
 // ---- Pay to destroy (45) ----
-void PayToDestroy(Game& g, int16_t slot) {
+void PayToDestroyOwnMonster(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   if (Own(g, slot).FaceDown == 1) {
     core::Say(g, "That target is invalid.", "Can't");
@@ -137,7 +139,7 @@ void PayToDestroy(Game& g, int16_t slot) {
 }
 
 // ---- Back to the deck and draw anew (97) ----
-void ShuffleBackAndDraw(Game& g, int16_t slot) {
+void ShuffleBackAndDraw(Game& g, int16_t& slot) {
   core::DuelState& d = g.Duel;
   SpendWaitingCard(g, SlotSpending::ToCemetery);
   // Only the cards that find room in the deck are drawn again: a deck of 40
@@ -169,7 +171,7 @@ void ShuffleBackAndDraw(Game& g, int16_t slot) {
 }
 
 // ---- Exchange (193) ----
-void ExchangeMonsters(Game& g, int16_t slot) {
+void ExchangeMonsters(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   t.SelectedSlots[1] = slot;
   if (t.SelectedSlots[2] == 0) {
@@ -183,7 +185,7 @@ void ExchangeMonsters(Game& g, int16_t slot) {
 }
 
 // ---- Destroy a named monster, then special summon any monster (209) ----
-void DestroyNamedThenSummonAny(Game& g, int16_t slot) {
+void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const int16_t named = WaitingRecord(g).EffectParam1;
@@ -223,6 +225,8 @@ void DestroyNamedThenSummonAny(Game& g, int16_t slot) {
   t.PendingMagicTrapSlot = 0;
 }
 
+namespace {
+
 // The first copy of a card in one of the player's piles, 0 none.
 int16_t FirstCopy(const std::array<int16_t, core::HandCapacity + 1>& list, int16_t count, int16_t card) {
   for (int16_t i = 1; i <= count && i <= core::HandCapacity; ++i)
@@ -236,8 +240,10 @@ int16_t FirstCemeteryCopy(const Game& g, int16_t card) {
   return 0;
 }
 
+}  // namespace
+
 // ---- Destroy a named monster, then summon a named card (475) ----
-void DestroyNamedThenSummonNamed(Game& g, int16_t slot) {
+void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const cards::CardRecord& waiting = WaitingRecord(g);
@@ -283,7 +289,7 @@ void DestroyNamedThenSummonNamed(Game& g, int16_t slot) {
 }
 
 // ---- Sacrifice a monster that names its partner, then summon the partner (855) ----
-void SacrificeForPartner(Game& g, int16_t slot) {
+void SacrificeForPartner(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const int16_t partner = Own(g, slot).EffectParam4;
@@ -322,7 +328,7 @@ void SacrificeForPartner(Game& g, int16_t slot) {
 }
 
 // ---- Destroy, then summon by type and level from the deck (276) ----
-void DestroyThenSummonFromDeck(Game& g, int16_t slot) {
+void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   t.EffectChoiceValue = core::Store16(int32_t{core::CardOf(g, Own(g, slot).CardNumber).Level} + 1);
@@ -359,7 +365,7 @@ void DestroyThenSummonFromDeck(Game& g, int16_t slot) {
 }
 
 // ---- Strike the weaker opponents (317) ----
-void StrikeWeakerOpponents(Game& g, int16_t slot) {
+void StrikeWeakerOpponents(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   const cards::CardRecord& waiting = WaitingRecord(g);
   const core::MonsterSlot& m = Own(g, slot);
@@ -377,49 +383,34 @@ void StrikeWeakerOpponents(Game& g, int16_t slot) {
   t.PendingEffect = 0;
 }
 
-}  // namespace
+void CollectRitualSacrificeOfLevel(Game& g, int16_t& slot) {
+  int16_t level = core::CardOf(g, Own(g, slot).CardNumber).Level;
+  CollectRitualSacrifices(g, slot, level);
+}
 
-bool CompleteSummonOnOwnMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
-  int16_t code = t.PendingEffect;
+void CollectTributeUnlessShielded(Game& g, int16_t& slot) {
+  if (Own(g, slot).EffectCode == 42)
+    core::Say(g, "That monster cannot be sacrificed.", "Can't");
+  else
+    CollectSummonSacrifices(g, slot);
+}
+
+void CollectTributeOfChosenSubType(Game& g, int16_t& slot) {
+  if (Own(g, slot).SubType != g.Targeting.EffectChoice)
+    core::Say(g, "That Monster is invalid.", "Can't");
+  else
+    CollectSummonSacrifices(g, slot);
+}
+
+void SacrificeToDestroyAllOnClick(Game& g, int16_t& slot) {
   int16_t player = core::PlayerSide;
-  switch (code) {
-    case 5: CollectFusionMaterials(g, slot); return true;
-    case 29: {
-      int16_t level = core::CardOf(g, Own(g, slot).CardNumber).Level;
-      CollectRitualSacrifices(g, slot, level);
-      return true;
-    }
-    case 30:
-    case 331: CollectRequiredSacrifices(g, slot); return true;
-    case 61:
-      if (Own(g, slot).EffectCode == 42)
-        core::Say(g, "That monster cannot be sacrificed.", "Can't");
-      else
-        CollectSummonSacrifices(g, slot);
-      return true;
-    case 547:
-      if (Own(g, slot).SubType != t.EffectChoice)
-        core::Say(g, "That Monster is invalid.", "Can't");
-      else
-        CollectSummonSacrifices(g, slot);
-      return true;
-    case 83: SacrificeToDestroyAll(g, player, slot); return true;
-    case 103:
-    case 421:
-    case 532: SacrificeForDamage(g, player, code, slot); return true;
-    case 31:
-    case 32: NamedSacrificeSummon(g, slot); return true;
-    case 45: PayToDestroy(g, slot); return true;
-    case 97: ShuffleBackAndDraw(g, slot); return true;
-    case 193: ExchangeMonsters(g, slot); return true;
-    case 209: DestroyNamedThenSummonAny(g, slot); return true;
-    case 475: DestroyNamedThenSummonNamed(g, slot); return true;
-    case 855: SacrificeForPartner(g, slot); return true;
-    case 276: DestroyThenSummonFromDeck(g, slot); return true;
-    case 317: StrikeWeakerOpponents(g, slot); return true;
-    default: return false;
-  }
+  SacrificeToDestroyAll(g, player, slot);
+}
+
+void SacrificeForDamageOnClick(Game& g, int16_t& slot) {
+  int16_t player = core::PlayerSide;
+  int16_t code = g.Targeting.PendingEffect;
+  SacrificeForDamage(g, player, code, slot);
 }
 
 }  // namespace morvask::duel

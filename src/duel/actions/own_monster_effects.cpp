@@ -1,5 +1,5 @@
 // The waiting effects completed on one of the player's own monsters, one
-// case per code in code order.
+// routine per code in code order; the codes' rows name them.
 
 #include "duel/actions/own_monster_effects.h"
 
@@ -70,235 +70,265 @@ bool FaceDownRefused(Game& g, int16_t slot, const char* text) {
 
 }  // namespace
 
-bool CompleteEffectOnOwnMonster(Game& g, int16_t& slot) {
+void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Own(g, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = HalfRounded(m.Attack);
+    Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    core::Say(g, "Your monster's Attack is halved!", "Effect");
+    t.EffectChoiceValue = 1;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendA(g);
+  } else {
+    Add16(m.TurnAttackModifier, t.EffectChoice);
+    Clear(g);
+    t.EffectChoiceValue = 0;
+  }
+}
+
+void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  WaitingParams(g, p1, p2);
+  Add16(m.TurnAttackModifier, p1);
+  Add16(m.TurnDefenseModifier, p2);
+  SpendA(g);
+  RefreshField(g, 0, 0);
+  Clear(g);
+}
+
+void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  const int16_t amount = HalfRounded(m.Attack);
+  Destroy(g, slot);
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
+  SpendA(g);
+  core::Say(g, "Your monster does " + core::Num(amount) + " damage to your opponent!", "Effect");
+  Clear(g);
+}
+
+void MutualDamageOnOwn(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  if (FaceDownRefused(g, slot, "That target is illegal.")) return;
+  const int16_t amount = m.Attack;
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+  Destroy(g, slot);
+  SpendA(g);
+  Clear(g);
+}
+
+void DestroyOwnMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  Destroy(g, slot);
+  core::Say(g, "Your " + name + " is destroyed!", "Effect");
+  Clear(g);
+}
+
+void ReturnOwnToHand(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::ReturnMonsterToHand(g, core::PlayerSide, slot);
+  core::Say(g, "Your " + name + " is returned to " + "its owner's hand!", "Effect");
+  Clear(g);
+}
+
+void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
+  const int16_t user = g.Battle.AbilityUserSlot;
+  const std::string userName = IsInZone(user) ? NameOf(g, Own(g, user).CardNumber) : std::string();
+  Destroy(g, slot);
+  core::Say(g, "Your " + userName + "'s statistics increase!", "Effect");
+  // A user that sacrificed itself has no slot left to gain the statistics.
+  if (IsInZone(user) && Own(g, user).CardNumber > 0) {
+    core::MonsterSlot& u = Own(g, user);
+    Add16(u.TurnAttackModifier, u.EffectParam1);
+    Add16(u.TurnDefenseModifier, u.EffectParam2);
+  }
+  Clear(g);
+}
+
+void SacrificeForHalfAttackDamage(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  const int16_t user = g.Battle.AbilityUserSlot;
+  const int16_t amount = HalfRounded(m.Attack);
+  Destroy(g, slot);
+  core::Say(g, "Your monster does " + core::Num(amount) + " to your opponent!", "Effect");
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
+  if (IsInZone(user) && Own(g, user).CardNumber > 0) Own(g, user).TurnMark = 1;
+  Clear(g);
+}
+
+void DestroyOwnAttachments(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  const bool fromHand = t.PendingFromHand == 1;
+  core::DestroyEquipment(g, core::PlayerSide, slot);
+  if (fromHand) {
+    RefreshField(g, 1, 1);
+    Clear(g);
+    SpendA(g);
+  } else {
+    SpendA(g);
+    RefreshField(g, 1, 1);
+    Clear(g);
+    t.PendingFromHand = 0;
+    t.PendingMagicTrapSlot = 0;
+  }
+  core::Say(g, "All attachments on that monster are destroyed!", "Effect");
+}
+
+void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Own(g, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = slot;
+    t.EffectChoiceValue = SwitchFirstOnOwn;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendA(g);
+    return;
+  }
+  // The second monster must be on the other side from the first.
+  if (t.EffectChoiceValue == SwitchFirstOnOwn || !IsInZone(t.EffectChoice)) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  core::Say(g, "The statistics have been switched!", "Effect");
+  core::MonsterSlot& o = Mon(g, core::OpponentSide, t.EffectChoice);
+  const int64_t d = int64_t{o.Attack} - m.Attack;
+  Add16(m.TurnAttackModifier, d);
+  Add16(o.TurnAttackModifier, -d);
+  Clear(g);
+  t.EffectChoiceValue = 0;
+}
+
+void AbsorbSacrificedStats(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Own(g, slot);
+  if (slot == t.PendingEffectSlot) {
+    core::Say(g, "You can't sacrifice the user of the effect.", "Can't");
+    return;
+  }
+  const int16_t user = t.PendingEffectSlot;
+  if (IsInZone(user) && Own(g, user).CardNumber > 0) {
+    Add16(Own(g, user).BaseAttack, m.BaseAttack);
+    Add16(Own(g, user).BaseDefense, m.BaseDefense);
+  }
+  Destroy(g, slot);
+  Clear(g);
+  t.PendingEffectSlot = 0;
+}
+
+void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
+  // Stays armed: every further click destroys another monster.
+  Destroy(g, slot);
+}
+
+void RemoveOwnFromGameForUser(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   const int16_t code = t.PendingEffect;
-  const std::string name = NameOf(g, m.CardNumber);
+  if (code == 622 && m.FaceDown == 1) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::PlayerSide, slot);
+  const int16_t user = t.PendingEffectSlot;
+  if (IsInZone(user) && Own(g, user).CardNumber > 0) {
+    Own(g, user).TurnMark = 1;
+    Own(g, user).AttackLock = 1;
+  }
+  Clear(g);
+  t.PendingEffectSlot = 0;
+}
+
+void FlipOwnFaceDown(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  m.FaceDown = 1;
+  SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
+  RefreshField(g, 1, 0);
+  SpendBBySlot(g);
+  Clear(g);
+}
+
+void FlipOwnFaceUp(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  m.FaceDown = 0;
+  ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
+  RefreshField(g, 1, 0);
+  SpendBBySlot(g);
+  Clear(g);
+}
+
+void DestroyOwnAndEnd(Game& g, int16_t& slot) {
+  Destroy(g, slot);
+  Clear(g);
+}
+
+void HalveOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
+  if (FaceDownRefused(g, slot, "That target is illegal.")) return;
+  Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  SpendB(g);
+  RefreshField(g, 1, 0);
+  Clear(g);
+}
+
+void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = Own(g, slot);
   int16_t p1 = 0;
   int16_t p2 = 0;
-  switch (code) {
-    case 12:
-      if (t.EffectChoiceValue == 0) {
-        t.EffectChoice = HalfRounded(m.Attack);
-        Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
-        core::Say(g, "Your monster's Attack is halved!", "Effect");
-        t.EffectChoiceValue = 1;
-        core::Say(g, "Choose the next target.", "Effect");
-        SpendA(g);
-      } else {
-        Add16(m.TurnAttackModifier, t.EffectChoice);
-        Clear(g);
-        t.EffectChoiceValue = 0;
-      }
-      return true;
-    case 73:
-      WaitingParams(g, p1, p2);
-      Add16(m.TurnAttackModifier, p1);
-      Add16(m.TurnDefenseModifier, p2);
-      SpendA(g);
-      RefreshField(g, 0, 0);
-      Clear(g);
-      return true;
-    case 79: {
-      const int16_t amount = HalfRounded(m.Attack);
-      Destroy(g, slot);
-      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
-      SpendA(g);
-      core::Say(g, "Your monster does " + core::Num(amount) + " damage to your opponent!", "Effect");
-      Clear(g);
-      return true;
-    }
-    case 81: {
-      if (FaceDownRefused(g, slot, "That target is illegal.")) return true;
-      const int16_t amount = m.Attack;
-      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
-      core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
-      Destroy(g, slot);
-      SpendA(g);
-      Clear(g);
-      return true;
-    }
-    case 86:
-      Destroy(g, slot);
-      core::Say(g, "Your " + name + " is destroyed!", "Effect");
-      Clear(g);
-      return true;
-    case 87:
-      core::ReturnMonsterToHand(g, core::PlayerSide, slot);
-      core::Say(g, "Your " + name + " is returned to " + "its owner's hand!", "Effect");
-      Clear(g);
-      return true;
-    case 220: {
-      const int16_t user = g.Battle.AbilityUserSlot;
-      const std::string userName = IsInZone(user) ? NameOf(g, Own(g, user).CardNumber) : std::string();
-      Destroy(g, slot);
-      core::Say(g, "Your " + userName + "'s statistics increase!", "Effect");
-      // A user that sacrificed itself has no slot left to gain the statistics.
-      if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-        core::MonsterSlot& u = Own(g, user);
-        Add16(u.TurnAttackModifier, u.EffectParam1);
-        Add16(u.TurnDefenseModifier, u.EffectParam2);
-      }
-      Clear(g);
-      return true;
-    }
-    case 221: {
-      const int16_t user = g.Battle.AbilityUserSlot;
-      const int16_t amount = HalfRounded(m.Attack);
-      Destroy(g, slot);
-      core::Say(g, "Your monster does " + core::Num(amount) + " to your opponent!", "Effect");
-      core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
-      if (IsInZone(user) && Own(g, user).CardNumber > 0) Own(g, user).TurnMark = 1;
-      Clear(g);
-      return true;
-    }
-    case 269: {
-      const bool fromHand = t.PendingFromHand == 1;
-      core::DestroyEquipment(g, core::PlayerSide, slot);
-      if (fromHand) {
-        RefreshField(g, 1, 1);
-        Clear(g);
-        SpendA(g);
-      } else {
-        SpendA(g);
-        RefreshField(g, 1, 1);
-        Clear(g);
-        t.PendingFromHand = 0;
-        t.PendingMagicTrapSlot = 0;
-      }
-      core::Say(g, "All attachments on that monster are destroyed!", "Effect");
-      return true;
-    }
-    case 288:
-      if (t.EffectChoiceValue == 0) {
-        t.EffectChoice = slot;
-        t.EffectChoiceValue = SwitchFirstOnOwn;
-        core::Say(g, "Choose the next target.", "Effect");
-        SpendA(g);
-        return true;
-      }
-      // The second monster must be on the other side from the first.
-      if (t.EffectChoiceValue == SwitchFirstOnOwn || !IsInZone(t.EffectChoice)) {
-        core::Say(g, "That target is invalid.", "Can't");
-        return true;
-      }
-      {
-        core::Say(g, "The statistics have been switched!", "Effect");
-        core::MonsterSlot& o = Mon(g, core::OpponentSide, t.EffectChoice);
-        const int64_t d = int64_t{o.Attack} - m.Attack;
-        Add16(m.TurnAttackModifier, d);
-        Add16(o.TurnAttackModifier, -d);
-        Clear(g);
-        t.EffectChoiceValue = 0;
-      }
-      return true;
-    case 370: {
-      if (slot == t.PendingEffectSlot) {
-        core::Say(g, "You can't sacrifice the user of the effect.", "Can't");
-        return true;
-      }
-      const int16_t user = t.PendingEffectSlot;
-      if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-        Add16(Own(g, user).BaseAttack, m.BaseAttack);
-        Add16(Own(g, user).BaseDefense, m.BaseDefense);
-      }
-      Destroy(g, slot);
-      Clear(g);
-      t.PendingEffectSlot = 0;
-      return true;
-    }
-    case 424:
-      // Stays armed: every further click destroys another monster.
-      Destroy(g, slot);
-      return true;
-    case 482:
-    case 622: {
-      if (code == 622 && m.FaceDown == 1) {
-        core::Say(g, "That target is not valid.", "Can't");
-        return true;
-      }
-      core::RemoveMonsterAndEquipment(g, core::PlayerSide, slot);
-      const int16_t user = t.PendingEffectSlot;
-      if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-        Own(g, user).TurnMark = 1;
-        Own(g, user).AttackLock = 1;
-      }
-      Clear(g);
-      t.PendingEffectSlot = 0;
-      return true;
-    }
-    case 519:
-      m.FaceDown = 1;
-      SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
-      RefreshField(g, 1, 0);
-      SpendBBySlot(g);
-      Clear(g);
-      return true;
-    case 520:
-      m.FaceDown = 0;
-      ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
-      RefreshField(g, 1, 0);
-      SpendBBySlot(g);
-      Clear(g);
-      return true;
-    case 568:
-      Destroy(g, slot);
-      Clear(g);
-      return true;
-    case 656:
-      if (FaceDownRefused(g, slot, "That target is illegal.")) return true;
-      Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
-      SpendB(g);
-      RefreshField(g, 1, 0);
-      Clear(g);
-      return true;
-    case 720:
-      if (FaceDownRefused(g, slot, "That Monster is face-down.")) return true;
-      WaitingParams(g, p1, p2);
-      Add16(m.BaseAttack, p2);
-      SpendBBySlot(g);
-      Clear(g);
-      return true;
-    case 741:
-      if (FaceDownRefused(g, slot, "That target is illegal.")) return true;
-      WaitingParams(g, p1, p2);
-      if (m.SubType != p1 && m.SubType != p2) {
-        core::Say(g, "That target is not valid.", "Can't");
-        Clear(g);
-        return true;
-      }
-      m.DestroyAtTurnEnd = -1;
-      Add16(m.TurnAttackModifier, m.Defense);
-      RefreshField(g, 1, 1);
-      if (t.PendingFromHand == 1) {
-        SpendB(g);
-        Clear(g);
-      } else {
-        Clear(g);
-        SpendB(g);
-      }
-      return true;
-    case 767:
-      // Stays armed until the wait is dropped.
-      core::ReturnMonsterToHand(g, core::PlayerSide, slot);
-      SpendC(g);
-      return true;
-    case 856: {
-      if (m.CardNumber != t.EffectChoice || m.AttackLock != 0) return true;
-      const int16_t card = m.CardNumber;
-      core::LoseLifePoints(g, core::OpponentSide, m.BaseAttack, 1, 0);
-      for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-        core::MonsterSlot& o = Own(g, s);
-        if (IsFaceUpMonster(o) && o.CardNumber == card) o.AttackLock = 1;
-      }
-      Clear(g);
-      t.EffectChoice = 0;
-      SpendC(g);
-      return true;
-    }
-    default: return false;
+  if (FaceDownRefused(g, slot, "That Monster is face-down.")) return;
+  WaitingParams(g, p1, p2);
+  Add16(m.BaseAttack, p2);
+  SpendBBySlot(g);
+  Clear(g);
+}
+
+void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Own(g, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  if (FaceDownRefused(g, slot, "That target is illegal.")) return;
+  WaitingParams(g, p1, p2);
+  if (m.SubType != p1 && m.SubType != p2) {
+    core::Say(g, "That target is not valid.", "Can't");
+    Clear(g);
+    return;
   }
+  m.DestroyAtTurnEnd = -1;
+  Add16(m.TurnAttackModifier, m.Defense);
+  RefreshField(g, 1, 1);
+  if (t.PendingFromHand == 1) {
+    SpendB(g);
+    Clear(g);
+  } else {
+    Clear(g);
+    SpendB(g);
+  }
+}
+
+void ReturnOwnToHandWhileArmed(Game& g, int16_t& slot) {
+  // Stays armed until the wait is dropped.
+  core::ReturnMonsterToHand(g, core::PlayerSide, slot);
+  SpendC(g);
+}
+
+void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
+  TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = Own(g, slot);
+  if (m.CardNumber != t.EffectChoice || m.AttackLock != 0) return;
+  const int16_t card = m.CardNumber;
+  core::LoseLifePoints(g, core::OpponentSide, m.BaseAttack, 1, 0);
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    core::MonsterSlot& o = Own(g, s);
+    if (IsFaceUpMonster(o) && o.CardNumber == card) o.AttackLock = 1;
+  }
+  Clear(g);
+  t.EffectChoice = 0;
+  SpendC(g);
 }
 
 }  // namespace morvask::duel

@@ -11,9 +11,14 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
@@ -184,5 +189,19 @@ void ActivatePlacedCard(Game& g, int16_t& slot) {
   if (IsInZone(slot) && MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) Activate(g, slot);
   RefreshField(g, 0, 0);
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {54, AttachToAnyMonster},
+    {209, DestroyNamedThenSummonAny},
+    {767, ReturnOwnToHandWhileArmed, DestroyOrReturnSpendingSlotCard},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlacedCardCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

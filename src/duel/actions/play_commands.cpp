@@ -10,9 +10,12 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
+#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/screen/board_refresh.h"
@@ -221,5 +224,29 @@ void PlayCardCommand(Game& g) {
   if (core::DuelOver(g)) return;
   ClosingRefresh(g);
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {88, AttachToAnyMonster},
+    {89, AttachToAnyMonster},
+    {96, AttachToAnyMonster},
+    {249, AttachToAnyMonster},
+    {250, nullptr, PowerDownOpponentMonster},
+    {258, nullptr, PowerDownOpponentMonster},
+    {585, AttachToAnyMonster},
+    {586, AttachToAnyMonster},
+    {587, AttachToAnyMonster},
+    {588, AttachToAnyMonster},
+    {589, AttachToAnyMonster},
+    {590, AttachToAnyMonster},
+    {625, AttachToNameHoldingText},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayByCodeCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -13,7 +13,11 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
+#include "duel/actions/listed_sacrifices.h"
+#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
@@ -550,5 +554,23 @@ bool ApplySpecialSummonRule(Game& g, int16_t card, int16_t setFlag) {
     return Refuse(g, "You don't have the required card on the Field.") == Outcome::Done;
   return false;
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {30, CollectRequiredSacrifices},
+    {31, NamedSacrificeSummon},
+    {32, NamedSacrificeSummon},
+    {184, nullptr, nullptr, nullptr, &kPickedForSubTypeSummon},
+    {331, CollectRequiredSacrifices},
+    {338, nullptr, nullptr, nullptr, &kPickedForMainTypeSummon},
+    {547, CollectTributeOfChosenSubType},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> SummonConditionCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

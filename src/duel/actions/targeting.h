@@ -63,8 +63,9 @@ void ClearWaitForPhaseStep(Game& g);
 // ---- The second stage's entry points, by the zone the player clicks ----
 // The duel window's left clicks on the zones come here with the slot (1 to
 // 5), passed by reference as the completions may move it; each hands the
-// click to that zone's click routine of the player's actions, which selects
-// on the waiting code. A waiting code the zone does not handle stays armed.
+// click to that zone's click routine of the player's actions, which runs the
+// waiting code's completion row (CompletePendingEffect, pending_completion.h).
+// A waiting code the zone does not handle stays armed.
 void ClickOwnMonster(Game& g, int16_t& slot);
 void ClickOpponentMonster(Game& g, int16_t& slot);
 void ClickOwnMagicTrap(Game& g, int16_t& slot);

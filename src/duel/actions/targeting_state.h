@@ -5,7 +5,9 @@
 // arming) and the next click on the board or the picker's button finishes it
 // (stage two, completing). While an effect resolves, PendingEffect also tells
 // the routines it calls which effect is acting. See duel/actions/targeting.h
-// for the helpers that arm, complete and drop a wait.
+// for the helpers that arm, complete and drop a wait, duel/effects/
+// pending_completion.h for the rows that finish one, and docs/architecture.md,
+// "A waiting effect", for the whole protocol.
 
 #include <array>
 #include <cstdint>

@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/change_mode.h"
 #include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/own_magic_trap_click.h"
 #include "duel/actions/own_monster_abilities.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/duel_words.h"
 #include "duel/screen/zone_pictures.h"
 #include "forms/windows.h"
@@ -103,7 +102,7 @@ void RegisterBattleCommands(Runner& runner) {
   runner.AddCommand("own-effect", [](Runner& r, const Args& a) {
     int16_t slot = SlotArg(r, a, 1);
     AsEvent(r, [&](Game& g) {
-      if (!AttachToOwnMonster(g, slot) && !CompleteEffectOnOwnMonster(g, slot))
+      if (!CompletePendingEffect(g, SlotChoice::OwnMonster, slot))
         r.Fail("the waiting code has no completion on an own monster");
     });
   });

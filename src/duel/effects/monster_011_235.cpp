@@ -9,9 +9,12 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
@@ -405,5 +408,19 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects11To235() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {11, nullptr, RunAbilityOnOpponentMonster},
+    {220, SacrificeToStrengthenUser},
+    {221, SacrificeForHalfAttackDamage},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions11To235() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -4,8 +4,12 @@
 #include "core/duel_access.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -138,5 +142,24 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects412To450() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {412, AttachUnionMonster},
+    {413, AttachUnionMonster},
+    {414, nullptr, nullptr, DestroyMagicTrapByFace},
+    {415, nullptr, nullptr, DestroyMagicTrapByFace},
+    {416, nullptr, DestroyFaceDownOpponent},
+    {417, nullptr, DestroyOpponentAndEnd, DestroyMagicTrap},
+    {435, AttachUnionMonster},
+    {436, AttachUnionMonster},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions412To450() { return kCompletions; }
 
 }  // namespace morvask::duel

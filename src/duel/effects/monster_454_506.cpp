@@ -7,8 +7,13 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -211,5 +216,19 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects454To506() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser},
+    {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
+    {483, nullptr, nullptr, nullptr, &kPickedLightAndDark},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions454To506() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -5,9 +5,13 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -145,5 +149,19 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects507To559() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap},
+    {555, AttachUnionMonster},
+    {557, AttachUnionMonster},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions507To559() { return kCompletions; }
 
 }  // namespace morvask::duel

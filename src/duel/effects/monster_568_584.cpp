@@ -9,8 +9,12 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/choose_type_form.h"
 #include "forms/windows.h"
@@ -331,5 +335,18 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects568To584() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {568, DestroyOwnAndEnd, DestroyOpponentAndEnd},
+    {572, AttachUnionMonster},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions568To584() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -7,8 +7,12 @@
 #include "core/life_points.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 
@@ -165,5 +169,18 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects618To654() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {620, nullptr, nullptr, nullptr, &kOwnCardOfMainTypeOut},
+    {622, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions618To654() { return kCompletions; }
 
 }  // namespace morvask::duel

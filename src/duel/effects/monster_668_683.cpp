@@ -8,7 +8,10 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -245,5 +248,18 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects668To683() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {678, nullptr, RunAbilityOnOpponentMonster},
+    {683, nullptr, nullptr, nullptr, &kOwnEquipmentCardOut},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions668To683() { return kCompletions; }
 
 }  // namespace morvask::duel

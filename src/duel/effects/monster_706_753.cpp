@@ -7,9 +7,12 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -316,5 +319,20 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects706To753() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {713, nullptr, DestroyOpponentForUser, nullptr, &kOwnCardOfSubTypeOut},
+    {714, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
+    {715, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
+    {716, nullptr, nullptr, nullptr, &kOwnCardOfSubTypeOut},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions706To753() { return kCompletions; }
 
 }  // namespace morvask::duel

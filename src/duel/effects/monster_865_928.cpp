@@ -8,7 +8,9 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_state.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -171,5 +173,17 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects865To928() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {880, nullptr, nullptr, nullptr, &kMonsterToSummon},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions865To928() { return kCompletions; }
 
 }  // namespace morvask::duel

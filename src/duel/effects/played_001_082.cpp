@@ -11,9 +11,16 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/fusion.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
@@ -445,5 +452,31 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects1To82() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {5, CollectFusionMaterials},
+    {9, AttachToMainTypeOfParam1},
+    {10, AttachToSubTypeNotTellingFaceDown},
+    {12, HalveThenRestoreOwnAttack, HalveThenRestoreOpponentAttack},
+    {13, AttachToAnyMonster},
+    {14, nullptr, SwitchOpponentToDefense},
+    {15, nullptr, SwitchOpponentToAttack},
+    {17, AttachToNamedCard},
+    {19, nullptr, nullptr, RevealAndRemoveMagicCard},
+    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap},
+    {29, CollectRitualSacrificeOfLevel},
+    {45, PayToDestroyOwnMonster, PayToDestroyOpponentMonster},
+    {73, BoostOwnByWaitingParams},
+    {79, DestroyOwnForHalfDamage},
+    {81, MutualDamageOnOwn, MutualDamageOnOpponent},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions1To82() { return kCompletions; }
 
 }  // namespace morvask::duel

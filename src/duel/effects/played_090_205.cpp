@@ -12,8 +12,14 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -449,5 +455,30 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {93, nullptr, TakeControlUntilTurnEnd},
+    {97, ShuffleBackAndDraw},
+    {110, AttachToMainAndSubType},
+    {118, AttachToSubType},
+    {136, nullptr, nullptr, nullptr, &kPickToHand},
+    {148, AttachChoosingAttackOrDefense},
+    {160, nullptr, RevealAndRemoveCopies},
+    {161, nullptr, nullptr, RevealSetCardAndRemoveCopies},
+    {170, nullptr, nullptr, DestroyMagicKeepingCardFaceUp},
+    {180, nullptr, nullptr, nullptr, &kPickedMonstersToHand},
+    {183, AttachFromHandOrToSubType},
+    {193, ExchangeMonsters, ExchangeTakeOpponentMonster},
+    {195, nullptr, DestroyOpponentSpendingCard},
+    {200, AttachFromHandOrToMainType},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions90To205() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -13,10 +13,16 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -359,5 +365,28 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects206To288() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {231, AttachToSubTypeOrIgnored},
+    {232, AttachToAnyMonster},
+    {233, AttachToAnyMonster},
+    {236, AttachToAnyMonster},
+    {256, nullptr, PaidDestroyOpponent},
+    {262, nullptr, nullptr, nullptr, &kOpponentMonsterOut},
+    {265, nullptr, nullptr, nullptr, &kReviveFaceDown},
+    {266, nullptr, nullptr, nullptr, &kReviveInAttack},
+    {267, nullptr, nullptr, nullptr, &kReviveInAttackOrPicks},
+    {269, DestroyOwnAttachments, DestroyOpponentAttachments},
+    {276, DestroyThenSummonFromDeck},
+    {288, SwitchAttacksFromOwn, SwitchAttacksFromOpponent},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions206To288() { return kCompletions; }
 
 }  // namespace morvask::duel

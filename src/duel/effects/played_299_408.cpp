@@ -15,8 +15,13 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -301,5 +306,25 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects299To408() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {299, AttachToAnyMonster},
+    {300, nullptr, TakeControlWithCard},
+    {306, AttachToAnyMonster},
+    {317, StrikeWeakerOpponents},
+    {325, nullptr, nullptr, ReturnOpponentMagicTrapToHand},
+    {359, nullptr, AttachToOpponentMonster},
+    {362, AttachToSubTypeDroppedWhenRefused},
+    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard},
+    {606, nullptr, TakeControlWithCard},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions299To408() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -11,8 +11,10 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
@@ -306,5 +308,17 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects422To500() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {475, DestroyNamedThenSummonNamed},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions422To500() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -14,9 +14,15 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -493,5 +499,29 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects504To662() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {519, FlipOwnFaceDown, FlipOpponentMonster},
+    {520, FlipOwnFaceUp, FlipOpponentMonster},
+    {521, nullptr, nullptr, nullptr, &kOpponentCardOutOrRevive},
+    {541, nullptr, nullptr, nullptr, &kReviveByName},
+    {542, nullptr, DestroyOrReturnSpendingSlotCard, DestroyMagicTrapSpendingSlotCard},
+    {545, AttachToNamedCard},
+    {546, nullptr, DestroyOpponentGivingLife},
+    {548, nullptr, nullptr, nullptr, &kReviveNormalMonster},
+    {562, nullptr, PaidRemoveOpponent},
+    {573, AttachFromHandOrToSubType},
+    {608, AttachToSubTypeDroppedWhenRefused},
+    {656, HalveOwnBaseAttack, HalveOpponentBaseAttack},
+    {659, nullptr, DestroyDefendingOpponent},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions504To662() { return kCompletions; }
 
 }  // namespace morvask::duel

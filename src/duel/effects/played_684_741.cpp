@@ -15,7 +15,12 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -341,5 +346,24 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects684To741() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {684, AttachToAnyMonster, nullptr, nullptr, &kOwnEquipmentCardOut},
+    {685, nullptr, DestroyOpponentForItsAttack},
+    {692, AttachToAnyMonster},
+    {699, AttachToAnyMonster},
+    {717, nullptr, DestroyOpponentSpendingCard},
+    {720, RaiseOwnBaseAttack},
+    {727, nullptr, HalfAttackDamageSkippingBattle},
+    {741, AddDefenseToAttackUntilTurnEnd},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions684To741() { return kCompletions; }
 
 }  // namespace morvask::duel

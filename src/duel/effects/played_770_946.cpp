@@ -13,8 +13,14 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_completions.h"
+#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -360,5 +366,24 @@ constexpr PlayedEffectRow kRows[] = {
 }  // namespace
 
 std::span<const PlayedEffectRow> PlayedEffects770To946() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {853, nullptr, nullptr, nullptr, &kNormalMonsterToHand},
+    {855, SacrificeForPartner},
+    {856, BurnByBaseAttackAndLockCopies},
+    {858, AttachByLevelAndKind},
+    {902, nullptr, PaidReturnOpponentToDeck},
+    {903, nullptr, nullptr, nullptr, &kCardOfKind},
+    {934, nullptr, PaidTakeControl},
+    {935, AttachToAnyMonster},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> PlayedCompletions770To946() { return kCompletions; }
 
 }  // namespace morvask::duel

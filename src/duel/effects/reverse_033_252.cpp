@@ -14,9 +14,11 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/may_affect_monster.h"
@@ -607,5 +609,17 @@ const ReverseEffectRow kRows[] = {
 }  // namespace
 
 std::span<const ReverseEffectRow> ReverseEffects33To252() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {33, nullptr, HoldBackOpponentMonster},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> ReverseCompletions33To252() { return kCompletions; }
 
 }  // namespace morvask::duel

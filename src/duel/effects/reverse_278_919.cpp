@@ -16,9 +16,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
 #include "duel/screen/cemetery_form.h"
@@ -534,5 +536,17 @@ const ReverseEffectRow kRows[] = {
 }  // namespace
 
 std::span<const ReverseEffectRow> ReverseEffects278To919() { return kRows; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {452, nullptr, nullptr, nullptr, &kOwnCardToDeck},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> ReverseCompletions278To919() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -9,6 +9,8 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/cemetery_picks.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
@@ -210,5 +212,17 @@ constexpr OnSummonEffect kEffects[] = {
 }  // namespace
 
 std::span<const OnSummonEffect> PlayerOnSummon218To462() { return kEffects; }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {459, nullptr, nullptr, nullptr, &kReviveOfChosenSubType},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> OnSummonCompletions218To462() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -15,7 +15,9 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
@@ -388,5 +390,17 @@ void RunFirstDestructionGroup(Game& g, const Destruction& d) {
   else if (d.side == Opponent)
     OpponentRows(g, d, r.EffectCode, r);
 }
+
+namespace {
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {449, nullptr, nullptr, nullptr, &kOpponentCardToDeck},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> DestructionCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -2,9 +2,8 @@
 
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/actions/targeting.h"
+#include "duel/effects/cemetery_picks.h"
 #include "duel/screen/card_pictures.h"
-#include "duel/screen/cemetery_choice.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -74,10 +73,7 @@ void ShowDiscardForm::Design() {
 void ShowDiscardForm::OnLoad() {
   Game& g = game();
   TargetingState& t = g.Targeting;
-  t.SelectedSlots.fill(0);
-  bool lightAndDark = t.PendingEffect == 482 || t.PendingEffect == 483 || t.PendingEffect == 622;
-  NeedLight = lightAndDark ? 5 : 0;
-  NeedDark = lightAndDark ? 6 : 0;
+  StartCemeteryPicks(g, *this);
   t.ViewIndex = 1;
   C("CurrentViewPanel").caption = "1";
   if (g.Duel.CemeteryViewMode == 1) C("CloseButton").caption = "Choose";
@@ -139,7 +135,7 @@ void ShowDiscardForm::OnClick(forms::Control& control) {
     ShowCardAtView();
     EnableChooser();
   } else if (control.name == "CloseButton") {
-    CemeteryButtonClick(g, *this);
+    CompletePendingEffect(g, *this);
   }
 }
 
@@ -149,7 +145,7 @@ void ShowDiscardForm::OnMouseDown(forms::Control& control, int button, int shift
   Game& g = game();
   TargetingState& t = g.Targeting;
   if (button == forms::LeftButton) {
-    if (IsMultiPickCode(t.PendingEffect)) PictureLeftClick();
+    if (IsMultiPickCode(t.PendingEffect)) PickShownCard(g, *this);
   } else if (button == forms::RightButton && t.PendingEffect == 0) {
     int16_t card = CemeteryCard(g, ShownCemeterySide(g), t.ViewIndex);
     if (card == 0) return;
@@ -157,22 +153,6 @@ void ShowDiscardForm::OnMouseDown(forms::Control& control, int button, int shift
     core::ShowCard(g, card);
     g.Duel.DisplayCard = 0;
   }
-}
-
-void ShowDiscardForm::PictureLeftClick() {
-  Game& g = game();
-  TargetingState& t = g.Targeting;
-  if (t.SelectionRemaining > 0) {
-    if (AlreadySelected(g, t.ViewIndex)) {
-      g.ui.MsgBox("That card has already been selected.", forms::OkOnly, "Can't");
-    } else if (PassesPickTest(g, *this)) {
-      // Picks fill from the highest entry down.
-      if (t.SelectionRemaining <= 5) t.SelectedSlots[t.SelectionRemaining] = t.ViewIndex;
-      t.SelectionRemaining -= 1;
-      g.ui.MsgBox("Selected", forms::OkOnly, "Okay");
-    }
-  }
-  if (t.SelectionRemaining == 0 && loaded) CemeteryButtonClick(g, *this);
 }
 
 }  // namespace morvask::duel

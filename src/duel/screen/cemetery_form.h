@@ -3,7 +3,7 @@
 // a list of all its cards. It serves as a plain viewer, as the picker through
 // which a waiting effect takes a card (several by clicks on the picture), and
 // as the chooser of a revive (CemeteryViewMode 1: the button reads "Choose").
-// What the button does per waiting code is in cemetery_choice.h.
+// What its clicks do for each waiting code is in duel/effects/cemetery_picks.h.
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class ShowDiscardForm : public forms::Form, public CardPicker {
  public:
   explicit ShowDiscardForm(Game& g) : Form(g, "ShowDiscardForm") {}
 
-  // The entries a revive or a waiting effect would take (cemetery_choice.h);
+  // The entries a revive or a waiting effect would take (cemetery_picks.h);
   // empty for a plain viewing, which its button closes.
   std::vector<int16_t> AcceptedEntries() override;
   int16_t ShownEntry() override;
@@ -39,7 +39,6 @@ class ShowDiscardForm : public forms::Form, public CardPicker {
  private:
   void ShowCardAtView();
   void EnableChooser();
-  void PictureLeftClick();
   bool checkPending_ = false;
 };
 
