@@ -282,8 +282,11 @@ void RandomHandCard(Game& g, PlayedCard& played) {
     TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into your Cemetery!", "Effect");
     core::SendToCemetery(g, Player, c);
   }
-  if (PileCard(g, Player, Pile::Hand, r) != c) return;
-  d.Hand[Player][r] = 0;
+  // The card's entry is looked up again: the answers to its entry into play
+  // (a hand card discarded for a trade) may have moved the hand.
+  const int16_t entry = PileCard(g, Player, Pile::Hand, r) == c ? r : FirstIndexInPile(g, Player, Pile::Hand, c);
+  if (entry == 0) return;
+  d.Hand[Player][entry] = 0;
   core::CompactHand(g, Player);
   d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
 }
