@@ -282,6 +282,12 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
   const int16_t c = PileCard(g, Player, Pile::Hand, r);
   if (c == 0) return;
+  // The card leaves the hand before it enters play or the cemetery: the
+  // answers to its entry (a hand card discarded for a trade, a trap that
+  // takes the copies out of the hand) never find it in two places.
+  d.Hand[Player][r] = 0;
+  core::CompactHand(g, Player);
+  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
   if (core::CardOf(g, c).Kind == 1) {
     TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into play!", "Effect");
     core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
@@ -289,10 +295,6 @@ void RandomHandCard(Game& g, PlayedCard& played) {
     TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into your Cemetery!", "Effect");
     core::SendToCemetery(g, Player, c);
   }
-  if (PileCard(g, Player, Pile::Hand, r) != c) return;
-  d.Hand[Player][r] = 0;
-  core::CompactHand(g, Player);
-  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
 }
 
 void PayPerMonsterAndSweep(Game& g, PlayedCard& played) {

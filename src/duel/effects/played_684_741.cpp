@@ -55,8 +55,12 @@ bool FirstEffectChosen(Game& g, PlayedCard& p) {
   if (entry == 0 || p.EffectParam1 == 0) {
     TellEffect(g, "You have no legal cards in your deck.", "Can't");
   } else if (PlayedCardStands(g, p)) {
-    TakeFromPile(g, Player, Pile::Deck, entry);
-    core::AddCardToHand(g, Player, p.EffectParam1);
+    // Looked up again: the opponent's answer may have moved the deck.
+    const int16_t now = LastIndexInPile(g, Player, Pile::Deck, p.EffectParam1);
+    if (now > 0) {
+      TakeFromPile(g, Player, Pile::Deck, now);
+      core::AddCardToHand(g, Player, p.EffectParam1);
+    }
   }
   core::ShuffleDeck(g, Player);
   return true;

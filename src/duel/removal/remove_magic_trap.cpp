@@ -109,9 +109,11 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       if (!core::AskYesNo(g, "Would you like to pay " + Num(cost) + " Life Points to put the " + r.Name + " on top of your deck?",
                           "Confirmation"))
         break;
+      // The card leaves its slot before the payment: a trap the loss springs
+      // redraws the board, whose checks would take the card out a second time.
+      VacateIfStill(g, c);
       core::LoseLifePoints(g, Player, cost, 0, 0);
       Say(g, r.Name + " is placed on top of your deck!", "Effect");
-      VacateIfStill(g, c);
       core::PutCardOnDeckTop(g, Player, c.card);
       RefreshField(g, 0, 1);
       break;
