@@ -4,9 +4,13 @@
 //
 //   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm
 //
-// WINDOW is DeckForm, ShopForm, StatusForm or DebugForm.
+// WINDOW is DeckForm, ShopForm, StatusForm or DebugForm. For the deck editor
+// a third word, "keyboard", moves the listing's selection down one row with
+// a key press on the list and then presses Remove, through the widgets.
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,12 +29,13 @@ using namespace morvask;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm\n");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "keyboard")) {
+    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm [keyboard]\n");
     return 2;
   }
   std::string output = argv[1];
   std::string windowName = argv[2];
+  const bool keyboard = argc == 4;
   qt::QtUi ui;
   Game game(ui, std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
   ui.Attach(game);
@@ -76,6 +81,22 @@ int main(int argc, char** argv) {
       forms::ChooseItem(game, *editor, "List1", -1, 3);
     }
   });
+
+  if (keyboard && dynamic_cast<collection::DeckForm*>(pictured) != nullptr) {
+    QTimer::singleShot(200, [&] {
+      qt::FormWindow* window = ui.WindowOf(*pictured);
+      QWidget* list = window ? window->WidgetOf("List1", -1) : nullptr;
+      auto* remove = window ? qobject_cast<QPushButton*>(window->WidgetOf("RemoveButton", -1)) : nullptr;
+      if (list == nullptr || remove == nullptr) return;
+      list->setFocus(Qt::MouseFocusReason);
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(list, &down);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(list, &up);
+      std::printf("shown after Down: %s\n", pictured->C("CardNamePanel").caption.c_str());
+      remove->click();
+    });
+  }
 
   int status = 1;
   QTimer::singleShot(500, [&] {
