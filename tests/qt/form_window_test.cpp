@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -256,4 +257,29 @@ TEST(QtBackend, KeysMovingThroughAListSelectTheRowTheyReach) {
   EXPECT_EQ(form.C("lvwCards").listIndex, 2);
   EXPECT_EQ(view->indexOfTopLevelItem(view->currentItem()), 2);
   forms::Unload(game, form);
+}
+
+TEST(QtBackend, ADocumentsViewerClosesWhenTheGameClosesIt) {
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto viewers = [](const QString& title) {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QPlainTextEdit*>(w) && w->isVisible() && w->windowTitle() == title) ++open;
+    return open;
+  };
+  ui.OpenTextViewer("README.TXT", "Welcome.\r\n");
+  ui.OpenTextViewer("TAMSA.TXT", "Forty cards.\r\n");
+  EXPECT_EQ(viewers("README.TXT"), 1);
+  ui.CloseTextViewer("readme.txt");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(viewers("README.TXT"), 0);
+  EXPECT_EQ(viewers("TAMSA.TXT"), 1);
+  // A viewer the player closed already is passed over.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "TAMSA.TXT") w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui.CloseTextViewer("TAMSA.TXT");
+  EXPECT_EQ(viewers("TAMSA.TXT"), 0);
 }
