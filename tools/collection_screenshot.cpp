@@ -5,9 +5,15 @@
 //   xvfb-run -s "-screen 0 1280x1024x24" ./game/collection_screenshot docs/deck_editor.png DeckForm [NAME]
 //
 // WINDOW is DeckForm, ShopForm, StatusForm, DebugForm or frmRestricted; NAME
-// is the player's name (the status window's title shows it).
+// is the player's name (the status window's title shows it). For the deck
+// editor the word "keyboard" in NAME's place moves the listing's selection
+// down one row with a key press on the list and then presses Remove, through
+// the widgets.
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,11 +33,12 @@ using namespace morvask;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm|frmRestricted [NAME]\n");
+    std::fprintf(stderr, "usage: collection_screenshot OUTPUT.png DeckForm|ShopForm|StatusForm|DebugForm|frmRestricted [NAME|keyboard]\n");
     return 2;
   }
   std::string output = argv[1];
   std::string windowName = argv[2];
+  const bool keyboard = argc == 4 && std::string(argv[3]) == "keyboard";
   qt::QtUi ui;
   Game game(ui, std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
   ui.Attach(game);
@@ -46,7 +53,7 @@ int main(int argc, char** argv) {
   // A career some way in: a collection of the first cards, a saved deck of
   // them, a record and a level.
   collection::CampaignState& career = game.Campaign;
-  career.PlayerName = argc == 4 ? argv[3] : "Arlen";
+  career.PlayerName = argc == 4 && !keyboard ? argv[3] : "Arlen";
   career.DuelistLevel = 4;
   career.TotalDuelPoints = 1240;
   career.DuelPoints = 865;
@@ -77,6 +84,22 @@ int main(int argc, char** argv) {
       forms::ChooseItem(game, *editor, "List1", -1, 3);
     }
   });
+
+  if (keyboard && dynamic_cast<collection::DeckForm*>(pictured) != nullptr) {
+    QTimer::singleShot(200, [&] {
+      qt::FormWindow* window = ui.WindowOf(*pictured);
+      QWidget* list = window ? window->WidgetOf("List1", -1) : nullptr;
+      auto* remove = window ? qobject_cast<QPushButton*>(window->WidgetOf("RemoveButton", -1)) : nullptr;
+      if (list == nullptr || remove == nullptr) return;
+      list->setFocus(Qt::MouseFocusReason);
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(list, &down);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(list, &up);
+      std::printf("shown after Down: %s\n", pictured->C("CardNamePanel").caption.c_str());
+      remove->click();
+    });
+  }
 
   return tools::GrabWhenDrawn(app, ui, *pictured, output);
 }

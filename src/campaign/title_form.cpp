@@ -176,6 +176,10 @@ bool TitleForm::OnQueryUnload(bool fromCode) {
   return false;
 }
 
+void TitleForm::OnUnload() {
+  for (const char* document : kDocuments) game().ui.CloseTextViewer(document);
+}
+
 void TitleForm::NewGame() {
   Game& g = game();
   if (g.Session.DebugMode == 1) {

@@ -25,6 +25,8 @@ class TitleForm : public forms::Form {
   // Closing the title screen from its title bar ends the program as Quit
   // does: no other window is open then to go on with.
   bool OnQueryUnload(bool fromCode) override;
+  // The documents opened from here close with the title screen.
+  void OnUnload() override;
 
   // True when all three documents are marked read for this revision;
   // otherwise shows the notice for the first unread one, arms the reading

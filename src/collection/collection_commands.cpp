@@ -42,7 +42,7 @@ int16_t& SessionValue(Runner& r, const Args& a, size_t& next) {
 
 // The cards of a deck from the words after the deck number: a card, CARD*N
 // for N copies, or FIRST..LAST for a run of card numbers.
-std::vector<int16_t> DeckList(Runner& r, const Args& a) {
+std::vector<int16_t> DeckList(const Args& a) {
   std::vector<int16_t> cards;
   for (size_t i = 2; i < a.size(); ++i) {
     const std::string& word = a[i];
@@ -84,7 +84,7 @@ void RegisterCollectionCommands(Runner& runner) {
     Need(r, a, 2);
     int d = Runner::ParseInt(a[1]);
     if (d < 1 || d > DeckCountSaved) r.Fail("no saved deck " + a[1]);
-    std::vector<int16_t> cards = DeckList(r, a);
+    std::vector<int16_t> cards = DeckList(a);
     if (cards.size() > DeckSize) r.Fail("a saved deck holds 40 positions");
     auto& deck = r.game().Campaign.DeckCards[static_cast<size_t>(d)];
     deck.fill(0);
@@ -113,7 +113,7 @@ void RegisterCollectionCommands(Runner& runner) {
     int d = Runner::ParseInt(a[1]);
     if (d < 1 || d > DeckCountSaved) r.Fail("no saved deck " + a[1]);
     const auto& deck = r.game().Campaign.DeckCards[static_cast<size_t>(d)];
-    std::vector<int16_t> cards = DeckList(r, a);
+    std::vector<int16_t> cards = DeckList(a);
     std::string found, wanted;
     for (size_t i = 0; i < cards.size() && i < DeckSize; ++i) {
       found += (i > 0 ? " " : "") + std::to_string(deck[i + 1]);

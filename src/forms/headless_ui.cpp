@@ -1,5 +1,6 @@
 #include "forms/headless_ui.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/files.h"
@@ -200,7 +201,16 @@ std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
 void HeadlessUi::OpenTextViewer(const std::string& title, const std::string& text) {
   viewer_.push_back(title);
   viewerTexts_.push_back(text);
+  openViewers_.push_back(title);
   Record("viewer " + title);
+}
+
+void HeadlessUi::CloseTextViewer(const std::string& title) {
+  auto closed = std::stable_partition(openViewers_.begin(), openViewers_.end(), [&](const std::string& shown) {
+    return base::ToLower(shown) != base::ToLower(title);
+  });
+  for (auto it = closed; it != openViewers_.end(); ++it) Record("viewer closed " + *it);
+  openViewers_.erase(closed, openViewers_.end());
 }
 
 void HeadlessUi::PlayMusic(Form& form, const std::string& player, const std::filesystem::path& file) {

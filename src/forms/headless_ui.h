@@ -73,6 +73,8 @@ class HeadlessUi : public Ui {
   // The documents the text viewer opened, by name, and the text it showed.
   const std::vector<std::string>& ViewerFiles() const { return viewer_; }
   const std::vector<std::string>& ViewerTexts() const { return viewerTexts_; }
+  // The documents whose viewers are still open, in the order they opened.
+  const std::vector<std::string>& OpenViewers() const { return openViewers_; }
   const std::vector<std::string>& MusicPlayed() const { return music_; }
   bool ProgramEnded() const { return ended_; }
   // When set, nothing is recorded (long soak runs).
@@ -100,6 +102,7 @@ class HeadlessUi : public Ui {
   void FormUnloaded(Form& form) override;
   std::string PopupMenu(Form& form, const std::string& menuName) override;
   void OpenTextViewer(const std::string& title, const std::string& text) override;
+  void CloseTextViewer(const std::string& title) override;
   void PlayMusic(Form& form, const std::string& player, const std::filesystem::path& file) override;
   void StopMusic(Form& form, const std::string& player) override;
   bool PictureLoads(const std::filesystem::path& file) override;
@@ -121,6 +124,7 @@ class HeadlessUi : public Ui {
   std::vector<BoxRecord> boxes_;
   std::vector<std::string> viewer_;
   std::vector<std::string> viewerTexts_;
+  std::vector<std::string> openViewers_;
   std::vector<std::string> music_;
   ClockReading clock_;
   bool ended_ = false;

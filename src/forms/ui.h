@@ -86,6 +86,9 @@ class Ui {
   // titled with its file name; the caller goes on at once. The game reads the
   // document itself (forms::OpenDocument), so no backend opens the file.
   virtual void OpenTextViewer(const std::string& title, const std::string& text) = 0;
+  // Closes the viewers still open on the document of that title (in any
+  // letter case, as the game finds its files).
+  virtual void CloseTextViewer(const std::string& title) = 0;
 
   // Music: a player per form control. Setting a file starts it from the
   // beginning; a missing file is silence.

@@ -1,6 +1,7 @@
 #include "forms/windows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "base/files.h"
@@ -230,6 +231,42 @@ void OpenDocument(Game& game, const std::string& file) {
   game.ui.OpenTextViewer(shownName, *text);
 }
 
+int ListRowAfterKey(const Control& c, int keyCode) {
+  const bool listView = c.kind == ControlKind::ListView;
+  if ((c.kind != ControlKind::ListBox && !listView) || c.multiSelect) return -1;
+  const int count = static_cast<int>(listView ? c.rows.size() : c.items.size());
+  if (count == 0) return -1;
+  // A page is the rows the list shows at once: a row of the default font is
+  // 195 twips high, and a list view's header takes one row.
+  const int rowHeight = std::max(1, static_cast<int>(195 * c.font.size / 8.25 + 0.5));
+  const int page = std::max(1, c.height / rowHeight - (listView ? 1 : 0));
+  const int now = c.listIndex;
+  int row = -1;
+  switch (keyCode) {
+    case keys::Up: row = now < 0 ? 0 : now - 1; break;
+    case keys::Down: row = now < 0 ? 0 : now + 1; break;
+    case keys::Home: row = 0; break;
+    case keys::End: row = count - 1; break;
+    case keys::PageUp: row = now < 0 ? 0 : now - (page - 1); break;
+    case keys::PageDown: row = now < 0 ? 0 : now + (page - 1); break;
+    default: {
+      // A letter or digit goes to the next row that begins with it, round
+      // from the end to the start.
+      const bool letter = keyCode >= keys::KeyA && keyCode <= keys::KeyA + 25;
+      const bool digit = keyCode >= keys::Key0 && keyCode <= keys::Key0 + 9;
+      if (!letter && !digit) return -1;
+      const char wanted = letter ? static_cast<char>('a' + (keyCode - keys::KeyA)) : static_cast<char>(keyCode);
+      for (int step = 1; step <= count; ++step) {
+        const int at = ((now < 0 ? -1 : now) + step) % count;
+        const std::string& text = listView ? (c.rows[at].empty() ? std::string() : c.rows[at][0]) : c.items[at];
+        if (!text.empty() && std::tolower(static_cast<unsigned char>(text[0])) == wanted) return at;
+      }
+      return -1;
+    }
+  }
+  return std::clamp(row, 0, count - 1);
+}
+
 Control* PaintTarget(Form& form, std::string_view name, int index) {
   if (!form.loaded) return nullptr;
   return form.Find(name, index);
@@ -356,7 +393,16 @@ bool KeyDown(Game& game, Form& form, int keyCode, int shift, std::string* why) {
   if (form.keyPreview || focused == nullptr) form.OnKeyDown(nullptr, keyCode, shift);
   if (!form.loaded) return true;
   focused = form.Focused();
-  if (focused != nullptr) form.OnKeyDown(focused, keyCode, shift);
+  if (focused == nullptr) return true;
+  form.OnKeyDown(focused, keyCode, shift);
+  // A list moves its selection on, as a click on the row would: the row is
+  // selected and the list's Click follows.
+  if (!form.loaded || (focused = form.Focused()) == nullptr || (shift & (CtrlKey | AltKey)) != 0) return true;
+  if (const int row = ListRowAfterKey(*focused, keyCode); row >= 0 && row != focused->listIndex && focused->visible &&
+                                                           focused->enabled) {
+    focused->listIndex = row;
+    form.OnClick(*focused);
+  }
   return true;
 }
 

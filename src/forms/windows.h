@@ -132,6 +132,13 @@ void StopMusic(Game& game, Form& form, const std::string& player);
 // a FIFO or device, a file far too large) gives a "Can't" message instead.
 void OpenDocument(Game& game, const std::string& file);
 
+// The row a key moves a list box's or list view's selection to, as the
+// player moves through a list: Up, Down, Home, End, PageUp and PageDown, and
+// a letter or digit to the next row beginning with it; -1 for any other key
+// (and a letter no row begins with), any other control, and a list that
+// selects several rows.
+int ListRowAfterKey(const Control& c, int keyCode);
+
 // A control of a loaded form for painting, or null once the form is unloaded,
 // so that a painter's write after the unload is simply dropped.
 Control* PaintTarget(Form& form, std::string_view name, int index = -1);

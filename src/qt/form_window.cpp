@@ -56,8 +56,10 @@ class LineWidget : public QWidget {
 // A list box that shows exactly the selection of its control: the item view
 // moves its current row by itself (a focus coming in picks the first item, a
 // press or a drag selects the item under the mouse before the game has
-// heard of it); each time, the control's selection is put back. A click
-// still reaches the game on release, and the game's choice then shows.
+// heard of it, a typed word searches the rows); each time, the control's
+// selection is put back. A click still reaches the game on release, and the
+// game's choice then shows; the keys that move through a list move the
+// control's selection (forms::KeyDown) and do not reach the item view.
 class ListBoxWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
@@ -74,6 +76,10 @@ class ListBoxWidget : public QListWidget {
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     QListWidget::mouseMoveEvent(event);
+    if (showModel) showModel();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    QListWidget::keyPressEvent(event);
     if (showModel) showModel();
   }
 };
@@ -158,6 +164,10 @@ int KeyCodeOf(int key, bool keypad) {
     case Qt::Key_Right: return k::Right;
     case Qt::Key_Up: return k::Up;
     case Qt::Key_Down: return k::Down;
+    case Qt::Key_Home: return k::Home;
+    case Qt::Key_End: return k::End;
+    case Qt::Key_PageUp: return k::PageUp;
+    case Qt::Key_PageDown: return k::PageDown;
     case Qt::Key_Delete: return k::Delete;
     case Qt::Key_Backspace: return k::Back;
     case Qt::Key_Tab: return k::Tab;
@@ -701,8 +711,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         for (const forms::Control& b : form_.Controls())
           if (b.kind == forms::ControlKind::Button && b.visible && b.enabled && (enter ? b.isDefault : b.isCancel))
             pressesButton = true;
+      // A key that moves a list's selection moves the control's (a click on
+      // the row follows); the item view must not move its own row as well.
+      const bool movesList = forms::ListRowAfterKey(*c, KeyCodeOf(ke->key(), ke->modifiers() & Qt::KeypadModifier)) >= 0;
       HandleKey(ke);
-      return pressesButton;
+      return pressesButton || movesList;
     }
     case QEvent::FocusIn: {
       // The player moving the focus moves the model's; Qt moving it by itself

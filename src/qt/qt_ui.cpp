@@ -1,5 +1,7 @@
 #include "qt/qt_ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -422,6 +424,15 @@ void QtUi::OpenTextViewer(const std::string& title, const std::string& text) {
   view->resize(720, 520);
   view->show();
   viewers_.emplace_back(view);
+}
+
+void QtUi::CloseTextViewer(const std::string& title) {
+  if (person_) return person_->CloseTextViewer(title);
+  const QString shown = QString::fromStdString(title);
+  for (auto& v : viewers_)
+    if (v && v->windowTitle().compare(shown, Qt::CaseInsensitive) == 0) v->close();
+  viewers_.erase(std::remove_if(viewers_.begin(), viewers_.end(), [](const QPointer<QWidget>& v) { return v.isNull(); }),
+                 viewers_.end());
 }
 
 void QtUi::PlayMusic(forms::Form& form, const std::string& player, const std::filesystem::path& file) {

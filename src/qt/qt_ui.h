@@ -94,6 +94,7 @@ class QtUi : public QObject, public forms::Ui {
   void Sync() override { SyncAll(); }
   std::string PopupMenu(forms::Form& form, const std::string& menuName) override;
   void OpenTextViewer(const std::string& title, const std::string& text) override;
+  void CloseTextViewer(const std::string& title) override;
   void PlayMusic(forms::Form& form, const std::string& player, const std::filesystem::path& file) override;
   void StopMusic(forms::Form& form, const std::string& player) override;
   bool PictureLoads(const std::filesystem::path& file) override;

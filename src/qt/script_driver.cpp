@@ -64,6 +64,10 @@ int QtKeyOf(int code, bool* keypad) {
     case k::Right: return Qt::Key_Right;
     case k::Up: return Qt::Key_Up;
     case k::Down: return Qt::Key_Down;
+    case k::Home: return Qt::Key_Home;
+    case k::End: return Qt::Key_End;
+    case k::PageUp: return Qt::Key_PageUp;
+    case k::PageDown: return Qt::Key_PageDown;
     case k::Delete: return Qt::Key_Delete;
     case k::Back: return Qt::Key_Backspace;
     case k::Tab: return Qt::Key_Tab;

@@ -175,6 +175,8 @@ int Runner::ParseKey(const std::string& word) {
       {"up", forms::keys::Up},         {"down", forms::keys::Down},     {"delete", forms::keys::Delete},
       {"back", forms::keys::Back},     {"tab", forms::keys::Tab},       {"decimal", forms::keys::Decimal},
       {"period", forms::keys::Period}, {"add", forms::keys::Add},       {"subtract", forms::keys::Subtract},
+      {"home", forms::keys::Home},     {"end", forms::keys::End},       {"pageup", forms::keys::PageUp},
+      {"pagedown", forms::keys::PageDown},
   };
   auto it = named.find(w);
   if (it != named.end()) return it->second;

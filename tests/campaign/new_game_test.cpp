@@ -67,7 +67,9 @@ TEST(ReferenceCode, CaseInsensitiveLookUp) {
     CheckReferenceCode(g, text);
     EXPECT_EQ(g.World.ReferenceGiftCard, c.gift) << c.typed;
     EXPECT_EQ(g.World.ReferrerName, c.gift == 0 ? "earlier" : g.World.ReferrerName) << c.typed;
-    if (c.gift != 0) EXPECT_NE(g.World.ReferrerName, "earlier") << c.typed;
+    if (c.gift != 0) {
+      EXPECT_NE(g.World.ReferrerName, "earlier") << c.typed;
+    }
   }
 }
 

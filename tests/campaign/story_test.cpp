@@ -80,7 +80,9 @@ TEST(StoryChapters, EveryShippedChapterPlaysToItsEnd) {
     }
     EXPECT_FALSE(story.loaded) << "chapter " << chapter << " did not end";
     EXPECT_GE(duels, 1) << "chapter " << chapter;
-    if (chapter < 10) EXPECT_EQ(g.Campaign.StoryChapterCounter, 10 * (chapter - 1) + 1);
+    if (chapter < 10) {
+      EXPECT_EQ(g.Campaign.StoryChapterCounter, 10 * (chapter - 1) + 1);
+    }
     if (forms::Form* map = g.windows.Find("GameMapForm")) forms::Unload(g, *map);
   }
   EXPECT_EQ(g.Campaign.StoryActive, 0);

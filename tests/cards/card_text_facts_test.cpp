@@ -485,6 +485,12 @@ CardRecord Card(const char* name, int16_t kind, int16_t subKind = 0, int16_t p1 
   return card;
 }
 
+// GCC 12 at -O3 takes the cases' vectors, built in the table's braces, for
+// uninitialised when the table is read: a false alarm, off for this test.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 // The check itself, on small fixtures: each drift a text can make is caught,
 // and a true text passes. The rows of the shipped codes catch the texts those
 // codes carried before they were mended.
@@ -605,6 +611,9 @@ TEST(CardTextFacts, TheCheckCatchesATextThatDrifts) {
     EXPECT_TRUE(found) << c.what << ": no problem mentions '" << c.problem << "'";
   }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Whether a template prints the same whatever its card holds: the fixed texts.
 bool IsFixedText(const Game& g, std::string_view text) {

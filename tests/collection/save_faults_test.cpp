@@ -154,7 +154,9 @@ TEST(SaveUnderFaults, EveryStepOfASaveStoppedOrFailedLeavesAListThatDescribesThe
       // may have happened or not, but the next start sees one or the other.
       std::vector<std::string> shown = LoadScreenAfterRestart(t.folder());
       const std::string name = NameInSlot(t.folder(), 1);
-      if (saved.has_value()) EXPECT_EQ(name, *saved ? "New" : "Old") << row;
+      if (saved.has_value()) {
+        EXPECT_EQ(name, *saved ? "New" : "Old") << row;
+      }
       EXPECT_TRUE(name == "New" || name == "Old") << row;
       EXPECT_EQ(shown, name == "New" ? after : before) << row;
       EXPECT_EQ(NameInSlot(t.folder(), 3), "Third") << row;
@@ -288,8 +290,9 @@ TEST(SaveUnderFaults, AMissingOrDamagedListIsRebuiltFromTheSlotFilesThatLoad) {
     for (int slot = 1; slot <= SaveSlotCount; ++slot) {
       const campaign::SaveSlotEntry& entry = t.game().Session.SaveSlotList[static_cast<size_t>(slot)];
       EXPECT_EQ(entry.Comment, c.comments[static_cast<size_t>(slot - 1)]) << c.what << ", slot " << slot;
-      if (entry.Comment.rfind("Save Game", 0) == 0)
+      if (entry.Comment.rfind("Save Game", 0) == 0) {
         EXPECT_EQ(entry.Stamp.size(), std::string("01-01-2004, 10:00:00").size()) << c.what << ", slot " << slot;
+      }
     }
   }
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "cards/card_library.h"
 #include "core/duel_access.h"
+#include "duel/effects/played_effects.h"
 #include "duel/screen/battle_form.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -170,4 +173,40 @@ TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
   }
   EXPECT_GE(documents, 3);
   EXPECT_GT(names, 0);
+}
+
+TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
+  // Three magic cards' codes have no played effect: the game answers them
+  // "This effect has not yet been implemented.". HISTORY.TXT names each of
+  // them by its name in the card table, and claims no more.
+  std::set<int16_t> handled;
+  for (auto rows : {duel::PlayedEffects1To82(), duel::PlayedEffects90To205(), duel::PlayedEffects206To288(),
+                    duel::PlayedEffects299To408(), duel::PlayedEffects422To500(), duel::PlayedEffects504To662(),
+                    duel::PlayedEffects684To741(), duel::PlayedEffects770To946()})
+    for (const duel::PlayedEffectRow& row : rows) handled.insert(row.code);
+  auto table = std::make_unique<cards::CardTable>();
+  cards::BuildCardLibrary(*table);
+  std::vector<std::string> unplayable;
+  for (int16_t n = 1; n <= cards::CardCount; ++n) {
+    const cards::CardRecord& c = (*table)[static_cast<size_t>(n)];
+    if (c.EffectCode != 36 && c.EffectCode != 168 && c.EffectCode != 363) continue;
+    EXPECT_EQ(c.Kind, cards::KindMagic) << c.Name;
+    EXPECT_FALSE(handled.count(c.EffectCode)) << c.Name << "'s code " << c.EffectCode << " has a played effect now";
+    unplayable.push_back(c.Name);
+  }
+  // The text with its lines joined, as a reader takes it.
+  std::string history;
+  for (char ch : ReadFile(std::filesystem::path(MORVASK_SOURCE_DIR) / "assets" / "HISTORY.TXT")) {
+    if (ch == '\r') continue;
+    if (ch == '\n' || ch == ' ') {
+      if (!history.empty() && history.back() != ' ') history += ' ';
+      continue;
+    }
+    history += ch;
+  }
+  EXPECT_EQ(unplayable.size(), 3u);
+  for (const std::string& name : unplayable)
+    EXPECT_NE(history.find(name), std::string::npos) << "HISTORY.TXT does not name " << name;
+  EXPECT_NE(history.find("\"This effect has not yet been implemented.\""), std::string::npos);
+  EXPECT_EQ(history.find("every card's effect"), std::string::npos);
 }

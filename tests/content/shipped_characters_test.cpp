@@ -126,7 +126,9 @@ TEST(ShippedCharacters, EveryDeckGivesFiveDifferentRewardsOfTheRolledRarity) {
           for (int i = 1; i <= 5; ++i) {
             const int16_t card = window.RewardCards[static_cast<size_t>(i)];
             EXPECT_NE(std::find(cards.begin(), cards.end(), card), cards.end()) << card;
-            if (opponent == 25) EXPECT_EQ(g.CardLibrary[card].Rarity, 2) << card;
+            if (opponent == 25) {
+              EXPECT_EQ(g.CardLibrary[card].Rarity, 2) << card;
+            }
             distinct.insert(card);
           }
           EXPECT_EQ(distinct.size(), 5u);

@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -168,4 +173,113 @@ TEST(QtBackend, TheDiscardDialogDrawsTheCardItBrowsedTo) {
   EXPECT_EQ(shownNumber, "2");
   ASSERT_FALSE(shot.isNull());
   shot.save(QString::fromStdString((std::filesystem::temp_directory_path() / "morvask_discard_browse.png").string()));
+}
+
+namespace {
+
+// A list box and a list view, each counting its clicks.
+class ListsForm : public forms::Form {
+ public:
+  explicit ListsForm(Game& g) : Form(g, "ListsForm") {}
+  int listClicks = 0, viewClicks = 0;
+  void Design() override {
+    caption = "Lists";
+    width = 6000;
+    height = 4500;
+    auto& l = Add(forms::ControlKind::ListBox, "lstCards");
+    l.left = 120;
+    l.top = 120;
+    l.width = 2400;
+    l.height = 1200;
+    l.items = {"Ash Wolf", "Ash Drake", "Stone Troll", "Moss Warden", "Reed Scout", "Tide Caller", "Grave Hound",
+               "Ember Sage", "Frost Sage", "Quiet Charm"};
+    auto& v = Add(forms::ControlKind::ListView, "lvwCards");
+    v.left = 2700;
+    v.top = 120;
+    v.width = 3000;
+    v.height = 1500;
+    v.columns = {{"Name", 1800}, {"Number", 900}};
+    v.rows = {{"Ash Wolf", "1"}, {"Ash Drake", "2"}, {"Stone Troll", "3"}};
+  }
+  void OnClick(forms::Control& c) override {
+    if (c.name == "lstCards") ++listClicks;
+    if (c.name == "lvwCards") ++viewClicks;
+  }
+};
+
+}  // namespace
+
+TEST(QtBackend, KeysMovingThroughAListSelectTheRowTheyReach) {
+  // Down, End, Home, the page keys and a row's first letter move the
+  // control's selection and click it, as a click on the row does; the item
+  // view never shows a row of its own.
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto& form = game.windows.Get<ListsForm>(game);
+  forms::Show(game, form);
+  qt::FormWindow* window = ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  auto* list = qobject_cast<QListWidget*>(window->WidgetOf("lstCards", -1));
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(form.C("lstCards").listIndex, 1);
+  EXPECT_EQ(form.listClicks, 1);
+  struct Step {
+    Qt::Key key;
+    int row, clicks;
+  };
+  // The list shows 1200 / 195 = 6 rows: a page moves five.
+  const Step steps[] = {{Qt::Key_Down, 2, 2},    {Qt::Key_Up, 1, 3},     {Qt::Key_End, 9, 4},
+                        {Qt::Key_Down, 9, 4},    {Qt::Key_Home, 0, 5},   {Qt::Key_Up, 0, 5},
+                        {Qt::Key_PageDown, 5, 6}, {Qt::Key_PageUp, 0, 7}, {Qt::Key_S, 2, 8},
+                        {Qt::Key_S, 2, 8},        {Qt::Key_A, 0, 9},      {Qt::Key_A, 1, 10},
+                        {Qt::Key_X, 1, 10}};
+  for (const Step& s : steps) {
+    QTest::keyClick(list, s.key);
+    EXPECT_EQ(form.C("lstCards").listIndex, s.row) << QKeySequence(s.key).toString().toStdString();
+    EXPECT_EQ(form.listClicks, s.clicks) << QKeySequence(s.key).toString().toStdString();
+    EXPECT_EQ(list->currentRow(), s.row) << QKeySequence(s.key).toString().toStdString();
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().front()), s.row);
+  }
+  EXPECT_EQ(ui.Difference(), "");
+
+  auto* view = qobject_cast<QTreeWidget*>(window->WidgetOf("lvwCards", -1));
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(0)).center());
+  EXPECT_EQ(form.C("lvwCards").listIndex, 0);
+  QTest::keyClick(view, Qt::Key_Down);
+  EXPECT_EQ(form.C("lvwCards").listIndex, 1);
+  EXPECT_EQ(form.viewClicks, 2);
+  EXPECT_EQ(view->indexOfTopLevelItem(view->currentItem()), 1);
+  QTest::keyClick(view, Qt::Key_End);
+  EXPECT_EQ(form.C("lvwCards").listIndex, 2);
+  EXPECT_EQ(view->indexOfTopLevelItem(view->currentItem()), 2);
+  forms::Unload(game, form);
+}
+
+TEST(QtBackend, ADocumentsViewerClosesWhenTheGameClosesIt) {
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto viewers = [](const QString& title) {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QPlainTextEdit*>(w) && w->isVisible() && w->windowTitle() == title) ++open;
+    return open;
+  };
+  ui.OpenTextViewer("README.TXT", "Welcome.\r\n");
+  ui.OpenTextViewer("TAMSA.TXT", "Forty cards.\r\n");
+  EXPECT_EQ(viewers("README.TXT"), 1);
+  ui.CloseTextViewer("readme.txt");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(viewers("README.TXT"), 0);
+  EXPECT_EQ(viewers("TAMSA.TXT"), 1);
+  // A viewer the player closed already is passed over.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "TAMSA.TXT") w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui.CloseTextViewer("TAMSA.TXT");
+  EXPECT_EQ(viewers("TAMSA.TXT"), 0);
 }

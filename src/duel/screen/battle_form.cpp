@@ -19,6 +19,7 @@
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/card_pictures.h"
+#include "duel/screen/cemetery_form.h"
 #include "duel/screen/zone_pictures.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -555,7 +556,7 @@ void BattleForm::CemeteryDown(int16_t side, int button) {
     // Looking at a cemetery abandons a waiting effect.
     g.Targeting.PendingEffect = 0;
     g.Targeting.CemeteryViewSide = side;
-    if (forms::Form* viewer = FormByName(g, "ShowDiscardForm")) forms::Show(g, *viewer, false);
+    ShowCemeteryViewer(g);
   } else if (button == forms::RightButton) {
     core::ShowCard(g, count <= core::CemeteryCapacity ? d.Cemetery[side][count] : 0);
   }

@@ -11,6 +11,7 @@
 #include "duel/removal/state_checks.h"
 #include "duel/screen/battle_form.h"
 #include "duel/screen/card_pictures.h"
+#include "duel/screen/cemetery_form.h"
 #include "duel/screen/zone_pictures.h"
 #include "game/game.h"
 
@@ -189,6 +190,8 @@ void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
   CheckDuelFeats(g);
   PaintCemeteryTops(g, board);
   if (board != nullptr) WritePileTooltips(g, *board);
+  if (auto* viewer = dynamic_cast<ShowDiscardForm*>(g.windows.Find("ShowDiscardForm")); viewer != nullptr)
+    viewer->FollowCemetery();
 }
 
 void RefreshField(Game& g, int monsters, int magicTraps) {

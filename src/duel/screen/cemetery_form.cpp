@@ -1,5 +1,9 @@
 #include "duel/screen/cemetery_form.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "duel/effects/cemetery_picks.h"
@@ -20,6 +24,13 @@ int16_t CemeteryCard(const Game& g, int16_t side, int16_t entry) {
   int16_t count = g.Duel.CemeteryCount[side];
   if (entry < 1 || entry > count || entry > core::CemeteryCapacity) return 0;
   return g.Duel.Cemetery[side][entry];
+}
+
+void ShowCemeteryViewer(Game& g) {
+  auto& viewer = g.windows.Get<ShowDiscardForm>(g);
+  const bool open = viewer.loaded;
+  forms::Show(g, viewer, false);
+  if (open) viewer.FollowCemetery();
 }
 
 namespace {
@@ -75,17 +86,56 @@ void ShowDiscardForm::OnLoad() {
   TargetingState& t = g.Targeting;
   StartCemeteryPicks(g, *this);
   t.ViewIndex = 1;
-  C("CurrentViewPanel").caption = "1";
   if (g.Duel.CemeteryViewMode == 1) C("CloseButton").caption = "Choose";
-  forms::Control& list = C("DiscardListBox");
-  list.items.clear();
-  int16_t side = ShownCemeterySide(g);
-  for (int16_t entry = 1; entry <= ShownCount(g); ++entry) list.items.push_back(core::CardOf(g, g.Duel.Cemetery[side][entry]).Name);
-  EnableChooser();
-  caption = side == core::OpponentSide ? "Your Opponent's Cemetery" : "Your Cemetery";
-  C("DiscCount").caption = std::to_string(ShownCount(g));
-  ShowCardAtView();
+  FillFromCemetery();
   checkPending_ = true;
+}
+
+std::string ShowDiscardForm::ShownCaption() {
+  return ShownCemeterySide(game()) == core::OpponentSide ? "Your Opponent's Cemetery" : "Your Cemetery";
+}
+
+std::vector<std::string> ShowDiscardForm::CemeteryNames() {
+  Game& g = game();
+  std::vector<std::string> names;
+  int16_t side = ShownCemeterySide(g);
+  for (int16_t entry = 1; entry <= ShownCount(g); ++entry) names.push_back(core::CardOf(g, g.Duel.Cemetery[side][entry]).Name);
+  return names;
+}
+
+void ShowDiscardForm::FillFromCemetery() {
+  Game& g = game();
+  C("DiscardListBox").items = CemeteryNames();
+  caption = ShownCaption();
+  C("DiscCount").caption = std::to_string(ShownCount(g));
+  ShowEntry(g.Targeting.ViewIndex);
+}
+
+void ShowDiscardForm::ShowEntry(int16_t entry) {
+  Game& g = game();
+  // The list highlights the card shown, and the number beside "Card" is its place.
+  g.Targeting.ViewIndex = entry;
+  C("CurrentViewPanel").caption = std::to_string(entry);
+  C("DiscardListBox").listIndex = entry >= 1 && entry <= ShownCount(g) ? entry - 1 : -1;
+  EnableChooser();
+  ShowCardAtView();
+}
+
+void ShowDiscardForm::FollowCemetery() {
+  // Only the viewer opened from the board stays open while the duel goes
+  // on; a picker's cemetery changes by its own choice, after it closes.
+  Game& g = game();
+  if (!loaded || modal) return;
+  if (ShownCount(g) == 0) {
+    Close();
+    return;
+  }
+  const bool otherSide = caption != ShownCaption();
+  if (!otherSide && CemeteryNames() == C("DiscardListBox").items) return;
+  // The card looked at stays shown where the pile still reaches it; the
+  // other side's cemetery starts at its first card.
+  g.Targeting.ViewIndex = otherSide ? int16_t{1} : std::clamp<int16_t>(g.Targeting.ViewIndex, 1, ShownCount(g));
+  FillFromCemetery();
 }
 
 void ShowDiscardForm::OnActivate() {
@@ -120,20 +170,12 @@ void ShowDiscardForm::OnClick(forms::Control& control) {
   TargetingState& t = g.Targeting;
   int16_t count = ShownCount(g);
   if (control.name == "Command3D2") {
-    t.ViewIndex = t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1);
-    C("CurrentViewPanel").caption = std::to_string(t.ViewIndex);
-    EnableChooser();
-    ShowCardAtView();
+    ShowEntry(t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1));
   } else if (control.name == "Command3D3") {
-    t.ViewIndex = t.ViewIndex >= count ? 1 : static_cast<int16_t>(t.ViewIndex + 1);
-    C("CurrentViewPanel").caption = std::to_string(t.ViewIndex);
-    EnableChooser();
-    ShowCardAtView();
+    ShowEntry(t.ViewIndex >= count ? 1 : static_cast<int16_t>(t.ViewIndex + 1));
   } else if (control.name == "DiscardListBox") {
     if (control.listIndex < 0) return;
-    t.ViewIndex = static_cast<int16_t>(control.listIndex + 1);
-    ShowCardAtView();
-    EnableChooser();
+    ShowEntry(static_cast<int16_t>(control.listIndex + 1));
   } else if (control.name == "CloseButton") {
     CompletePendingEffect(g, *this);
   }

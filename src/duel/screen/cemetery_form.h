@@ -6,6 +6,8 @@
 // What its clicks do for each waiting code is in duel/effects/cemetery_picks.h.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "duel/screen/card_picker.h"
 #include "forms/form.h"
@@ -31,6 +33,11 @@ class ShowDiscardForm : public forms::Form, public CardPicker {
 
   // Hides and unloads the dialog.
   void Close();
+  // The viewer left open beside the board takes a changed cemetery again:
+  // its list, its count and the card shown (the same place where the pile
+  // still holds it); an emptied cemetery closes it. Asked to show the other
+  // side's cemetery, it shows that one from its first card.
+  void FollowCemetery();
   // Still wanted by the two-card Light-and-Dark picks (codes 482, 483, 622):
   // non-zero while a Light, resp. Dark, monster may still be picked.
   int16_t NeedLight = 0;
@@ -38,9 +45,18 @@ class ShowDiscardForm : public forms::Form, public CardPicker {
 
  private:
   void ShowCardAtView();
+  std::vector<std::string> CemeteryNames();
+  std::string ShownCaption();
+  void FillFromCemetery();
+  // Shows the card at a 1-based entry: number, highlighted row, card, chooser.
+  void ShowEntry(int16_t entry);
   void EnableChooser();
   bool checkPending_ = false;
 };
+
+// Shows the viewer on the cemetery CemeteryViewSide names, without blocking;
+// one already open turns to that cemetery.
+void ShowCemeteryViewer(Game& g);
 
 // The cemetery the dialog shows (CemeteryViewSide 1 or 2), or 0 for any
 // other value, which shows an empty list.

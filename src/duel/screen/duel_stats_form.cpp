@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/duel_access.h"
+#include "duel/screen/cemetery_form.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -72,7 +73,7 @@ void DuelStatsForm::OnClick(forms::Control& control) {
     int16_t side = control.name == "StatYourDiscardCountPanel" ? core::PlayerSide : core::OpponentSide;
     if (d.CemeteryCount[side] <= 0) return;
     g.Targeting.CemeteryViewSide = side;
-    if (forms::Form* viewer = FormByName(g, "ShowDiscardForm")) forms::Show(g, *viewer, false);
+    ShowCemeteryViewer(g);
   } else if (control.name == "StatOppHandCountPanel") {
     if (g.Session.DebugMode <= 0) return;
     int16_t count = std::min<int16_t>(d.HandCount[core::OpponentSide], core::HandCapacity);

@@ -90,7 +90,9 @@ TEST_F(OpponentBattleTest, MonstersThatStayOut) {
     d.SkipBattleCount[2] = c.skip;
     duel::OpponentBattlePhase(g);
     EXPECT_EQ(d.LifePoints[1], 8000);
-    if (c.heldBy33) EXPECT_EQ(core::Mon(g, 1, 3).CardNumber, 83);
+    if (c.heldBy33) {
+      EXPECT_EQ(core::Mon(g, 1, 3).CardNumber, 83);
+    }
     if (c.skip > 0) {
       EXPECT_EQ(d.SkipBattleCount[2], 0);
       EXPECT_EQ(d.OpponentPhase, 5);

@@ -179,7 +179,9 @@ TEST_F(DestroyMonsterTest, StandbyRevivalsAreArmedOnlyForTheOtherSidesEffects) {
     duel::DestroyMonster(g, static_cast<int16_t>(c.side), 1, c.byBattle);
     const core::RevivalRecord& rec = c.card == 60 ? d.EffectRevival[c.side] : d.FaceUpRevival[c.side];
     EXPECT_EQ(rec.Pending, c.pending) << "side " << c.side << " card " << c.card << " acting " << c.acting;
-    if (c.pending == 1) EXPECT_EQ(rec.Card, c.card);
+    if (c.pending == 1) {
+      EXPECT_EQ(rec.Card, c.card);
+    }
   }
 }
 

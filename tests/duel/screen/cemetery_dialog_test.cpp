@@ -31,7 +31,7 @@ class CemeteryDialogTest : public ScreenTest {
   bool PictureDown(forms::Form& f) { return forms::MouseDown(g(), f, "DiscardPicBox", -1, forms::LeftButton, 0); }
 };
 
-TEST_F(CemeteryDialogTest, ViewerBrowsesAndListClicksKeepTheCounter) {
+TEST_F(CemeteryDialogTest, ViewerBrowsesAndListClicksMoveTheCounter) {
   Cemetery(P, {400, 401, 402});
   g().Targeting.CemeteryViewSide = 1;
   forms::Show(g(), dialog(), false);
@@ -46,7 +46,7 @@ TEST_F(CemeteryDialogTest, ViewerBrowsesAndListClicksKeepTheCounter) {
   EXPECT_EQ(g().Targeting.ViewIndex, 1);
   ASSERT_TRUE(forms::ChooseItem(g(), d, "DiscardListBox", -1, 1));
   EXPECT_EQ(d.C("NamePanel").caption, "Lantern Rite");
-  EXPECT_EQ(d.C("CurrentViewPanel").caption, "1");
+  EXPECT_EQ(d.C("CurrentViewPanel").caption, "2");
   ASSERT_TRUE(Click(d, "CloseButton"));
   EXPECT_FALSE(d.loaded);
 
