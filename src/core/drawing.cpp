@@ -59,7 +59,7 @@ void DiscardOnDraw(Game& g, int16_t card, int16_t position) {
 
 void ClosingSteps(Game& g, int16_t side) {
   CheckInstantWin(g, side);
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   g.Services.ShowHandText(g);
   g.Services.UpdatePlayButtons(g);
   g.Services.ShowDebugHandList(g);

@@ -1,7 +1,7 @@
 #pragma once
 // What the duel core asks of the rules built on top of it. The core moves
 // cards, counts life points and turns the phases; at set moments the rules
-// above must answer: the board is drawn again, a reaction window opens for an
+// above must answer: the board is settled and drawn again, a reaction window opens for an
 // event, a placed card is removed through the removal rules, the opponent
 // takes its turn, the turn-boundary effects run, the duel's end is counted in
 // the career. The core calls them through this table and never includes the
@@ -17,11 +17,15 @@ struct Game;
 namespace morvask::core {
 
 struct DuelServices {
+  // ---- The rules' settling of the board (duel/effects) ----
+
+  // Settles the board after a change (the monsters' values, the state
+  // checks, the duel feats) and paints it; 1 in magicTraps redraws the
+  // magic/trap rows' pictures too.
+  void (*SettleBoard)(Game& g, int monsters, int magicTraps) = nullptr;
+
   // ---- The duel window (duel/screen) ----
 
-  // Redraws the board; a non-zero monsters or magicTraps redraws that row's
-  // pictures too.
-  void (*RefreshField)(Game& g, int monsters, int magicTraps) = nullptr;
   void (*ShowLifePoints)(Game& g) = nullptr;
   void (*ShowHandText)(Game& g) = nullptr;
   void (*UpdatePlayButtons)(Game& g) = nullptr;

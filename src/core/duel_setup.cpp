@@ -54,7 +54,7 @@ void NewDuel(Game& g) {
     ClearMagicTrapSlot(g, PlayerSide, slot);
     ClearMagicTrapSlot(g, OpponentSide, slot);
   }
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   BeginTurn(g, PlayerSide);
   g.Battle.DoubleRewardMark = 0;
   d.LifePoints[1] = StartingLifePoints;
@@ -70,7 +70,7 @@ void RunDuelStart(Game& g) {
     // A board prepared before the window opened (a scenario's) stands as
     // it is: no copy, no deal, and the starting side's turn begins on it.
     g.KeepPreparedBoard = false;
-    g.Services.RefreshField(g, 1, 1);
+    g.Services.SettleBoard(g, 1, 1);
   } else {
     CopyDuelDecks(g);
     NewDuel(g);

@@ -177,7 +177,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   entered.TurnMark = IsUnionCode(t.PendingEffect) ? 1 : 0;
   if (!changesControl) entered.TurnsInPlay = 0;
 
-  g.Services.RefreshField(g, 1, 0);
+  g.Services.SettleBoard(g, 1, 0);
 
   if (side == PlayerSide) {
     g.Services.BeginOpponentMonsterChoice(g, slot, Mon(g, side, slot).EffectCode);
@@ -220,7 +220,7 @@ bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedT
   t.AttachedTo = attachedTo;
   t.Guard = IsUnionCode(g.Targeting.PendingEffect) ? 1 : 0;
   t.Placed = 1;
-  g.Services.RefreshField(g, 0, 1);
+  g.Services.SettleBoard(g, 0, 1);
   return true;
 }
 

@@ -121,7 +121,7 @@ void AnswerSurvive(Game& g, Loss& loss) {
       if (!AskAbout(g, card, "Would you like to activate this card?", "Confirmation")) return;
     } else {
       t.FaceDown = 0;
-      g.Services.RefreshField(g, 0, 1);
+      g.Services.SettleBoard(g, 0, 1);
       Announce(g, card, "Your opponent activates this card!", "Card Activation");
     }
     g.Duel.LifePoints[side] = 1;

@@ -80,7 +80,7 @@ void TakeExtraTurn(Game& g) {
   if (DuelOver(g)) return;
   ShowCardPreview(g, d.Hand[1][g.Targeting.SelectedHandIndex]);
   g.Services.UpdatePlayButtons(g);
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
 }
 
 void HandOverToOpponent(Game& g) {
@@ -92,7 +92,7 @@ void HandOverToOpponent(Game& g) {
   d.PlayerPhase = 0;
   d.WhoseTurn = 2;
   Say(g, "It's your opponent's turn.", "End of Turn");
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   BeginTurn(g, OpponentSide);
   g.Services.ShowDebugHandList(g);
   g.Services.OpponentTurn(g);
@@ -145,7 +145,7 @@ void BeginTurn(Game& g, int16_t side) {
     }
     record.Scheduled = 0;
   }
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
 }
 
 void AdvancePhase(Game& g) {
@@ -160,7 +160,7 @@ void AdvancePhase(Game& g) {
         ClearPendingChoice(g);
         d.PlayerPhase = 2;
       }
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
       g.Services.RunStandbyPhase(g, PlayerSide);
@@ -170,7 +170,7 @@ void AdvancePhase(Game& g) {
       d.PlayerPhase = 3;
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 3: {
       g.Services.OfferPhaseActivations(g, OpponentSide);
@@ -191,7 +191,7 @@ void AdvancePhase(Game& g) {
         d.PlayerPhase = 4;
       }
       ShowPhase(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     }
     case 4:
@@ -206,7 +206,7 @@ void AdvancePhase(Game& g) {
       d.ForcedAttackPending = 0;
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 5:
       ClearPendingChoice(g);
@@ -214,7 +214,7 @@ void AdvancePhase(Game& g) {
       g.Services.UpdatePlayButtons(g);
       d.PlayerPhase = 6;
       ShowPhase(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 6:
       EnforceHandLimit(g);
@@ -224,7 +224,7 @@ void AdvancePhase(Game& g) {
       else
         HandOverToOpponent(g);
       break;
-    default: g.Services.RefreshField(g, 0, 0); break;
+    default: g.Services.SettleBoard(g, 0, 0); break;
   }
 }
 
@@ -326,7 +326,7 @@ void StartPlayerDrawPhase(Game& g) {
       EnablePlayButtons(g);
       ClearPendingChoice(g);
       d.PlayerPhase = 2;
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
       g.Services.RunStandbyPhase(g, PlayerSide);
@@ -338,7 +338,7 @@ void StartPlayerDrawPhase(Game& g) {
     ShowPhase(g);
     ShowCardPreview(g, d.Hand[1][std::clamp<int>(g.Targeting.SelectedHandIndex, 0, HandCapacity)]);
     g.Services.UpdatePlayButtons(g);
-    g.Services.RefreshField(g, 0, 0);
+    g.Services.SettleBoard(g, 0, 0);
     if (!OfferDrawRepeat(g)) return;
   }
 }

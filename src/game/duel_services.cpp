@@ -5,6 +5,7 @@
 
 #include "campaign/duel_outcome.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/turn_boundary.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/battle_modifiers.h"
@@ -17,7 +18,7 @@ namespace morvask {
 
 core::DuelServices GameDuelServices() {
   core::DuelServices s;
-  s.RefreshField = [](Game& g, int monsters, int magicTraps) { duel::RefreshField(g, monsters, magicTraps); };
+  s.SettleBoard = [](Game& g, int monsters, int magicTraps) { duel::SettleBoard(g, monsters, magicTraps); };
   s.ShowLifePoints = &duel::ShowLifePoints;
   s.ShowHandText = &duel::ShowHandText;
   s.UpdatePlayButtons = &duel::UpdatePlayButtons;

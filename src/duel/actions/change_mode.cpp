@@ -8,10 +8,10 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -80,7 +80,7 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
       // A flip summon: the opponent may answer it, and it runs the monster's reverse effect.
       m.FaceDown = 0;
       SetBattlePosition(g, core::PlayerSide, slot, 0, 1);
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       ReactionWindow(g, core::OpponentSide, cards::KindMonster, 2);
       if (g.Duel.NegatedFlag != 0) {
         DestroyMonster(g, core::PlayerSide, slot, 0);
@@ -94,7 +94,7 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
       if (code == 87) ArmReturnToHand(g);
     }
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 }  // namespace morvask::duel

@@ -12,6 +12,7 @@
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/may_affect_monster.h"
@@ -165,7 +166,7 @@ void DeclareAttack(Game& g, int16_t slot) {
   t.PendingEffect = 0;
   t.ChoosingAttackTarget = 1;
   t.DeclaredAttackerSlot = slot;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 }  // namespace
@@ -206,11 +207,11 @@ void RunOwnMonsterClick(Game& g, int16_t& slot) {
     }
   } else if (d.PlayerPhase == 4) {
     if (!OwnMonsterBattleClick(g, slot)) return;
-    RefreshField(g, 0, 0);
+    SettleBoard(g, 0, 0);
   }
   core::ShowCardPreview(g, SelectedHandCard(g));
   ShowHandText(g);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

@@ -14,10 +14,10 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/played_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -51,7 +51,7 @@ void HandOver(Game& g, int16_t slot) {
 
 void TurnFaceUp(Game& g, int16_t slot) {
   MagicTrap(g, core::PlayerSide, slot).FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 // A trap monster leaves the magic/trap zone for the monster zone, its slot
@@ -64,7 +64,7 @@ void TrapMonsterEntersPlay(Game& g, int16_t slot, int16_t position) {
   MagicTrap(g, core::PlayerSide, slot).CardNumber = 0;
   core::VacateMagicTrapSlot(g, core::PlayerSide, slot);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 // Effect 292 needs its named field card, or while there is none a face-up
@@ -104,7 +104,7 @@ void Activate(Game& g, int16_t slot) {
         core::MonsterSlot& m = Mon(g, core::OpponentSide, s);
         if (m.CardNumber > 0 && m.FaceDown == 1) m.FaceDown = 0;
       }
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       return;
     case 67: {
       const int64_t monsters = core::CountMonsters(g, core::OpponentSide) + core::CountMonsters(g, core::PlayerSide);
@@ -144,7 +144,7 @@ void Activate(Game& g, int16_t slot) {
         }
       }
       if (MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     case 292:
       if (!FieldCondition292(g, c.EffectParam1) ||
@@ -153,7 +153,7 @@ void Activate(Game& g, int16_t slot) {
       ReactionWindow(g, core::OpponentSide, cards::KindTrap, 0);
       if (g.Duel.NegatedFlag != 0) RemoveMagicTrap(g, core::PlayerSide, slot);
       else MagicTrap(g, core::PlayerSide, slot).FaceDown = 0;
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     case 329:
       TrapMonsterEntersPlay(g, slot, core::ChooseSummonPosition(g, core::PlayerSide, 0));
@@ -165,7 +165,7 @@ void Activate(Game& g, int16_t slot) {
         if (core::AskAbout(g, card, "Would you like to place this card in your Cemetery?", "Confirmation"))
           HandOver(g, slot);
       }
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       return;
     case 481:
     case 728:
@@ -182,7 +182,7 @@ void Activate(Game& g, int16_t slot) {
 
 void ActivatePlacedCard(Game& g, int16_t& slot) {
   if (IsInZone(slot) && MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) Activate(g, slot);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

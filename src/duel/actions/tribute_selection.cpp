@@ -5,8 +5,8 @@
 #include "core/entering_play.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -54,7 +54,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
   }
   t.SacrificeAttackTotal = core::Store16(attack);
   t.SacrificeDefenseTotal = core::Store16(defense);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   TakeFromHand(g, waiting, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;
   const int16_t set = t.PendingSummonSet;
@@ -62,7 +62,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
   core::ShowCardPreview(g, SelectedHandCard(g));
   g.Duel.NormalSummonDone[core::PlayerSide] = 1;
   t.PendingEffect = 0;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   t.SacrificeAttackTotal = 0;
   t.SacrificeDefenseTotal = 0;
 }

@@ -11,9 +11,9 @@
 #include "duel/battle/attack_run.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -132,11 +132,11 @@ void AttackRun::AfterDirectAttack() {
     case 420:
       SetBattlePosition(g, A, attackerSlot, 1, 0);
       Attacker().EffectParam1 = 2;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       break;
     case 477:
       a.BaseAttack = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       break;
     case 489:
     case 499:
@@ -205,7 +205,7 @@ void AttackRun::PostBattle() {
   const std::string text = Whose(D) + "Monster's effect is activated!";
   if (DefenderPresent() && Defender().EffectCode == 514) {
     Defender().Position = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     core::Announce(g, Defender().CardNumber, text, "Effect");
   }
   const cards::CardRecord& record = core::CardOf(g, DefenderCard);

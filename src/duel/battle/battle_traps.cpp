@@ -13,9 +13,9 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -171,7 +171,7 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
     case 54:
       c.FaceDown = 0;
       c.AttachedTo = InBattle(owner);
-      if (PlayerOwns()) RefreshField(g, 0, 1);
+      if (PlayerOwns()) SettleBoard(g, 0, 1);
       break;
     case 132:
     case 133: {
@@ -250,8 +250,8 @@ void BattleCardUse::Use(int16_t i) {
   } else {
     if (code == 169 || code == 360 || code == 656 || code == 73 || code == 84) {
       c.FaceDown = 0;
-      if (code == 73 || code == 84) RefreshField(g, 0, 1);
-      else RefreshField(g, 1, 1);
+      if (code == 73 || code == 84) SettleBoard(g, 0, 1);
+      else SettleBoard(g, 1, 1);
     }
     std::string text, title;
     Announcement(code, name, text, title);
@@ -261,11 +261,11 @@ void BattleCardUse::Use(int16_t i) {
   const bool negated = g.Duel.NegatedFlag != 0;
   if (!negated) {
     Apply(i, code);
-    if (code == 910 || (!PlayerOwns() && (code == 73 || code == 84))) RefreshField(g, 0, 0);
+    if (code == 910 || (!PlayerOwns() && (code == 73 || code == 84))) SettleBoard(g, 0, 0);
   }
   // A code-54 card stays: as equipment when used, still set when negated.
   if (code != 54 && MagicTrap(g, owner, i).CardNumber == card) RemoveMagicTrap(g, owner, i);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include "duel/battle/attack_run.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/battle_triggers.h"
 #include "duel/removal/battle_destruction.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -83,7 +83,7 @@ void AttackRun::Preamble() {
       const int64_t sum = base::RoundHalfEven(DefenderPresent() ? Defender().Attack / 2.0 : 0.0) +
                           int64_t{Attacker().BattleAttackModifier};
       Attacker().BattleAttackModifier = core::Store16(sum);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
     } else if (t.EffectCode == 699) {
       if (playerAttacks) {
         if (g.Duel.LifePoints[A] >= t.EffectParam1) {
@@ -91,14 +91,14 @@ void AttackRun::Preamble() {
             core::LoseLifePoints(g, A, t.EffectParam1, 0, 0);
             Add16(Attacker().BattleAttackModifier, t.EffectParam2);
           }
-          RefreshField(g, 0, 0);
+          SettleBoard(g, 0, 0);
         }
       } else if (g.Duel.LifePoints[A] > t.EffectParam1 && Attacker().Position == 0 &&
                  int32_t{t.EffectParam2} + Attacker().Attack >= (DefenderPresent() ? Defender().Attack : 0)) {
         core::Announce(g, t.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         core::LoseLifePoints(g, A, t.EffectParam1, 0, 0);
         Add16(Attacker().BattleAttackModifier, t.EffectParam2);
-        RefreshField(g, 0, 0);
+        SettleBoard(g, 0, 0);
       }
     }
   }
@@ -111,26 +111,26 @@ void AttackRun::Preamble() {
           core::LoseLifePoints(g, D, t.EffectParam1, 0, 0);
           Add16(Defender().BattleAttackModifier, t.EffectParam2);
         }
-        RefreshField(g, 0, 0);
+        SettleBoard(g, 0, 0);
       }
     } else if (g.Duel.LifePoints[D] > t.EffectParam1 && Defender().Position == 0 &&
                int32_t{t.EffectParam2} + Defender().Attack >= Attacker().Attack) {
       core::Announce(g, t.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
       core::LoseLifePoints(g, D, t.EffectParam1, 0, 0);
       Add16(Defender().BattleAttackModifier, t.EffectParam2);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
     }
   }
   if (core::CountMonsters(g, D) > 0 && DefenderPresent()) {
     if (Attacker().EffectCode == 496) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
       Add16(Attacker().BattleAttackModifier, Defender().BaseAttack);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
     }
     if (Defender().EffectCode == 496) {
       core::Announce(g, DefenderCard, Whose(D) + "Monster's effect is activated!", "Effect");
       Add16(Defender().BattleAttackModifier, Attacker().BaseAttack);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
     }
   }
   // An effect-349 attacker facing its Sub-Type is only announced here.
@@ -186,7 +186,7 @@ void AttackRun::MonsterBattle() {
                                               : "The Field card's effect is Triggered by your opponent's Monster!",
                      "Triggered Effect");
       Add16(me.BattleAttackModifier, field.EffectParam1);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
     }
   }
   if (!DefenderPresent() || !AttackerPresent()) return;
@@ -211,7 +211,7 @@ void AttackRun::MonsterBattle() {
     if (used) {
       Attacker().TurnAttackModifier = core::Store16(-int64_t{Attacker().Attack});
       Defender().EffectCode = 0;
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       core::ShowCard(g, 0);
     }
   }
@@ -254,7 +254,7 @@ void AttackRun::DefenceWin() {
                   "with it's absorbed creature!  It is prevented from being destroyed!",
               title);
     RemoveMagicTrap(g, D, ShieldSlot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   // The opponent's attack asks right away whether the player's monster falls.
@@ -352,7 +352,7 @@ void AttackRun::AttackWin() {
     core::LoseLifePoints(g, A, BattleDifference, 1, 1);
     core::LoseLifePoints(g, D, BattleDifference, 1, 1);
     RemoveMagicTrap(g, D, ShieldSlot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   if (defenderCode == 480) {
@@ -476,12 +476,12 @@ void AttackRun::AttackLoss() {
               title);
     if (playerAttacks) {
       core::LoseLifePoints(g, D, BattleDifference, 1, 1);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
     } else {
       core::LoseLifePoints(g, A, BattleDifference, 1, 1);
       core::LoseLifePoints(g, D, BattleDifference, 1, 1);
       RemoveMagicTrap(g, A, ShieldSlot);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     }
   }

@@ -14,7 +14,6 @@
 #include "core/zone_searches.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "duel/effects/turn_boundary.h"
-#include "duel/screen/zone_pictures.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -335,10 +334,6 @@ void ApplyMonsterStats(Game& g, const MonsterStatsResult& result) {
     }
 }
 
-void RecalcMonsterStats(Game& g) {
-  ApplyMonsterStats(g, ComputeMonsterStats(g));
-  // Step 14: both monster rows show the new values.
-  DrawMonsterZones(g);
-}
+void RecalcMonsterStats(Game& g) { ApplyMonsterStats(g, ComputeMonsterStats(g)); }
 
 }  // namespace morvask::duel

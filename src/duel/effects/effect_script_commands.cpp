@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/turn_boundary.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "script/runner.h"
 
@@ -22,7 +22,6 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
       {"EndTurn", {1, [](Game& g, const Values& v) { EndTurn(g, v[0]); }}},
       {"RunStandbyPhase", {1, [](Game& g, const Values& v) { RunStandbyPhase(g, v[0]); }}},
       {"RunTurnChangeEffects", {1, [](Game& g, const Values& v) { RunTurnChangeEffects(g, v[0]); }}},
-      {"RefreshField", {0, [](Game& g, const Values&) { RefreshField(g, 1, 1); }}},
       {"ResolveMonsterEffect", {4, [](Game& g, const Values& v) { ResolveMonsterEffect(g, v[0], v[1], v[2], v[3]); }}},
       {"ResolveReverseEffect",
        {5, [](Game& g, const Values& v) { ResolveReverseEffect(g, v[0], v[1], v[2], v[3], v[4]); }}},
@@ -46,6 +45,15 @@ void RegisterEffectCommands(script::Runner& runner) {
     Game& g = r.game();
     forms::EventScope scope(g);
     it->second.second(g, values);
+  });
+  // settle [M T]: the rules' step after a change, as one event of the player:
+  // the monsters' values recomputed, the state checks run (which may destroy
+  // cards), the duel feats noticed, then the board painted with its two
+  // redraw flags (both 1 when not given).
+  runner.AddCommand("settle", [](script::Runner& r, const script::Args& a) {
+    forms::EventScope scope(r.game());
+    SettleBoard(r.game(), a.size() > 1 ? script::Runner::ParseInt(a[1]) : 1,
+                a.size() > 2 ? script::Runner::ParseInt(a[2]) : 1);
   });
 }
 

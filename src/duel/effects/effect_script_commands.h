@@ -9,8 +9,8 @@ class Runner;
 namespace morvask::duel {
 
 // Adds "effect ROUTINE ARG..." (EndTurn, RunStandbyPhase,
-// RunTurnChangeEffects, RefreshField, ResolveMonsterEffect,
-// ResolveReverseEffect) to the runner.
+// RunTurnChangeEffects, ResolveMonsterEffect, ResolveReverseEffect) and
+// "settle [M T]" (the board's settling) to the runner.
 void RegisterEffectCommands(script::Runner& runner);
 
 }  // namespace morvask::duel

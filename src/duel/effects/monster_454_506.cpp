@@ -8,9 +8,9 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -109,7 +109,7 @@ void ClearFieldForDamage(Game& g, const MonsterEffectCall& c) {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     n += SweepSlot(g, OpponentSide, i);
     n += SweepSlot(g, PlayerSide, i);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
   const int16_t damage = core::Store16(int64_t{perCard} * n);
   TellEffect(g, "You do " + Num(damage) + " damage to your opponent!", "Effect");

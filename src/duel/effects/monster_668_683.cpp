@@ -8,9 +8,9 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -146,7 +146,7 @@ void TwoCoinsAtTarget(Game& g, const MonsterEffectCall& c) {
   }
   // The computer's caller set the waiting code and clears it itself.
   if (c.side == PlayerSide) g.Targeting.PendingEffect = 0;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 // ---- 680: pay life points to search the deck for a trap card ----

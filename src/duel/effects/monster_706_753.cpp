@@ -8,10 +8,10 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/ui.h"
 #include "game/game.h"
 
@@ -216,7 +216,7 @@ void PowerUpOwnMonsters(Game& g, int16_t side, int16_t bonus) {
     Add16(m.TurnAttackModifier, bonus);
     m.PiercingMark = 1;
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void DiscardToPowerUpPlayer(Game& g, const MonsterEffectCall& c) {
@@ -272,7 +272,7 @@ void TurnFaceDown(Game& g, const MonsterEffectCall& c) {
   m.FaceDown = 1;
   SetBattlePosition(g, c.side, c.acting, 1, 0);
   ActingMonster(g, c).TurnMark = 1;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- 753: the field card goes to clear the field ----

@@ -13,6 +13,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
@@ -46,7 +47,7 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
   g.Targeting.PendingEffect = 90;
   forms::Show(g, g.windows.Get<OppHandForm>(g), true);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void TakeControl(Game& g, PlayedCard& played) {
@@ -91,7 +92,7 @@ void MagicTrapsToHands(Game& g, PlayedCard& played) {
     for (int16_t side : {Player, Opponent})
       if (core::MagicTrap(g, side, i).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, i);
   if (g.Duel.FieldCardSlot.CardNumber > 0) core::ReturnMagicTrapToHand(g, 0, core::FieldSlot);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void Wheel(Game& g, PlayedCard& played) {
@@ -279,7 +280,7 @@ void FlipAllFaceDown(Game& g, PlayedCard& played) {
       core::MonsterSlot& m = core::Mon(g, side, i);
       if (m.CardNumber <= 0 || m.FaceDown == 0) continue;
       m.FaceDown = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       if (m.SubKind == 1) ++n;
     }
   if (n == 0) return;
@@ -297,7 +298,7 @@ void OpponentCardIntoDeck(Game& g, PlayedCard&) {
   TellEffect(g, "Choose a card from your opponent's hand.", "Choose");
   g.Targeting.PendingEffect = 174;
   if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<OppHandForm>(g), true);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void CemeteryMonstersToHand(Game& g, PlayedCard& played) {

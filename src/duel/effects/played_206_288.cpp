@@ -15,10 +15,10 @@
 #include "core/zone_searches.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
@@ -130,7 +130,7 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
   g.Duel.DrawDiscardEffect.Threshold = threshold;
   g.Duel.DrawDiscardEffect.TurnsLeft = 3;
   PlayedCardLeavesNow(g, played, true);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 void DiscardCostTarget(Game& g, PlayedCard& played) {

@@ -16,11 +16,11 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/ui.h"
 #include "game/game.h"
 
@@ -185,7 +185,7 @@ void ShuffleItselfIntoDeck(Game& g, PlayedCard& played) {
     d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
   } else if (played.slot > 0) {
     core::ClearMagicTrapSlot(g, Player, played.slot);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
   core::ShuffleDeck(g, Player);
 }

@@ -11,11 +11,11 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -135,7 +135,7 @@ void DeckCardBySubTypeAndLevel(Game& g, PlayedCard& p) {
 // Halves the player's life points, then special-summons a named deck card.
 void HalveAndSummonFromDeck(Game& g, PlayedCard& p) {
   g.Duel.LifePoints[Player] = HalfToEven(g.Duel.LifePoints[Player]);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
   if (!DeckHolds(g, legal)) {
     TellEffect(g, "You have no legal targets in your deck.", "Can't");

@@ -14,10 +14,10 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -255,7 +255,7 @@ void SearchOrWeakenAll(Game& g, PlayedCard& p) {
       core::MonsterSlot& m = core::Mon(g, side, s);
       if (m.CardNumber > 0 && m.FaceDown == 0) m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - p.EffectParam2);
     }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // Second effect: waits for a click on the player's monster.

@@ -14,6 +14,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -111,7 +112,7 @@ void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
     Add16(m.BaseDefense, p.EffectParam2);
     m.DestroyAtTurnEnd = -1;
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // Normal monsters from the cemetery to the hand, one window each.

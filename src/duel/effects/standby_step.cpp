@@ -16,6 +16,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
@@ -24,7 +25,6 @@
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel::standby {
@@ -201,7 +201,7 @@ void Activate390(Run& r) {
     }
     if (ActivationStands(g, r.O, 3)) {
       MagicTrap(g, r.S, s).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       RemoveMagicTrap(g, r.S, s);
     }

@@ -8,10 +8,10 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/removal/battle_destruction.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -189,7 +189,7 @@ void AttackDirectly(Game& g, int16_t slot) {
   PayAttackCost(g, Opponent, slot, true);
   g.Targeting.ChoosingAttackTarget = 1;
   TurnAttackerFaceUp(m);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   if (m.EffectCode == 482 && m.TurnMark == 2) m.TurnMark = 1;
   MarkAttack(g, slot, AttackKind::Direct, false);
   OpponentAttack(g, slot, 0, 1);
@@ -227,10 +227,10 @@ void AttackMonster(Game& g, int16_t slot, int16_t target, AttackKind kind) {
   TurnAttackerFaceUp(m);
   if (kind == AttackKind::FaceUpDefence) {
     MarkAttack(g, slot, kind, false);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     MarkAttack(g, slot, kind, true);
   } else {
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     MarkAttack(g, slot, kind, false);
   }
   OpponentAttack(g, slot, target, 0);
@@ -241,10 +241,10 @@ void AfterAttack(Game& g, int16_t slot) {
   if (m.CardNumber <= 0) return;
   if (m.EffectCode == 181 || m.EffectCode == 355 || m.EffectCode == 420) {
     SetBattlePosition(g, Opponent, slot, 1, 0);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   } else if (m.EffectCode == 477) {
     m.BaseAttack = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
 }
 

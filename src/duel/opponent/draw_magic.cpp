@@ -10,6 +10,7 @@
 #include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
@@ -186,7 +187,7 @@ void UsePlacedDieCards(Game& g) {
     const int16_t card = t.CardNumber;
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, slot)) continue;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, card, "Your opponent activates this card!", "Activation");
     if (PlayerLetsPlayStand(g, 3)) {
       core::Say(g, "Your opponent chooses 5 and 6.", "Effect");

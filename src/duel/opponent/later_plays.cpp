@@ -11,6 +11,7 @@
 #include "core/piles.h"
 #include "core/activation_locks.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -77,7 +78,7 @@ void DestroyForLife(Game& g, const OpponentPlay& p) {
     core::LoseLifePoints(g, Opponent, p.rec.EffectParam1, 0, 0);
   }
   PlayedCardLeaves(g, p);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- Step 54, effect 108: the wheel ----
@@ -273,7 +274,7 @@ void OpponentChoosesDeckSearcher(Game& g) {
     core::Announce(g, core::Mon(g, Opponent, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
     PlayedCardLeaves(g, p);
     ShowDebugHandList(g);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   });
 }
 

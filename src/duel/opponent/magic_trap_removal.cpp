@@ -7,6 +7,7 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/mass_destruction.h"
@@ -86,7 +87,7 @@ void DestroyFaceUpMagic(Game& g, const OpponentPlay& p) {
   SayDestroys(g, p, core::MagicTrap(g, Player, target).CardNumber);
   if (StandsAgainst(g, 19)) RemoveMagicTrap(g, Player, target);
   PlayedCardLeaves(g, p);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   ShowDebugHandList(g);
 }
 
@@ -106,7 +107,7 @@ void ReturnToOwner(Game& g, const OpponentPlay& p) {
   core::ClearMagicTrapSlot(g, Player, target);
   core::AddCardToHand(g, owner, card);
   PlayedCardLeaves(g, p);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   ShowDebugHandList(g);
 }
 
@@ -138,7 +139,7 @@ void DestroyAnyCard(Game& g, const OpponentPlay& p) {
   }
   PlayedCardLeaves(g, p);
   ShowDebugHandList(g);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 // A pass for two codes: the same walk, the card test for either code.

@@ -13,6 +13,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/reactions/targeted_answers.h"
@@ -253,7 +254,7 @@ void UseDiscardToDestroy(Game& g) {
       DestroyMonster(g, Player, core::FirstFaceUpMonsterSlot(g, Player), 0);
     }
     RemoveMagicTrap(g, Opponent, slot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
 }
 
@@ -291,7 +292,7 @@ void TypeSweep(Game& g, const OpponentPlay& p) {
         if (FaceUp(g, side, s) && core::CardOf(g, core::Mon(g, side, s).CardNumber).SubType == p.rec.EffectParam1)
           DestroyMonster(g, side, s, 0);
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   PlayedCardLeaves(g, p);
 }
 

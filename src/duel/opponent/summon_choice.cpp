@@ -16,6 +16,7 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/screen/board_refresh.h"
@@ -141,7 +142,7 @@ bool SacrificeChoice(Game& g, int16_t card, bool lastSlotOnly, int16_t& sacrific
   if (chosen == 0) return false;
   core::MonsterSlot& m = core::Mon(g, Opponent, chosen);
   m.FaceDown = 0;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   core::Say(g, "Your opponent sacrifices " + core::CardOf(g, m.CardNumber).Name + "!", "Sacrifice");
   duel::TargetingState& t = g.Targeting;
   t.SacrificeAttackTotal = core::Store16(int64_t{t.SacrificeAttackTotal} + m.Attack);

@@ -10,6 +10,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -39,7 +40,7 @@ void FlipPlayerMonsters(Game& g) {
     if (m.CardNumber <= 0 || m.FaceDown != 1) continue;
     m.FaceDown = 0;
     flipped[s] = true;
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, Player, s);
@@ -70,7 +71,7 @@ void Place(Game& g, const Placement& step, const OpponentPlay& p) {
   else if (step.flips)
     FlipPlayerMonsters(g);
   ShowDebugHandList(g);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void RunPlacement(Game& g, const Placement& step) {

@@ -4,7 +4,7 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
-#include "duel/screen/board_refresh.h"
+#include "duel/effects/board_settling.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -52,7 +52,7 @@ void ApplyBattleModifiers(Game& g) {
   const int16_t battleSide = g.Duel.BattleSide;
   ApplySideAuras(g, core::PlayerSide, battleSide == core::PlayerSide, battleSide == core::OpponentSide);
   ApplySideAuras(g, core::OpponentSide, battleSide == core::OpponentSide, battleSide == core::PlayerSide);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind) {

@@ -16,12 +16,12 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -241,7 +241,7 @@ void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
   const int16_t card = t.CardNumber;
   core::ShowCard(g, card);
   t.FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card");
   core::ShowCard(g, 0);
   if (cost > 0) core::LoseLifePoints(g, Opponent, cost, 0, 0);
@@ -282,7 +282,7 @@ void Opponent321(Game& g, int16_t slot) {
   const int16_t card = t.CardNumber;
   int16_t discards = t.EffectParam1;
   t.FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
   ChooseDiscards(g, discards);
   ReactionWindow(g, Player, 3, 0);
@@ -367,7 +367,7 @@ void OpponentMonsterAnswer(Game& g, int16_t slot) {
       return;
     case 676:
       m.FaceDown = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       core::Announce(g, card, "Your opponent activates this card's effect.", "Effect");
       SacrificeMonster(g, Opponent, slot, 2);
       Negated(g) = 1;
@@ -473,7 +473,7 @@ void ReactionWindow(Game& g, int16_t side, int16_t eventKind, int16_t summonKind
     for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot)
       for (const AnswerRow& row : rows) LookAt(g, w, slot, row);
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void PowerUpOnMagic(Game& g) {

@@ -14,9 +14,9 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -53,7 +53,7 @@ void PlayerGenericActivation(Game& g, int16_t code) {
       else
         RemoveMagicTrap(g, Player, s);
     }
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
 }
 
@@ -64,11 +64,11 @@ void OpponentGenericActivation(Game& g, int16_t code) {
     const int16_t card = t.CardNumber;
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, s)) continue;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, card, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card 1");
     ReactionWindow(g, Player, 3, 0);
     if (g.Duel.NegatedFlag != 0 && t.CardNumber == card) RemoveMagicTrap(g, Opponent, s);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
 }
 
@@ -141,7 +141,7 @@ void Block234(Game& g, int16_t side) {
       core::MonsterSlot& m = core::Mon(g, core::OtherSide(side), attacker);
       m.BattleAttackModifier = core::Store16(-int64_t{m.Attack});
     }
-    RefreshField(g, 0, 0);
+    SettleBoard(g, 0, 0);
     return;
   }
 }
@@ -168,7 +168,7 @@ void Block246(Game& g, int16_t side) {
     if (t.CardNumber != card) continue;
     if (g.Duel.NegatedFlag == 0) {
       t.FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       RemoveMagicTrap(g, side, s);
     }

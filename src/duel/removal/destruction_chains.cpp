@@ -15,12 +15,12 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -117,7 +117,7 @@ void TakeControlWithEquipment(Game& g, const Destruction& d, const cards::CardRe
       g.Targeting.SelectedHandIndex = 1;
     }
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   g.Targeting.PendingEffect = 0;
 }
 
