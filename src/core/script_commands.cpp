@@ -309,6 +309,88 @@ void PrintBoard(Runner& r) {
   }
 }
 
+// ---- The whole board ("check board") ----
+// The indented lines below "check board" list the board the way the set-up
+// commands write it. Every zone slot of both sides and the field card that
+// is not listed must be empty; the piles and life points are checked when
+// listed. All the differences are reported together.
+void CheckBoard(Runner& r) {
+  Game& g = r.game();
+  const DuelState& d = g.Duel;
+  std::vector<std::string> differences;
+  auto differ = [&](const std::string& what, const std::string& found, const std::string& expected) {
+    if (found != expected) differences.push_back(what + " is " + found + ", expected " + expected);
+  };
+  auto cardText = [](int16_t card) { return card == 0 ? std::string("empty") : std::to_string(card); };
+  bool listedMonster[3][6] = {}, listedMagic[3][6] = {}, listedField = false;
+  auto rest = [](const Args& a, size_t first) {
+    std::string text;
+    for (size_t i = first; i < a.size(); ++i) text += (i > first ? " " : "") + std::to_string(Int(a[i]));
+    return text;
+  };
+  for (const Args& a : r.TakeIndentedLines()) {
+    const std::string& what = a[0];
+    if (what == "monster" || what == "magic") {
+      Need(r, a, 4);
+      const int16_t side = SideArg(r, a[1]);
+      const int16_t slot = SlotArg(r, a[2]);
+      const bool monster = what == "monster";
+      const std::string label = "side " + a[1] + " " + what + " slot " + a[2];
+      (monster ? listedMonster : listedMagic)[side][slot] = true;
+      const int16_t found = monster ? Mon(g, side, slot).CardNumber : MagicTrap(g, side, slot).CardNumber;
+      differ(label, cardText(found), cardText(I16(a[3])));
+      if (found != I16(a[3])) continue;
+      const int16_t faceDown = monster ? Mon(g, side, slot).FaceDown : MagicTrap(g, side, slot).FaceDown;
+      for (size_t i = 4; i < a.size(); ++i) {
+        std::string field, value;
+        if (monster && (a[i] == "attack" || a[i] == "defence" || a[i] == "defense")) {
+          differ(label + " position", Mon(g, side, slot).Position == 0 ? "attack" : "defence",
+                 a[i] == "attack" ? "attack" : "defence");
+        } else if (a[i] == "up" || a[i] == "down") {
+          differ(label + " face", faceDown == 0 ? "up" : "down", a[i]);
+        } else if (SplitField(a[i], field, value)) {
+          const int16_t word = monster ? FindSlotWord(r, MonsterWords(), field).read(Mon(g, side, slot))
+                                       : FindSlotWord(r, MagicTrapWords(), field).read(MagicTrap(g, side, slot));
+          differ(label + " " + field, std::to_string(word), std::to_string(Int(value)));
+        } else {
+          r.Fail("unknown " + what + " word " + a[i]);
+        }
+      }
+    } else if (what == "field") {
+      Need(r, a, 2);
+      listedField = true;
+      differ("the field card", cardText(d.FieldCardSlot.CardNumber), cardText(I16(a[1])));
+      if (a.size() > 2) differ("the field card's owner", std::to_string(d.FieldCardSlot.Owner), std::to_string(Int(a[2])));
+    } else if (what == "hand" || what == "deck" || what == "cemetery") {
+      Need(r, a, 2);
+      const int16_t side = SideArg(r, a[1]);
+      const std::string found = what == "hand"   ? PileText(d.Hand[side], d.HandCount[side])
+                                : what == "deck" ? PileText(d.Deck[side], d.DeckCount[side])
+                                                 : PileText(d.Cemetery[side], d.CemeteryCount[side]);
+      differ(what + " of side " + a[1], "[" + found + "]", "[" + rest(a, 2) + "]");
+    } else if (what == "life") {
+      Need(r, a, 3);
+      const int16_t side = SideArg(r, a[1]);
+      differ("life points of side " + a[1], std::to_string(d.LifePoints[side]), std::to_string(Int(a[2])));
+    } else {
+      r.Fail("check board lists monster, magic, field, hand, deck, cemetery or life, got " + what);
+    }
+  }
+  for (int16_t side = 1; side <= 2; ++side)
+    for (int16_t slot = 1; slot <= ZoneSlots; ++slot) {
+      const std::string where = "side " + std::to_string(side) + " ";
+      if (!listedMonster[side][slot])
+        differ(where + "monster slot " + std::to_string(slot), cardText(Mon(g, side, slot).CardNumber), "empty");
+      if (!listedMagic[side][slot])
+        differ(where + "magic slot " + std::to_string(slot), cardText(MagicTrap(g, side, slot).CardNumber), "empty");
+    }
+  if (!listedField) differ("the field card", cardText(d.FieldCardSlot.CardNumber), "empty");
+  if (differences.empty()) return;
+  std::string message = "the board differs:";
+  for (const std::string& line : differences) message += "\n  " + line;
+  r.Fail(message);
+}
+
 // ---- Routines the "call" command runs ----
 using Routine = std::function<int(Game&, const std::vector<int16_t>&)>;
 
@@ -586,6 +668,7 @@ void RegisterDuelCommands(Runner& runner) {
       for (size_t i = first; i < a.size(); ++i) text += (i > first ? " " : "") + std::to_string(Int(a[i]));
       return text;
     };
+    if (what == "board") return CheckBoard(r);
     if (what == "life") {
       Need(r, a, 4);
       const int16_t side = SideArg(r, a[2]);

@@ -346,6 +346,16 @@ void Runner::RunBlock(size_t first, size_t end) {
   end_ = savedEnd;
 }
 
+std::vector<Args> Runner::TakeIndentedLines() {
+  std::vector<Args> lines;
+  const size_t indent = Indent(lines_[current_]);
+  while (next_ < end_ && (Blank(lines_[next_]) || Indent(lines_[next_]) > indent)) {
+    Args words = SplitWords(lines_[next_++]);
+    if (!words.empty() && words[0][0] != '#') lines.push_back(std::move(words));
+  }
+  return lines;
+}
+
 void Runner::RunBoxHooks(const forms::BoxRecord& box) {
   // A box fires the earliest waiting hook it matches, and only that one, so
   // that hooks written one after the other take the boxes in turn.

@@ -91,6 +91,9 @@ class Runner {
     std::string Describe() const;
   };
   TextPattern ParseTextPattern(const Args& args, size_t& first);
+  // The lines indented below the current one, split into words (blank and
+  // comment lines left out); the script goes on after them.
+  std::vector<Args> TakeIndentedLines();
 
  private:
   void RunLines();
