@@ -1,4 +1,4 @@
-#include "core/script_commands.h"
+#include "core/duel_commands.h"
 
 #include <functional>
 #include <map>
@@ -461,12 +461,8 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
   return table;
 }
 
-}  // namespace
-
-void RegisterDuelCommands(Runner& runner) {
-  // The answer of the last routine run by "call", for "check result".
-  auto lastResult = std::make_shared<int>(0);
-
+// card N Field=Value ...
+void RegisterCardFixture(Runner& runner) {
   // card N Field=Value ...: a fixture row over a fresh record.
   runner.AddCommand("card", [](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -488,7 +484,10 @@ void RegisterDuelCommands(Runner& runner) {
     }
     r.game().CardLibrary[static_cast<size_t>(number)] = c;
   });
+}
 
+// How a duel begins: an empty board, a new or prepared duel, the next decks.
+void RegisterDuelBeginnings(Runner& runner) {
   // duel empty | new | start
   runner.AddCommand("duel", [](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -529,7 +528,10 @@ void RegisterDuelCommands(Runner& runner) {
     for (int i = 1; i <= DeckCapacity; ++i)
       r.game().Duel.NextDuelDeck[side][i] = I16(a[2 + (static_cast<size_t>(i) - 1) % given]);
   });
+}
 
+// The board: piles, zones, the field card, life points, phases and values.
+void RegisterBoardSetUp(Runner& runner) {
   runner.AddCommand("hand", [](Runner& r, const Args& a) {
     Need(r, a, 2);
     const int16_t side = SideArg(r, a[1]);
@@ -553,25 +555,10 @@ void RegisterDuelCommands(Runner& runner) {
     const int16_t side = SideArg(r, a[1]);
     const int16_t slot = SlotArg(r, a[2]);
     const int16_t card = I16(a[3]);
-    const cards::CardRecord& c = CardOf(g, card);
     MonsterSlot m;
     m.CardNumber = card;
-    m.Kind = c.Kind;
-    m.SubKind = c.SubKind;
-    m.Level = c.Level;
-    m.MainType = c.MainType;
-    m.SubType = c.SubType;
+    FillMonsterFromCard(g, m, card);
     m.Owner = 1;
-    m.BaseAttack = m.Attack = c.Attack;
-    m.BaseDefense = m.Defense = c.Defense;
-    m.EffectCode = c.EffectCode;
-    m.EffectParam1 = c.EffectParam1;
-    m.EffectParam2 = c.EffectParam2;
-    m.EffectParam3 = c.EffectParam3;
-    m.EffectParam4 = c.EffectParam4;
-    m.EffectTextParam = c.EffectTextParam;
-    m.AttackName = c.AttackName;
-    m.AbilityName = c.AbilityName;
     m.TurnsInPlay = 1;
     for (size_t i = 4; i < a.size(); ++i) {
       std::string field, value;
@@ -633,7 +620,9 @@ void RegisterDuelCommands(Runner& runner) {
     const bool withSide = a.size() >= 4;
     DuelValue(r, a[1], withSide ? Int(a[2]) : 0) = I16(a[withSide ? 3 : 2]);
   });
+}
 
+void RegisterRoutineCall(Runner& runner, std::shared_ptr<int> lastResult) {
   // call ROUTINE ARG...: runs a duel routine as one event of the player.
   runner.AddCommand("call", [lastResult](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -651,7 +640,9 @@ void RegisterDuelCommands(Runner& runner) {
     }
     *lastResult = result;
   });
+}
 
+void RegisterBoardChecks(Runner& runner, std::shared_ptr<int> lastResult) {
   runner.AddCommand("print-board", [](Runner& r, const Args&) { PrintBoard(r); });
 
   // check WHAT ...: expectations on the board.
@@ -753,6 +744,18 @@ void RegisterDuelCommands(Runner& runner) {
     }
     r.Fail("unknown check " + what);
   });
+}
+
+}  // namespace
+
+void RegisterDuelCommands(Runner& runner) {
+  // The answer of the last routine run by "call", for "check result".
+  auto lastResult = std::make_shared<int>(0);
+  RegisterCardFixture(runner);
+  RegisterDuelBeginnings(runner);
+  RegisterBoardSetUp(runner);
+  RegisterRoutineCall(runner, lastResult);
+  RegisterBoardChecks(runner, lastResult);
 }
 
 }  // namespace morvask::core

@@ -1,7 +1,7 @@
 // The duel core's calls upward (core/duel_services.h), answered by the duel
 // rooms and the campaign. Filled in once for every Game, so the core and the
 // rooms above it meet only here.
-#include "game/duel_services.h"
+#include "game/game_duel_services.h"
 
 #include "campaign/duel_outcome.h"
 #include "duel/battle/battle_services.h"
@@ -12,6 +12,7 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
+#include "duel/screen/duel_window_parts.h"
 #include "game/game.h"
 
 namespace morvask {
@@ -23,6 +24,16 @@ core::DuelServices GameDuelServices() {
   s.ShowHandText = &duel::ShowHandText;
   s.UpdatePlayButtons = &duel::UpdatePlayButtons;
   s.ShowDebugHandList = &duel::ShowDebugHandList;
+  s.ShowCardViewer = &duel::ShowCardViewer;
+  s.ShowCardPreview = &duel::PaintCardPreview;
+  s.ShowCemeteryTop = &duel::ShowCemeteryTop;
+  s.ShowDeckBacks = &duel::ShowDeckBacks;
+  s.ShowDialogueText = &duel::ShowDialogueText;
+  s.ShowPhaseTexts = &duel::ShowPhaseTexts;
+  s.EnablePlayButtons = &duel::EnablePlayButtons;
+  s.ShowDiscardWindow = &duel::ShowDiscardWindow;
+  s.CloseDuelWindow = &duel::CloseDuelWindow;
+  s.ShowDuelEndWindow = &duel::ShowDuelEndWindow;
   s.ReactionWindow = &duel::ReactionWindow;
   s.TrapWindowByCode = &duel::TrapWindowByCode;
   s.ResolveSummonTriggers = &duel::ResolveSummonTriggers;

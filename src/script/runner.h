@@ -103,6 +103,10 @@ class Runner {
   // Fails the line when the screen and the window models part ways.
   void CompareScreen();
   void RegisterBuiltins();
+  void RegisterSessionCommands();
+  void RegisterWindowCommands();
+  void RegisterFileCommands();
+  void RegisterExpectations();
   // "expect box" and "on box": TITLE [begins|ends|contains] TEXT [card N]
   // [default ANSWER] [cancel ANSWER|none].
   struct BoxPattern {

@@ -50,11 +50,11 @@ void GiveAttackItsTarget(Game& g, int16_t slot) {
   }
   PlayerAttack(g, attacker, slot, 0);
   core::MonsterSlot& after = Mon(g, core::PlayerSide, attacker);
-  if (after.CardNumber > 0 && after.EffectCode == 189) Add16(after.EffectParam3, 1);
+  if (after.CardNumber > 0 && after.EffectCode == 189) AddClamped(after.EffectParam3, 1);
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, i);
     if (c.CardNumber > 0 && c.FaceDown == 0 && c.EffectCode == 590) {
-      Add16(c.EffectParam2, 1);
+      AddClamped(c.EffectParam2, 1);
       break;
     }
   }

@@ -151,7 +151,7 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
   t.CemeteryViewSide = 1;
   if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
   if (IsInZone(c.AttachedTo) && Mon(g, core::PlayerSide, c.AttachedTo).CardNumber > 0)
-    Add16(Mon(g, core::PlayerSide, c.AttachedTo).TurnAttackModifier, c.EffectParam1);
+    AddClamped(Mon(g, core::PlayerSide, c.AttachedTo).TurnAttackModifier, c.EffectParam1);
 }
 
 void UnionLeavesHost(Game& g, int16_t slot) {

@@ -6,6 +6,7 @@
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
@@ -26,20 +27,14 @@ namespace {
 using core::MagicTrap;
 using core::Mon;
 
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
-
 // The attachment cards wait face-down in their slot for the monster they go to.
 bool IsAttachmentCode(int16_t code) {
-  return IsOneOf(code, {54, 88, 89, 96, 249, 250, 258, 585, 586, 587, 625, 767});
+  return core::OneOf(code, {54, 88, 89, 96, 249, 250, 258, 585, 586, 587, 625, 767});
 }
 
 // The lasting cards that only turn face-up.
 bool IsLastingCode(int16_t code) {
-  return IsOneOf(code, {64,  65,  85,  94,  99,  105, 126, 149, 162, 163, 167, 208, 209, 260,
+  return core::OneOf(code, {64,  65,  85,  94,  99,  105, 126, 149, 162, 163, 167, 208, 209, 260,
                         388, 437, 492, 494, 517, 560, 646, 658, 698, 703, 812, 859, 874, 904});
 }
 
@@ -108,7 +103,7 @@ void Activate(Game& g, int16_t slot) {
       return;
     case 67: {
       const int64_t monsters = core::CountMonsters(g, core::OpponentSide) + core::CountMonsters(g, core::PlayerSide);
-      const int16_t amount = core::Store16(monsters * c.EffectParam1);
+      const int16_t amount = core::StoreClamped(monsters * c.EffectParam1);
       core::GainLifePoints(g, core::PlayerSide, amount);
       core::Say(g, "You gain " + core::Num(amount) + " Life Points!", "Effect");
       RemoveMagicTrap(g, core::PlayerSide, slot);

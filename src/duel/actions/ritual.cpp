@@ -18,7 +18,7 @@ void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");
   } else if (RecordSelection(g, slot)) {
-    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - level);
+    t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - level);
   }
   if (t.SelectionRemaining > 0) {
     core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " levels left to " + "sacrifice for the Ritual.",

@@ -21,7 +21,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
     const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
     const int16_t worth =
         m.EffectCode == 516 && m.EffectParam1 == core::CardOf(g, waiting).MainType ? m.EffectParam2 : int16_t{1};
-    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - worth);
+    t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - worth);
   }
   if (t.SelectionRemaining > 0) {
     core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " monsters left to sacrifice.", "Info");
@@ -52,8 +52,8 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
     t.LastSacrificedCard = card;
     SacrificeMonster(g, core::PlayerSide, chosen, 1);
   }
-  t.SacrificeAttackTotal = core::Store16(attack);
-  t.SacrificeDefenseTotal = core::Store16(defense);
+  t.SacrificeAttackTotal = core::StoreClamped(attack);
+  t.SacrificeDefenseTotal = core::StoreClamped(defense);
   SettleBoard(g, 1, 0);
   TakeFromHand(g, waiting, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;

@@ -113,7 +113,7 @@ bool AttackRun::AttackStep() {
       break;
     case 384:
       if (DefenderPresent() && Defender().MainType == Attacker().EffectParam1)
-        Add16(Attacker().BattleAttackModifier, Attacker().EffectParam2);
+        AddClamped(Attacker().BattleAttackModifier, Attacker().EffectParam2);
       break;
     case 391:
       if (playerAttacks) {
@@ -131,7 +131,7 @@ bool AttackRun::AttackStep() {
     switch (Defender().EffectCode) {
       case 384:
         if (AttackerPresent() && Attacker().MainType == Defender().EffectParam1)
-          Add16(Defender().BattleAttackModifier, Defender().EffectParam2);
+          AddClamped(Defender().BattleAttackModifier, Defender().EffectParam2);
         break;
       case 391:
         if (playerAttacks) {
@@ -224,7 +224,7 @@ bool AttackRun::AttackStep() {
         AttackContinues(g) = 0;
         if (code == 708) {
           SetBattlePosition(g, A, attackerSlot, 1, 0);
-          Add16(Defender().BaseAttack, Defender().EffectParam2);
+          AddClamped(Defender().BaseAttack, Defender().EffectParam2);
         } else if (AttackerPresent()) {
           core::LoseLifePoints(g, A, Attacker().Attack, 1, 0);
         }
@@ -254,7 +254,7 @@ void AttackRun::EndOfAttack() {
     const int16_t code = Attacker().EffectCode;
     if (code == 197 && DefenderPresent()) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
-      Add16(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
+      AddClamped(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
     } else if (code == 387) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {

@@ -274,7 +274,7 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
         const int16_t printed = m.CopiedLevel != 0 ? m.CopiedLevel : c.Level;
         int64_t level = int64_t{printed} + m.LevelCounter;
         if (field.EffectCode == 432 && c.MainType == field.EffectParam1) level -= 1;
-        w.level[side][slot] = core::Store16(level);
+        w.level[side][slot] = core::StoreClamped(level);
       }
     }
   // Step 4: an effect-117 field card gives every face-up monster its Sub-Type.

@@ -6,6 +6,7 @@
 
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/played_effects.h"
 #include "duel/effects/turn_boundary.h"
 #include "forms/windows.h"
 #include "script/runner.h"
@@ -30,6 +31,15 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
 }
 
 }  // namespace
+
+const script::RoutineTable& PlayedEffectRoutines() {
+  using Values = script::RoutineValues;
+  static const script::RoutineTable table = {
+      {"PlayEffect", {4, [](Game& g, Values& v) { PlayEffect(g, v[0], v[1], v[2], v[3]); return 0; }}},
+      {"FinishDeckPick", {0, [](Game& g, Values&) { FinishDeckPick(g); return 0; }}},
+  };
+  return table;
+}
 
 void RegisterEffectCommands(script::Runner& runner) {
   // effect ROUTINE ARG...: runs the routine as one event of the player, so

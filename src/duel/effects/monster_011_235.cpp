@@ -172,8 +172,8 @@ void ChangeInto(Game& g, const MonsterEffectCall& c) {
 void DoubleUntilTurnEnd(Game& g, const MonsterEffectCall& c) {
   core::MonsterSlot& m = ActingMonster(g, c);
   if (m.CardNumber <= 0) return;
-  Add16(m.TurnAttackModifier, m.BaseAttack);
-  Add16(m.TurnDefenseModifier, m.BaseDefense);
+  AddClamped(m.TurnAttackModifier, m.BaseAttack);
+  AddClamped(m.TurnDefenseModifier, m.BaseDefense);
   m.EffectParam1 = 1;
   SettleBoard(g, 0, 0);
   core::MonsterSlot& after = ActingMonster(g, c);
@@ -239,7 +239,7 @@ void SearchMonsterOpponent(Game& g, const MonsterEffectCall& c) {
 void ArmBattleRevival(Game& g, int16_t side, int16_t card, int16_t cost) {
   core::LoseLifePoints(g, side, cost, 0, 0);
   core::RevivalRecord& record = g.Duel.BattleRevival[side];
-  Add16(record.Pending, 1);
+  AddClamped(record.Pending, 1);
   record.Card = card;
 }
 
@@ -320,8 +320,8 @@ void CoinForAttack(Game& g, const MonsterEffectCall& c) {
   const int16_t target = IsInZone(c.partner) ? c.partner : c.acting;
   core::MonsterSlot& t = Mon(g, PlayerSide, target);
   if (t.CardNumber > 0) {
-    if (heads) Add16(t.TurnAttackModifier, t.Attack);
-    else Add16(t.TurnAttackModifier, -int64_t{HalfToEven(t.Attack)});
+    if (heads) AddClamped(t.TurnAttackModifier, t.Attack);
+    else AddClamped(t.TurnAttackModifier, -int64_t{HalfToEven(t.Attack)});
   }
   SettleBoard(g, 0, 0);
   MarkAbilityUsed(g, PlayerSide, c.acting, card);

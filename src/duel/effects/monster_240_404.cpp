@@ -98,7 +98,7 @@ void DamageAfterWinOpponent(Game& g, const MonsterEffectCall& c) {
 // ---- 382: weaker for the attack on a defence-position monster, marked ----
 
 void MarkForDefenderAttack(core::MonsterSlot& m) {
-  Add16(m.TurnAttackModifier, -int64_t{m.EffectParam1});
+  AddClamped(m.TurnAttackModifier, -int64_t{m.EffectParam1});
   m.EffectParam2 = 1;
 }
 
@@ -122,7 +122,7 @@ void PayForBattleAttack(Game& g, const MonsterEffectCall& c) {
                  "Effect Activation");
   core::LoseLifePoints(g, c.side, cost, 1, 1);
   core::MonsterSlot& after = ActingMonster(g, c);
-  if (after.CardNumber > 0) Add16(after.BattleAttackModifier, after.EffectParam2);
+  if (after.CardNumber > 0) AddClamped(after.BattleAttackModifier, after.EffectParam2);
   SettleBoard(g, 0, 0);
 }
 

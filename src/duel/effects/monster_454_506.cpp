@@ -111,7 +111,7 @@ void ClearFieldForDamage(Game& g, const MonsterEffectCall& c) {
     n += SweepSlot(g, PlayerSide, i);
     SettleBoard(g, 1, 1);
   }
-  const int16_t damage = core::Store16(int64_t{perCard} * n);
+  const int16_t damage = core::StoreClamped(int64_t{perCard} * n);
   TellEffect(g, "You do " + Num(damage) + " damage to your opponent!", "Effect");
   core::LoseLifePoints(g, OpponentSide, damage, 1, 0);
 }
@@ -166,7 +166,7 @@ void DamageOfDefenderAttack(Game& g, const MonsterEffectCall& c) {
 void GrowAfterRemoval(Game& g, const MonsterEffectCall& c) {
   AnnounceTrigger(g, c.side, ActingMonster(g, c).CardNumber);
   core::MonsterSlot& m = ActingMonster(g, c);
-  if (m.CardNumber > 0) Add16(m.BaseAttack, m.EffectParam2);
+  if (m.CardNumber > 0) AddClamped(m.BaseAttack, m.EffectParam2);
 }
 
 // ---- 506: spend magic counters to special-summon a named card ----

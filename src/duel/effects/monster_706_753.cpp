@@ -213,7 +213,7 @@ void PowerUpOwnMonsters(Game& g, int16_t side, int16_t bonus) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = Mon(g, side, s);
     if (!IsFaceUpMonster(m)) continue;
-    Add16(m.TurnAttackModifier, bonus);
+    AddClamped(m.TurnAttackModifier, bonus);
     m.PiercingMark = 1;
   }
   SettleBoard(g, 1, 0);
@@ -246,7 +246,7 @@ void DiscardToPowerUpOpponent(Game& g, const MonsterEffectCall& c) {
 void GrowByP1(Game& g, const MonsterEffectCall& c) {
   AnnounceTrigger(g, c.side, ActingMonster(g, c).CardNumber);
   core::MonsterSlot& m = ActingMonster(g, c);
-  if (m.CardNumber > 0) Add16(m.BaseAttack, m.EffectParam1);
+  if (m.CardNumber > 0) AddClamped(m.BaseAttack, m.EffectParam1);
 }
 
 // ---- 732: sacrifice itself for copies of a card ----

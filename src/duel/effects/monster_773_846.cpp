@@ -23,7 +23,7 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-bool IsMonsterCard(const Game& g, int16_t card) { return card > 0 && core::CardOf(g, card).Kind == cards::KindMonster; }
+using core::IsMonsterCard;
 
 // A hand card covers a monster when it is a monster card whose printed
 // attack reaches the monster's effective attack.

@@ -122,7 +122,7 @@ void SacrificesForAttack(Game& g, const MonsterEffectCall& c) {
     if (slot == 0) break;
     SacrificeMonster(g, PlayerSide, slot, 2);
     if (MonsterOccupied(g, PlayerSide, c.acting) && ActingMonster(g, c).CardNumber == m.CardNumber)
-      Add16(ActingMonster(g, c).TurnAttackModifier, m.EffectParam3);
+      AddClamped(ActingMonster(g, c).TurnAttackModifier, m.EffectParam3);
     if (--count == 0) break;
     if (!AskPlain(g, "Would you like to sacrifice another Monster?")) break;
   }

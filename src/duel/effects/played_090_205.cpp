@@ -31,8 +31,8 @@ constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
 void AddToModifiers(core::MonsterSlot& m, int64_t amount) {
-  m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + amount);
-  m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + amount);
+  m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + amount);
+  m.TurnDefenseModifier = core::StoreClamped(m.TurnDefenseModifier + amount);
 }
 
 void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
@@ -284,7 +284,7 @@ void FlipAllFaceDown(Game& g, PlayedCard& played) {
       if (m.SubKind == 1) ++n;
     }
   if (n == 0) return;
-  const int16_t damage = core::Store16(played.EffectParam1 * n);
+  const int16_t damage = core::StoreClamped(played.EffectParam1 * n);
   TellEffect(g, core::Num(damage) + " damage is done to your opponent!", "Damage");
   PayLifeByEffect(g, Opponent, damage, 1, 0);
 }
@@ -394,7 +394,7 @@ void BoostSubType(Game& g, PlayedCard& played) {
       core::MonsterSlot& m = core::Mon(g, side, i);
       // Only monsters are raised: an empty slot keeps its words clear.
       if (m.CardNumber > 0 && m.SubType == played.EffectParam1)
-        m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + int64_t{played.EffectParam2});
+        m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + int64_t{played.EffectParam2});
     }
 }
 
@@ -402,7 +402,7 @@ void RolledBurn(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   int64_t sum = 0;
   for (int16_t i = 0; i < played.EffectParam1 && !core::DuelOver(g); ++i) sum += core::RollDie(g, Player, 6);
-  const int16_t damage = core::Store16(100 * sum);
+  const int16_t damage = core::StoreClamped(100 * sum);
   TellEffect(g, "It does " + core::Num(damage) + " damage to your opponent!", "Damage");
   PayLifeByEffect(g, Opponent, damage, 1, 0);
 }

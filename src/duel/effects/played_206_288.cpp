@@ -74,8 +74,8 @@ void SwapAttackAndDefence(Game& g, PlayedCard&) {
       if (m.CardNumber <= 0 || m.FaceDown != 0) continue;
       const int64_t a = m.Attack;
       const int64_t d = m.Defense;
-      m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + d - a);
-      m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + a - d);
+      m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + d - a);
+      m.TurnDefenseModifier = core::StoreClamped(m.TurnDefenseModifier + a - d);
     }
 }
 

@@ -49,9 +49,9 @@ void DoubleAttack(Game& g, PlayedCard&) {
     if (m.CardNumber <= 0 || m.FaceDown != 0) continue;
     const int64_t a = m.Attack;
     if (2 * a > DoublingCeiling)
-      m.TurnAttackModifier = core::Store16(DoublingCeiling - a);
+      m.TurnAttackModifier = core::StoreClamped(DoublingCeiling - a);
     else
-      m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + a);
+      m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + a);
     m.DestroyAtTurnEnd = -1;
   }
 }

@@ -204,7 +204,7 @@ void DeckCardBySubKind(Game& g, PlayedCard& p) {
 // Damage by the counter that the card gathered while it lay on the field.
 void DamageByGatheredCounter(Game& g, PlayedCard& p) {
   const int16_t counter = p.slot > 0 ? core::MagicTrap(g, Player, p.slot).EffectParam2 : int16_t{0};
-  const int16_t amount = core::Store16(int64_t{counter} * p.EffectParam1);
+  const int16_t amount = core::StoreClamped(int64_t{counter} * p.EffectParam1);
   core::ShowCard(g, p.card);
   if (p.slot > 0) {
     RemoveMagicTrap(g, Player, p.slot);

@@ -253,7 +253,7 @@ void SearchOrWeakenAll(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     for (int16_t side : {Player, Opponent}) {
       core::MonsterSlot& m = core::Mon(g, side, s);
-      if (m.CardNumber > 0 && m.FaceDown == 0) m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - p.EffectParam2);
+      if (m.CardNumber > 0 && m.FaceDown == 0) m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - p.EffectParam2);
     }
   SettleBoard(g, 1, 0);
 }

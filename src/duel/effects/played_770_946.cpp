@@ -108,8 +108,8 @@ void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = core::Mon(g, Player, s);
     if (m.CardNumber == 0 || !qualifies(m)) continue;
-    Add16(m.BaseAttack, p.EffectParam2);
-    Add16(m.BaseDefense, p.EffectParam2);
+    AddClamped(m.BaseAttack, p.EffectParam2);
+    AddClamped(m.BaseDefense, p.EffectParam2);
     m.DestroyAtTurnEnd = -1;
   }
   SettleBoard(g, 1, 0);

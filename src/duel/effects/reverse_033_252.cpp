@@ -49,10 +49,6 @@ bool FaceUpMonsterIn(Game& g, int16_t side, int16_t slot) {
   return MonsterOccupied(g, side, slot) && Mon(g, side, slot).FaceDown == 0;
 }
 
-bool AnyFaceUpMonster(Game& g, int16_t side) {
-  return FirstCandidate(core::ZoneSlots, [&](int16_t s) { return FaceUpMonsterIn(g, side, s); }) != 0;
-}
-
 // ---- 33: hold one of the other side's monsters ----
 
 // The opponent's pick: the player's face-up monster of the highest Attack,
@@ -73,7 +69,7 @@ int16_t MightiestFaceUpSlot(Game& g, int16_t side) {
 }
 
 void HoldMonster(Game& g, const ReverseEffectCall& c) {
-  if (!AnyFaceUpMonster(g, c.other)) return;
+  if (!core::HasFaceUpMonster(g, c.other)) return;
   AnnounceEffect(g, c.card, EffectActivated(c), kReverseTitle);
   // The hold is a mark on the turned monster: gone from its slot, it holds nothing.
   if (!SlotHoldsCard(g, c.side, c.flippedSlot, c.card)) return;
@@ -81,7 +77,7 @@ void HoldMonster(Game& g, const ReverseEffectCall& c) {
   if (held == 0 && c.side == PlayerSide) {
     // Every Yes of a pass holds that monster, a later Yes replacing an
     // earlier one; a pass without a Yes starts again.
-    while (held == 0 && !core::DuelOver(g) && AnyFaceUpMonster(g, c.other))
+    while (held == 0 && !core::DuelOver(g) && core::HasFaceUpMonster(g, c.other))
       for (int16_t s = 1; s <= core::ZoneSlots; ++s)
         if (FaceUpMonsterIn(g, c.other, s) && AskEffect(g, Mon(g, c.other, s).CardNumber, "Choose this monster?"))
           held = s;

@@ -240,8 +240,8 @@ void SubTypeGrowth107(Run& r) {
       for (int16_t side : {int16_t{1}, int16_t{2}}) {
         core::MonsterSlot& o = Mon(g, side, t);
         if (o.CardNumber <= 0 || o.SubType != m.EffectParam1) continue;
-        o.BaseAttack = core::Store16(int64_t{o.BaseAttack} + m.EffectParam2);
-        o.BaseDefense = core::Store16(int64_t{o.BaseDefense} + m.EffectParam2);
+        o.BaseAttack = core::StoreClamped(int64_t{o.BaseAttack} + m.EffectParam2);
+        o.BaseDefense = core::StoreClamped(int64_t{o.BaseDefense} + m.EffectParam2);
       }
   }
   SettleBoard(g, 1, 0);

@@ -34,7 +34,7 @@ void DrawTrapWindow(Game& g) { TrapWindowByCode(g, Player, 94, 0, 1); }
 
 // Effect 457: each side draws until it holds P1 cards.
 int16_t OpponentShortfall(Game& g, const OpponentPlay& p) {
-  return core::Store16(int64_t{p.rec.EffectParam1} - (g.Duel.HandCount[Opponent] - 1));
+  return core::StoreClamped(int64_t{p.rec.EffectParam1} - (g.Duel.HandCount[Opponent] - 1));
 }
 bool FillHandsFits(Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= OpponentShortfall(g, p); }
 void FillHands(Game& g, const OpponentPlay& p) {
@@ -46,7 +46,7 @@ void FillHands(Game& g, const OpponentPlay& p) {
   if (!stands) return;
   if (own > 0) core::DrawCards(g, Opponent, own);
   const int64_t playerShort = int64_t{p.rec.EffectParam1} - playerHeld;
-  if (playerShort > 0) core::DrawCards(g, Player, core::Store16(playerShort));
+  if (playerShort > 0) core::DrawCards(g, Player, core::StoreClamped(playerShort));
 }
 
 // Effects 936 and 3: draw when the rule allows; the viewer forgets the card.

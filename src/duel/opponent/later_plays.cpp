@@ -45,7 +45,7 @@ void BoostSubType(Game& g, const OpponentPlay& p) {
       for (int16_t side : {Opponent, Player}) {
         core::MonsterSlot& m = core::Mon(g, side, s);
         if (FaceUp(g, side, s) && m.SubType == p.rec.EffectParam1)
-          m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + p.rec.EffectParam2);
+          m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + p.rec.EffectParam2);
       }
   PlayedCardLeaves(g, p);
 }
@@ -291,7 +291,7 @@ void OpponentTradesDefenceForAttack(Game& g) {
                                 core::MonsterSlot& m = core::Mon(g, Opponent, target);
                                 core::Announce(g, m.CardNumber, "Your opponent chooses this card", "Chosen");
                                 m.DestroyAtTurnEnd = -1;
-                                m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.Defense);
+                                m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + m.Defense);
                               }
                             }
                             PlayedCardLeaves(g, p);

@@ -65,7 +65,7 @@ void SweepMagicTraps(Game& g, const OpponentPlay& p) {
     // The cost of P2 for each of the player's cards, as the player's own play pays it.
     if (p.rec.EffectParam2 > 0)
       core::LoseLifePoints(g, Opponent,
-                           core::Store16(int64_t{p.rec.EffectParam2} * core::CountMagicTraps(g, Player)), 0, 0);
+                           core::StoreClamped(int64_t{p.rec.EffectParam2} * core::CountMagicTraps(g, Player)), 0, 0);
     // P1 3 destroys the cards of both sides, as the player's play of it does.
     int16_t targets = p.rec.EffectParam1 == 3 ? 3 : 1;
     DestroyAllMagicTraps(g, targets, p.card, Opponent);

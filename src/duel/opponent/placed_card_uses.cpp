@@ -48,7 +48,7 @@ void FeedOnEquipment(Game& g) {
     // The growth is lasting: it goes to the standing attack, within 16 bits.
     if (t.AttachedTo >= 1 && t.AttachedTo <= core::ZoneSlots) {
       core::MonsterSlot& m = core::Mon(g, Opponent, t.AttachedTo);
-      if (m.CardNumber > 0) m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + t.EffectParam1);
+      if (m.CardNumber > 0) m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + t.EffectParam1);
     }
   }
 }

@@ -158,7 +158,7 @@ void SpendMagicCounters(Game& g) {
       // With no face-up monster of the player to destroy the counters stay.
       const int16_t target = core::FirstFaceUpMonsterSlot(g, Player);
       if (target == 0) continue;
-      m.MagicCounters = core::Store16(int64_t{m.MagicCounters} - m.EffectParam2);
+      m.MagicCounters = core::StoreClamped(int64_t{m.MagicCounters} - m.EffectParam2);
       core::Announce(g, m.CardNumber, "Your opponent activates this card's effect!", "Effect");
       core::Announce(g, core::Mon(g, Player, target).CardNumber, "Your opponent destroys this Monster of yours.",
                      "Effect");
@@ -263,7 +263,7 @@ int64_t PricePerMonster(Game& g, const OpponentPlay& p) {
   return int64_t{core::CountMonsters(g, Player)} * p.rec.EffectParam1;
 }
 void PayToDestroyAll(Game& g, const OpponentPlay& p) {
-  const int16_t cost = core::Store16(PricePerMonster(g, p));
+  const int16_t cost = core::StoreClamped(PricePerMonster(g, p));
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   if (PlayerLetsPlayStand(g)) {
     core::LoseLifePoints(g, Opponent, cost, 0, 0);

@@ -72,7 +72,7 @@ using core::HasFaceUpMonster;
 
 // A change of standing attack computed wide and kept within 16 bits.
 void AddToBaseAttack(core::MonsterSlot& m, int64_t amount) {
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + amount);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + amount);
 }
 
 // Whether the second effect's own condition holds, by code.

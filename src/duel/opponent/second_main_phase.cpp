@@ -98,7 +98,7 @@ void UsePlacedDamageCard(Game& g) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
-    const int16_t damage = core::Store16(int64_t{t.EffectParam2} * t.EffectParam1);
+    const int16_t damage = core::StoreClamped(int64_t{t.EffectParam2} * t.EffectParam1);
     if (damage < g.Duel.LifePoints[Player] && t.EffectParam2 != 4) continue;
     core::ShowCard(g, t.CardNumber);
     core::Say(g, "Your opponent uses this card!", "Effect");

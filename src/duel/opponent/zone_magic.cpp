@@ -94,7 +94,7 @@ void UseDamageCounters(Game& g) {
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
     const core::MagicTrapSlot t = core::MagicTrap(g, Opponent, slot);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
-    const int16_t damage = core::Store16(int64_t{t.EffectParam1} * t.EffectParam2);
+    const int16_t damage = core::StoreClamped(int64_t{t.EffectParam1} * t.EffectParam2);
     if (t.EffectParam2 != 4 && damage < g.Duel.LifePoints[Player]) continue;
     core::ShowCard(g, t.CardNumber);
     core::Say(g, "Your opponent uses this card!", "Effect");

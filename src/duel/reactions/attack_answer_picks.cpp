@@ -110,10 +110,10 @@ bool PlayerTurnsAttackAround(AttackAnswerPass& p, int16_t slot) {
       const int32_t diff = int32_t{attacker.Attack} - other.Attack;
       if (diff > 0) {
         DestroyMonster(g, Opponent, picked, 1);
-        core::LoseLifePoints(g, Opponent, core::Store16(diff), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(diff), 1, 1);
       } else if (diff < 0) {
         DestroyMonster(g, Opponent, p.attackerSlot, 1);
-        core::LoseLifePoints(g, Opponent, core::Store16(-int64_t{diff}), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(-int64_t{diff}), 1, 1);
       } else {
         DestroyMonster(g, Opponent, p.attackerSlot, 1);
         DestroyMonster(g, Opponent, picked, 1);
@@ -123,7 +123,7 @@ bool PlayerTurnsAttackAround(AttackAnswerPass& p, int16_t slot) {
       if (diff > 0)
         DestroyMonster(g, Opponent, picked, 1);
       else if (diff < 0)
-        core::LoseLifePoints(g, Opponent, core::Store16(-int64_t{diff}), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(-int64_t{diff}), 1, 1);
     }
     AttackContinues(g) = 0;
   }

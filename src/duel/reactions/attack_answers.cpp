@@ -75,7 +75,7 @@ void ExposeAttackers(AttackAnswerPass& p, int16_t lower) {
     if (m.CardNumber <= 0) continue;
     m.Position = 0;
     m.FaceDown = 0;
-    m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} - lower);
+    m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} - lower);
     SettleBoard(p.g, 1, 0);
     p.g.Duel.ForcedAttackPending = -1;
   }

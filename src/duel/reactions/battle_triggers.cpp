@@ -255,7 +255,7 @@ void BattleTriggers(Game& g, int16_t side, int16_t slot, int16_t damage, int16_t
       if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 703) continue;
       const int16_t cut = t.EffectParam1;
       Announce(g, t.CardNumber, TriggeredText(receiver), "Effect");
-      damage = core::Store16(int64_t{damage} - cut);
+      damage = core::StoreClamped(int64_t{damage} - cut);
     }
   }
 

@@ -44,8 +44,8 @@ void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position, int1
 }
 
 void LowerBaseValues(core::MonsterSlot& m, int16_t by) {
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - by);
-  m.BaseDefense = core::Store16(int64_t{m.BaseDefense} - by);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - by);
+  m.BaseDefense = core::StoreClamped(int64_t{m.BaseDefense} - by);
 }
 
 bool AnyOccupiedMonster(Game& g) {
@@ -324,14 +324,14 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
     case 404:
       if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Player) {
         core::RevivalRecord& rec = duel.EffectRevival[Opponent];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;
     case 469:
       if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Player) {
         core::RevivalRecord& rec = duel.FaceUpRevival[Opponent];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;
