@@ -23,8 +23,8 @@
 #include "cards/card_library.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
+#include "duel/effects/board_settling.h"
 #include "duel/screen/battle_form.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/win_card_form.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     game.Duel.FieldCardSlot.Owner = 1;
     core::SendToCemetery(game, 2, magic);
     game.Duel.LifePoints[2] = 5400;
-    duel::RefreshField(game, 1, 1);
+    duel::SettleBoard(game, 1, 1);
   });
 
   // Another window over the duel, filled as its opener would fill it.

@@ -6,7 +6,7 @@
 add_library(morvask_effect_index STATIC "${CMAKE_SOURCE_DIR}/tools/effect_index/effect_index.cpp")
 target_include_directories(morvask_effect_index PUBLIC "${CMAKE_SOURCE_DIR}/tools")
 
-add_executable(effect-index "${CMAKE_SOURCE_DIR}/tools/effect_index.cpp")
+add_executable(effect-index "${CMAKE_SOURCE_DIR}/tools/effect_index_main.cpp")
 target_link_libraries(effect-index PRIVATE morvask_effect_index)
 
 add_custom_target(effect_codes_index

@@ -32,8 +32,8 @@ void GrowOnDraw(Game& g, int16_t drawingSide, int16_t drawn) {
     if (m.CardNumber <= 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
     Announce(g, m.CardNumber, text, "Effect");
     MonsterSlot& grown = Mon(g, growingSide, s);
-    grown.LevelCounter = Store16(int64_t{grown.LevelCounter} + drawn);
-    grown.BaseAttack = Store16(int64_t{grown.BaseAttack} + int64_t{grown.EffectParam1} * drawn);
+    grown.LevelCounter = StoreClamped(int64_t{grown.LevelCounter} + drawn);
+    grown.BaseAttack = StoreClamped(int64_t{grown.BaseAttack} + int64_t{grown.EffectParam1} * drawn);
   }
 }
 
@@ -59,7 +59,7 @@ void DiscardOnDraw(Game& g, int16_t card, int16_t position) {
 
 void ClosingSteps(Game& g, int16_t side) {
   CheckInstantWin(g, side);
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   g.Services.ShowHandText(g);
   g.Services.UpdatePlayButtons(g);
   g.Services.ShowDebugHandList(g);
@@ -172,22 +172,6 @@ void AppendToCemetery(Game& g, int16_t side, int16_t card) {
 
 namespace {
 
-void RedrawCemeteryPicture(Game& g, int16_t side) {
-  const DuelState& d = g.Duel;
-  const int16_t count = d.CemeteryCount[side];
-  if (count <= 0) return;
-  const std::string& file = CardOf(g, d.Cemetery[side][count]).SmallPictureFile;
-  if (file.empty()) return;
-  if (forms::Control* pic = DuelControl(g, side == PlayerSide ? "picYourCemetery" : "picOppCemetery"))
-    pic->picture = g.Resolve(g.Session.CardPicFolder + file).string();
-}
-
-bool AnyFaceUpMonster(Game& g, int16_t side) {
-  for (int s = 1; s <= 5; ++s)
-    if (Mon(g, side, s).CardNumber > 0 && Mon(g, side, s).FaceDown == 0) return true;
-  return false;
-}
-
 // The player's effect-171 card attached to a chosen opposing monster instead
 // of going to the cemetery; false when no monster was chosen.
 bool PlayerEquipsInstead(Game& g, int16_t card) {
@@ -241,13 +225,13 @@ void SendToCemetery(Game& g, int16_t side, int16_t card) {
     if (side == OpponentSide) AppendToCemetery(g, side, card);
     else RemoveFromGame(g, side, card);
   } else {
-    const bool offerOpen = AnyFaceUpMonster(g, other) && CountMagicTraps(g, side) != 5;
+    const bool offerOpen = HasFaceUpMonster(g, other) && CountMagicTraps(g, side) != 5;
     bool equipped = false;
     if (CardOf(g, card).EffectCode == 171 && offerOpen && !DuelOver(g))
       equipped = side == PlayerSide ? PlayerEquipsInstead(g, card) : OpponentEquipsInstead(g, card);
     if (!equipped) AppendToCemetery(g, side, card);
   }
-  RedrawCemeteryPicture(g, side);
+  g.Services.ShowCemeteryTop(g, side);
 }
 
 }  // namespace morvask::core

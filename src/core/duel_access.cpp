@@ -27,6 +27,6 @@ bool AskYesNo(Game& g, const std::string& text, const std::string& title, bool d
 
 std::string Num(int64_t value) { return std::to_string(value); }
 
-int16_t Store16(int64_t value) { return base::Saturate16(value); }
+int16_t StoreClamped(int64_t value) { return base::Saturate16(value); }
 
 }  // namespace morvask::core

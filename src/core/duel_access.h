@@ -19,6 +19,10 @@ inline const cards::CardRecord& CardOf(const Game& g, int card) {
   return g.CardLibrary[static_cast<size_t>(card)];
 }
 
+// Whether a card number names a monster card (0 and numbers outside the
+// table name none).
+inline bool IsMonsterCard(const Game& g, int card) { return card > 0 && CardOf(g, card).Kind == cards::KindMonster; }
+
 // A zone slot of a side; a side or slot outside the arrays throws
 // std::out_of_range.
 inline MonsterSlot& Mon(Game& g, int side, int slot) {
@@ -49,6 +53,6 @@ bool AskYesNo(Game& g, const std::string& text, const std::string& title, bool d
 std::string Num(int64_t value);
 
 // Stores a wide result into 16 bits within the limits of the type.
-int16_t Store16(int64_t value);
+int16_t StoreClamped(int64_t value);
 
 }  // namespace morvask::core

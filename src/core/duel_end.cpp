@@ -1,9 +1,11 @@
 #include "core/duel_end.h"
 
+#include <optional>
+
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "forms/windows.h"
-#include "game/form_catalog.h"
+#include "game/game.h"
 
 namespace morvask::core {
 
@@ -14,38 +16,23 @@ struct EndRow {
   const char* title;
   int16_t result;
   bool clearsOpponentPhase;
-  const char* debugWindow;  // shown in debug mode in place of the end-of-duel routine
+  std::optional<DuelEndWindow> debugWindow;  // shown in debug mode in place of the end-of-duel routine
 };
 
 EndRow RowOf(DuelEnd end) {
   switch (end) {
-    case DuelEnd::PlayerLost: return {"You have lost the duel!", "End", 2, true, "LoseForm"};
-    case DuelEnd::PlayerWon: return {"You have won the duel!", "End", 1, true, "WinForm"};
-    case DuelEnd::Draw: return {"The duel is a draw!", "End", 3, false, nullptr};
-    case DuelEnd::PlayerInstantWin: return {"ZOLMAR HAS BEEN SUMMONED!  YOU WIN!", "End", 1, false, nullptr};
+    case DuelEnd::PlayerLost: return {"You have lost the duel!", "End", 2, true, DuelEndWindow::Lose};
+    case DuelEnd::PlayerWon: return {"You have won the duel!", "End", 1, true, DuelEndWindow::Win};
+    case DuelEnd::Draw: return {"The duel is a draw!", "End", 3, false, std::nullopt};
+    case DuelEnd::PlayerInstantWin: return {"ZOLMAR HAS BEEN SUMMONED!  YOU WIN!", "End", 1, false, std::nullopt};
     case DuelEnd::OpponentInstantWin:
-      return {"ZOLMAR HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", "", 2, false, nullptr};
-    case DuelEnd::PlayerPieceSet: return {nullptr, "", 1, true, "WinForm"};
-    case DuelEnd::OpponentPieceSet: return {nullptr, "", 2, true, "LoseForm"};
-    case DuelEnd::PlayerCountdown: return {nullptr, "", 1, true, "WinForm"};
-    case DuelEnd::OpponentCountdown: return {nullptr, "", 2, true, "LoseForm"};
+      return {"ZOLMAR HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", "", 2, false, std::nullopt};
+    case DuelEnd::PlayerPieceSet: return {nullptr, "", 1, true, DuelEndWindow::Win};
+    case DuelEnd::OpponentPieceSet: return {nullptr, "", 2, true, DuelEndWindow::Lose};
+    case DuelEnd::PlayerCountdown: return {nullptr, "", 1, true, DuelEndWindow::Win};
+    case DuelEnd::OpponentCountdown: return {nullptr, "", 2, true, DuelEndWindow::Lose};
   }
-  return {nullptr, "", 0, false, nullptr};
-}
-
-void CloseDuelWindow(Game& g) {
-  forms::Form* battle = g.windows.Find("BattleForm");
-  if (battle == nullptr || !battle->loaded) return;
-  forms::Hide(g, *battle);
-  if (battle->loaded) forms::Unload(g, *battle);
-}
-
-// Shows a window of the end by name; false when the game has no such window.
-bool ShowEndWindow(Game& g, const char* name) {
-  forms::Form* form = WindowNamed(g, name);
-  if (form == nullptr) return false;
-  forms::Show(g, *form, false);
-  return true;
+  return {nullptr, "", 0, false, std::nullopt};
 }
 
 }  // namespace
@@ -67,18 +54,18 @@ void EndTheDuel(Game& g, DuelEnd end) {
     forms::EndProgram(g);
   }
   const bool instant = end == DuelEnd::PlayerInstantWin || end == DuelEnd::OpponentInstantWin;
-  const char* debugWindow = row.debugWindow;
+  const std::optional<DuelEndWindow> debugWindow = row.debugWindow;
   forms::Defer(g, [&g, instant, debug, debugWindow] {
-    CloseDuelWindow(g);
+    g.Services.CloseDuelWindow(g);
     if (instant) {
       // The instant-win window's button goes on to the win window or the end-of-duel routine.
-      if (ShowEndWindow(g, "ZolmarWinForm")) return;
-      if (debug && ShowEndWindow(g, "WinForm")) return;
+      if (g.Services.ShowDuelEndWindow(g, DuelEndWindow::InstantWin)) return;
+      if (debug && g.Services.ShowDuelEndWindow(g, DuelEndWindow::Win)) return;
       if (!debug) g.Services.EndDuel(g);
       return;
     }
     if (debug) {
-      if (debugWindow != nullptr) ShowEndWindow(g, debugWindow);
+      if (debugWindow) g.Services.ShowDuelEndWindow(g, *debugWindow);
       return;
     }
     g.Services.EndDuel(g);

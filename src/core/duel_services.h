@@ -1,14 +1,15 @@
 #pragma once
 // What the duel core asks of the rules built on top of it. The core moves
 // cards, counts life points and turns the phases; at set moments the rules
-// above must answer: the board is drawn again, a reaction window opens for an
+// above must answer: the board is settled and drawn again, a reaction window opens for an
 // event, a placed card is removed through the removal rules, the opponent
 // takes its turn, the turn-boundary effects run, the duel's end is counted in
 // the career. The core calls them through this table and never includes the
 // rooms that answer; `Game` fills it in once, where the game is put together
-// (src/game/duel_services.cpp).
+// (src/game/game_duel_services.cpp).
 
 #include <cstdint>
+#include <string>
 
 namespace morvask {
 struct Game;
@@ -16,16 +17,46 @@ struct Game;
 
 namespace morvask::core {
 
-struct DuelServices {
-  // ---- The duel window (duel/screen) ----
+// The windows the end of a duel may show.
+enum class DuelEndWindow { Win, Lose, InstantWin };
 
-  // Redraws the board; a non-zero monsters or magicTraps redraws that row's
-  // pictures too.
-  void (*RefreshField)(Game& g, int monsters, int magicTraps) = nullptr;
+struct DuelServices {
+  // ---- The rules' settling of the board (duel/effects) ----
+
+  // Settles the board after a change (the monsters' values, the state
+  // checks, the duel feats) and paints it; 1 in magicTraps redraws the
+  // magic/trap rows' pictures too.
+  void (*SettleBoard)(Game& g, int monsters, int magicTraps) = nullptr;
+
+  // ---- The duel window (duel/screen) ----
+  // The core never names a window or a control: what it shows goes through
+  // these.
+
   void (*ShowLifePoints)(Game& g) = nullptr;
   void (*ShowHandText)(Game& g) = nullptr;
   void (*UpdatePlayButtons)(Game& g) = nullptr;
   void (*ShowDebugHandList)(Game& g) = nullptr;
+  // The card viewer opened (or reloaded) on a card; card 0 closes it.
+  void (*ShowCardViewer)(Game& g, int16_t card) = nullptr;
+  // The big preview of a card (its picture and name); the card back while
+  // the player's hand is empty.
+  void (*ShowCardPreview)(Game& g, int16_t card) = nullptr;
+  // The side's cemetery pile shows the small picture of its top card.
+  void (*ShowCemeteryTop)(Game& g, int16_t side) = nullptr;
+  // Both deck piles show the card back.
+  void (*ShowDeckBacks)(Game& g) = nullptr;
+  // The duel window's dialogue line.
+  void (*ShowDialogueText)(Game& g, const std::string& text) = nullptr;
+  // The player's phase (1 draw to 6 end): the dialogue line, the phase
+  // panel and the done button's caption.
+  void (*ShowPhaseTexts)(Game& g, int16_t phase) = nullptr;
+  void (*EnablePlayButtons)(Game& g) = nullptr;
+  // The discard window, modal; false when the game has none.
+  bool (*ShowDiscardWindow)(Game& g) = nullptr;
+  // The duel window hidden and unloaded, if it is loaded.
+  void (*CloseDuelWindow)(Game& g) = nullptr;
+  // A window of the duel's end; false when the game has none.
+  bool (*ShowDuelEndWindow)(Game& g, DuelEndWindow window) = nullptr;
 
   // ---- Reactions (duel/reactions) ----
 

@@ -54,7 +54,7 @@ void NewDuel(Game& g) {
     ClearMagicTrapSlot(g, PlayerSide, slot);
     ClearMagicTrapSlot(g, OpponentSide, slot);
   }
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   BeginTurn(g, PlayerSide);
   g.Battle.DoubleRewardMark = 0;
   d.LifePoints[1] = StartingLifePoints;
@@ -70,7 +70,7 @@ void RunDuelStart(Game& g) {
     // A board prepared before the window opened (a scenario's) stands as
     // it is: no copy, no deal, and the starting side's turn begins on it.
     g.KeepPreparedBoard = false;
-    g.Services.RefreshField(g, 1, 1);
+    g.Services.SettleBoard(g, 1, 1);
   } else {
     CopyDuelDecks(g);
     NewDuel(g);
@@ -84,19 +84,18 @@ void RunDuelStart(Game& g) {
   ShowPhase(g);
   d.WhoseTurn = d.StartingPlayer == 2 ? OpponentSide : PlayerSide;
   g.Targeting.ChoosingAttackTarget = 0;
-  for (const char* deck : {"picYourDeck", "picOppDeck"})
-    if (forms::Control* pic = DuelControl(g, deck)) pic->picture = g.Resolve(g.Session.CardPicFolder + "back_s.jpg").string();
+  g.Services.ShowDeckBacks(g);
   if (d.StartingPlayer == 2) {
-    d.TurnCount[2] = Store16(int64_t{d.TurnCount[2]} + 1);
+    d.TurnCount[2] = StoreClamped(int64_t{d.TurnCount[2]} + 1);
     Say(g, "It is your opponent's turn", "End of Turn");
     // The opponent's first turn starts like any other.
     BeginTurn(g, OpponentSide);
     g.Services.OpponentTurn(g);
   } else {
-    d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
+    d.TurnCount[1] = StoreClamped(int64_t{d.TurnCount[1]} + 1);
     DrawCards(g, PlayerSide, 1);
     g.Services.ShowHandText(g);
-    if (forms::Control* box = DuelControl(g, "DialogueBox")) box->text = "[Draw Phase]: You have drawn " + Num(1) + " card(s).";
+    g.Services.ShowDialogueText(g, "[Draw Phase]: You have drawn " + Num(1) + " card(s).");
   }
 }
 

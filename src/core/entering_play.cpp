@@ -16,7 +16,7 @@ namespace morvask::core {
 
 namespace {
 
-bool IsControlChange(int16_t pending) { return pending == 93 || pending == 300; }
+bool IsControlChange(int16_t pendingCode) { return pendingCode == 93 || pendingCode == 300; }
 
 }  // namespace
 
@@ -65,27 +65,15 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
     m.CopiedCard = 0;
   }
   const cards::CardRecord& c = CardOf(g, source);
-  m.Kind = c.Kind;
-  m.Level = c.Level;
-  m.SubKind = c.SubKind;
-  m.MainType = c.MainType;
-  m.SubType = c.SubType;
-  m.EffectCode = c.EffectCode;
-  m.EffectParam1 = c.EffectParam1;
-  m.EffectParam2 = c.EffectParam2;
-  m.EffectParam3 = c.EffectParam3;
-  m.EffectParam4 = c.EffectParam4;
-  m.EffectTextParam = c.EffectTextParam;
+  FillMonsterFromCard(g, m, source);
   m.LevelCounter = 0;
   m.CopiedLevel = 0;
-  m.BaseAttack = c.Attack;
-  m.BaseDefense = c.Defense;
 
   if (m.EffectCode == 369) {
     m.BaseAttack = t.SacrificeAttackTotal;
     m.BaseDefense = t.SacrificeDefenseTotal;
   } else if (m.EffectCode == 596) {
-    m.BaseAttack = Store16(int64_t{2} * t.SacrificeAttackTotal);
+    m.BaseAttack = StoreClamped(int64_t{2} * t.SacrificeAttackTotal);
   }
 
   if (t.PendingEffect == 526) {
@@ -102,16 +90,12 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
     m.EffectParam1 = t.EffectChoice;
   }
 
-  m.Attack = c.Attack;
-  m.Defense = c.Defense;
   if (side == PlayerSide) {
     m.FusionResult1 = c.FusionResult1;
     m.FusionResult2 = c.FusionResult2;
     m.FusionPartner1 = c.FusionPartner1;
     m.FusionPartner2 = c.FusionPartner2;
   }
-  m.AttackName = c.AttackName;
-  m.AbilityName = c.AbilityName;
   m.MagicCounters = 0;
   m.MagicCounterLimit = 0;
   m.DirectAttackThisTurn = 0;
@@ -146,7 +130,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
       MagicTrap(g, OpponentSide, t.PendingMagicTrapSlot).AttachedTo = slot;
   } else if (t.PendingEffect == 426) {
     if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= 5)
-      m.BaseAttack = Store16(int64_t{m.BaseAttack} + MagicTrap(g, side, t.PendingMagicTrapSlot).EffectParam1);
+      m.BaseAttack = StoreClamped(int64_t{m.BaseAttack} + MagicTrap(g, side, t.PendingMagicTrapSlot).EffectParam1);
   } else {
     m.EnteredThisTurn = 1;
   }
@@ -177,7 +161,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   entered.TurnMark = IsUnionCode(t.PendingEffect) ? 1 : 0;
   if (!changesControl) entered.TurnsInPlay = 0;
 
-  g.Services.RefreshField(g, 1, 0);
+  g.Services.SettleBoard(g, 1, 0);
 
   if (side == PlayerSide) {
     g.Services.BeginOpponentMonsterChoice(g, slot, Mon(g, side, slot).EffectCode);
@@ -220,7 +204,7 @@ bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedT
   t.AttachedTo = attachedTo;
   t.Guard = IsUnionCode(g.Targeting.PendingEffect) ? 1 : 0;
   t.Placed = 1;
-  g.Services.RefreshField(g, 0, 1);
+  g.Services.SettleBoard(g, 0, 1);
   return true;
 }
 
@@ -273,8 +257,8 @@ void SpecialSummonFromHandOrDeck(Game& g, int16_t side, int16_t effectCode, int1
   if (side != PlayerSide) return;
   auto& scratch = g.Duel.DuelScratch;
   if (mode != -1) {
-    if (effectCode == 865) scratch[3] = Store16(int64_t{scratch[3]} + 1);
-    if (effectCode == 866) scratch[5] = Store16(int64_t{scratch[5]} + 1);
+    if (effectCode == 865) scratch[3] = StoreClamped(int64_t{scratch[3]} + 1);
+    if (effectCode == 866) scratch[5] = StoreClamped(int64_t{scratch[5]} + 1);
     return;
   }
   int pairs = 0;

@@ -35,7 +35,7 @@ std::string GainText(int16_t side, int64_t value) {
 }
 
 // Effect 67: the side gains the card's EffectParam1 once for every monster on the field.
-void Answer67(Game& g, Loss& loss, int16_t slot) {
+void GainPerMonster67(Game& g, Loss& loss, int16_t slot) {
   const int16_t side = loss.side;
   MagicTrapSlot& t = MagicTrap(g, side, slot);
   if (t.CardNumber <= 0 || RecordCode(g, t) != 67 || !MayActivateMagicTrap(g, side, RecordKind(g, t.CardNumber), slot))
@@ -64,7 +64,7 @@ void Answer67(Game& g, Loss& loss, int16_t slot) {
 }
 
 // Effect 66: the side gains EffectParam1 plus EffectParam2 for each copy of the card in its cemetery.
-void Answer66(Game& g, Loss& loss, int16_t slot) {
+void GainPerCemeteryCopy66(Game& g, Loss& loss, int16_t slot) {
   const int16_t side = loss.side;
   MagicTrapSlot& t = MagicTrap(g, side, slot);
   if (t.CardNumber <= 0 || RecordCode(g, t) != 66) return;
@@ -82,7 +82,7 @@ void Answer66(Game& g, Loss& loss, int16_t slot) {
   int64_t copies = 0;
   for (int i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
     if (g.Duel.Cemetery[side][i] == card) ++copies;
-  const int16_t gain = Store16(int64_t{used.EffectParam1} + int64_t{used.EffectParam2} * copies);
+  const int16_t gain = StoreClamped(int64_t{used.EffectParam1} + int64_t{used.EffectParam2} * copies);
   GainLifePoints(g, side, gain);
   Say(g, GainText(side, gain), "Life Gain");
   if (side == OpponentSide) ShowCard(g, 0);
@@ -90,7 +90,7 @@ void Answer66(Game& g, Loss& loss, int16_t slot) {
 }
 
 // Effect 704: the loss is halved.
-void Answer704(Game& g, Loss& loss, int16_t slot) {
+void HalveLoss704(Game& g, Loss& loss, int16_t slot) {
   const int16_t side = loss.side;
   const MagicTrapSlot& t = MagicTrap(g, side, slot);
   if (t.CardNumber <= 0 || RecordCode(g, t) != 704 || !MayActivateMagicTrap(g, side, RecordKind(g, t.CardNumber), slot))
@@ -121,7 +121,7 @@ void AnswerSurvive(Game& g, Loss& loss) {
       if (!AskAbout(g, card, "Would you like to activate this card?", "Confirmation")) return;
     } else {
       t.FaceDown = 0;
-      g.Services.RefreshField(g, 0, 1);
+      g.Services.SettleBoard(g, 0, 1);
       Announce(g, card, "Your opponent activates this card!", "Card Activation");
     }
     g.Duel.LifePoints[side] = 1;
@@ -180,12 +180,12 @@ void LoseLifePoints(Game& g, int16_t side, int16_t amount, int16_t damageKind, i
   const bool answersBarred = FindFaceUpEffect(g, BothSides, 62, FieldBoth) != 0;
   if (!answersBarred) {
     if (damageKind == 0) {
-      for (int16_t slot = 1; slot <= 5 && !DuelOver(g); ++slot) Answer67(g, loss, slot);
+      for (int16_t slot = 1; slot <= 5 && !DuelOver(g); ++slot) GainPerMonster67(g, loss, slot);
     } else if (damageKind == 1) {
       for (int16_t slot = 1; slot <= 5 && !DuelOver(g); ++slot) {
-        Answer66(g, loss, slot);
-        Answer67(g, loss, slot);
-        Answer704(g, loss, slot);
+        GainPerCemeteryCopy66(g, loss, slot);
+        GainPerMonster67(g, loss, slot);
+        HalveLoss704(g, loss, slot);
       }
     }
   }

@@ -211,7 +211,7 @@ void DestroyEquipmentBesides(Game& g, int16_t side, int16_t monsterSlot, int16_t
     if (!leaving(other, i) && MagicTrap(g, other, i).CardNumber > 0 && MagicTrap(g, other, i).AttachedTo == monsterSlot + 6)
       g.Services.RemoveMagicTrap(g, other, i);
   }
-  if (!DuelOver(g)) g.Services.RefreshField(g, 1, 1);
+  if (!DuelOver(g)) g.Services.SettleBoard(g, 1, 1);
 }
 
 }  // namespace morvask::core

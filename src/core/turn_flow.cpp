@@ -8,17 +8,11 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "forms/windows.h"
-#include "game/form_catalog.h"
+#include "game/game.h"
 
 namespace morvask::core {
 
 namespace {
-
-void EnablePlayButtons(Game& g) {
-  for (const char* name : {"PlayButton", "PlayButton2"})
-    if (forms::Control* c = DuelControl(g, name)) c->enabled = true;
-}
 
 // Clears the targeting words every phase step clears.
 void ClearPendingChoice(Game& g) {
@@ -39,10 +33,7 @@ int16_t PlayerDrawCount(Game& g) {
 // Shows the discard dialog once. Without the dialog the last hand card is
 // discarded, so that the count it asks for is still met.
 void ShowDiscardDialog(Game& g) {
-  if (forms::Form* dialog = WindowNamed(g, "DiscardForm")) {
-    forms::Show(g, *dialog, true);
-    return;
-  }
+  if (g.Services.ShowDiscardWindow(g)) return;
   DuelState& d = g.Duel;
   if (d.HandCount[1] > 0) DiscardFromHand(g, PlayerSide, d.HandCount[1]);
   if (d.DiscardsRemaining > 0) --d.DiscardsRemaining;
@@ -68,7 +59,7 @@ void TakeExtraTurn(Game& g) {
   DuelState& d = g.Duel;
   Say(g, "You take an additional turn.", "Effect");
   g.Services.RemoveMagicTrap(g, PlayerSide, FieldSlot);
-  d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
+  d.TurnCount[1] = StoreClamped(int64_t{d.TurnCount[1]} + 1);
   ClearPendingChoice(g);
   g.Services.EndTurn(g, PlayerSide);
   if (DuelOver(g)) return;
@@ -80,19 +71,19 @@ void TakeExtraTurn(Game& g) {
   if (DuelOver(g)) return;
   ShowCardPreview(g, d.Hand[1][g.Targeting.SelectedHandIndex]);
   g.Services.UpdatePlayButtons(g);
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
 }
 
 void HandOverToOpponent(Game& g) {
   DuelState& d = g.Duel;
-  d.TurnCount[1] = Store16(int64_t{d.TurnCount[1]} + 1);
+  d.TurnCount[1] = StoreClamped(int64_t{d.TurnCount[1]} + 1);
   ClearPendingChoice(g);
   g.Services.EndTurn(g, PlayerSide);
   if (DuelOver(g)) return;
   d.PlayerPhase = 0;
   d.WhoseTurn = 2;
   Say(g, "It's your opponent's turn.", "End of Turn");
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
   BeginTurn(g, OpponentSide);
   g.Services.ShowDebugHandList(g);
   g.Services.OpponentTurn(g);
@@ -145,7 +136,7 @@ void BeginTurn(Game& g, int16_t side) {
     }
     record.Scheduled = 0;
   }
-  g.Services.RefreshField(g, 0, 0);
+  g.Services.SettleBoard(g, 0, 0);
 }
 
 void AdvancePhase(Game& g) {
@@ -156,11 +147,11 @@ void AdvancePhase(Game& g) {
       if (FindFaceUpEffect(g, PlayerSide, 163, FieldBoth) != 0) {
         d.PlayerPhase = 3;
       } else {
-        EnablePlayButtons(g);
+        g.Services.EnablePlayButtons(g);
         ClearPendingChoice(g);
         d.PlayerPhase = 2;
       }
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
       g.Services.RunStandbyPhase(g, PlayerSide);
@@ -170,7 +161,7 @@ void AdvancePhase(Game& g) {
       d.PlayerPhase = 3;
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 3: {
       g.Services.OfferPhaseActivations(g, OpponentSide);
@@ -191,7 +182,7 @@ void AdvancePhase(Game& g) {
         d.PlayerPhase = 4;
       }
       ShowPhase(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     }
     case 4:
@@ -206,7 +197,7 @@ void AdvancePhase(Game& g) {
       d.ForcedAttackPending = 0;
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 5:
       ClearPendingChoice(g);
@@ -214,7 +205,7 @@ void AdvancePhase(Game& g) {
       g.Services.UpdatePlayButtons(g);
       d.PlayerPhase = 6;
       ShowPhase(g);
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       break;
     case 6:
       EnforceHandLimit(g);
@@ -224,7 +215,7 @@ void AdvancePhase(Game& g) {
       else
         HandOverToOpponent(g);
       break;
-    default: g.Services.RefreshField(g, 0, 0); break;
+    default: g.Services.SettleBoard(g, 0, 0); break;
   }
 }
 
@@ -323,10 +314,10 @@ void StartPlayerDrawPhase(Game& g) {
     d.PlayerPhase = 1;
     if (d.SkipDrawCount[1] > 0) {
       --d.SkipDrawCount[1];
-      EnablePlayButtons(g);
+      g.Services.EnablePlayButtons(g);
       ClearPendingChoice(g);
       d.PlayerPhase = 2;
-      g.Services.RefreshField(g, 0, 0);
+      g.Services.SettleBoard(g, 0, 0);
       ShowPhase(g);
       g.Services.UpdatePlayButtons(g);
       g.Services.RunStandbyPhase(g, PlayerSide);
@@ -338,7 +329,7 @@ void StartPlayerDrawPhase(Game& g) {
     ShowPhase(g);
     ShowCardPreview(g, d.Hand[1][std::clamp<int>(g.Targeting.SelectedHandIndex, 0, HandCapacity)]);
     g.Services.UpdatePlayButtons(g);
-    g.Services.RefreshField(g, 0, 0);
+    g.Services.SettleBoard(g, 0, 0);
     if (!OfferDrawRepeat(g)) return;
   }
 }
@@ -388,22 +379,9 @@ void StartOpponentDrawPhase(Game& g) {
 }
 
 void ShowPhase(Game& g) {
-  struct PhaseTexts {
-    const char* dialogue;
-    const char* panel;
-    const char* done;
-  };
-  static const PhaseTexts texts[] = {
-      {"Draw Phase", "Draw Phase", "Go to Standby Phase"},  {"Standby Phase", "Standby Phase", "Go to Main Phase"},
-      {"Main Phase 1", "Main Phase", "Go to Battle Phase"}, {"Battle Phase", "Battle Phase", "Go to Main Phase"},
-      {"Main Phase 2", "Main Phase", "Go to End Phase"},    {"End Phase", "End Phase", "End Your Turn"},
-  };
   const int16_t phase = g.Duel.PlayerPhase;
   if (phase < 1 || phase > 6) return;
-  const PhaseTexts& t = texts[phase - 1];
-  if (forms::Control* c = DuelControl(g, "DialogueBox")) c->text = t.dialogue;
-  if (forms::Control* c = DuelControl(g, "CurrentPhasePanel")) c->caption = t.panel;
-  if (forms::Control* c = DuelControl(g, "DoneButton")) c->caption = t.done;
+  g.Services.ShowPhaseTexts(g, phase);
 }
 
 void ShowPlayLimitMessage(Game& g, int16_t reason) {

@@ -142,6 +142,25 @@ void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card) {
   t.EffectTextParam = c.EffectTextParam;
 }
 
+void FillMonsterFromCard(const Game& g, MonsterSlot& m, int16_t card) {
+  const cards::CardRecord& c = CardOf(g, card);
+  m.Kind = c.Kind;
+  m.Level = c.Level;
+  m.SubKind = c.SubKind;
+  m.MainType = c.MainType;
+  m.SubType = c.SubType;
+  m.EffectCode = c.EffectCode;
+  m.EffectParam1 = c.EffectParam1;
+  m.EffectParam2 = c.EffectParam2;
+  m.EffectParam3 = c.EffectParam3;
+  m.EffectParam4 = c.EffectParam4;
+  m.EffectTextParam = c.EffectTextParam;
+  m.BaseAttack = m.Attack = c.Attack;
+  m.BaseDefense = m.Defense = c.Defense;
+  m.AttackName = c.AttackName;
+  m.AbilityName = c.AbilityName;
+}
+
 void FillFieldCardFromCard(const Game& g, FieldCard& f, int16_t card, int16_t owner) {
   const cards::CardRecord& c = CardOf(g, card);
   f.CardNumber = card;

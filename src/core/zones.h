@@ -1,6 +1,6 @@
 #pragma once
 // Emptying, searching and copying the monster and magic/trap zone slots, and
-// filling a magic/trap slot or the field card from a card.
+// filling a monster slot, a magic/trap slot or the field card from a card.
 
 #include <cstdint>
 
@@ -11,6 +11,7 @@ struct Game;
 namespace morvask::core {
 struct FieldCard;
 struct MagicTrapSlot;
+struct MonsterSlot;
 }
 
 namespace morvask::core {
@@ -32,6 +33,10 @@ void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot);
 // code, its four parameters and the text parameter) into t; every other word
 // of t is the caller's.
 void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card);
+// A monster slot takes its card's values: kind, level, types, effect code,
+// parameters and text, base and current attack and defence, attack and
+// ability names. The card number, owner, position and marks are the caller's.
+void FillMonsterFromCard(const Game& g, MonsterSlot& m, int16_t card);
 // Makes the card the field card of that owner (1 the player's, 0 the
 // opponent's), with what its record gives the slot.
 void FillFieldCardFromCard(const Game& g, FieldCard& f, int16_t card, int16_t owner);

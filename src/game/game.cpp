@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "game/duel_services.h"
+#include "game/game_duel_services.h"
 
 namespace morvask {
 

@@ -47,7 +47,7 @@ struct Game {
   core::DuelState Duel;
 
   // What the duel core calls in the rules above it (filled in by the
-  // constructor, see game/duel_services.h).
+  // constructor, see game/game_duel_services.h).
   core::DuelServices Services;
 
   // The half-finished action waiting for the player's next click.

@@ -199,120 +199,382 @@ QWidget* FormWindow::ParentFor(const forms::Control& c) {
   return it->second.widget;
 }
 
-QWidget* FormWindow::CreateWidget(const forms::Control& c) {
+// What each kind of control does in the window: makes its widget, shows the
+// model's properties on it and tells where the widget and the model part
+// ways. One adapter per kind; the kinds without a widget (timers, menus, the
+// media player) have none.
+struct FormWindow::Adapter {
+  using Differ = std::function<void(const char* what, const std::string& widget, const std::string& model)>;
+  QWidget* (*create)(FormWindow& window, QWidget* parent, const forms::Control& c, const Key& key) = nullptr;
+  // Shows the control; `old` is what was shown before, `fresh` a new widget.
+  void (*show)(FormWindow& window, QWidget* w, const forms::Control& c, const forms::Control& old, bool fresh) = nullptr;
+  // Put back on every sync, even when the control did not change.
+  void (*reassert)(FormWindow& window, QWidget* w, const forms::Control& c) = nullptr;
+  void (*compare)(QWidget* w, const forms::Control& c, const Differ& differ) = nullptr;
+  // The widget places itself (a line between its two points) and is not
+  // given the common geometry, font, colours, tooltip and state.
+  bool placesItself = false;
+  // A caption its box would cut is drawn narrower or smaller until it shows whole.
+  bool fitsCaption = false;
+
+  static const Adapter* Of(forms::ControlKind kind);
+};
+
+namespace {
+
+std::string YesNo(bool b) { return b ? "yes" : "no"; }
+
+}  // namespace
+
+const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
   using K = forms::ControlKind;
-  QWidget* parent = ParentFor(c);
-  QWidget* w = nullptr;
-  Key key{c.name, c.index};
-  switch (c.kind) {
-    case K::Label:
-    case K::PictureBox:
-    case K::Image: {
-      auto* label = new QLabel(parent);
-      if (c.kind == K::Label) label->setWordWrap(true);
-      w = label;
-      break;
-    }
-    case K::Button: {
-      auto* b = new QPushButton(parent);
-      b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, this, [this, key] { ForwardClick(key); });
-      w = b;
-      break;
-    }
-    case K::TextBox:
-      if (c.multiLine) {
-        auto* t = new QPlainTextEdit(parent);
-        connect(t, &QPlainTextEdit::textChanged, this, [this, key, t] {
-          if (syncing_) return;
-          std::string text = ModelLines(t->toPlainText().toStdString());
-          ui_.Guard([&] { forms::TypeText(ui_.game(), form_, key.first, key.second, text); });
-        });
-        w = t;
-      } else {
+  using Control = forms::Control;
+
+  static const Adapter label{
+      [](FormWindow&, QWidget* parent, const Control& c, const Key&) -> QWidget* {
+        auto* label = new QLabel(parent);
+        if (c.kind == K::Label) label->setWordWrap(true);
+        return label;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(QString::fromStdString(StripMnemonic(c.caption)));
+        l->setAlignment(AlignmentOf(c.alignment) | Qt::AlignTop);
+        l->setFrameStyle(c.borderStyle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        differ("caption", static_cast<QLabel*>(w)->text().toStdString(), StripMnemonic(c.caption));
+      },
+      false, true};
+
+  static const Adapter picture{
+      label.create,
+      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+        auto* l = static_cast<QLabel*>(w);
+        l->setFrameStyle(c.borderStyle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (fresh || old.picture != c.picture || old.width != c.width || old.height != c.height || old.stretch != c.stretch) {
+          if (c.picture.empty()) {
+            l->setPixmap(QPixmap());
+            l->setProperty(kShownPicture, QString());
+          } else if (const QPixmap* pix = CachedPixmap(c.picture)) {
+            // A picture larger than its box in the box's proportions (the card
+            // pictures are drawn at twice their boxes' size) is scaled down to
+            // it, like a stretched one; at the screen's pixel ratio, so it stays
+            // sharp on a high-density screen.
+            double aspect = double(pix->width()) * w->height() / std::max(1, pix->height() * w->width());
+            bool larger = pix->width() > w->width() && pix->height() > w->height() && std::abs(aspect - 1.0) < 0.03;
+            bool scale = c.stretch || c.kind == K::Image || larger;
+            if (scale) {
+              qreal ratio = w->devicePixelRatioF();
+              QPixmap fitted = pix->scaled(w->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+              fitted.setDevicePixelRatio(ratio);
+              l->setPixmap(fitted);
+            } else {
+              l->setPixmap(*pix);
+            }
+            l->setProperty(kShownPicture, QString::fromStdString(c.picture));
+          }
+          // A picture that does not load keeps the previous one.
+        }
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        // A picture that does not load leaves the one shown before.
+        if (c.picture.empty() || CachedPixmap(c.picture) != nullptr)
+          differ("picture", w->property(kShownPicture).toString().toStdString(), c.picture);
+      }};
+
+  static const Adapter button{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, &window, [&window, key] { window.ForwardClick(key); });
+        return b;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        static_cast<QPushButton*>(w)->setText(QString::fromStdString(c.caption));
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        differ("caption", static_cast<QPushButton*>(w)->text().toStdString(), c.caption);
+      },
+      false, true};
+
+  static const Adapter textBox{
+      [](FormWindow& window, QWidget* parent, const Control& c, const Key& key) -> QWidget* {
+        if (c.multiLine) {
+          auto* t = new QPlainTextEdit(parent);
+          QObject::connect(t, &QPlainTextEdit::textChanged, &window, [&window, key, t] {
+            if (window.syncing_) return;
+            std::string text = ModelLines(t->toPlainText().toStdString());
+            window.ui_.Guard([&] { forms::TypeText(window.ui_.game(), window.form_, key.first, key.second, text); });
+          });
+          return t;
+        }
         auto* t = new QLineEdit(parent);
-        connect(t, &QLineEdit::textEdited, this, [this, key](const QString& text) {
-          if (syncing_) return;
+        QObject::connect(t, &QLineEdit::textEdited, &window, [&window, key](const QString& text) {
+          if (window.syncing_) return;
           std::string s = text.toStdString();
-          ui_.Guard([&] { forms::TypeText(ui_.game(), form_, key.first, key.second, s); });
+          window.ui_.Guard([&] { forms::TypeText(window.ui_.game(), window.form_, key.first, key.second, s); });
         });
-        w = t;
-      }
-      break;
-    case K::ListBox: {
-      auto* l = new ListBoxWidget(parent);
-      l->showModel = [this, key, l] {
-        if (const forms::Control* now = form_.Find(key.first, key.second)) ShowSelection(l, *now);
-      };
-      connect(l, &QListWidget::itemClicked, this, [this, key, l](QListWidgetItem* item) {
-        if (syncing_) return;
-        int row = l->row(item);
-        ui_.Guard([&] { forms::ChooseItem(ui_.game(), form_, key.first, key.second, row); });
-      });
-      connect(l, &QListWidget::itemDoubleClicked, this, [this, key](QListWidgetItem*) { ForwardDblClick(key); });
-      w = l;
-      break;
-    }
-    case K::ComboBox: {
-      auto* cb = new QComboBox(parent);
-      connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this, key](int row) {
-        if (syncing_) return;
-        ui_.Guard([&] { forms::ChooseItem(ui_.game(), form_, key.first, key.second, row); });
-      });
-      w = cb;
-      break;
-    }
-    case K::OptionButton: {
-      auto* r = new QRadioButton(parent);
-      r->setAutoExclusive(false);
-      connect(r, &QRadioButton::clicked, this, [this, key] { ForwardClick(key); });
-      w = r;
-      break;
-    }
-    case K::CheckBox: {
-      auto* cbx = new QCheckBox(parent);
-      connect(cbx, &QCheckBox::clicked, this, [this, key] { ForwardClick(key); });
-      w = cbx;
-      break;
-    }
-    case K::Frame:
-      w = new QGroupBox(parent);
-      break;
-    case K::Line:
-      w = new LineWidget(parent);
-      w->setAttribute(Qt::WA_TransparentForMouseEvents);
-      break;
-    case K::ListView: {
-      auto* tv = new QTreeWidget(parent);
-      tv->setRootIsDecorated(false);
-      // Each column keeps its own width, as the old report lists did: the last
-      // one does not stretch over the rest.
-      tv->header()->setStretchLastSection(false);
-      connect(tv, &QTreeWidget::itemClicked, this, [this, key, tv](QTreeWidgetItem* item, int) {
-        if (syncing_) return;
-        int row = tv->indexOfTopLevelItem(item);
-        ui_.Guard([&] { forms::ChooseItem(ui_.game(), form_, key.first, key.second, row); });
-      });
-      w = tv;
-      break;
-    }
-    case K::ProgressBar:
-      w = new QProgressBar(parent);
-      break;
-    case K::TabStrip: {
-      auto* tb = new QTabBar(parent);
-      connect(tb, &QTabBar::tabBarClicked, this, [this, key](int tab) {
-        if (syncing_ || tab < 0) return;
-        ui_.Guard([&] { forms::SetValue(ui_.game(), form_, key.first, key.second, tab + 1); });
-      });
-      w = tb;
-      break;
-    }
+        return t;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+          if (const std::string shown = ShownLines(c.text); t->toPlainText().toStdString() != shown) {
+            t->setPlainText(QString::fromStdString(shown));
+            t->moveCursor(QTextCursor::End);
+          }
+          t->setReadOnly(c.locked);
+          t->setVerticalScrollBarPolicy((c.scrollBars & forms::ScrollVertical) ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAsNeeded);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          if (e->text().toStdString() != c.text) e->setText(QString::fromStdString(c.text));
+          e->setReadOnly(c.locked);
+          if (c.maxLength > 0) e->setMaxLength(c.maxLength);
+          e->setAlignment(AlignmentOf(c.alignment) | Qt::AlignVCenter);
+        }
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+          differ("text", t->toPlainText().toStdString(), ShownLines(c.text));
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) differ("text", e->text().toStdString(), c.text);
+      }};
+
+  static const Adapter listBox{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* l = new ListBoxWidget(parent);
+        l->showModel = [&window, key, l] {
+          if (const forms::Control* now = window.form_.Find(key.first, key.second)) window.ShowSelection(l, *now);
+        };
+        QObject::connect(l, &QListWidget::itemClicked, &window, [&window, key, l](QListWidgetItem* item) {
+          if (window.syncing_) return;
+          int row = l->row(item);
+          window.ui_.Guard([&] { forms::ChooseItem(window.ui_.game(), window.form_, key.first, key.second, row); });
+        });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, &window, [&window, key](QListWidgetItem*) { window.ForwardDblClick(key); });
+        return l;
+      },
+      [](FormWindow& window, QWidget* w, const Control& c, const Control& old, bool fresh) {
+        auto* l = static_cast<QListWidget*>(w);
+        if (fresh || old.items != c.items) {
+          l->clear();
+          for (const auto& item : c.items) l->addItem(QString::fromStdString(item));
+        }
+        l->setSelectionMode(c.multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        window.ShowSelection(l, c);
+      },
+      // A list shows the control's selection even where Qt moved its own.
+      [](FormWindow& window, QWidget* w, const Control& c) { window.ShowSelection(static_cast<QListWidget*>(w), c); },
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        auto* l = static_cast<QListWidget*>(w);
+        std::string shown, model;
+        for (int i = 0; i < l->count(); ++i) shown += l->item(i)->text().toStdString() + "|";
+        for (const auto& item : c.items) model += item + "|";
+        differ("items", shown, model);
+        // The highlighted rows and the current row, both as the control has them.
+        std::string highlighted, selected;
+        for (int i = 0; i < l->count(); ++i)
+          if (l->item(i)->isSelected()) highlighted += std::to_string(i) + " ";
+        for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
+          if (c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == c.listIndex)
+            selected += std::to_string(i) + " ";
+        differ("highlighted rows", highlighted, selected);
+        differ("current row", std::to_string(l->currentRow()), std::to_string(c.listIndex));
+      }};
+
+  static const Adapter comboBox{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* cb = new QComboBox(parent);
+        QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), &window, [&window, key](int row) {
+          if (window.syncing_) return;
+          window.ui_.Guard([&] { forms::ChooseItem(window.ui_.game(), window.form_, key.first, key.second, row); });
+        });
+        return cb;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+        auto* cb = static_cast<QComboBox*>(w);
+        if (fresh || old.items != c.items) {
+          cb->clear();
+          for (const auto& item : c.items) cb->addItem(QString::fromStdString(item));
+        }
+        cb->setCurrentIndex(c.listIndex);
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        auto* cb = static_cast<QComboBox*>(w);
+        std::string shown, model;
+        for (int i = 0; i < cb->count(); ++i) shown += cb->itemText(i).toStdString() + "|";
+        for (const auto& item : c.items) model += item + "|";
+        differ("items", shown, model);
+        differ("selection", std::to_string(cb->currentIndex()), std::to_string(c.listIndex));
+      }};
+
+  // Option buttons and check boxes: a caption and a checked state.
+  static const auto compareChecked = [](QWidget* w, const Control& c, const Differ& differ) {
+    auto* b = static_cast<QAbstractButton*>(w);
+    differ("caption", b->text().toStdString(), c.caption);
+    differ("value", YesNo(b->isChecked()), YesNo(c.value != 0));
+  };
+  static const Adapter optionButton{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* r = new QRadioButton(parent);
+        r->setAutoExclusive(false);
+        QObject::connect(r, &QRadioButton::clicked, &window, [&window, key] { window.ForwardClick(key); });
+        return r;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        auto* r = static_cast<QRadioButton*>(w);
+        r->setText(QString::fromStdString(c.caption));
+        r->setChecked(c.value != 0);
+      },
+      nullptr, compareChecked, false, true};
+  static const Adapter checkBox{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* cbx = new QCheckBox(parent);
+        QObject::connect(cbx, &QCheckBox::clicked, &window, [&window, key] { window.ForwardClick(key); });
+        return cbx;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        auto* b = static_cast<QCheckBox*>(w);
+        b->setText(QString::fromStdString(c.caption));
+        b->setChecked(c.value != 0);
+      },
+      nullptr, compareChecked, false, true};
+
+  static const Adapter frame{
+      [](FormWindow&, QWidget* parent, const Control&, const Key&) -> QWidget* { return new QGroupBox(parent); },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        static_cast<QGroupBox*>(w)->setTitle(QString::fromStdString(c.caption));
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        differ("caption", static_cast<QGroupBox*>(w)->title().toStdString(), c.caption);
+      },
+      false, true};
+
+  static const Adapter line{
+      [](FormWindow&, QWidget* parent, const Control&, const Key&) -> QWidget* {
+        QWidget* w = new LineWidget(parent);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return w;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        auto* line = static_cast<LineWidget*>(w);
+        int x1 = Px(c.left), y1 = Px(c.top), x2 = Px(c.width), y2 = Px(c.height);
+        QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+        box.adjust(0, 0, 1, 1);
+        line->setGeometry(box);
+        line->from = QPoint(x1, y1) - box.topLeft();
+        line->to = QPoint(x2, y2) - box.topLeft();
+        line->color = ToQColor(c.foreColor == forms::colors::WindowText ? c.backColor : c.foreColor);
+        line->setVisible(c.visible);
+        line->update();
+      },
+      nullptr, nullptr, true, false};
+
+  static const Adapter listView{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* tv = new QTreeWidget(parent);
+        tv->setRootIsDecorated(false);
+        // Each column keeps its own width, as the old report lists did: the last
+        // one does not stretch over the rest.
+        tv->header()->setStretchLastSection(false);
+        QObject::connect(tv, &QTreeWidget::itemClicked, &window, [&window, key, tv](QTreeWidgetItem* item, int) {
+          if (window.syncing_) return;
+          int row = tv->indexOfTopLevelItem(item);
+          window.ui_.Guard([&] { forms::ChooseItem(window.ui_.game(), window.form_, key.first, key.second, row); });
+        });
+        return tv;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+        auto* tv = static_cast<QTreeWidget*>(w);
+        if (fresh || old.columns != c.columns) {
+          QStringList headers;
+          for (const auto& col : c.columns) headers << QString::fromStdString(col.text);
+          tv->setColumnCount(std::max<int>(1, c.columns.size()));
+          tv->setHeaderLabels(headers);
+        }
+        if (fresh || old.rows != c.rows) {
+          tv->clear();
+          for (const auto& row : c.rows) {
+            QStringList cells;
+            for (const auto& cell : row) cells << QString::fromStdString(cell);
+            tv->addTopLevelItem(new QTreeWidgetItem(cells));
+          }
+        }
+        std::vector<int> widths;
+        for (const auto& col : c.columns) widths.push_back(Px(col.width));
+        FitColumns(tv, widths);
+        if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
+      },
+      nullptr,
+      [](QWidget* w, const Control& c, const Differ& differ) {
+        auto* tv = static_cast<QTreeWidget*>(w);
+        std::string shown, model;
+        for (int i = 0; i < tv->topLevelItemCount(); ++i)
+          for (int k = 0; k < tv->columnCount(); ++k) shown += tv->topLevelItem(i)->text(k).toStdString() + "|";
+        for (const auto& row : c.rows)
+          for (int k = 0; k < tv->columnCount(); ++k)
+            model += (k < static_cast<int>(row.size()) ? row[k] : std::string()) + "|";
+        differ("rows", shown, model);
+      }};
+
+  static const Adapter progressBar{
+      [](FormWindow&, QWidget* parent, const Control&, const Key&) -> QWidget* { return new QProgressBar(parent); },
+      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+        auto* p = static_cast<QProgressBar*>(w);
+        p->setRange(c.min, c.max);
+        p->setValue(std::clamp(c.value, c.min, c.max));
+      }};
+
+  static const Adapter tabStrip{
+      [](FormWindow& window, QWidget* parent, const Control&, const Key& key) -> QWidget* {
+        auto* tb = new QTabBar(parent);
+        QObject::connect(tb, &QTabBar::tabBarClicked, &window, [&window, key](int tab) {
+          if (window.syncing_ || tab < 0) return;
+          window.ui_.Guard([&] { forms::SetValue(window.ui_.game(), window.form_, key.first, key.second, tab + 1); });
+        });
+        return tb;
+      },
+      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+        auto* tb = static_cast<QTabBar*>(w);
+        if (fresh || old.tabs != c.tabs) {
+          while (tb->count() > 0) tb->removeTab(0);
+          for (const auto& t : c.tabs) tb->addTab(QString::fromStdString(t));
+        }
+        if (c.value >= 1 && c.value <= tb->count()) tb->setCurrentIndex(c.value - 1);
+      }};
+
+  switch (kind) {
+    case K::Label: return &label;
+    case K::PictureBox:
+    case K::Image: return &picture;
+    case K::Button: return &button;
+    case K::TextBox: return &textBox;
+    case K::ListBox: return &listBox;
+    case K::ComboBox: return &comboBox;
+    case K::OptionButton: return &optionButton;
+    case K::CheckBox: return &checkBox;
+    case K::Frame: return &frame;
+    case K::Line: return &line;
+    case K::ListView: return &listView;
+    case K::ProgressBar: return &progressBar;
+    case K::TabStrip: return &tabStrip;
     case K::Timer:
     case K::Menu:
-    case K::MediaPlayer:
-      return nullptr;
+    case K::MediaPlayer: return nullptr;
   }
+  return nullptr;
+}
+
+QWidget* FormWindow::CreateWidget(const forms::Control& c) {
+  const Adapter* adapter = Adapter::Of(c.kind);
+  if (adapter == nullptr) return nullptr;
+  QWidget* w = adapter->create(*this, ParentFor(c), c, Key{c.name, c.index});
   w->setProperty(kKeyName, QString::fromStdString(c.name));
   w->setProperty(kKeyIndex, c.index);
   w->installEventFilter(this);
@@ -327,9 +589,9 @@ QWidget* FormWindow::CreateWidget(const forms::Control& c) {
 
 void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   using K = forms::ControlKind;
-  // A list shows the control's selection even where Qt moved its own.
-  if (!entry.fresh && c.kind == K::ListBox && entry.widget != nullptr)
-    ShowSelection(static_cast<QListWidget*>(entry.widget), c);
+  const Adapter* adapter = Adapter::Of(c.kind);
+  if (!entry.fresh && adapter != nullptr && adapter->reassert != nullptr && entry.widget != nullptr)
+    adapter->reassert(*this, entry.widget, c);
   if (!entry.fresh && entry.shown == c) return;
   const forms::Control old = entry.shown;
   bool fresh = entry.fresh;
@@ -351,19 +613,9 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
     return;
   }
   QWidget* w = entry.widget;
-  if (w == nullptr) return;
-
-  if (c.kind == K::Line) {
-    auto* line = static_cast<LineWidget*>(w);
-    int x1 = Px(c.left), y1 = Px(c.top), x2 = Px(c.width), y2 = Px(c.height);
-    QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    box.adjust(0, 0, 1, 1);
-    line->setGeometry(box);
-    line->from = QPoint(x1, y1) - box.topLeft();
-    line->to = QPoint(x2, y2) - box.topLeft();
-    line->color = ToQColor(c.foreColor == forms::colors::WindowText ? c.backColor : c.foreColor);
-    line->setVisible(c.visible);
-    line->update();
+  if (w == nullptr || adapter == nullptr) return;
+  if (adapter->placesItself) {
+    adapter->show(*this, w, c, old, fresh);
     return;
   }
 
@@ -373,142 +625,8 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
   ApplyColors(w, c);
   w->setToolTip(QString::fromStdString(c.toolTip));
   w->setEnabled(c.enabled);
-
-  switch (c.kind) {
-    case K::Label: {
-      auto* l = static_cast<QLabel*>(w);
-      l->setText(QString::fromStdString(StripMnemonic(c.caption)));
-      l->setAlignment(AlignmentOf(c.alignment) | Qt::AlignTop);
-      l->setFrameStyle(c.borderStyle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-      break;
-    }
-    case K::PictureBox:
-    case K::Image: {
-      auto* l = static_cast<QLabel*>(w);
-      l->setFrameStyle(c.borderStyle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      if (fresh || old.picture != c.picture || old.width != c.width || old.height != c.height || old.stretch != c.stretch) {
-        if (c.picture.empty()) {
-          l->setPixmap(QPixmap());
-          l->setProperty(kShownPicture, QString());
-        } else if (const QPixmap* pix = CachedPixmap(c.picture)) {
-          // A picture larger than its box in the box's proportions (the card
-          // pictures are drawn at twice their boxes' size) is scaled down to
-          // it, like a stretched one; at the screen's pixel ratio, so it stays
-          // sharp on a high-density screen.
-          double aspect = double(pix->width()) * w->height() / std::max(1, pix->height() * w->width());
-          bool larger = pix->width() > w->width() && pix->height() > w->height() && std::abs(aspect - 1.0) < 0.03;
-          bool scale = c.stretch || c.kind == K::Image || larger;
-          if (scale) {
-            qreal ratio = w->devicePixelRatioF();
-            QPixmap fitted = pix->scaled(w->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            fitted.setDevicePixelRatio(ratio);
-            l->setPixmap(fitted);
-          } else {
-            l->setPixmap(*pix);
-          }
-          l->setProperty(kShownPicture, QString::fromStdString(c.picture));
-        }
-        // A picture that does not load keeps the previous one.
-      }
-      break;
-    }
-    case K::Button:
-      static_cast<QPushButton*>(w)->setText(QString::fromStdString(c.caption));
-      break;
-    case K::TextBox:
-      if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (const std::string shown = ShownLines(c.text); t->toPlainText().toStdString() != shown) {
-          t->setPlainText(QString::fromStdString(shown));
-          t->moveCursor(QTextCursor::End);
-        }
-        t->setReadOnly(c.locked);
-        t->setVerticalScrollBarPolicy((c.scrollBars & forms::ScrollVertical) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-      } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text().toStdString() != c.text) e->setText(QString::fromStdString(c.text));
-        e->setReadOnly(c.locked);
-        if (c.maxLength > 0) e->setMaxLength(c.maxLength);
-        e->setAlignment(AlignmentOf(c.alignment) | Qt::AlignVCenter);
-      }
-      break;
-    case K::ListBox: {
-      auto* l = static_cast<QListWidget*>(w);
-      if (fresh || old.items != c.items) {
-        l->clear();
-        for (const auto& item : c.items) l->addItem(QString::fromStdString(item));
-      }
-      l->setSelectionMode(c.multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-      ShowSelection(l, c);
-      break;
-    }
-    case K::ComboBox: {
-      auto* cb = static_cast<QComboBox*>(w);
-      if (fresh || old.items != c.items) {
-        cb->clear();
-        for (const auto& item : c.items) cb->addItem(QString::fromStdString(item));
-      }
-      cb->setCurrentIndex(c.listIndex);
-      break;
-    }
-    case K::OptionButton: {
-      auto* r = static_cast<QRadioButton*>(w);
-      r->setText(QString::fromStdString(c.caption));
-      r->setChecked(c.value != 0);
-      break;
-    }
-    case K::CheckBox: {
-      auto* b = static_cast<QCheckBox*>(w);
-      b->setText(QString::fromStdString(c.caption));
-      b->setChecked(c.value != 0);
-      break;
-    }
-    case K::Frame:
-      static_cast<QGroupBox*>(w)->setTitle(QString::fromStdString(c.caption));
-      break;
-    case K::ListView: {
-      auto* tv = static_cast<QTreeWidget*>(w);
-      if (fresh || old.columns != c.columns) {
-        QStringList headers;
-        for (const auto& col : c.columns) headers << QString::fromStdString(col.text);
-        tv->setColumnCount(std::max<int>(1, c.columns.size()));
-        tv->setHeaderLabels(headers);
-      }
-      if (fresh || old.rows != c.rows) {
-        tv->clear();
-        for (const auto& row : c.rows) {
-          QStringList cells;
-          for (const auto& cell : row) cells << QString::fromStdString(cell);
-          tv->addTopLevelItem(new QTreeWidgetItem(cells));
-        }
-      }
-      std::vector<int> widths;
-      for (const auto& col : c.columns) widths.push_back(Px(col.width));
-      FitColumns(tv, widths);
-      if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
-      break;
-    }
-    case K::ProgressBar: {
-      auto* p = static_cast<QProgressBar*>(w);
-      p->setRange(c.min, c.max);
-      p->setValue(std::clamp(c.value, c.min, c.max));
-      break;
-    }
-    case K::TabStrip: {
-      auto* tb = static_cast<QTabBar*>(w);
-      if (fresh || old.tabs != c.tabs) {
-        while (tb->count() > 0) tb->removeTab(0);
-        for (const auto& t : c.tabs) tb->addTab(QString::fromStdString(t));
-      }
-      if (c.value >= 1 && c.value <= tb->count()) tb->setCurrentIndex(c.value - 1);
-      break;
-    }
-    default:
-      break;
-  }
-  // A caption its box would cut is drawn narrower or smaller until it shows whole.
-  if (c.kind == K::Label || c.kind == K::Button || c.kind == K::OptionButton || c.kind == K::CheckBox ||
-      c.kind == K::Frame)
-    FitFont(w, font);
+  adapter->show(*this, w, c, old, fresh);
+  if (adapter->fitsCaption) FitFont(w, font);
   w->setVisible(c.visible);
 }
 
@@ -756,91 +874,21 @@ QWidget* FormWindow::WidgetOf(const std::string& name, int index) {
 std::string FormWindow::Difference() {
   using K = forms::ControlKind;
   std::string out;
-  auto differ = [&](const forms::Control& c, const char* what, const std::string& widget, const std::string& model) {
-    if (widget == model) return;
-    out += form_.Name() + "." + c.Label() + ": " + what + " shown " + forms::Quoted(Clipped(widget)) +
-           ", the window model has " + forms::Quoted(Clipped(model)) + "\n";
-  };
-  auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
   if (windowTitle() != ShownTitle())
     out += form_.Name() + ": caption shown " + forms::Quoted(windowTitle().toStdString()) + ", the window model has " +
            forms::Quoted(form_.caption) + "\n";
   for (const forms::Control& c : form_.Controls()) {
     QWidget* w = WidgetOf(c.name, c.index);
     if (w == nullptr) continue;
-    if (c.kind != K::Line) {
-      differ(c, "enabled", yes(!w->testAttribute(Qt::WA_ForceDisabled)), yes(c.enabled));
-    }
-    differ(c, "visible", yes(!w->isHidden()), yes(c.visible));
-    switch (c.kind) {
-      case K::Label:
-        differ(c, "caption", static_cast<QLabel*>(w)->text().toStdString(), StripMnemonic(c.caption));
-        break;
-      case K::PictureBox:
-      case K::Image: {
-        // A picture that does not load leaves the one shown before.
-        if (c.picture.empty() || CachedPixmap(c.picture) != nullptr)
-          differ(c, "picture", w->property(kShownPicture).toString().toStdString(), c.picture);
-        break;
-      }
-      case K::Button:
-        differ(c, "caption", static_cast<QPushButton*>(w)->text().toStdString(), c.caption);
-        break;
-      case K::OptionButton:
-      case K::CheckBox: {
-        auto* b = static_cast<QAbstractButton*>(w);
-        differ(c, "caption", b->text().toStdString(), c.caption);
-        differ(c, "value", yes(b->isChecked()), yes(c.value != 0));
-        break;
-      }
-      case K::Frame:
-        differ(c, "caption", static_cast<QGroupBox*>(w)->title().toStdString(), c.caption);
-        break;
-      case K::TextBox:
-        if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-          differ(c, "text", t->toPlainText().toStdString(), ShownLines(c.text));
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) differ(c, "text", e->text().toStdString(), c.text);
-        break;
-      case K::ListBox: {
-        auto* l = static_cast<QListWidget*>(w);
-        std::string shown, model;
-        for (int i = 0; i < l->count(); ++i) shown += l->item(i)->text().toStdString() + "|";
-        for (const auto& item : c.items) model += item + "|";
-        differ(c, "items", shown, model);
-        // The highlighted rows and the current row, both as the control has them.
-        std::string highlighted, selected;
-        for (int i = 0; i < l->count(); ++i)
-          if (l->item(i)->isSelected()) highlighted += std::to_string(i) + " ";
-        for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
-          if (c.multiSelect ? i < static_cast<int>(c.selected.size()) && c.selected[i] : i == c.listIndex)
-            selected += std::to_string(i) + " ";
-        differ(c, "highlighted rows", highlighted, selected);
-        differ(c, "current row", std::to_string(l->currentRow()), std::to_string(c.listIndex));
-        break;
-      }
-      case K::ComboBox: {
-        auto* cb = static_cast<QComboBox*>(w);
-        std::string shown, model;
-        for (int i = 0; i < cb->count(); ++i) shown += cb->itemText(i).toStdString() + "|";
-        for (const auto& item : c.items) model += item + "|";
-        differ(c, "items", shown, model);
-        differ(c, "selection", std::to_string(cb->currentIndex()), std::to_string(c.listIndex));
-        break;
-      }
-      case K::ListView: {
-        auto* tv = static_cast<QTreeWidget*>(w);
-        std::string shown, model;
-        for (int i = 0; i < tv->topLevelItemCount(); ++i)
-          for (int k = 0; k < tv->columnCount(); ++k) shown += tv->topLevelItem(i)->text(k).toStdString() + "|";
-        for (const auto& row : c.rows)
-          for (int k = 0; k < tv->columnCount(); ++k)
-            model += (k < static_cast<int>(row.size()) ? row[k] : std::string()) + "|";
-        differ(c, "rows", shown, model);
-        break;
-      }
-      default:
-        break;
-    }
+    auto differ = [&](const char* what, const std::string& widget, const std::string& model) {
+      if (widget == model) return;
+      out += form_.Name() + "." + c.Label() + ": " + what + " shown " + forms::Quoted(Clipped(widget)) +
+             ", the window model has " + forms::Quoted(Clipped(model)) + "\n";
+    };
+    if (c.kind != K::Line) differ("enabled", YesNo(!w->testAttribute(Qt::WA_ForceDisabled)), YesNo(c.enabled));
+    differ("visible", YesNo(!w->isHidden()), YesNo(c.visible));
+    if (const Adapter* adapter = Adapter::Of(c.kind); adapter != nullptr && adapter->compare != nullptr)
+      adapter->compare(w, c, differ);
   }
   return out;
 }

@@ -51,6 +51,8 @@ class FormWindow : public QWidget {
 
  private:
   using Key = std::pair<std::string, int>;
+  // What one kind of control does here (form_window.cpp).
+  struct Adapter;
   struct Entry {
     QWidget* widget = nullptr;
     QTimer* timer = nullptr;

@@ -1,6 +1,6 @@
 #include "script/runner.h"
 
-#include "core/script_commands.h"
+#include "core/duel_commands.h"
 
 #include "campaign/campaign_commands.h"
 #include "campaign/title_commands.h"
@@ -10,7 +10,7 @@
 #include "duel/battle/battle_commands.h"
 #include "duel/effects/effect_script_commands.h"
 #include "duel/opponent/opponent_commands.h"
-#include "duel/removal/script_commands.h"
+#include "duel/removal/removal_commands.h"
 #include "duel/screen/screen_commands.h"
 
 namespace morvask::script {

@@ -42,6 +42,15 @@ size_t Indent(const std::string& line) {
 
 bool Blank(const std::string& line) { return Indent(line) == line.size(); }
 
+void Need(const Args& a, size_t n) {
+  if (a.size() < n) throw forms::HeadlessFailure(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
+}
+
+// A player's action that the window refused fails the line with the reason.
+void Succeed(bool ok, const std::string& why) {
+  if (!ok) throw forms::HeadlessFailure(why);
+}
+
 }  // namespace
 
 Args SplitWords(const std::string& line) {
@@ -348,6 +357,16 @@ void Runner::RunBlock(size_t first, size_t end) {
   end_ = savedEnd;
 }
 
+std::vector<Args> Runner::TakeIndentedLines() {
+  std::vector<Args> lines;
+  const size_t indent = Indent(lines_[current_]);
+  while (next_ < end_ && (Blank(lines_[next_]) || Indent(lines_[next_]) > indent)) {
+    Args words = SplitWords(lines_[next_++]);
+    if (!words.empty() && words[0][0] != '#') lines.push_back(std::move(words));
+  }
+  return lines;
+}
+
 void Runner::RunBoxHooks(const forms::BoxRecord& box) {
   // A box fires the earliest waiting hook it matches, and only that one, so
   // that hooks written one after the other take the boxes in turn.
@@ -386,93 +405,98 @@ void Runner::RegisterOnBox() {
 
 void Runner::RegisterBuiltins() {
   RegisterOnBox();
-  auto need = [](const Args& a, size_t n) {
-    if (a.size() < n) throw forms::HeadlessFailure(a[0] + " needs " + std::to_string(n - 1) + " argument(s)");
-  };
-  auto event = [this](bool ok, const std::string& why) {
-    if (!ok) Fail(why);
-  };
+  RegisterSessionCommands();
+  RegisterWindowCommands();
+  RegisterFileCommands();
+  RegisterExpectations();
+}
 
-  AddCommand("seed", [need](Runner& r, const Args& a) {
-    need(a, 2);
+// The generator, the clock and the queued answers to questions.
+void Runner::RegisterSessionCommands() {
+  AddCommand("seed", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.game().random.Seed(static_cast<uint64_t>(ParseInt(a[1])));
   });
-  AddCommand("clock", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("clock", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.ui().SetClock(std::stod(a[1]));
   });
-  AddCommand("date", [need](Runner& r, const Args& a) {
-    need(a, 4);
+  AddCommand("date", [](Runner& r, const Args& a) {
+    Need(a, 4);
     r.ui().SetDate(ParseInt(a[1]), ParseInt(a[2]), ParseInt(a[3]));
   });
-  AddCommand("advance", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("advance", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.ui().Advance(std::stod(a[1]));
   });
-  AddCommand("answer", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("answer", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.ui().QueueAnswer(ParseAnswer(a[1]), a.size() > 2 ? ParseInt(a[2]) : 1);
   });
-  AddCommand("input", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("input", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.ui().QueueInput(a[1]);
   });
-  AddCommand("menu", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("menu", [](Runner& r, const Args& a) {
+    Need(a, 2);
     r.ui().QueueMenuChoice(a[1] == "none" ? "" : a[1]);
   });
-  AddCommand("open", [need](Runner& r, const Args& a) {
-    need(a, 2);
+}
+
+// The windows and what the player does in them.
+void Runner::RegisterWindowCommands() {
+  AddCommand("open", [](Runner& r, const Args& a) {
+    Need(a, 2);
     forms::Form& f = r.FormNamed(a[1]);
     forms::EventScope scope(r.game());
     forms::Show(r.game(), f, a.size() > 2 && a[2] == "modal");
   });
-  AddCommand("hide", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("hide", [](Runner& r, const Args& a) {
+    Need(a, 2);
     forms::Hide(r.game(), r.FormNamed(a[1]));
   });
-  AddCommand("unload", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("unload", [](Runner& r, const Args& a) {
+    Need(a, 2);
     forms::Unload(r.game(), r.FormNamed(a[1]));
   });
-  AddCommand("close", [need, event](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("close", [](Runner& r, const Args& a) {
+    Need(a, 2);
     std::string why;
-    event(r.driver().CloseBox(r.game(), r.FormNamed(a[1]), &why), why);
+    Succeed(r.driver().CloseBox(r.game(), r.FormNamed(a[1]), &why), why);
   });
-  AddCommand("activate", [need, event](Runner& r, const Args& a) {
-    need(a, 2);
-    event(forms::UserActivate(r.game(), r.FormNamed(a[1])), a[1] + " cannot be activated now");
+  AddCommand("activate", [](Runner& r, const Args& a) {
+    Need(a, 2);
+    Succeed(forms::UserActivate(r.game(), r.FormNamed(a[1])), a[1] + " cannot be activated now");
   });
-  AddCommand("click", [need, event](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("click", [](Runner& r, const Args& a) {
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
+    Succeed(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
   });
-  AddCommand("dblclick", [need, event](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("dblclick", [](Runner& r, const Args& a) {
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().DblClick(r.game(), *c.form, c.name, c.index, &why), why);
+    Succeed(r.driver().DblClick(r.game(), *c.form, c.name, c.index, &why), why);
   });
-  AddCommand("rclick", [need, event](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("rclick", [](Runner& r, const Args& a) {
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::RightButton, 0, &why), why);
+    Succeed(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::RightButton, 0, &why), why);
   });
-  AddCommand("lclick", [need, event](Runner& r, const Args& a) {
+  AddCommand("lclick", [](Runner& r, const Args& a) {
     // A left mouse press followed by the click, as on a picture.
-    need(a, 2);
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::LeftButton, 0, &why), why);
+    Succeed(r.driver().MouseDown(r.game(), *c.form, c.name, c.index, forms::LeftButton, 0, &why), why);
     if (c.form->loaded && c.form->Find(c.name, c.index))
-      event(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
+      Succeed(r.driver().Click(r.game(), *c.form, c.name, c.index, &why), why);
   });
-  AddCommand("key", [need, event](Runner& r, const Args& a) {
-    need(a, 3);
+  AddCommand("key", [](Runner& r, const Args& a) {
+    Need(a, 3);
     int shift = 0;
     for (size_t i = 3; i < a.size(); ++i) {
       std::string m = Lower(a[i]);
@@ -482,33 +506,33 @@ void Runner::RegisterBuiltins() {
       else r.Fail("unknown key modifier " + a[i]);
     }
     std::string why;
-    event(r.driver().KeyDown(r.game(), r.FormNamed(a[1]), ParseKey(a[2]), shift, &why), why);
+    Succeed(r.driver().KeyDown(r.game(), r.FormNamed(a[1]), ParseKey(a[2]), shift, &why), why);
   });
-  AddCommand("focus", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("focus", [](Runner& r, const Args& a) {
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     c.form->SetFocus(r.ControlOf(c));
   });
-  AddCommand("type", [need, event](Runner& r, const Args& a) {
-    need(a, 3);
+  AddCommand("type", [](Runner& r, const Args& a) {
+    Need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().TypeText(r.game(), *c.form, c.name, c.index, a[2], &why), why);
+    Succeed(r.driver().TypeText(r.game(), *c.form, c.name, c.index, a[2], &why), why);
   });
-  AddCommand("choose", [need, event](Runner& r, const Args& a) {
-    need(a, 3);
+  AddCommand("choose", [](Runner& r, const Args& a) {
+    Need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().ChooseItem(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+    Succeed(r.driver().ChooseItem(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
   });
-  AddCommand("set", [need, event](Runner& r, const Args& a) {
-    need(a, 3);
+  AddCommand("set", [](Runner& r, const Args& a) {
+    Need(a, 3);
     auto c = r.ParseControl(a[1]);
     std::string why;
-    event(r.driver().SetValue(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
+    Succeed(r.driver().SetValue(r.game(), *c.form, c.name, c.index, ParseInt(a[2]), &why), why);
   });
-  AddCommand("tick", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("tick", [](Runner& r, const Args& a) {
+    Need(a, 2);
     auto c = r.ParseControl(a[1]);
     int times = a.size() > 2 ? ParseInt(a[2]) : 1;
     for (int i = 0; i < times; ++i) {
@@ -518,8 +542,12 @@ void Runner::RegisterBuiltins() {
       if (!c.form->loaded) break;
     }
   });
-  AddCommand("file", [need](Runner& r, const Args& a) {
-    need(a, 3);
+}
+
+// Files in the program folder, and printing a window or the transcript.
+void Runner::RegisterFileCommands() {
+  AddCommand("file", [](Runner& r, const Args& a) {
+    Need(a, 3);
     auto path = r.game().Resolve(a[1]);
     if (path.empty()) r.Fail("file name leaves the program folder: " + a[1]);
     std::filesystem::create_directories(path.parent_path());
@@ -533,12 +561,12 @@ void Runner::RegisterBuiltins() {
     // A file put in place by the script is one the game may see at once.
     base::NoteFolderChanged();
   });
-  AddCommand("delete", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("delete", [](Runner& r, const Args& a) {
+    Need(a, 2);
     base::DeleteFile(r.game().Resolve(a[1]));
   });
-  AddCommand("print", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("print", [](Runner& r, const Args& a) {
+    Need(a, 2);
     if (a[1] == "transcript") {
       for (const auto& line : r.ui().Transcript()) r.Print(line);
       return;
@@ -556,13 +584,16 @@ void Runner::RegisterBuiltins() {
       r.Print(line);
     }
   });
+}
+
+void Runner::RegisterExpectations() {
   // "expect ..." checks what the game shows.
-  AddCommand("expect", [need](Runner& r, const Args& a) {
-    need(a, 2);
+  AddCommand("expect", [](Runner& r, const Args& a) {
+    Need(a, 2);
     const std::string& what = a[1];
     auto& boxes = r.ui().Boxes();
     if (what == "box") {
-      need(a, 4);
+      Need(a, 4);
       const BoxPattern pattern = r.ParseBoxPattern(a, 2);
       if (r.boxes_checked_ >= boxes.size()) r.Fail("expected " + pattern.Describe() + " but no further box came");
       const forms::BoxRecord& b = boxes[r.boxes_checked_];
@@ -579,7 +610,7 @@ void Runner::RegisterBuiltins() {
       return;
     }
     if (what == "shown" || what == "not-shown" || what == "loaded" || what == "unloaded" || what == "active") {
-      need(a, 3);
+      Need(a, 3);
       forms::Form& f = r.FormNamed(a[2]);
       bool ok = what == "shown"      ? f.loaded && f.visible
                 : what == "not-shown" ? !(f.loaded && f.visible)
@@ -594,26 +625,26 @@ void Runner::RegisterBuiltins() {
       return;
     }
     if (what == "viewer" || what == "music") {
-      need(a, 3);
+      Need(a, 3);
       const auto& list = what == "viewer" ? r.ui().ViewerFiles() : r.ui().MusicPlayed();
       for (const auto& name : list)
         if (Lower(name) == Lower(a[2])) return;
       r.Fail("expected " + what + " " + a[2] + " but it was not opened");
     }
     if (what == "transcript") {
-      need(a, 3);
+      Need(a, 3);
       for (const auto& line : r.ui().Transcript())
         if (line.find(a[2]) != std::string::npos) return;
       r.Fail("expected a transcript line containing " + forms::Quoted(a[2]));
     }
     if (what == "exists" || what == "missing") {
-      need(a, 3);
+      Need(a, 3);
       bool exists = base::FileExists(r.game().Resolve(a[2]));
       if (exists != (what == "exists")) r.Fail("expected file " + a[2] + (exists ? " to be missing" : " to exist"));
       return;
     }
     if (what == "file") {
-      need(a, 4);
+      Need(a, 4);
       auto bytes = base::ReadWholeFile(r.game().Resolve(a[2]));
       if (!bytes) r.Fail("expected file " + a[2] + " but it cannot be read");
       if (*bytes != a[3]) r.Fail("file " + a[2] + " holds " + forms::Quoted(*bytes) + ", expected " + forms::Quoted(a[3]));
@@ -629,7 +660,7 @@ void Runner::RegisterBuiltins() {
       return;
     }
     // Control properties: expect PROPERTY Form.Control VALUE
-    need(a, 3);
+    Need(a, 3);
     auto ref = r.ParseControl(a[2]);
     forms::Control& c = r.ControlOf(ref);
     auto compare = [&](const std::string& found, const std::string& expected) {
@@ -641,7 +672,7 @@ void Runner::RegisterBuiltins() {
     if (what == "hidden") return compare(c.visible ? "visible" : "hidden", "hidden");
     if (what == "enabled") return compare(c.enabled ? "enabled" : "disabled", "enabled");
     if (what == "disabled") return compare(c.enabled ? "enabled" : "disabled", "disabled");
-    need(a, 4);
+    Need(a, 4);
     if (what == "caption" || what == "text") {
       size_t at = 3;
       const TextPattern pattern = r.ParseTextPattern(a, at);
@@ -656,7 +687,7 @@ void Runner::RegisterBuiltins() {
     if (what == "index") return compare(std::to_string(c.listIndex), a[3]);
     if (what == "count") return compare(std::to_string(c.kind == forms::ControlKind::ListView ? c.rows.size() : c.items.size()), a[3]);
     if (what == "item") {
-      need(a, 5);
+      Need(a, 5);
       int i = ParseInt(a[3]);
       if (c.kind == forms::ControlKind::ListView) {
         // A list view's row: its text, then as many sub-items as are given.

@@ -91,6 +91,9 @@ class Runner {
     std::string Describe() const;
   };
   TextPattern ParseTextPattern(const Args& args, size_t& first);
+  // The lines indented below the current one, split into words (blank and
+  // comment lines left out); the script goes on after them.
+  std::vector<Args> TakeIndentedLines();
 
  private:
   void RunLines();
@@ -100,6 +103,10 @@ class Runner {
   // Fails the line when the screen and the window models part ways.
   void CompareScreen();
   void RegisterBuiltins();
+  void RegisterSessionCommands();
+  void RegisterWindowCommands();
+  void RegisterFileCommands();
+  void RegisterExpectations();
   // "expect box" and "on box": TITLE [begins|ends|contains] TEXT [card N]
   // [default ANSWER] [cancel ANSWER|none].
   struct BoxPattern {

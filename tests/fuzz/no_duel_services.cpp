@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/duel_services.h"
+#include "game/game_duel_services.h"
 #include "game/form_catalog.h"
 
 namespace morvask {

@@ -716,9 +716,10 @@ class FileReader {
       if (EndsEffectCode(i - 1) && (t_[i - 2].text == "." || t_[i - 2].text == "->") && LoneNumberAt(i + 1) &&
           Is(t_, i + 2, ";"))
         Add(t_[i + 1].value, where);
-      // A local set from an effect code holds one too.
+      // A local set from an effect code holds one too, whatever its name
+      // (`const int16_t pending = t.PendingEffect;`).
       if (t_[i - 1].kind == Kind::Ident && i >= 2 && t_[i - 2].text != "." && t_[i - 2].text != "->" &&
-          t_[i - 2].text != "bool" && IsCodeName(t_[i - 1].text)) {
+          t_[i - 2].text != "bool") {
         size_t end = i + 1;
         int depth = 0;
         for (; end < t_.size(); ++end) {
@@ -1000,7 +1001,7 @@ std::string WriteEffectIndex(const std::vector<SourceFile>& sources, const std::
 
   std::ostringstream out;
   out << "# Effect codes\n\n"
-         "Written by `effect-index` (tools/effect_index.cpp) from the sources and the card\n"
+         "Written by `effect-index` (tools/effect_index_main.cpp) from the sources and the card\n"
          "rows; do not edit it by hand. After changing the sources or the card rows,\n"
          "write it again and commit it (ctest's `docs.effect_codes` fails while it is stale):\n\n"
          "    cmake --build build/test --target effect_codes_index\n\n"

@@ -1,10 +1,19 @@
 #include "duel/actions/action_commands.h"
 
 #include "core/duel_access.h"
+#include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/change_mode.h"
+#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
+#include "duel/actions/own_magic_trap_click.h"
+#include "duel/actions/own_monster_abilities.h"
 #include "duel/actions/own_monster_click.h"
+#include "duel/actions/own_monster_effects.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/actions/play_commands.h"
 #include "duel/screen/zone_pictures.h"
 #include "forms/windows.h"
+#include "script/routine_commands.h"
 #include "script/runner.h"
 
 namespace morvask::duel {
@@ -12,7 +21,9 @@ namespace morvask::duel {
 namespace {
 
 using script::Args;
+using script::AsPlayerEvent;
 using script::Runner;
+using script::SlotArgument;
 
 int16_t& ActionValue(Runner& r, const std::string& name) {
   TargetingState& t = r.game().Targeting;
@@ -51,6 +62,38 @@ void RegisterActionCommands(Runner& runner) {
     int16_t s = static_cast<int16_t>(slot);
     RunOwnMonsterClick(g, s);
     DrawMonsterZones(g);
+  });
+  // The other board clicks, each a left click on that zone picture.
+  runner.AddCommand("opp-monster", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) { RunOpponentMonsterClick(g, slot); });
+  });
+  runner.AddCommand("own-magic", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) { RunOwnMagicTrapClick(g, slot); });
+  });
+  runner.AddCommand("opp-magic", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) { RunOpponentMagicTrapClick(g, slot); });
+  });
+  runner.AddCommand("change-mode", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) {
+      ChangeMonsterMode(g, slot);
+      DrawMonsterZones(g);
+    });
+  });
+  // own-effect SLOT: the main-phase completion of the waiting code on an own monster.
+  runner.AddCommand("own-effect", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) {
+      if (!CompletePendingEffect(g, SlotChoice::OwnMonster, slot))
+        r.Fail("the waiting code has no completion on an own monster");
+    });
+  });
+  runner.AddCommand("own-ability", [](Runner& r, const Args& a) {
+    int16_t slot = SlotArgument(r, a, 1);
+    AsPlayerEvent(r, [&](Game& g) { UseOwnMonsterAbility(g, slot); });
   });
   // action NAME N: sets one of the summon values.
   runner.AddCommand("action", [](Runner& r, const Args& a) {

@@ -12,6 +12,7 @@
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 
@@ -75,7 +76,7 @@ void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
     int16_t index = t.SelectedHandIndex;
     int16_t target = slot;
     PlayMagicCard(g, index, target, choice);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     t.PendingEffect = 0;
     return;
   }
@@ -91,12 +92,12 @@ void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
   card->FaceDown = 0;
   if (code == 54) {
     t.PendingEffect = 0;
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   t.PendingFromHand = 0;
   t.PendingMagicTrapSlot = 0;
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   t.PendingEffect = 0;
 }
 

@@ -10,11 +10,11 @@
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -83,7 +83,7 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
       // A flip summon: the opponent may answer it, and it runs the monster's reverse effect.
       m.FaceDown = 0;
       SetBattlePosition(g, core::PlayerSide, slot, 0, 1);
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       ReactionWindow(g, core::OpponentSide, cards::KindMonster, 2);
       if (g.Duel.NegatedFlag != 0) {
         DestroyMonster(g, core::PlayerSide, slot, 0);
@@ -97,7 +97,7 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
       if (code == 87) ArmReturnToHand(g);
     }
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 namespace {

@@ -7,10 +7,10 @@
 #include "core/piles.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -127,7 +127,7 @@ void SacrificeToDestroyAll(Game& g, int16_t& side, int16_t& slot) {
   core::Say(g, "All of your opponent's monsters are destroyed!", "Effect");
   for (size_t i = 1; i < t.SelectedSlots.size(); ++i)
     if (t.SelectedSlots[i] > 0) SacrificeMonster(g, core::PlayerSide, t.SelectedSlots[i], 2);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   int16_t opponents = 2;
   DestroyAllMonsters(g, opponents, 0, core::PlayerSide);
   t.PendingEffect = 0;

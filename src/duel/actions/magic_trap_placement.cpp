@@ -7,6 +7,7 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
@@ -72,7 +73,7 @@ void PlaceMagicTrapCard(Game& g, int16_t& handIndex, int16_t& faceDown) {
   t.Guard = 0;
   RemoveHandEntry(g, handIndex);
   t.Placed = 1;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   core::ShowCardPreview(g, SelectedHandCard(g));
 }
 
@@ -115,7 +116,7 @@ void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice
     ts.PendingMagicTrapSlot = slot;
   else
     ts.PendingEffect = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 }  // namespace morvask::duel

@@ -14,6 +14,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
@@ -38,7 +39,7 @@ void SpendFor19(Game& g, bool resetSelection) {
   if (c.CardNumber <= 0) return;
   core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
   c.CardNumber = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
     SpendFor19(g, true);
   } else {
     core::Announce(g, c.CardNumber, "This card is revealed.", "Effect");
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     const bool placed = t.PendingFromHand != 1;
     if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
     else Refuse(g, "That target is invalid.");
@@ -77,7 +78,7 @@ void DestroyFaceUpTrap(Game& g, int16_t& slot) {
   }
   ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
   RemoveMagicTrap(g, core::OpponentSide, slot);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
 }
@@ -101,7 +102,7 @@ void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
   core::ShowCard(g, 0);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
@@ -112,7 +113,7 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
   const bool monsterOrMagic = kind == cards::KindMonster || kind == cards::KindMagic;
   if (faceDown) {
     c.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     if (kind == cards::KindTrap) {
       Refuse(g, "That target is invalid.");
       return;
@@ -128,7 +129,7 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
   } else if (IsInZone(t.PendingMagicTrapSlot)) {
     core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).FaceDown = 0;
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   t.PendingEffect = 0;
 }
 
@@ -137,7 +138,7 @@ void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
   core::ReturnMagicTrapToHand(g, core::OpponentSide, slot);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void DestroyMagicTrapSpendingCard(Game& g, int16_t& slot) {
@@ -201,7 +202,7 @@ void RunOpponentMagicTrapClick(Game& g, int16_t& slot) {
       CompletePendingEffect(g, SlotChoice::OpponentMagicTrap, slot);
     }
   }
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

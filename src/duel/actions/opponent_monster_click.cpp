@@ -10,13 +10,13 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 
 namespace morvask::duel {
@@ -37,7 +37,7 @@ void GiveAttackItsTarget(Game& g, int16_t slot) {
   }
   core::MonsterSlot& a = Mon(g, core::PlayerSide, attacker);
   a.ActedThisTurn = 1;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   if (a.EffectCode == 482) {
     if (a.TurnMark == 0 || a.TurnMark == 1) a.AttackLock = 3;
     else if (a.TurnMark == 2) a.TurnMark = 1;
@@ -50,21 +50,21 @@ void GiveAttackItsTarget(Game& g, int16_t slot) {
   }
   PlayerAttack(g, attacker, slot, 0);
   core::MonsterSlot& after = Mon(g, core::PlayerSide, attacker);
-  if (after.CardNumber > 0 && after.EffectCode == 189) Add16(after.EffectParam3, 1);
+  if (after.CardNumber > 0 && after.EffectCode == 189) AddClamped(after.EffectParam3, 1);
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, i);
     if (c.CardNumber > 0 && c.FaceDown == 0 && c.EffectCode == 590) {
-      Add16(c.EffectParam2, 1);
+      AddClamped(c.EffectParam2, 1);
       break;
     }
   }
   if (after.CardNumber <= 0) return;
   if (after.EffectCode == 181 || after.EffectCode == 355 || after.EffectCode == 420) {
     SetBattlePosition(g, core::PlayerSide, attacker, 1, 0);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   } else if (after.EffectCode == 477) {
     after.BaseAttack = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
 }
 
@@ -106,7 +106,7 @@ bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
   core::MonsterSlot& m = Mon(g, core::OpponentSide, slot);
   if (m.EffectCode == 514 && m.FaceDown == 1) {
     m.FaceDown = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     core::Announce(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
     return false;
   }

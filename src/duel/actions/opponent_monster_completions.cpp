@@ -20,6 +20,7 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
@@ -79,7 +80,7 @@ void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, Action action) 
   if (ahead && Opp(g, slot).CardNumber > 0) action();
   t.PendingFromHand = 0;
   t.PendingMagicTrapSlot = 0;
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   Clear(g);
 }
 
@@ -140,13 +141,13 @@ void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Opp(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = HalfRounded(m.Attack);
-    Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
     core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
     t.EffectChoiceValue = 1;
     core::Say(g, "Choose the next target.", "Effect");
     SpendWaitingCardAs(g, true);
   } else {
-    Add16(m.TurnAttackModifier, t.EffectChoice);
+    AddClamped(m.TurnAttackModifier, t.EffectChoice);
     core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
     Clear(g);
     t.EffectChoiceValue = 0;
@@ -158,7 +159,7 @@ void SwitchOpponentToDefense(Game& g, int16_t& slot) {
   const std::string name = NameOf(g, m.CardNumber);
   core::Say(g, name + " changes to Defense mode!", "Effect");
   SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   SpendWaitingCardAs(g, false);
   Clear(g);
 }
@@ -170,7 +171,7 @@ void SwitchOpponentToAttack(Game& g, int16_t& slot) {
   if (TargetedMonsterGoesAhead(g, slot)) {
     Opp(g, slot).Position = 0;
     Opp(g, slot).FaceDown = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   SpendWaitingCardAs(g, true);
   Clear(g);
@@ -185,7 +186,7 @@ void DestroyTrapMonster(Game& g, int16_t& slot) {
   }
   ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
   Destroy(g, slot);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   SpendWaitingCardAs(g, true);
   Clear(g);
 }
@@ -234,7 +235,7 @@ void AbsorbOpponentMonster(Game& g, int16_t& slot) {
   c.AttachedTo = absorber;
   c.TurnsInPlay = 0;
   c.Owner = 0;
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   Clear(g);
   Opp(g, slot).CardNumber = 0;
   core::DestroyEquipment(g, core::OpponentSide, slot);
@@ -285,7 +286,7 @@ void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
   }
   SpendWaitingCardAs(g, true);
   Clear(g);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void RevealAndRemoveCopies(Game& g, int16_t& slot) {
@@ -352,7 +353,7 @@ void PowerDownOpponentMonster(Game& g, int16_t& slot) {
   FinishAttachment(g, static_cast<int16_t>(slot + 6));
   const std::string text = fromHand ? "Your opponent's " + name + " monster is powered down!"
                                     : "Your opponent's " + name + " powers down!";
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   Clear(g);
   core::Say(g, text, "Effect");
 }
@@ -387,7 +388,7 @@ void DestroyOpponentAttachments(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   const bool placed = t.PendingFromHand != 1;
   core::DestroyEquipment(g, core::OpponentSide, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   SpendWaitingCardAs(g, true);
   Clear(g);
   if (placed) {
@@ -414,8 +415,8 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
   core::MonsterSlot& own = Own(g, t.EffectChoice);
   core::Say(g, "That statistics have been switched!", "Effect");
   const int64_t d = int64_t{m.Attack} - own.Attack;
-  Add16(own.TurnAttackModifier, d);
-  Add16(m.TurnAttackModifier, -d);
+  AddClamped(own.TurnAttackModifier, d);
+  AddClamped(m.TurnAttackModifier, -d);
   Clear(g);
   t.EffectChoiceValue = 0;
 }
@@ -440,7 +441,7 @@ void TakeControlWithCard(Game& g, int16_t& slot) {
   // player's side; a monster that found none leaves the card spent.
   if (IsInZone(t.EffectChoice) && Own(g, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
   else SpendWaitingCardAs(g, false);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   Clear(g);
 }
 
@@ -452,7 +453,7 @@ void AttachToOpponentMonster(Game& g, int16_t& slot) {
     return;
   }
   FinishAttachment(g, static_cast<int16_t>(slot + 6));
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   Clear(g);
 }
 
@@ -514,7 +515,7 @@ void FlipOpponentMonster(Game& g, int16_t& slot) {
     m.FaceDown = 0;
     ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, slot);
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   // These two take the hand card unless a magic/trap slot is named.
   const int16_t fromHand = t.PendingFromHand;
   t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
@@ -565,8 +566,8 @@ void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
     Refuse(g, "That target is illegal.");
     return;
   }
-  Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
-  RefreshField(g, 1, 0);
+  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  SettleBoard(g, 1, 0);
   SpendWaitingCardAs(g, false);
   Clear(g);
 }

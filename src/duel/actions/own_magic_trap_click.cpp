@@ -15,9 +15,9 @@
 #include "duel/actions/placed_card_activation.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/played_effects.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 
 namespace morvask::duel {
@@ -47,7 +47,7 @@ void Complete(Game& g, int16_t slot) {
       const bool wasFaceDown = c.FaceDown == 1;
       if (wasFaceDown) {
         c.FaceDown = 0;
-        RefreshField(g, 0, 1);
+        SettleBoard(g, 0, 1);
       }
       if (kind != cards::KindMagic) {
         if (wasFaceDown) core::Say(g, "That card is not a Magic card.", "Invalid Target");
@@ -55,7 +55,7 @@ void Complete(Game& g, int16_t slot) {
       }
       RemoveMagicTrap(g, core::PlayerSide, slot);
       SpendHere(g);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       t.PendingEffect = 0;
       return;
     }
@@ -67,7 +67,7 @@ void Complete(Game& g, int16_t slot) {
       if (kind != cards::KindTrap) return;
       RemoveMagicTrap(g, core::PlayerSide, slot);
       SpendHere(g);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       t.PendingEffect = 0;
       return;
     case 467:
@@ -151,7 +151,7 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
   t.CemeteryViewSide = 1;
   if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
   if (IsInZone(c.AttachedTo) && Mon(g, core::PlayerSide, c.AttachedTo).CardNumber > 0)
-    Add16(Mon(g, core::PlayerSide, c.AttachedTo).TurnAttackModifier, c.EffectParam1);
+    AddClamped(Mon(g, core::PlayerSide, c.AttachedTo).TurnAttackModifier, c.EffectParam1);
 }
 
 void UnionLeavesHost(Game& g, int16_t slot) {
@@ -229,7 +229,7 @@ void RunOwnMagicTrapClick(Game& g, int16_t& slot) {
       }
     }
   }
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
@@ -29,23 +30,17 @@ namespace {
 
 using core::Mon;
 
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
-
 bool Ask(Game& g, const std::string& question) { return core::AskYesNo(g, question, "Confirmation"); }
 
 // The abilities that ask one question and hand the effect to the monster
 // effects, with the acting slot as both arguments.
 bool HandsOverWithSlot(int16_t code, const char*& question) {
-  if (IsOneOf(code, {220, 221, 223, 235, 620, 622, 654, 672, 680, 683, 706, 713, 714, 715, 716, 732, 753, 773, 775,
+  if (core::OneOf(code, {220, 221, 223, 235, 620, 622, 654, 672, 680, 683, 706, 713, 714, 715, 716, 732, 753, 773, 775,
                      783, 786, 843, 844, 846, 880, 881, 895, 928})) {
     question = "Would you like to use this ability?";
     return true;
   }
-  if (IsOneOf(code, {400, 412, 413, 414, 415, 416, 417, 435, 436, 464, 467, 482, 483, 506, 507, 512, 513, 524, 555,
+  if (core::OneOf(code, {400, 412, 413, 414, 415, 416, 417, 435, 436, 464, 467, 482, 483, 506, 507, 512, 513, 524, 555,
                      557, 559, 568, 569, 570, 572, 577, 745})) {
     question = "Would you like to use this card's effect?";
     return true;
@@ -92,11 +87,11 @@ void ThreeWayAbility(Game& g, int16_t slot) {
   TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Mon(g, core::PlayerSide, slot);
   if (core::AskYesNo(g, "Would you like to use this card's '1 Turn Kill' effect?", "Confirmation", true)) {
-    const int16_t amount = core::Store16(int64_t{g.Duel.LifePoints[core::PlayerSide]} - 1);
+    const int16_t amount = core::StoreClamped(int64_t{g.Duel.LifePoints[core::PlayerSide]} - 1);
     core::LoseLifePoints(g, core::PlayerSide, amount, 0, 0);
     core::MonsterSlot& after = Mon(g, core::PlayerSide, slot);
-    Add16(after.BaseAttack, amount);
-    Add16(after.BaseDefense, amount);
+    AddClamped(after.BaseAttack, amount);
+    AddClamped(after.BaseDefense, amount);
     return;
   }
   std::string second = core::CardOf(g, m.CardNumber).AbilityName;

@@ -9,6 +9,7 @@
 #include "duel/actions/own_monster_abilities.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/duel_words.h"
@@ -163,7 +164,7 @@ void DeclareAttack(Game& g, int16_t slot) {
   t.PendingEffect = 0;
   t.ChoosingAttackTarget = 1;
   t.DeclaredAttackerSlot = slot;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 }  // namespace
@@ -204,11 +205,11 @@ void RunOwnMonsterClick(Game& g, int16_t& slot) {
     }
   } else if (d.PlayerPhase == 4) {
     if (!OwnMonsterBattleClick(g, slot)) return;
-    RefreshField(g, 0, 0);
+    SettleBoard(g, 0, 0);
   }
   core::ShowCardPreview(g, SelectedHandCard(g));
   ShowHandText(g);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

@@ -18,6 +18,7 @@
 #include "duel/actions/targeting.h"
 #include "duel/actions/tribute_selection.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -116,7 +117,7 @@ void NamedSacrificeSummon(Game& g, int16_t& slot) {
   DestroyMonster(g, core::PlayerSide, slot, 0);
   TakeFromHand(g, waiting, t.SelectedHandIndex);
   core::PutMonsterIntoPlay(g, core::PlayerSide, waiting, 0, 0, 1, 0, 6);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   t.PendingEffect = 0;
 }
 
@@ -331,7 +332,7 @@ void SacrificeForPartner(Game& g, int16_t& slot) {
 void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
   TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
-  t.EffectChoiceValue = core::Store16(int32_t{core::CardOf(g, Own(g, slot).CardNumber).Level} + 1);
+  t.EffectChoiceValue = core::StoreClamped(int32_t{core::CardOf(g, Own(g, slot).CardNumber).Level} + 1);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   auto fits = [&](int16_t j) {
     const cards::CardRecord& c = core::CardOf(g, d.Deck[core::PlayerSide][j]);

@@ -13,6 +13,7 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
@@ -75,13 +76,13 @@ void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Own(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = HalfRounded(m.Attack);
-    Add16(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
     core::Say(g, "Your monster's Attack is halved!", "Effect");
     t.EffectChoiceValue = 1;
     core::Say(g, "Choose the next target.", "Effect");
     SpendA(g);
   } else {
-    Add16(m.TurnAttackModifier, t.EffectChoice);
+    AddClamped(m.TurnAttackModifier, t.EffectChoice);
     Clear(g);
     t.EffectChoiceValue = 0;
   }
@@ -92,10 +93,10 @@ void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
   int16_t p1 = 0;
   int16_t p2 = 0;
   WaitingParams(g, p1, p2);
-  Add16(m.TurnAttackModifier, p1);
-  Add16(m.TurnDefenseModifier, p2);
+  AddClamped(m.TurnAttackModifier, p1);
+  AddClamped(m.TurnDefenseModifier, p2);
   SpendA(g);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   Clear(g);
 }
 
@@ -144,8 +145,8 @@ void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
   // A user that sacrificed itself has no slot left to gain the statistics.
   if (IsInZone(user) && Own(g, user).CardNumber > 0) {
     core::MonsterSlot& u = Own(g, user);
-    Add16(u.TurnAttackModifier, u.EffectParam1);
-    Add16(u.TurnDefenseModifier, u.EffectParam2);
+    AddClamped(u.TurnAttackModifier, u.EffectParam1);
+    AddClamped(u.TurnDefenseModifier, u.EffectParam2);
   }
   Clear(g);
 }
@@ -166,12 +167,12 @@ void DestroyOwnAttachments(Game& g, int16_t& slot) {
   const bool fromHand = t.PendingFromHand == 1;
   core::DestroyEquipment(g, core::PlayerSide, slot);
   if (fromHand) {
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     Clear(g);
     SpendA(g);
   } else {
     SpendA(g);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     Clear(g);
     t.PendingFromHand = 0;
     t.PendingMagicTrapSlot = 0;
@@ -197,8 +198,8 @@ void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
   core::Say(g, "The statistics have been switched!", "Effect");
   core::MonsterSlot& o = Mon(g, core::OpponentSide, t.EffectChoice);
   const int64_t d = int64_t{o.Attack} - m.Attack;
-  Add16(m.TurnAttackModifier, d);
-  Add16(o.TurnAttackModifier, -d);
+  AddClamped(m.TurnAttackModifier, d);
+  AddClamped(o.TurnAttackModifier, -d);
   Clear(g);
   t.EffectChoiceValue = 0;
 }
@@ -212,8 +213,8 @@ void AbsorbSacrificedStats(Game& g, int16_t& slot) {
   }
   const int16_t user = t.PendingEffectSlot;
   if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-    Add16(Own(g, user).BaseAttack, m.BaseAttack);
-    Add16(Own(g, user).BaseDefense, m.BaseDefense);
+    AddClamped(Own(g, user).BaseAttack, m.BaseAttack);
+    AddClamped(Own(g, user).BaseDefense, m.BaseDefense);
   }
   Destroy(g, slot);
   Clear(g);
@@ -247,7 +248,7 @@ void FlipOwnFaceDown(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Own(g, slot);
   m.FaceDown = 1;
   SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   SpendBBySlot(g);
   Clear(g);
 }
@@ -256,7 +257,7 @@ void FlipOwnFaceUp(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Own(g, slot);
   m.FaceDown = 0;
   ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   SpendBBySlot(g);
   Clear(g);
 }
@@ -269,9 +270,9 @@ void DestroyOwnAndEnd(Game& g, int16_t& slot) {
 void HalveOwnBaseAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Own(g, slot);
   if (FaceDownRefused(g, slot, "That target is illegal.")) return;
-  Add16(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
   SpendB(g);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   Clear(g);
 }
 
@@ -281,7 +282,7 @@ void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
   int16_t p2 = 0;
   if (FaceDownRefused(g, slot, "That Monster is face-down.")) return;
   WaitingParams(g, p1, p2);
-  Add16(m.BaseAttack, p2);
+  AddClamped(m.BaseAttack, p2);
   SpendBBySlot(g);
   Clear(g);
 }
@@ -299,8 +300,8 @@ void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
     return;
   }
   m.DestroyAtTurnEnd = -1;
-  Add16(m.TurnAttackModifier, m.Defense);
-  RefreshField(g, 1, 1);
+  AddClamped(m.TurnAttackModifier, m.Defense);
+  SettleBoard(g, 1, 1);
   if (t.PendingFromHand == 1) {
     SpendB(g);
     Clear(g);

@@ -6,6 +6,7 @@
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
@@ -18,11 +19,11 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -31,20 +32,14 @@ namespace {
 using core::MagicTrap;
 using core::Mon;
 
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
-
 // The attachment cards wait face-down in their slot for the monster they go to.
 bool IsAttachmentCode(int16_t code) {
-  return IsOneOf(code, {54, 88, 89, 96, 249, 250, 258, 585, 586, 587, 625, 767});
+  return core::OneOf(code, {54, 88, 89, 96, 249, 250, 258, 585, 586, 587, 625, 767});
 }
 
 // The lasting cards that only turn face-up.
 bool IsLastingCode(int16_t code) {
-  return IsOneOf(code, {64,  65,  85,  94,  99,  105, 126, 149, 162, 163, 167, 208, 209, 260,
+  return core::OneOf(code, {64,  65,  85,  94,  99,  105, 126, 149, 162, 163, 167, 208, 209, 260,
                         388, 437, 492, 494, 517, 560, 646, 658, 698, 703, 812, 859, 874, 904});
 }
 
@@ -56,7 +51,7 @@ void HandOver(Game& g, int16_t slot) {
 
 void TurnFaceUp(Game& g, int16_t slot) {
   MagicTrap(g, core::PlayerSide, slot).FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 // A trap monster leaves the magic/trap zone for the monster zone, its slot
@@ -69,7 +64,7 @@ void TrapMonsterEntersPlay(Game& g, int16_t slot, int16_t position) {
   MagicTrap(g, core::PlayerSide, slot).CardNumber = 0;
   core::VacateMagicTrapSlot(g, core::PlayerSide, slot);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 // Effect 292 needs its named field card, or while there is none a face-up
@@ -109,11 +104,11 @@ void Activate(Game& g, int16_t slot) {
         core::MonsterSlot& m = Mon(g, core::OpponentSide, s);
         if (m.CardNumber > 0 && m.FaceDown == 1) m.FaceDown = 0;
       }
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       return;
     case 67: {
       const int64_t monsters = core::CountMonsters(g, core::OpponentSide) + core::CountMonsters(g, core::PlayerSide);
-      const int16_t amount = core::Store16(monsters * c.EffectParam1);
+      const int16_t amount = core::StoreClamped(monsters * c.EffectParam1);
       core::GainLifePoints(g, core::PlayerSide, amount);
       core::Say(g, "You gain " + core::Num(amount) + " Life Points!", "Effect");
       RemoveMagicTrap(g, core::PlayerSide, slot);
@@ -149,7 +144,7 @@ void Activate(Game& g, int16_t slot) {
         }
       }
       if (MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     case 292:
       if (!FieldCondition292(g, c.EffectParam1) ||
@@ -158,7 +153,7 @@ void Activate(Game& g, int16_t slot) {
       ReactionWindow(g, core::OpponentSide, cards::KindTrap, 0);
       if (g.Duel.NegatedFlag != 0) RemoveMagicTrap(g, core::PlayerSide, slot);
       else MagicTrap(g, core::PlayerSide, slot).FaceDown = 0;
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     case 329:
       TrapMonsterEntersPlay(g, slot, core::ChooseSummonPosition(g, core::PlayerSide, 0));
@@ -170,7 +165,7 @@ void Activate(Game& g, int16_t slot) {
         if (core::AskAbout(g, card, "Would you like to place this card in your Cemetery?", "Confirmation"))
           HandOver(g, slot);
       }
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       return;
     case 481:
     case 728:
@@ -187,7 +182,7 @@ void Activate(Game& g, int16_t slot) {
 
 void ActivatePlacedCard(Game& g, int16_t& slot) {
   if (IsInZone(slot) && MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) Activate(g, slot);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 namespace {

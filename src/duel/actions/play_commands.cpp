@@ -14,6 +14,7 @@
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
 #include "duel/actions/opponent_monster_completions.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
@@ -28,14 +29,14 @@ namespace {
 bool InMainPhase(const Game& g) { return g.Duel.PlayerPhase == 3 || g.Duel.PlayerPhase == 5; }
 
 void ClosingRefreshSecondHalf(Game& g) {
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   UpdatePlayButtons(g);
   ShowHandText(g);
 }
 
 void ClosingRefresh(Game& g) {
   core::ShowCardPreview(g, SelectedHandCard(g));
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   UpdatePlayButtons(g);
   ShowHandText(g);
   ClosingRefreshSecondHalf(g);
@@ -74,13 +75,13 @@ void RevealOpponentMonsters(Game& g) {
       turned[s] = true;
     }
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     if (!turned[s]) continue;
     const core::MonsterSlot& m = core::Mon(g, core::OpponentSide, s);
     ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, s);
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void ArmAttachment(Game& g, int16_t code) {
@@ -124,11 +125,11 @@ bool PlayByEffectCode(Game& g, const cards::CardRecord& c) {
       return true;
     case 260:
       PlaceFaceUp(g);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       return true;
     case 328: core::Say(g, "You can't play that card.", "Can't"); return true;
     case 812:
-      if (PlaceUnlessNegated(g)) RefreshField(g, 0, 1);
+      if (PlaceUnlessNegated(g)) SettleBoard(g, 0, 1);
       return true;
     default: return false;
   }
@@ -159,7 +160,7 @@ void InstallFieldCard(Game& g) {
   core::FillFieldCardFromCard(g, f, card, 1);
   if (f.EffectCode == 117) f.EffectParam1 = AskFieldMonsterType(g);
   core::RemoveFromHand(g, core::PlayerSide, FindHandEntry(g, card, t.SelectedHandIndex), 0);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   t.SelectedHandIndex = 1;
   core::ShowCardPreview(g, HandCardAt(g, 1));
 }
@@ -213,7 +214,7 @@ void PlayCardCommand(Game& g) {
   } else if (card > 0 && c.Kind == 2 && t.PendingEffect == 0 && !PlayByEffectCode(g, c)) {
     if (c.SubKind == 6) {
       PlaceFaceUp(g);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else if (c.SubKind == 11) {
       InstallFieldCard(g);
     } else {

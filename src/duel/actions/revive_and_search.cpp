@@ -9,8 +9,8 @@
 #include "core/piles.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -75,11 +75,11 @@ void FinishRevive(Game& g, int16_t& side, int16_t& index, int16_t& reserved) {
   t.SelectedHandIndex = 1;
   if (side == core::OpponentSide) {
     core::ShowCardPreview(g, HandCardAt(g, 1));
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   t.SelectedHandIndex = 1;
   core::ShowCardPreview(g, HandCardAt(g, 1));
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void SearchDeckToHand(Game& g, int16_t& side, int16_t& kind) {

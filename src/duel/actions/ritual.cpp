@@ -6,8 +6,8 @@
 #include "core/piles.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -18,7 +18,7 @@ void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");
   } else if (RecordSelection(g, slot)) {
-    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - level);
+    t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - level);
   }
   if (t.SelectionRemaining > 0) {
     core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " levels left to " + "sacrifice for the Ritual.",
@@ -52,7 +52,7 @@ void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
   const int16_t ritualSlot = t.PendingMagicTrapSlot;
   for (size_t i = 1; i < t.SelectedSlots.size(); ++i)
     if (t.SelectedSlots[i] > 0) DestroyMonster(g, core::PlayerSide, t.SelectedSlots[i], 0);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   // The copy leaves its pile before it enters play.
   if (fromHand > 0)
     TakeFromHand(g, monster, fromHand);
@@ -72,7 +72,7 @@ void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
   t.SelectedHandIndex = 1;
   core::ShowCardPreview(g, HandCardAt(g, 1));
   t.PendingEffect = 0;
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 }  // namespace morvask::duel

@@ -16,12 +16,12 @@
 #include "duel/actions/listed_sacrifices.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -383,7 +383,7 @@ Outcome SummonNamingMonster(Summon& s) {
   EnterFromHand(g, s.card, s.set, 1, HandExit::CloseGapSelectFirst);
   t.EffectChoice = 0;
   t.PendingEffect = 0;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   return Outcome::Done;
 }
 

@@ -7,8 +7,8 @@
 #include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/own_magic_trap_click.h"
 #include "duel/actions/own_monster_click.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -80,12 +80,12 @@ void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
   }
   core::SendToCemetery(g, core::PlayerSide, d.MagicTrapSlots[core::PlayerSide][slot].CardNumber);
   d.MagicTrapSlots[core::PlayerSide][slot].CardNumber = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void CompleteWait(Game& g) {
   g.Targeting.PendingEffect = 0;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void DropWait(Game& g) {

@@ -5,8 +5,8 @@
 #include "core/entering_play.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -21,7 +21,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
     const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
     const int16_t worth =
         m.EffectCode == 516 && m.EffectParam1 == core::CardOf(g, waiting).MainType ? m.EffectParam2 : int16_t{1};
-    t.SelectionRemaining = core::Store16(int32_t{t.SelectionRemaining} - worth);
+    t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - worth);
   }
   if (t.SelectionRemaining > 0) {
     core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " monsters left to sacrifice.", "Info");
@@ -52,9 +52,9 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
     t.LastSacrificedCard = card;
     SacrificeMonster(g, core::PlayerSide, chosen, 1);
   }
-  t.SacrificeAttackTotal = core::Store16(attack);
-  t.SacrificeDefenseTotal = core::Store16(defense);
-  RefreshField(g, 1, 0);
+  t.SacrificeAttackTotal = core::StoreClamped(attack);
+  t.SacrificeDefenseTotal = core::StoreClamped(defense);
+  SettleBoard(g, 1, 0);
   TakeFromHand(g, waiting, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;
   const int16_t set = t.PendingSummonSet;
@@ -62,7 +62,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
   core::ShowCardPreview(g, SelectedHandCard(g));
   g.Duel.NormalSummonDone[core::PlayerSide] = 1;
   t.PendingEffect = 0;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   t.SacrificeAttackTotal = 0;
   t.SacrificeDefenseTotal = 0;
 }

@@ -106,7 +106,7 @@ bool PayAttackCost(Game& g, int16_t side, int16_t slot, bool pay) {
   }
   if (!pay || !result) return result;
 
-  if (cost > 0) core::LoseLifePoints(g, side, core::Store16(cost), 0, 0);
+  if (cost > 0) core::LoseLifePoints(g, side, core::StoreClamped(cost), 0, 0);
   if (discards > 0) DiscardFromDeckTop(g, side, discards);
   for (int j = 1; j <= chosen; ++j) {
     const int16_t victim = g.Targeting.SelectedSlots[static_cast<size_t>(j)];

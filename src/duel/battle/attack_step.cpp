@@ -9,13 +9,13 @@
 #include "duel/battle/attack_run.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/attack_answers.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -113,7 +113,7 @@ bool AttackRun::AttackStep() {
       break;
     case 384:
       if (DefenderPresent() && Defender().MainType == Attacker().EffectParam1)
-        Add16(Attacker().BattleAttackModifier, Attacker().EffectParam2);
+        AddClamped(Attacker().BattleAttackModifier, Attacker().EffectParam2);
       break;
     case 391:
       if (playerAttacks) {
@@ -131,7 +131,7 @@ bool AttackRun::AttackStep() {
     switch (Defender().EffectCode) {
       case 384:
         if (AttackerPresent() && Attacker().MainType == Defender().EffectParam1)
-          Add16(Defender().BattleAttackModifier, Defender().EffectParam2);
+          AddClamped(Defender().BattleAttackModifier, Defender().EffectParam2);
         break;
       case 391:
         if (playerAttacks) {
@@ -216,7 +216,7 @@ bool AttackRun::AttackStep() {
       DefenderRevealed = Defender().FaceDown == 1 ? 1 : 0;
       Defender().FaceDown = 0;
     }
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     if (DefenderRevealed == 1 && DefenderPresent()) {
       const int16_t code = Defender().EffectCode;
       if (code == 708 || code == 709) {
@@ -224,7 +224,7 @@ bool AttackRun::AttackStep() {
         AttackContinues(g) = 0;
         if (code == 708) {
           SetBattlePosition(g, A, attackerSlot, 1, 0);
-          Add16(Defender().BaseAttack, Defender().EffectParam2);
+          AddClamped(Defender().BaseAttack, Defender().EffectParam2);
         } else if (AttackerPresent()) {
           core::LoseLifePoints(g, A, Attacker().Attack, 1, 0);
         }
@@ -254,7 +254,7 @@ void AttackRun::EndOfAttack() {
     const int16_t code = Attacker().EffectCode;
     if (code == 197 && DefenderPresent()) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
-      Add16(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
+      AddClamped(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
     } else if (code == 387) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -263,18 +263,18 @@ void AttackRun::EndOfAttack() {
       }
       core::LoseLifePoints(g, A, Attacker().EffectParam1, 1, 0);
       DestroyMonster(g, A, attackerSlot, 0);
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     }
   }
   g.Targeting.ChoosingAttackTarget = 0;
   if (DefenderRevealed == 1 && AttackContinues(g) == 1 && !core::DuelOver(g)) {
     ResolveReverseEffect(g, D, DefenderCard, core::CardOf(g, DefenderCard).EffectCode, attackerSlot, targetSlot);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   ApplyBattleModifiers(g);
   g.Battle.BattleInProgress = 0;
   // A duel decided during the attack is closed by the duel's own end.
-  if (d.DuelResult == 0 && !core::DuelOver(g)) RefreshField(g, 1, 1);
+  if (d.DuelResult == 0 && !core::DuelOver(g)) SettleBoard(g, 1, 1);
 }
 
 void PlayerAttack(Game& g, int16_t attackerSlot, int16_t targetSlot, int16_t directFlag) {

@@ -6,14 +6,15 @@
 #include <initializer_list>
 
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/battle/attack_run.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -21,12 +22,6 @@ namespace {
 
 using core::MagicTrap;
 using core::Mon;
-
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 // One row of the removal marks: whose code ('A' the attacker, 'D' the
 // defender, 'E' either), the code, and the marks it sets ('D' the
@@ -80,7 +75,7 @@ bool HasEquipEffect(Game& g, int16_t side, int16_t slot) {
     for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
       const core::MagicTrapSlot& t = MagicTrap(g, s, i);
       if (t.CardNumber > 0 && t.AttachedTo == attachedTo &&
-          IsOneOf(t.EffectCode, {182, 183, 355, 382, 435, 478, 511, 573, 583, 895}))
+          core::OneOf(t.EffectCode, {182, 183, 355, 382, 435, 478, 511, 573, 583, 895}))
         return true;
     }
   }
@@ -114,11 +109,11 @@ void AttackRun::SetRemovalMarks(MarkMoment moment) {
 
 void AttackRun::SetPierceFlag() {
   const core::MonsterSlot& a = Attacker();
-  if (IsOneOf(a.EffectCode, {182, 355, 478, 511, 583}) || (a.EffectCode == 382 && a.EffectParam2 == 1)) PierceFlag = true;
+  if (core::OneOf(a.EffectCode, {182, 355, 478, 511, 583}) || (a.EffectCode == 382 && a.EffectParam2 == 1)) PierceFlag = true;
   else if (a.EffectCode != 382 && a.PiercingMark == 1) PierceFlag = true;
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     const core::MagicTrapSlot& t = MagicTrap(g, A, i);
-    if (t.CardNumber > 0 && t.AttachedTo == attackerSlot && IsOneOf(t.EffectCode, {183, 435, 572, 573})) PierceFlag = true;
+    if (t.CardNumber > 0 && t.AttachedTo == attackerSlot && core::OneOf(t.EffectCode, {183, 435, 572, 573})) PierceFlag = true;
   }
   if (!PierceFlag && HasEquipEffect(g, A, attackerSlot)) PierceFlag = true;
 }
@@ -132,11 +127,11 @@ void AttackRun::AfterDirectAttack() {
     case 420:
       SetBattlePosition(g, A, attackerSlot, 1, 0);
       Attacker().EffectParam1 = 2;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       break;
     case 477:
       a.BaseAttack = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       break;
     case 489:
     case 499:
@@ -147,7 +142,7 @@ void AttackRun::AfterDirectAttack() {
       // opponent's locks only while it is set.
       if (core::CountMonsters(g, D) == 0 && (playerAttacks || a.EffectParam2 == 1)) a.AttackLock = 1;
       break;
-    case 892: Add16(a.BaseAttack, a.EffectParam1); break;
+    case 892: AddClamped(a.BaseAttack, a.EffectParam1); break;
     default: break;
   }
 }
@@ -156,7 +151,7 @@ void AttackRun::AfterDestroying(int16_t winnerSide, int16_t winnerSlot, int16_t 
   if (!IsInZone(winnerSlot) || Mon(g, winnerSide, winnerSlot).CardNumber <= 0) return;
   BattleState& b = g.Battle;
   const int16_t code = Mon(g, winnerSide, winnerSlot).EffectCode;
-  if (winnerSide == A && outcome == BattleOutcome::DefenceWin && IsOneOf(code, {503, 865, 866})) {
+  if (winnerSide == A && outcome == BattleOutcome::DefenceWin && core::OneOf(code, {503, 865, 866})) {
     // The opponent's three effects all take the destroyed monster's full attack.
     if (code == 503 || !playerAttacks) b.BattleDamage = defenderBaseAttack;
     else if (code == 865) b.BattleDamage = HalfRounded(defenderBaseAttack);
@@ -164,7 +159,7 @@ void AttackRun::AfterDestroying(int16_t winnerSide, int16_t winnerSlot, int16_t 
     ResolveMonsterEffect(g, A, code, winnerSlot, 0);
   }
   if (outcome != BattleOutcome::Even && IsInZone(winnerSlot) && Mon(g, winnerSide, winnerSlot).EffectCode == 399)
-    Add16(Mon(g, winnerSide, winnerSlot).EffectParam2, 1);
+    AddClamped(Mon(g, winnerSide, winnerSlot).EffectParam2, 1);
   if (Mon(g, winnerSide, winnerSlot).CardNumber <= 0) return;
   const int16_t union_ = core::AttachedUnionBattleEffect(g, winnerSide, winnerSlot);
   if (union_ == 650 || union_ == 652) {
@@ -179,7 +174,7 @@ void AttackRun::AfterWinning(int16_t winnerSide, int16_t winnerSlot, int16_t los
   core::MonsterSlot& w = Mon(g, winnerSide, winnerSlot);
   const int16_t code = w.EffectCode;
   if (code == 345) {
-    if (outcome != BattleOutcome::Even) Add16(w.BaseAttack, -int64_t{w.EffectParam1});
+    if (outcome != BattleOutcome::Even) AddClamped(w.BaseAttack, -int64_t{w.EffectParam1});
     return;
   }
   if (onlyStandingLoss) return;
@@ -205,7 +200,7 @@ void AttackRun::PostBattle() {
   const std::string text = Whose(D) + "Monster's effect is activated!";
   if (DefenderPresent() && Defender().EffectCode == 514) {
     Defender().Position = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     core::Announce(g, Defender().CardNumber, text, "Effect");
   }
   const cards::CardRecord& record = core::CardOf(g, DefenderCard);

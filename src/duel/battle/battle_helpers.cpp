@@ -24,7 +24,7 @@ bool ContainsNoCase(const std::string& text, const std::string& part) {
 bool EqualNoCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 int16_t HalfRounded(int64_t value) {
-  return core::Store16(base::RoundHalfEven(static_cast<double>(value) / 2.0));
+  return core::StoreClamped(base::RoundHalfEven(static_cast<double>(value) / 2.0));
 }
 
 bool InForceWithCode(Game& g, int16_t side, int16_t slot, int16_t code) {

@@ -20,7 +20,7 @@ bool ContainsNoCase(const std::string& text, const std::string& part);
 bool EqualNoCase(const std::string& a, const std::string& b);
 
 // Adds a wide change to a 16-bit word, kept within the word's range.
-inline void Add16(int16_t& word, int64_t change) { word = core::Store16(int64_t{word} + change); }
+inline void AddClamped(int16_t& word, int64_t change) { word = core::StoreClamped(int64_t{word} + change); }
 // Half of a value, rounded to the nearest whole number with halves to even.
 int16_t HalfRounded(int64_t value);
 

@@ -13,9 +13,9 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -171,7 +171,7 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
     case 54:
       c.FaceDown = 0;
       c.AttachedTo = InBattle(owner);
-      if (PlayerOwns()) RefreshField(g, 0, 1);
+      if (PlayerOwns()) SettleBoard(g, 0, 1);
       break;
     case 132:
     case 133: {
@@ -181,27 +181,27 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
         core::MonsterSlot& m = Mon(g, side, s);
         if (m.CardNumber <= 0) continue;
-        Add16(m.TurnAttackModifier, change);
-        Add16(m.TurnDefenseModifier, change);
+        AddClamped(m.TurnAttackModifier, change);
+        AddClamped(m.TurnDefenseModifier, change);
       }
       break;
     }
     case 169:
-      if (core::MonsterSlot* m = MonsterInBattle(opponent)) Add16(m->TurnAttackModifier, -int64_t{p1});
+      if (core::MonsterSlot* m = MonsterInBattle(opponent)) AddClamped(m->TurnAttackModifier, -int64_t{p1});
       break;
     case 360:
-      if (core::MonsterSlot* m = MonsterInBattle(owner)) Add16(m->TurnAttackModifier, int64_t{MonsterCardsInCemetery()} * p1);
+      if (core::MonsterSlot* m = MonsterInBattle(owner)) AddClamped(m->TurnAttackModifier, int64_t{MonsterCardsInCemetery()} * p1);
       break;
     case 73:
       if (core::MonsterSlot* m = MonsterInBattle(owner)) {
-        Add16(m->TurnAttackModifier, p1);
-        Add16(m->TurnDefenseModifier, p2);
+        AddClamped(m->TurnAttackModifier, p1);
+        AddClamped(m->TurnDefenseModifier, p2);
       }
       break;
     case 84:
       if (core::MonsterSlot* m = MonsterInBattle(opponent)) {
-        Add16(m->TurnAttackModifier, -int64_t{p1});
-        Add16(m->TurnDefenseModifier, -int64_t{p2});
+        AddClamped(m->TurnAttackModifier, -int64_t{p1});
+        AddClamped(m->TurnDefenseModifier, -int64_t{p2});
       }
       break;
     case 309:
@@ -210,12 +210,12 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
         core::MonsterSlot& m = Mon(g, owner, s);
         if (!IsFaceUpMonster(m)) continue;
         const int64_t doubled = std::min<int64_t>(2 * int64_t{m.Attack}, core::LifePointsCeiling);
-        Add16(m.TurnAttackModifier, doubled - m.Attack);
+        AddClamped(m.TurnAttackModifier, doubled - m.Attack);
         m.DestroyAtTurnEnd = -1;
       }
       break;
     case 656:
-      if (core::MonsterSlot* m = MonsterInBattle(opponent)) Add16(m->TurnAttackModifier, -int64_t{HalfRounded(m->BaseAttack)});
+      if (core::MonsterSlot* m = MonsterInBattle(opponent)) AddClamped(m->TurnAttackModifier, -int64_t{HalfRounded(m->BaseAttack)});
       break;
     case 910: {
       int16_t chosen = 0;
@@ -232,7 +232,7 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
         if (chosen != 0) core::Announce(g, Mon(g, owner, chosen).CardNumber, "Your opponent chooses this card.", "Effect");
       }
       core::MonsterSlot* target = IsInZone(targetSlot) && Mon(g, owner, targetSlot).CardNumber > 0 ? &Mon(g, owner, targetSlot) : nullptr;
-      if (chosen != 0 && target) Add16(target->TurnAttackModifier, Mon(g, owner, chosen).Attack);
+      if (chosen != 0 && target) AddClamped(target->TurnAttackModifier, Mon(g, owner, chosen).Attack);
       break;
     }
     default: break;
@@ -250,8 +250,8 @@ void BattleCardUse::Use(int16_t i) {
   } else {
     if (code == 169 || code == 360 || code == 656 || code == 73 || code == 84) {
       c.FaceDown = 0;
-      if (code == 73 || code == 84) RefreshField(g, 0, 1);
-      else RefreshField(g, 1, 1);
+      if (code == 73 || code == 84) SettleBoard(g, 0, 1);
+      else SettleBoard(g, 1, 1);
     }
     std::string text, title;
     Announcement(code, name, text, title);
@@ -261,11 +261,11 @@ void BattleCardUse::Use(int16_t i) {
   const bool negated = g.Duel.NegatedFlag != 0;
   if (!negated) {
     Apply(i, code);
-    if (code == 910 || (!PlayerOwns() && (code == 73 || code == 84))) RefreshField(g, 0, 0);
+    if (code == 910 || (!PlayerOwns() && (code == 73 || code == 84))) SettleBoard(g, 0, 0);
   }
   // A code-54 card stays: as equipment when used, still set when negated.
   if (code != 54 && MagicTrap(g, owner, i).CardNumber == card) RemoveMagicTrap(g, owner, i);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 }  // namespace

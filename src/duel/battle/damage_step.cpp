@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/code_sets.h"
 #include "core/life_points.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
@@ -15,12 +16,12 @@
 #include "duel/battle/attack_run.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/battle_triggers.h"
 #include "duel/removal/battle_destruction.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 
@@ -28,12 +29,6 @@ namespace {
 
 using core::MagicTrap;
 using core::Mon;
-
-bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
-  for (int16_t c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -82,23 +77,23 @@ void AttackRun::Preamble() {
     if (t.EffectCode == 54) {
       const int64_t sum = base::RoundHalfEven(DefenderPresent() ? Defender().Attack / 2.0 : 0.0) +
                           int64_t{Attacker().BattleAttackModifier};
-      Attacker().BattleAttackModifier = core::Store16(sum);
-      RefreshField(g, 0, 0);
+      Attacker().BattleAttackModifier = core::StoreClamped(sum);
+      SettleBoard(g, 0, 0);
     } else if (t.EffectCode == 699) {
       if (playerAttacks) {
         if (g.Duel.LifePoints[A] >= t.EffectParam1) {
           if (core::AskAbout(g, t.CardNumber, "Would you like to activate this card's effect?", "Confirmation")) {
             core::LoseLifePoints(g, A, t.EffectParam1, 0, 0);
-            Add16(Attacker().BattleAttackModifier, t.EffectParam2);
+            AddClamped(Attacker().BattleAttackModifier, t.EffectParam2);
           }
-          RefreshField(g, 0, 0);
+          SettleBoard(g, 0, 0);
         }
       } else if (g.Duel.LifePoints[A] > t.EffectParam1 && Attacker().Position == 0 &&
                  int32_t{t.EffectParam2} + Attacker().Attack >= (DefenderPresent() ? Defender().Attack : 0)) {
         core::Announce(g, t.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         core::LoseLifePoints(g, A, t.EffectParam1, 0, 0);
-        Add16(Attacker().BattleAttackModifier, t.EffectParam2);
-        RefreshField(g, 0, 0);
+        AddClamped(Attacker().BattleAttackModifier, t.EffectParam2);
+        SettleBoard(g, 0, 0);
       }
     }
   }
@@ -109,28 +104,28 @@ void AttackRun::Preamble() {
       if (t.FaceDown == 0 && g.Duel.LifePoints[D] >= t.EffectParam1) {
         if (core::AskYesNo(g, "Would you like to activate this card's effect?", "Confirmation")) {
           core::LoseLifePoints(g, D, t.EffectParam1, 0, 0);
-          Add16(Defender().BattleAttackModifier, t.EffectParam2);
+          AddClamped(Defender().BattleAttackModifier, t.EffectParam2);
         }
-        RefreshField(g, 0, 0);
+        SettleBoard(g, 0, 0);
       }
     } else if (g.Duel.LifePoints[D] > t.EffectParam1 && Defender().Position == 0 &&
                int32_t{t.EffectParam2} + Defender().Attack >= Attacker().Attack) {
       core::Announce(g, t.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
       core::LoseLifePoints(g, D, t.EffectParam1, 0, 0);
-      Add16(Defender().BattleAttackModifier, t.EffectParam2);
-      RefreshField(g, 0, 0);
+      AddClamped(Defender().BattleAttackModifier, t.EffectParam2);
+      SettleBoard(g, 0, 0);
     }
   }
   if (core::CountMonsters(g, D) > 0 && DefenderPresent()) {
     if (Attacker().EffectCode == 496) {
       core::Announce(g, AttackerCard, Whose(A) + "Monster's effect is activated!", "Effect");
-      Add16(Attacker().BattleAttackModifier, Defender().BaseAttack);
-      RefreshField(g, 0, 0);
+      AddClamped(Attacker().BattleAttackModifier, Defender().BaseAttack);
+      SettleBoard(g, 0, 0);
     }
     if (Defender().EffectCode == 496) {
       core::Announce(g, DefenderCard, Whose(D) + "Monster's effect is activated!", "Effect");
-      Add16(Defender().BattleAttackModifier, Attacker().BaseAttack);
-      RefreshField(g, 0, 0);
+      AddClamped(Defender().BattleAttackModifier, Attacker().BaseAttack);
+      SettleBoard(g, 0, 0);
     }
   }
   // An effect-349 attacker facing its Sub-Type is only announced here.
@@ -156,7 +151,7 @@ void AttackRun::DirectDamage() {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     core::MagicTrapSlot& t = MagicTrap(g, A, i);
     if (t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == 590) {
-      Add16(t.EffectParam2, 1);
+      AddClamped(t.EffectParam2, 1);
       break;
     }
   }
@@ -185,8 +180,8 @@ void AttackRun::MonsterBattle() {
                      side == core::PlayerSide ? "The Field card's effect is Triggered by your Monster!"
                                               : "The Field card's effect is Triggered by your opponent's Monster!",
                      "Triggered Effect");
-      Add16(me.BattleAttackModifier, field.EffectParam1);
-      RefreshField(g, 0, 0);
+      AddClamped(me.BattleAttackModifier, field.EffectParam1);
+      SettleBoard(g, 0, 0);
     }
   }
   if (!DefenderPresent() || !AttackerPresent()) return;
@@ -197,7 +192,7 @@ void AttackRun::MonsterBattle() {
   if (Attacker().EffectCode == 681) DefenderValue = std::min(Defender().Attack, Defender().Defense);
   if (Defender().EffectCode == 349 && Defender().EffectParam1 == Attacker().SubType) {
     core::Announce(g, DefenderCard, Whose(D) + "monster's effect is activated!", "Effect");
-    Add16(DefenderValue, Defender().EffectParam2);
+    AddClamped(DefenderValue, Defender().EffectParam2);
   }
   if (Defender().EffectCode == 26) {
     bool used = true;
@@ -209,14 +204,14 @@ void AttackRun::MonsterBattle() {
       if (used) core::ShowCard(g, DefenderCard);
     }
     if (used) {
-      Attacker().TurnAttackModifier = core::Store16(-int64_t{Attacker().Attack});
+      Attacker().TurnAttackModifier = core::StoreClamped(-int64_t{Attacker().Attack});
       Defender().EffectCode = 0;
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       core::ShowCard(g, 0);
     }
   }
 
-  BattleDifference = core::Store16(int64_t{Attacker().Attack} - DefenderValue);
+  BattleDifference = core::StoreClamped(int64_t{Attacker().Attack} - DefenderValue);
   defenderBaseAttack = Defender().BaseAttack;
   defenderBaseDefense = Defender().BaseDefense;
   defenderLevel = Defender().Level;
@@ -246,7 +241,7 @@ void AttackRun::MonsterBattle() {
 
 void AttackRun::DefenceWin() {
   core::Say(g, Whose(D) + "Monster is destroyed!", "Battle");
-  if (IsOneOf(defenderCode, {51, 151})) ShieldSlot = ShieldOf(D, targetSlot);
+  if (core::OneOf(defenderCode, {51, 151})) ShieldSlot = ShieldOf(D, targetSlot);
   if (ShieldSlot > 0) {
     title = ShieldTitle(D);
     core::Say(g,
@@ -254,7 +249,7 @@ void AttackRun::DefenceWin() {
                   "with it's absorbed creature!  It is prevented from being destroyed!",
               title);
     RemoveMagicTrap(g, D, ShieldSlot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   // The opponent's attack asks right away whether the player's monster falls.
@@ -281,7 +276,7 @@ void AttackRun::DefenceWin() {
       }
     }
   }
-  if (PierceFlag && !IsOneOf(defenderCode, {472, 495}) && AttackerPresent())
+  if (PierceFlag && !core::OneOf(defenderCode, {472, 495}) && AttackerPresent())
     BattleTriggers(g, A, attackerSlot, BattleDifference, A, targetSlot);
   AfterWinning(A, attackerSlot, targetSlot, BattleOutcome::DefenceWin);
 }
@@ -306,7 +301,7 @@ void AttackRun::DefenceEven() {
               playerAttacks ? "Your opponent's " + DefenderName() + "'s Attack is reduced by " + amount + "!"
                             : "Your monster's Attack is reduced by " + amount + "!",
               "Effect");
-    Add16(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
+    AddClamped(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
   }
   RemovalsByMarks();
 }
@@ -321,7 +316,7 @@ void AttackRun::Rebound() {
     BattleTriggers(g, A, attackerSlot, BattleDifference, A, targetSlot);
     return;
   }
-  if (defenderCode == 653) BattleDifference = core::Store16(2 * int64_t{BattleDifference});
+  if (defenderCode == 653) BattleDifference = core::StoreClamped(2 * int64_t{BattleDifference});
   BattleTriggers(g, D, targetSlot, BattleDifference, A, attackerSlot);
 }
 
@@ -330,9 +325,9 @@ void AttackRun::DefenceLoss() {
     core::Say(g,
               "Your opponent's " + DefenderName() + "'s attack is reduced by " + core::Num(Attacker().EffectParam1) + "!",
               "Effect");
-    Add16(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
+    AddClamped(Defender().TurnAttackModifier, -int64_t{Attacker().EffectParam1});
   } else {
-    BattleDifference = core::Store16(-int64_t{BattleDifference});
+    BattleDifference = core::StoreClamped(-int64_t{BattleDifference});
     core::Say(g, Whose(D) + "Monster defends!", "Battle");
     Rebound();
   }
@@ -341,7 +336,7 @@ void AttackRun::DefenceLoss() {
 
 void AttackRun::AttackWin() {
   core::Say(g, Whose(D) + "Monster is destroyed!", playerAttacks ? "Battle" : "Battle Result");
-  if (IsOneOf(defenderCode, {51, 151})) ShieldSlot = ShieldOf(D, targetSlot);
+  if (core::OneOf(defenderCode, {51, 151})) ShieldSlot = ShieldOf(D, targetSlot);
   if (ShieldSlot > 0) {
     title = ShieldTitle(D);
     core::Say(g,
@@ -352,7 +347,7 @@ void AttackRun::AttackWin() {
     core::LoseLifePoints(g, A, BattleDifference, 1, 1);
     core::LoseLifePoints(g, D, BattleDifference, 1, 1);
     RemoveMagicTrap(g, D, ShieldSlot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   if (defenderCode == 480) {
@@ -360,7 +355,7 @@ void AttackRun::AttackWin() {
                    playerAttacks ? "You receive the Battle Damage instead!" : "Your opponent receives the Battle Damage instead!",
                    "Effect");
     core::LoseLifePoints(g, A, BattleDifference, 1, 0);
-  } else if (!IsOneOf(defenderCode, {472, 495})) {
+  } else if (!core::OneOf(defenderCode, {472, 495})) {
     BattleTriggers(g, A, attackerSlot, BattleDifference, A, targetSlot);
   }
   if (CheckBattleDestruction(g, D, targetSlot, attackerSlot) != -1) {
@@ -464,9 +459,9 @@ void AttackRun::AttackEven() {
 
 void AttackRun::AttackLoss() {
   if (Attacker().EffectCode == 197) return;
-  BattleDifference = core::Store16(-int64_t{BattleDifference});
+  BattleDifference = core::StoreClamped(-int64_t{BattleDifference});
   core::Say(g, Whose(A) + "Monster is destroyed!", "Battle");
-  if (IsOneOf(Attacker().EffectCode, {51, 151})) ShieldSlot = ShieldOf(A, attackerSlot);
+  if (core::OneOf(Attacker().EffectCode, {51, 151})) ShieldSlot = ShieldOf(A, attackerSlot);
   if (ShieldSlot > 0) {
     title = ShieldTitle(A);
     core::Say(g,
@@ -476,12 +471,12 @@ void AttackRun::AttackLoss() {
               title);
     if (playerAttacks) {
       core::LoseLifePoints(g, D, BattleDifference, 1, 1);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
     } else {
       core::LoseLifePoints(g, A, BattleDifference, 1, 1);
       core::LoseLifePoints(g, D, BattleDifference, 1, 1);
       RemoveMagicTrap(g, A, ShieldSlot);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       return;
     }
   }

@@ -16,6 +16,7 @@
 #include "core/zones.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
@@ -465,7 +466,7 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
     forms::Unload(g, dialog);
     d.CemeteryViewMode = 0;
     t.PendingEffect = 0;
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   } else {
     forms::Unload(g, dialog);
     t.CemeteryViewSide = 0;

@@ -14,7 +14,6 @@
 #include "core/zone_searches.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "duel/effects/turn_boundary.h"
-#include "duel/screen/zone_pictures.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -275,7 +274,7 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
         const int16_t printed = m.CopiedLevel != 0 ? m.CopiedLevel : c.Level;
         int64_t level = int64_t{printed} + m.LevelCounter;
         if (field.EffectCode == 432 && c.MainType == field.EffectParam1) level -= 1;
-        w.level[side][slot] = core::Store16(level);
+        w.level[side][slot] = core::StoreClamped(level);
       }
     }
   // Step 4: an effect-117 field card gives every face-up monster its Sub-Type.
@@ -335,10 +334,6 @@ void ApplyMonsterStats(Game& g, const MonsterStatsResult& result) {
     }
 }
 
-void RecalcMonsterStats(Game& g) {
-  ApplyMonsterStats(g, ComputeMonsterStats(g));
-  // Step 14: both monster rows show the new values.
-  DrawMonsterZones(g);
-}
+void RecalcMonsterStats(Game& g) { ApplyMonsterStats(g, ComputeMonsterStats(g)); }
 
 }  // namespace morvask::duel

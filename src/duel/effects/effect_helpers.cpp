@@ -53,12 +53,12 @@ void RefuseEffect(Game& g, const std::string& text, const std::string& title) { 
 
 void GainLifeByEffect(Game& g, int16_t side, int64_t amount) {
   if (core::DuelOver(g)) return;
-  core::GainLifePoints(g, side, core::Store16(amount));
+  core::GainLifePoints(g, side, core::StoreClamped(amount));
 }
 
 void PayLifeByEffect(Game& g, int16_t side, int64_t amount, int16_t damageKind, int16_t noReflect) {
   if (core::DuelOver(g)) return;
-  core::LoseLifePoints(g, side, core::Store16(amount), damageKind, noReflect);
+  core::LoseLifePoints(g, side, core::StoreClamped(amount), damageKind, noReflect);
 }
 
 int16_t OfferLoop(Game& g, int16_t count, const std::function<bool(int16_t)>& qualifies,
@@ -81,7 +81,7 @@ int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualif
   return 0;
 }
 
-int16_t HalfToEven(int64_t value) { return core::Store16(base::RoundHalfEven(static_cast<double>(value) / 2.0)); }
+int16_t HalfToEven(int64_t value) { return core::StoreClamped(base::RoundHalfEven(static_cast<double>(value) / 2.0)); }
 
 int16_t RandomIndex(Game& g, int16_t n) {
   if (n <= 0) return 0;

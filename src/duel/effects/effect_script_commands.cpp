@@ -4,9 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/played_effects.h"
 #include "duel/effects/turn_boundary.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "script/runner.h"
 
@@ -22,7 +23,6 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
       {"EndTurn", {1, [](Game& g, const Values& v) { EndTurn(g, v[0]); }}},
       {"RunStandbyPhase", {1, [](Game& g, const Values& v) { RunStandbyPhase(g, v[0]); }}},
       {"RunTurnChangeEffects", {1, [](Game& g, const Values& v) { RunTurnChangeEffects(g, v[0]); }}},
-      {"RefreshField", {0, [](Game& g, const Values&) { RefreshField(g, 1, 1); }}},
       {"ResolveMonsterEffect", {4, [](Game& g, const Values& v) { ResolveMonsterEffect(g, v[0], v[1], v[2], v[3]); }}},
       {"ResolveReverseEffect",
        {5, [](Game& g, const Values& v) { ResolveReverseEffect(g, v[0], v[1], v[2], v[3], v[4]); }}},
@@ -31,6 +31,15 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
 }
 
 }  // namespace
+
+const script::RoutineTable& PlayedEffectRoutines() {
+  using Values = script::RoutineValues;
+  static const script::RoutineTable table = {
+      {"PlayEffect", {4, [](Game& g, Values& v) { PlayEffect(g, v[0], v[1], v[2], v[3]); return 0; }}},
+      {"FinishDeckPick", {0, [](Game& g, Values&) { FinishDeckPick(g); return 0; }}},
+  };
+  return table;
+}
 
 void RegisterEffectCommands(script::Runner& runner) {
   // effect ROUTINE ARG...: runs the routine as one event of the player, so
@@ -46,6 +55,15 @@ void RegisterEffectCommands(script::Runner& runner) {
     Game& g = r.game();
     forms::EventScope scope(g);
     it->second.second(g, values);
+  });
+  // settle [M T]: the rules' step after a change, as one event of the player:
+  // the monsters' values recomputed, the state checks run (which may destroy
+  // cards), the duel feats noticed, then the board painted with its two
+  // redraw flags (both 1 when not given).
+  runner.AddCommand("settle", [](script::Runner& r, const script::Args& a) {
+    forms::EventScope scope(r.game());
+    SettleBoard(r.game(), a.size() > 1 ? script::Runner::ParseInt(a[1]) : 1,
+                a.size() > 2 ? script::Runner::ParseInt(a[2]) : 1);
   });
 }
 

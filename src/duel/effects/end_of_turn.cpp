@@ -17,6 +17,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
@@ -100,7 +101,7 @@ void ReturnBorrowedMonsters(Game& g, int16_t side) {
       core::DestroyEquipment(g, side, b);
       core::ClearMonsterSlot(g, side, b);
     }
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
 }
 
@@ -114,7 +115,7 @@ void CountMagicTrapTurn(Game& g, int16_t side, int16_t s) {
   const cards::CardRecord& c = core::CardOf(g, t.CardNumber);
   const int16_t code = side == core::PlayerSide ? c.EffectCode : t.EffectCode;
   if (c.Kind == cards::KindMagic && (t.FaceDown != 0 || code == 258 || code == 306)) return;
-  t.TurnsInPlay = core::Store16(int64_t{t.TurnsInPlay} + 1);
+  t.TurnsInPlay = core::StoreClamped(int64_t{t.TurnsInPlay} + 1);
 }
 
 // The other side's effect-359 card on one of the side's monsters counts the
@@ -123,7 +124,7 @@ void CountCode359(Game& g, int16_t side, int16_t s) {
   const int16_t other = core::OtherSide(side);
   core::MagicTrapSlot& t = MagicTrap(g, other, s);
   if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 359) return;
-  t.EffectParam2 = core::Store16(int64_t{t.EffectParam2} + 1);
+  t.EffectParam2 = core::StoreClamped(int64_t{t.EffectParam2} + 1);
   if (t.EffectParam2 != t.EffectParam1) return;
   const int16_t target = OtherSideSlotOf(t.AttachedTo);
   AnnounceEffect(g, t.CardNumber, Mirror(side, "Your opponent's card's effect is activated!", "Your card's effect is activated!"),
@@ -137,7 +138,7 @@ void GrowCode477(Game& g, int16_t side, int16_t s) {
   if (!FaceUp(m) || m.EffectCode != 477 || m.BaseAttack >= 10000) return;
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
                  "Effect");
-  Mon(g, side, s).BaseAttack = core::Store16(int64_t{Mon(g, side, s).BaseAttack} + Mon(g, side, s).EffectParam2);
+  Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} + Mon(g, side, s).EffectParam2);
 }
 
 void DestroyAtTurnEnd(Game& g, int16_t side, int16_t s) {
@@ -166,7 +167,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
   if (const core::MonsterSlot& m = Mon(g, 1, s); FaceUp(m) && m.EffectCode == 655) {
     if (AskEffect(g, m.CardNumber, "Would like to activate this card's effect?")) {
       SetBattlePosition(g, 1, s, Mon(g, 1, s).Position == 0 ? 1 : 0, 0);
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     }
   }
   // 273: the player may pay to give control of the monster to the opponent.
@@ -181,7 +182,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
       core::DestroyEquipment(g, 1, s);
     }
   }
-  if (Occupied(Mon(g, 1, s))) Mon(g, 1, s).TurnsInPlay = core::Store16(int64_t{Mon(g, 1, s).TurnsInPlay} + 1);
+  if (Occupied(Mon(g, 1, s))) Mon(g, 1, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 1, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 1, s);
   GrowCode477(g, 1, s);
 }
@@ -195,7 +196,7 @@ void OpponentSlotSteps(Game& g, int16_t s) {
   if (const core::MonsterSlot& m = Mon(g, 2, s); FaceUp(m) && m.EffectCode == 655 && m.Position == 0) {
     AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect.", "Effect");
     SetBattlePosition(g, 2, s, 1, 0);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   // 273: the computer gives a monster away while it has clearly more monsters.
   if (const core::MonsterSlot& m = Mon(g, 2, s); Occupied(m)) {
@@ -220,7 +221,7 @@ void OpponentSlotSteps(Game& g, int16_t s) {
     if (AskEffect(g, m.CardNumber, "Would you like to activate this Monster's effect?"))
       ResolveMonsterEffect(g, 1, 340, s, 0);
   }
-  if (Occupied(Mon(g, 2, s))) Mon(g, 2, s).TurnsInPlay = core::Store16(int64_t{Mon(g, 2, s).TurnsInPlay} + 1);
+  if (Occupied(Mon(g, 2, s))) Mon(g, 2, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 2, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 2, s);
   GrowCode477(g, 2, s);
 }
@@ -317,7 +318,7 @@ void SpiritReturns(Game& g, int16_t side) {
     if (!FaceUp(m) || m.EffectCode != 499) continue;
     AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
                    "Effect");
-    Mon(g, side, s).BaseAttack = core::Store16(int64_t{Mon(g, side, s).BaseAttack} - Mon(g, side, s).EffectParam2);
+    Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} - Mon(g, side, s).EffectParam2);
   }
   if (keepSpirits) return;
   for (int16_t sd : {side, core::OtherSide(side)})
@@ -421,7 +422,7 @@ void BattleTriggeredSummons(Game& g) {
 
 void EndTurn(Game& g, int16_t side) {
   if (!core::IsSide(side)) return;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   for (int16_t s = 1; s <= 5; ++s) {
     ClearSlotMarks(g, s);
     if (side == core::PlayerSide)
@@ -434,7 +435,7 @@ void EndTurn(Game& g, int16_t side) {
   RemovalsAndCounters(g, side);
   BattleTriggeredSummons(g);
   RunTurnChangeEffects(g, side);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace morvask::duel

@@ -13,12 +13,12 @@
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -45,7 +45,7 @@ void CoinsAgainstMonsterPlayer(Game& g, const MonsterEffectCall& c) {
     DestroyMonster(g, OpponentSide, c.partner, 0);
   MarkAbilityUsed(g, PlayerSide, c.acting, card);
   g.Targeting.PendingEffect = 0;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void CoinsAgainstMonsterOpponent(Game& g, const MonsterEffectCall& c) {
@@ -60,7 +60,7 @@ void CoinsAgainstMonsterOpponent(Game& g, const MonsterEffectCall& c) {
     DestroyMonster(g, PlayerSide, c.partner, 0);
   TellEffect(g, text, "Effect");
   MarkAbilityUsed(g, OpponentSide, c.acting, card);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 // ---- 44: a coin decides whose monsters are destroyed ----
@@ -111,7 +111,7 @@ void CoinForAllPlayer(Game& g, const MonsterEffectCall& c) {
     TellEffect(g, "All of your opponent's Monsters are destroyed!", "Effect");
     DestroyMonstersOf(g, 2);
     MarkAbilityUsed(g, PlayerSide, c.acting, card);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     if (core::DuelOver(g)) return;
     if (!OfferCode207(g, Pile::Deck)) OfferCode207(g, Pile::Hand);
     return;
@@ -122,7 +122,7 @@ void CoinForAllPlayer(Game& g, const MonsterEffectCall& c) {
   core::LoseLifePoints(g, PlayerSide, half, 1, 1);
   DestroyMonstersOf(g, 3);
   MarkAbilityUsed(g, PlayerSide, c.acting, card);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void CoinForAllOpponent(Game& g, const MonsterEffectCall& c) {
@@ -165,7 +165,7 @@ void ChangeInto(Game& g, const MonsterEffectCall& c) {
   TakeFromPile(g, PlayerSide, Pile::Deck, index);
   DestroyMonster(g, PlayerSide, c.acting, 0);
   core::PutMonsterIntoPlay(g, PlayerSide, m.EffectParam2, 0, 0, 1, 1, 6);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   g.Targeting.SelectedHandIndex = 1;
   core::ShowCardPreview(g, g.Duel.Hand[PlayerSide][1]);
 }
@@ -175,10 +175,10 @@ void ChangeInto(Game& g, const MonsterEffectCall& c) {
 void DoubleUntilTurnEnd(Game& g, const MonsterEffectCall& c) {
   core::MonsterSlot& m = ActingMonster(g, c);
   if (m.CardNumber <= 0) return;
-  Add16(m.TurnAttackModifier, m.BaseAttack);
-  Add16(m.TurnDefenseModifier, m.BaseDefense);
+  AddClamped(m.TurnAttackModifier, m.BaseAttack);
+  AddClamped(m.TurnDefenseModifier, m.BaseDefense);
   m.EffectParam1 = 1;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   core::MonsterSlot& after = ActingMonster(g, c);
   after.TurnMark = 1;
   after.DestroyAtTurnEnd = -1;
@@ -242,7 +242,7 @@ void SearchMonsterOpponent(Game& g, const MonsterEffectCall& c) {
 void ArmBattleRevival(Game& g, int16_t side, int16_t card, int16_t cost) {
   core::LoseLifePoints(g, side, cost, 0, 0);
   core::RevivalRecord& record = g.Duel.BattleRevival[side];
-  Add16(record.Pending, 1);
+  AddClamped(record.Pending, 1);
   record.Card = card;
 }
 
@@ -323,10 +323,10 @@ void CoinForAttack(Game& g, const MonsterEffectCall& c) {
   const int16_t target = IsInZone(c.partner) ? c.partner : c.acting;
   core::MonsterSlot& t = Mon(g, PlayerSide, target);
   if (t.CardNumber > 0) {
-    if (heads) Add16(t.TurnAttackModifier, t.Attack);
-    else Add16(t.TurnAttackModifier, -int64_t{HalfToEven(t.Attack)});
+    if (heads) AddClamped(t.TurnAttackModifier, t.Attack);
+    else AddClamped(t.TurnAttackModifier, -int64_t{HalfToEven(t.Attack)});
   }
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   MarkAbilityUsed(g, PlayerSide, c.acting, card);
 }
 

@@ -8,9 +8,9 @@
 #include "core/piles.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -76,7 +76,7 @@ void SwitchOpponentPosition(Game& g, const MonsterEffectCall& c) {
     }
   }
   MarkAbilityUsed(g, PlayerSide, c.acting, card);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- 358: damage after destroying a monster in battle ----
@@ -98,7 +98,7 @@ void DamageAfterWinOpponent(Game& g, const MonsterEffectCall& c) {
 // ---- 382: weaker for the attack on a defence-position monster, marked ----
 
 void MarkForDefenderAttack(core::MonsterSlot& m) {
-  Add16(m.TurnAttackModifier, -int64_t{m.EffectParam1});
+  AddClamped(m.TurnAttackModifier, -int64_t{m.EffectParam1});
   m.EffectParam2 = 1;
 }
 
@@ -122,8 +122,8 @@ void PayForBattleAttack(Game& g, const MonsterEffectCall& c) {
                  "Effect Activation");
   core::LoseLifePoints(g, c.side, cost, 1, 1);
   core::MonsterSlot& after = ActingMonster(g, c);
-  if (after.CardNumber > 0) Add16(after.BattleAttackModifier, after.EffectParam2);
-  RefreshField(g, 0, 0);
+  if (after.CardNumber > 0) AddClamped(after.BattleAttackModifier, after.EffectParam2);
+  SettleBoard(g, 0, 0);
 }
 
 // ---- 398: discards from the other side's hand or deck ----
@@ -182,7 +182,7 @@ void SacrificeForNamed(Game& g, const MonsterEffectCall& c) {
                                                {{Pile::Hand, "Special Summon this card from your hand?"},
                                                 {Pile::Deck, "Special Summon this card from your deck?"}});
   if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- 404: cards of a named kind out of the other side's deck ----

@@ -72,7 +72,7 @@ void LowerAttackPlayer(Game& g, const MonsterEffectCall& c) {
   const int16_t slot = ChooseMonsterByPasses(g, OpponentSide, true,
                                              [](int16_t s) { return "Choose this Monster? (Slot " + Num(s) + ")"; });
   if (slot == 0) return;
-  Add16(Mon(g, OpponentSide, slot).TurnAttackModifier, -int64_t{m.EffectParam1});
+  AddClamped(Mon(g, OpponentSide, slot).TurnAttackModifier, -int64_t{m.EffectParam1});
 }
 
 void LowerAttackOpponent(Game& g, const MonsterEffectCall& c) {
@@ -81,7 +81,7 @@ void LowerAttackOpponent(Game& g, const MonsterEffectCall& c) {
   if (slot == 0) return;
   AnnounceEffect(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Effect Activation");
   AnnounceEffect(g, Mon(g, PlayerSide, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
-  Add16(Mon(g, PlayerSide, slot).TurnAttackModifier, -int64_t{m.EffectParam1});
+  AddClamped(Mon(g, PlayerSide, slot).TurnAttackModifier, -int64_t{m.EffectParam1});
 }
 
 // ---- 450: a monster back to its owner's hand when it leaves the field ----

@@ -11,11 +11,11 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -114,9 +114,9 @@ void ClearFieldForDamage(Game& g, const MonsterEffectCall& c) {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     n += SweepSlot(g, OpponentSide, i);
     n += SweepSlot(g, PlayerSide, i);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
-  const int16_t damage = core::Store16(int64_t{perCard} * n);
+  const int16_t damage = core::StoreClamped(int64_t{perCard} * n);
   TellEffect(g, "You do " + Num(damage) + " damage to your opponent!", "Effect");
   core::LoseLifePoints(g, OpponentSide, damage, 1, 0);
 }
@@ -171,7 +171,7 @@ void DamageOfDefenderAttack(Game& g, const MonsterEffectCall& c) {
 void GrowAfterRemoval(Game& g, const MonsterEffectCall& c) {
   AnnounceTrigger(g, c.side, ActingMonster(g, c).CardNumber);
   core::MonsterSlot& m = ActingMonster(g, c);
-  if (m.CardNumber > 0) Add16(m.BaseAttack, m.EffectParam2);
+  if (m.CardNumber > 0) AddClamped(m.BaseAttack, m.EffectParam2);
 }
 
 // ---- 506: spend magic counters to special-summon a named card ----

@@ -10,11 +10,11 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -64,7 +64,7 @@ void DieForDestruction(Game& g, const MonsterEffectCall& c) {
     TellEffect(g, own, "Effect");
     DestroyEveryMonsterOf(g, c.side);
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   MarkAbilityUsed(g, c.side, c.acting, card);
 }
 
@@ -85,7 +85,7 @@ void CountersForSweep(Game& g, const MonsterEffectCall& c) {
 
 void SwitchPosition(Game& g, int16_t side, int16_t slot) {
   SetBattlePosition(g, side, slot, Mon(g, side, slot).Position == 0 ? 1 : 0, 0);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void SwitchOnAttackPlayer(Game& g, const MonsterEffectCall& c) {

@@ -43,7 +43,7 @@ void CountersToDestroy(Game& g, const MonsterEffectCall& c) {
   }
   TellEffect(g, "Choose a target.", "Choose");
   core::MonsterSlot& after = ActingMonster(g, c);
-  after.MagicCounters = core::Store16(int64_t{after.MagicCounters} - after.EffectParam2);
+  after.MagicCounters = core::StoreClamped(int64_t{after.MagicCounters} - after.EffectParam2);
   ArmAbilityWait(g, 568);
 }
 
@@ -55,7 +55,7 @@ void CountersToDrawPlayer(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You don't have enough Magic Counters on that card.");
     return;
   }
-  m.MagicCounters = core::Store16(int64_t{m.MagicCounters} - m.EffectParam1);
+  m.MagicCounters = core::StoreClamped(int64_t{m.MagicCounters} - m.EffectParam1);
   core::DrawCards(g, PlayerSide, 1);
 }
 
@@ -64,7 +64,7 @@ void CountersToDrawOpponent(Game& g, const MonsterEffectCall& c) {
   AnnounceTrigger(g, c.side, ActingMonster(g, c).CardNumber);
   core::DrawCards(g, OpponentSide, 1);
   core::MonsterSlot& m = ActingMonster(g, c);
-  m.MagicCounters = core::Store16(int64_t{m.MagicCounters} - m.EffectParam1);
+  m.MagicCounters = core::StoreClamped(int64_t{m.MagicCounters} - m.EffectParam1);
 }
 
 // ---- 570: discard to destroy every face-up monster of one Sub-Type ----

@@ -34,7 +34,7 @@ void OtherDrawsUpTo(Game& g, const MonsterEffectCall& c) {
   AnnounceEffect(g, m.CardNumber,
                  Mirror(c.side, "Your Monster's effect is activated!", "Your oponent's Monster's effect is activated!"),
                  "Effect");
-  if (!core::DuelOver(g)) core::DrawCards(g, other, core::Store16(n));
+  if (!core::DuelOver(g)) core::DrawCards(g, other, core::StoreClamped(n));
 }
 
 // ---- 620: cards of a Main-Type out of the cemetery destroy a stronger monster ----

@@ -9,11 +9,11 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -149,7 +149,7 @@ void TwoCoinsAtTarget(Game& g, const MonsterEffectCall& c) {
   }
   // The computer's caller set the waiting code and clears it itself.
   if (c.side == PlayerSide) g.Targeting.PendingEffect = 0;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 // ---- 680: pay life points to search the deck for a trap card ----

@@ -10,12 +10,12 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/ui.h"
 #include "game/game.h"
 
@@ -217,10 +217,10 @@ void PowerUpOwnMonsters(Game& g, int16_t side, int16_t bonus) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = Mon(g, side, s);
     if (!IsFaceUpMonster(m)) continue;
-    Add16(m.TurnAttackModifier, bonus);
+    AddClamped(m.TurnAttackModifier, bonus);
     m.PiercingMark = 1;
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void DiscardToPowerUpPlayer(Game& g, const MonsterEffectCall& c) {
@@ -250,7 +250,7 @@ void DiscardToPowerUpOpponent(Game& g, const MonsterEffectCall& c) {
 void GrowByP1(Game& g, const MonsterEffectCall& c) {
   AnnounceTrigger(g, c.side, ActingMonster(g, c).CardNumber);
   core::MonsterSlot& m = ActingMonster(g, c);
-  if (m.CardNumber > 0) Add16(m.BaseAttack, m.EffectParam1);
+  if (m.CardNumber > 0) AddClamped(m.BaseAttack, m.EffectParam1);
 }
 
 // ---- 732: sacrifice itself for copies of a card ----
@@ -279,7 +279,7 @@ void TurnFaceDown(Game& g, const MonsterEffectCall& c) {
   m.FaceDown = 1;
   SetBattlePosition(g, c.side, c.acting, 1, 0);
   ActingMonster(g, c).TurnMark = 1;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- 753: the field card goes to clear the field ----

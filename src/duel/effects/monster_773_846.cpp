@@ -8,11 +8,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -23,7 +23,7 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-bool IsMonsterCard(const Game& g, int16_t card) { return card > 0 && core::CardOf(g, card).Kind == cards::KindMonster; }
+using core::IsMonsterCard;
 
 // A hand card covers a monster when it is a monster card whose printed
 // attack reaches the monster's effective attack.
@@ -130,7 +130,7 @@ bool IsMonsterOfMainType(const Game& g, int16_t card, int16_t mainType) {
 void ReturnEveryMagicTrap(Game& g, int16_t side) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     if (core::MagicTrap(g, side, s).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, s);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   g.Targeting.PendingEffect = 0;
 }
 

@@ -8,11 +8,11 @@
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_state.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -57,7 +57,7 @@ void ReviveOncePlayer(Game& g, const MonsterEffectCall& c) {
     }
     t.PendingEffect = 0;
   }
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void ReviveOnceOpponent(Game& g, const MonsterEffectCall& c) {
@@ -124,11 +124,11 @@ void SacrificesForAttack(Game& g, const MonsterEffectCall& c) {
     if (slot == 0) break;
     SacrificeMonster(g, PlayerSide, slot, 2);
     if (MonsterOccupied(g, PlayerSide, c.acting) && ActingMonster(g, c).CardNumber == m.CardNumber)
-      Add16(ActingMonster(g, c).TurnAttackModifier, m.EffectParam3);
+      AddClamped(ActingMonster(g, c).TurnAttackModifier, m.EffectParam3);
     if (--count == 0) break;
     if (!AskPlain(g, "Would you like to sacrifice another Monster?")) break;
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- 928: discard for direct damage; the monster stays out of battle ----

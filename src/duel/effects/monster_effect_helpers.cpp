@@ -9,9 +9,9 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -71,7 +71,7 @@ void TurnOwnMonsterFaceDown(Game& g, const MonsterEffectCall& call) {
   m.FaceDown = 1;
   SetBattlePosition(g, core::PlayerSide, call.acting, 1, 0);
   ActingMonster(g, call).TurnMark = 1;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 void RandomHandDiscards(Game& g, int16_t side, int16_t actingCard, int16_t count) {

@@ -19,12 +19,12 @@
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
 #include "core/activation_locks.h"
@@ -211,7 +211,7 @@ void BurnPerHandCard(Game& g, PlayedCard& played) {
 
 void DestroySubType(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) {
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     return;
   }
   for (int16_t i = 1; i <= 5; ++i)
@@ -223,7 +223,7 @@ void DestroySubType(Game& g, PlayedCard& played) {
     }
   core::SpecialSummonFromHandOrDeck(g, Player, 0, -1);
   core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void DestroyPerPrice(Game& g, PlayedCard& played) {
@@ -408,7 +408,7 @@ void HandsRedrawn(Game& g, PlayedCard& played) {
   DrawWithAnswer(g, Player, x);
   DrawWithAnswer(g, Opponent, y);
   g.Targeting.SelectedHandIndex = 1;
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
 

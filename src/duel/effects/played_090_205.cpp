@@ -17,6 +17,7 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -36,8 +37,8 @@ constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
 void AddToModifiers(core::MonsterSlot& m, int64_t amount) {
-  m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + amount);
-  m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + amount);
+  m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + amount);
+  m.TurnDefenseModifier = core::StoreClamped(m.TurnDefenseModifier + amount);
 }
 
 void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
@@ -52,7 +53,7 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
   g.Targeting.PendingEffect = 90;
   forms::Show(g, g.windows.Get<OppHandForm>(g), true);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void TakeControl(Game& g, PlayedCard& played) {
@@ -97,7 +98,7 @@ void MagicTrapsToHands(Game& g, PlayedCard& played) {
     for (int16_t side : {Player, Opponent})
       if (core::MagicTrap(g, side, i).CardNumber > 0) core::ReturnMagicTrapToHand(g, side, i);
   if (g.Duel.FieldCardSlot.CardNumber > 0) core::ReturnMagicTrapToHand(g, 0, core::FieldSlot);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void Wheel(Game& g, PlayedCard& played) {
@@ -289,11 +290,11 @@ void FlipAllFaceDown(Game& g, PlayedCard& played) {
       core::MonsterSlot& m = core::Mon(g, side, i);
       if (m.CardNumber <= 0 || m.FaceDown == 0) continue;
       m.FaceDown = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       if (m.SubKind == 1) ++n;
     }
   if (n == 0) return;
-  const int16_t damage = core::Store16(played.EffectParam1 * n);
+  const int16_t damage = core::StoreClamped(played.EffectParam1 * n);
   TellEffect(g, core::Num(damage) + " damage is done to your opponent!", "Damage");
   PayLifeByEffect(g, Opponent, damage, 1, 0);
 }
@@ -307,7 +308,7 @@ void OpponentCardIntoDeck(Game& g, PlayedCard&) {
   TellEffect(g, "Choose a card from your opponent's hand.", "Choose");
   g.Targeting.PendingEffect = 174;
   if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<OppHandForm>(g), true);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
@@ -403,7 +404,7 @@ void BoostSubType(Game& g, PlayedCard& played) {
       core::MonsterSlot& m = core::Mon(g, side, i);
       // Only monsters are raised: an empty slot keeps its words clear.
       if (m.CardNumber > 0 && m.SubType == played.EffectParam1)
-        m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + int64_t{played.EffectParam2});
+        m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + int64_t{played.EffectParam2});
     }
 }
 
@@ -411,7 +412,7 @@ void RolledBurn(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   int64_t sum = 0;
   for (int16_t i = 0; i < played.EffectParam1 && !core::DuelOver(g); ++i) sum += core::RollDie(g, Player, 6);
-  const int16_t damage = core::Store16(100 * sum);
+  const int16_t damage = core::StoreClamped(100 * sum);
   TellEffect(g, "It does " + core::Num(damage) + " damage to your opponent!", "Damage");
   PayLifeByEffect(g, Opponent, damage, 1, 0);
 }

@@ -19,12 +19,12 @@
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/discard_form.h"
 #include "forms/windows.h"
@@ -80,8 +80,8 @@ void SwapAttackAndDefence(Game& g, PlayedCard&) {
       if (m.CardNumber <= 0 || m.FaceDown != 0) continue;
       const int64_t a = m.Attack;
       const int64_t d = m.Defense;
-      m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + d - a);
-      m.TurnDefenseModifier = core::Store16(m.TurnDefenseModifier + a - d);
+      m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + d - a);
+      m.TurnDefenseModifier = core::StoreClamped(m.TurnDefenseModifier + a - d);
     }
 }
 
@@ -136,7 +136,7 @@ void TradeMonsterForStrongCards(Game& g, PlayedCard& played) {
   g.Duel.DrawDiscardEffect.Threshold = threshold;
   g.Duel.DrawDiscardEffect.TurnsLeft = 3;
   PlayedCardLeavesNow(g, played, true);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 void DiscardCostTarget(Game& g, PlayedCard& played) {

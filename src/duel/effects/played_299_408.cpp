@@ -20,12 +20,12 @@
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/ui.h"
 #include "game/game.h"
 
@@ -54,9 +54,9 @@ void DoubleAttack(Game& g, PlayedCard&) {
     if (m.CardNumber <= 0 || m.FaceDown != 0) continue;
     const int64_t a = m.Attack;
     if (2 * a > DoublingCeiling)
-      m.TurnAttackModifier = core::Store16(DoublingCeiling - a);
+      m.TurnAttackModifier = core::StoreClamped(DoublingCeiling - a);
     else
-      m.TurnAttackModifier = core::Store16(m.TurnAttackModifier + a);
+      m.TurnAttackModifier = core::StoreClamped(m.TurnAttackModifier + a);
     m.DestroyAtTurnEnd = -1;
   }
 }
@@ -190,7 +190,7 @@ void ShuffleItselfIntoDeck(Game& g, PlayedCard& played) {
     d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
   } else if (played.slot > 0) {
     core::ClearMagicTrapSlot(g, Player, played.slot);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
   core::ShuffleDeck(g, Player);
 }

@@ -13,12 +13,12 @@
 #include "core/zone_searches.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -138,7 +138,7 @@ void DeckCardBySubTypeAndLevel(Game& g, PlayedCard& p) {
 // Halves the player's life points, then special-summons a named deck card.
 void HalveAndSummonFromDeck(Game& g, PlayedCard& p) {
   g.Duel.LifePoints[Player] = HalfToEven(g.Duel.LifePoints[Player]);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
   if (!DeckHolds(g, legal)) {
     TellEffect(g, "You have no legal targets in your deck.", "Can't");
@@ -207,7 +207,7 @@ void DeckCardBySubKind(Game& g, PlayedCard& p) {
 // Damage by the counter that the card gathered while it lay on the field.
 void DamageByGatheredCounter(Game& g, PlayedCard& p) {
   const int16_t counter = p.slot > 0 ? core::MagicTrap(g, Player, p.slot).EffectParam2 : int16_t{0};
-  const int16_t amount = core::Store16(int64_t{counter} * p.EffectParam1);
+  const int16_t amount = core::StoreClamped(int64_t{counter} * p.EffectParam1);
   core::ShowCard(g, p.card);
   if (p.slot > 0) {
     RemoveMagicTrap(g, Player, p.slot);

@@ -36,7 +36,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool IsMonsterCard(const Game& g, int16_t card) { return card != 0 && core::CardOf(g, card).Kind == 1; }
+using core::IsMonsterCard;
 
 bool CemeteryHolds(Game& g, int16_t side, const std::function<bool(int16_t)>& legal) {
   return FirstCandidate(PileCount(g, side, Pile::Cemetery), [&](int16_t i) { return legal(PileCard(g, side, Pile::Cemetery, i)); }) > 0;

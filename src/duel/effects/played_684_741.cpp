@@ -18,12 +18,12 @@
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -264,9 +264,9 @@ void SearchOrWeakenAll(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     for (int16_t side : {Player, Opponent}) {
       core::MonsterSlot& m = core::Mon(g, side, s);
-      if (m.CardNumber > 0 && m.FaceDown == 0) m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - p.EffectParam2);
+      if (m.CardNumber > 0 && m.FaceDown == 0) m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - p.EffectParam2);
     }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // Second effect: waits for a click on the player's monster.

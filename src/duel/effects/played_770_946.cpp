@@ -18,6 +18,7 @@
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -113,11 +114,11 @@ void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = core::Mon(g, Player, s);
     if (m.CardNumber == 0 || !qualifies(m)) continue;
-    Add16(m.BaseAttack, p.EffectParam2);
-    Add16(m.BaseDefense, p.EffectParam2);
+    AddClamped(m.BaseAttack, p.EffectParam2);
+    AddClamped(m.BaseDefense, p.EffectParam2);
     m.DestroyAtTurnEnd = -1;
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // Normal monsters from the cemetery to the hand, one window each.

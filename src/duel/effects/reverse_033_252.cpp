@@ -14,6 +14,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -51,10 +52,6 @@ bool FaceUpMonsterIn(Game& g, int16_t side, int16_t slot) {
   return MonsterOccupied(g, side, slot) && Mon(g, side, slot).FaceDown == 0;
 }
 
-bool AnyFaceUpMonster(Game& g, int16_t side) {
-  return FirstCandidate(core::ZoneSlots, [&](int16_t s) { return FaceUpMonsterIn(g, side, s); }) != 0;
-}
-
 // ---- 33: hold one of the other side's monsters ----
 
 // The opponent's pick: the player's face-up monster of the highest Attack,
@@ -75,7 +72,7 @@ int16_t MightiestFaceUpSlot(Game& g, int16_t side) {
 }
 
 void HoldMonster(Game& g, const ReverseEffectCall& c) {
-  if (!AnyFaceUpMonster(g, c.other)) return;
+  if (!core::HasFaceUpMonster(g, c.other)) return;
   AnnounceEffect(g, c.card, EffectActivated(c), kReverseTitle);
   // The hold is a mark on the turned monster: gone from its slot, it holds nothing.
   if (!SlotHoldsCard(g, c.side, c.flippedSlot, c.card)) return;
@@ -83,7 +80,7 @@ void HoldMonster(Game& g, const ReverseEffectCall& c) {
   if (held == 0 && c.side == PlayerSide) {
     // Every Yes of a pass holds that monster, a later Yes replacing an
     // earlier one; a pass without a Yes starts again.
-    while (held == 0 && !core::DuelOver(g) && AnyFaceUpMonster(g, c.other))
+    while (held == 0 && !core::DuelOver(g) && core::HasFaceUpMonster(g, c.other))
       for (int16_t s = 1; s <= core::ZoneSlots; ++s)
         if (FaceUpMonsterIn(g, c.other, s) && AskEffect(g, Mon(g, c.other, s).CardNumber, "Choose this monster?"))
           held = s;
@@ -289,7 +286,7 @@ void ReshuffleMonsters(Game& g, const ReverseEffectCall& c) {
       ++counts[m.Owner == 1 ? zone : core::OtherSide(zone)];
       core::ReturnMonsterToDeck(g, zone, s, 1);
     }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   core::ShuffleDeck(g, core::BothSides);
   RevealCount(g, PlayerSide, counts[PlayerSide]);
   RevealCount(g, OpponentSide, counts[OpponentSide]);
@@ -414,7 +411,7 @@ void WeakenForTurn(Game& g, const ReverseEffectCall& c) {
                  kReverseTitle);
   // The bonus is set, not added: a second use in the same turn changes nothing.
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (FaceUpMonsterIn(g, c.other, s)) Mon(g, c.other, s).TurnAttackModifier = core::Store16(-int64_t{c.p1});
+    if (FaceUpMonsterIn(g, c.other, s)) Mon(g, c.other, s).TurnAttackModifier = core::StoreClamped(-int64_t{c.p1});
 }
 
 // ---- 239: every magic and trap card leaves the field ----

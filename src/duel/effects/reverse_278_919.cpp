@@ -194,8 +194,8 @@ void GrowByP1(Game& g, const ReverseEffectCall& c) {
   if (!SlotHoldsCard(g, c.side, c.flippedSlot, c.card)) return;
   AnnounceReverse(g, c, "monster's effect is activated!", "monster's effect is activated!");
   core::MonsterSlot& m = Mon(g, c.side, c.flippedSlot);
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + c.p1);
-  m.BaseDefense = core::Store16(int64_t{m.BaseDefense} + c.p1);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + c.p1);
+  m.BaseDefense = core::StoreClamped(int64_t{m.BaseDefense} + c.p1);
 }
 
 // ---- 352: both sides discard P1 cards ----
@@ -297,7 +297,7 @@ void DiceForDamage(Game& g, const ReverseEffectCall& c) {
   } while (mine == theirs);
   TellEffect(g, "Your roll is a " + Num(mine) + ", and your opponent's roll is a " + Num(theirs) + ".", "Effect");
   const int16_t high = mine > theirs ? mine : theirs;
-  const int16_t damage = high == 6 ? c.p2 : core::Store16(int64_t{c.p1} * high);
+  const int16_t damage = high == 6 ? c.p2 : core::StoreClamped(int64_t{c.p1} * high);
   const int16_t loser = mine > theirs ? OpponentSide : PlayerSide;
   TellEffect(g, Num(damage) + Mirror(loser, " damage is done to you!", " damage is done to your opponent!"), "Damage");
   PayLifeByEffect(g, loser, damage, 1, 0);

@@ -13,13 +13,13 @@
 #include "core/entering_play.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -169,7 +169,7 @@ void ResolveReverseEffectIn(Game& g, std::span<const ReverseEffectRow> table, in
   }
 
   if (core::FindFaceUpEffect(g, 3, 346, core::FieldBoth) != 0) return;
-  if (side == core::OpponentSide) RefreshField(g, 1, 0);
+  if (side == core::OpponentSide) SettleBoard(g, 1, 0);
 
   if (const ReverseEffectRow* row = FindReverseEffect(table, effectCode)) {
     const ReverseEffectBranch branch = side == core::PlayerSide ? row->player : row->opponent;

@@ -113,7 +113,7 @@ void DamageFrom246(Run& r) {
 // The other side's effect-270 card on one of the side's monsters explodes:
 // the monster is destroyed on the card's side's behalf and its attack is
 // dealt to its side.
-void Explosion270(Run& r) {
+void ExplodeAttached270(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.O, s);
@@ -132,7 +132,7 @@ void Explosion270(Run& r) {
   }
 }
 
-void Countdown378(Run& r) {
+void CountDownToDestroy378(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
@@ -141,7 +141,7 @@ void Countdown378(Run& r) {
                    Mirror(r.S, "Your Monster's countdown continues.", "Your opponent's Monster's countdown continues."),
                    "Effect");
     core::MonsterSlot& now = Mon(g, r.S, s);
-    now.EffectParam1 = core::Store16(int64_t{now.EffectParam1} - 1);
+    now.EffectParam1 = core::StoreClamped(int64_t{now.EffectParam1} - 1);
     if (now.EffectParam1 != 0) continue;
     const int16_t target = now.EffectParam2;
     AnnounceEffect(g, now.CardNumber, MonsterActivated(r.S), "Effect");
@@ -361,7 +361,7 @@ void RandomRevival202(Run& r) {
   }
 }
 
-void Summon667(Run& r) {
+void SummonEachStandby667(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!FaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;

@@ -40,7 +40,7 @@ void NamedBonus601(Run& r, int16_t zoneSide);  // 6 (own), 7 (other)
 void ChosenBonus705(Run& r);          // 8
 void MonsterEffect444(Run& r);        // 9
 void LifeFromOther300(Run& r);        // 10
-void Activate390(Run& r);             // 11
+void OfferFaceDown390(Run& r);        // 11
 void LifeFrom390(Run& r);             // 12
 void LifeFromMonsters(Run& r);        // 13
 void LifeFromCemetery212(Run& r);     // 14
@@ -52,15 +52,15 @@ void TrapDamage427(Run& r);           // 16
 void MonsterDamage(Run& r);           // 17
 void SelfDamage606(Run& r);           // 18
 void DamageFrom246(Run& r);           // 19
-void Explosion270(Run& r);            // 20
-void Countdown378(Run& r);            // 21
+void ExplodeAttached270(Run& r);      // 20
+void CountDownToDestroy378(Run& r);   // 21
 void AutomaticUpkeep(Run& r);         // 22
 void MagicTrapUpkeep(Run& r);         // 23
 void MonsterUpkeep480(Run& r);        // 24
 void PutIntoPlay85(Run& r);           // 25
 void SacrificeAndSummon(Run& r);      // 26
 void RandomRevival202(Run& r);        // 28
-void Summon667(Run& r);               // 29
+void SummonEachStandby667(Run& r);    // 29
 void TurnInto673(Run& r);             // 30
 
 // Passes 31 to 43.

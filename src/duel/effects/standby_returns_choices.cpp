@@ -11,12 +11,12 @@
 #include "core/activation_locks.h"
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/standby_passes.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/display_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -38,7 +38,7 @@ void ReturnFromCemetery(Game& g, int16_t side, int16_t i, int16_t card) {
   if (index == 0) return;
   TakeFromPile(g, side, Pile::Cemetery, index);
   core::AddCardToHand(g, side, card);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 }  // namespace
@@ -240,11 +240,11 @@ void SubTypeGrowth107(Run& r) {
       for (int16_t side : {int16_t{1}, int16_t{2}}) {
         core::MonsterSlot& o = Mon(g, side, t);
         if (o.CardNumber <= 0 || o.SubType != m.EffectParam1) continue;
-        o.BaseAttack = core::Store16(int64_t{o.BaseAttack} + m.EffectParam2);
-        o.BaseDefense = core::Store16(int64_t{o.BaseDefense} + m.EffectParam2);
+        o.BaseAttack = core::StoreClamped(int64_t{o.BaseAttack} + m.EffectParam2);
+        o.BaseDefense = core::StoreClamped(int64_t{o.BaseDefense} + m.EffectParam2);
       }
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // 211: a monster must be sacrificed for it every standby step, else it is
@@ -316,7 +316,7 @@ void DieTableOfLevels365(Run& r) {
       // A negated activation leaves the card face down in its slot.
       if (activated && ActivationStands(g, r.O, 3)) {
         MagicTrap(g, r.S, s).FaceDown = 0;
-        RefreshField(g, 0, 1);
+        SettleBoard(g, 0, 1);
       }
     }
     const core::MagicTrapSlot& now = MagicTrap(g, r.S, s);

@@ -16,6 +16,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
@@ -24,7 +25,6 @@
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel::standby {
@@ -59,7 +59,7 @@ int16_t ChooseMonster(Run& r, int16_t side, const std::function<bool(int16_t)>& 
 
 void AddTurnAttack(Game& g, int16_t side, int16_t slot, int16_t amount) {
   core::MonsterSlot& m = Mon(g, side, slot);
-  m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + amount);
+  m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + amount);
 }
 
 }  // namespace
@@ -68,8 +68,8 @@ void TurnCounters(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
     if (!FaceUpCard(t)) continue;
-    if (t.EffectCode == 258 || t.EffectCode == 306) t.TurnsInPlay = core::Store16(int64_t{t.TurnsInPlay} + 1);
-    if (t.EffectCode == 442) t.EffectParam2 = core::Store16(int64_t{t.EffectParam2} + 1);
+    if (t.EffectCode == 258 || t.EffectCode == 306) t.TurnsInPlay = core::StoreClamped(int64_t{t.TurnsInPlay} + 1);
+    if (t.EffectCode == 442) t.EffectParam2 = core::StoreClamped(int64_t{t.EffectParam2} + 1);
   }
 }
 
@@ -91,13 +91,13 @@ void AttackGrowth(Run& r) {
     if (m.EffectCode == 377 || m.EffectCode == 501) {
       AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
-      now.BaseAttack = core::Store16(int64_t{now.BaseAttack} + (now.EffectCode == 377 ? now.EffectParam1 : now.EffectParam2));
+      now.BaseAttack = core::StoreClamped(int64_t{now.BaseAttack} + (now.EffectCode == 377 ? now.EffectParam1 : now.EffectParam2));
     } else if (m.EffectCode == 724 && m.Position == 0) {
       AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
       // The level rises by one at the next refresh.
-      now.LevelCounter = core::Store16(int64_t{now.LevelCounter} + 1);
-      now.BaseAttack = core::Store16(int64_t{now.BaseAttack} + now.EffectParam1);
+      now.LevelCounter = core::StoreClamped(int64_t{now.LevelCounter} + 1);
+      now.BaseAttack = core::StoreClamped(int64_t{now.BaseAttack} + now.EffectParam1);
     }
   }
 }
@@ -186,7 +186,7 @@ void LifeFromOther300(Run& r) {
   }
 }
 
-void Activate390(Run& r) {
+void OfferFaceDown390(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.S, s);
@@ -201,7 +201,7 @@ void Activate390(Run& r) {
     }
     if (ActivationStands(g, r.O, 3)) {
       MagicTrap(g, r.S, s).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       RemoveMagicTrap(g, r.S, s);
     }
@@ -228,7 +228,7 @@ void LifeFromMonsters(Run& r) {
     else if (m.EffectCode == 286 && m.Position == 1)
       amount = m.EffectParam1;
     else if (m.EffectCode == 785)
-      amount = core::Store16(int64_t{core::CountMonsters(r.g, r.S)} * m.EffectParam1);
+      amount = core::StoreClamped(int64_t{core::CountMonsters(r.g, r.S)} * m.EffectParam1);
     else
       continue;
     AnnounceEffect(r.g, m.CardNumber, r.GainText(r.S, amount), "Gain Life");
@@ -315,31 +315,31 @@ bool RepeatCard710(Run& r) {
 
 using Pass = void (*)(Run&);
 
-void Pass6(Run& r) { NamedBonus601(r, r.S); }
-void Pass7(Run& r) { NamedBonus601(r, r.O); }
+void NamedBonusOwnZone(Run& r) { NamedBonus601(r, r.S); }
+void NamedBonusOtherZone(Run& r) { NamedBonus601(r, r.O); }
 
 // The passes in order; the opponent's standby has no passes 2, 35, 36 and
 // 39, and runs passes 11 and 12 before pass 10.
 constexpr Pass PlayerPasses[] = {
-    TurnCounters,       OptionalEffect339,   AttackGrowth,          LifeFromOther114,   DrawWhenArmed774,
-    Pass6,              Pass7,               ChosenBonus705,        MonsterEffect444,   LifeFromOther300,
-    Activate390,        LifeFrom390,         LifeFromMonsters,      LifeFromCemetery212, SelfDamage,
-    TrapDamage427,      MonsterDamage,       SelfDamage606,         DamageFrom246,      Explosion270,
-    Countdown378,       AutomaticUpkeep,     MagicTrapUpkeep,       MonsterUpkeep480,   PutIntoPlay85,
-    SacrificeAndSummon, RevivalQueues,       RandomRevival202,      Summon667,          TurnInto673,
-    ReturnToHand68,     ReturnToHand661,     ReturnToHand669,       SummonFromCemetery914, DestroyFaceDown940,
-    LookAtHand64,       DamageFrom170,       LifeFrom164,           DeckTopToBottom388, SubTypeGrowth107,
+    TurnCounters, OptionalEffect339, AttackGrowth, LifeFromOther114, DrawWhenArmed774,
+    NamedBonusOwnZone, NamedBonusOtherZone, ChosenBonus705, MonsterEffect444, LifeFromOther300,
+    OfferFaceDown390, LifeFrom390, LifeFromMonsters, LifeFromCemetery212, SelfDamage,
+    TrapDamage427, MonsterDamage, SelfDamage606, DamageFrom246, ExplodeAttached270,
+    CountDownToDestroy378, AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85,
+    SacrificeAndSummon, RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673,
+    ReturnToHand68, ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DestroyFaceDown940,
+    LookAtHand64, DamageFrom170, LifeFrom164, DeckTopToBottom388, SubTypeGrowth107,
     SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
 };
 constexpr Pass OpponentPasses[] = {
-    TurnCounters,       AttackGrowth,        LifeFromOther114,      DrawWhenArmed774,   Pass6,
-    Pass7,              ChosenBonus705,      MonsterEffect444,      Activate390,        LifeFrom390,
-    LifeFromOther300,   LifeFromMonsters,    LifeFromCemetery212,   SelfDamage,         TrapDamage427,
-    MonsterDamage,      SelfDamage606,       DamageFrom246,         Explosion270,       Countdown378,
-    AutomaticUpkeep,    MagicTrapUpkeep,     MonsterUpkeep480,      PutIntoPlay85,      SacrificeAndSummon,
-    RevivalQueues,      RandomRevival202,    Summon667,             TurnInto673,        ReturnToHand68,
-    ReturnToHand661,    ReturnToHand669,     SummonFromCemetery914, DamageFrom170,      LifeFrom164,
-    SubTypeGrowth107,   SacrificeUpkeep211,  DieTableOfLevels365,   DieTable646,
+    TurnCounters, AttackGrowth, LifeFromOther114, DrawWhenArmed774, NamedBonusOwnZone,
+    NamedBonusOtherZone, ChosenBonus705, MonsterEffect444, OfferFaceDown390, LifeFrom390,
+    LifeFromOther300, LifeFromMonsters, LifeFromCemetery212, SelfDamage, TrapDamage427,
+    MonsterDamage, SelfDamage606, DamageFrom246, ExplodeAttached270, CountDownToDestroy378,
+    AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85, SacrificeAndSummon,
+    RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673, ReturnToHand68,
+    ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DamageFrom170, LifeFrom164,
+    SubTypeGrowth107, SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The boundaries of a turn: the standby step, the end of a turn with the set
 // cards that fire at the change of turn, and the recomputation of every
-// monster's level, attack and defence on each board refresh.
+// monster's level, attack and defence on each settling of the board.
 
 #include <cstdint>
 
@@ -22,8 +22,8 @@ void RunTurnChangeEffects(Game& g, int16_t side);
 // which may run the whole step once more. Any other side only reseeds.
 void RunStandbyPhase(Game& g, int16_t side);
 // Rebuilds both sides' effective levels, Sub-Types, attacks and defences
-// from the standing values and the continuous effects in play, then redraws
-// both monster rows. Called by the board refresh only.
+// from the standing values and the continuous effects in play. Called by
+// the board's settling only (board_settling.h), which paints them after.
 void RecalcMonsterStats(Game& g);
 
 }  // namespace morvask::duel

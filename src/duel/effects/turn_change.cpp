@@ -15,10 +15,10 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/turn_boundary.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -81,7 +81,7 @@ void TakePieceFromPile(Game& g, int16_t side, Pile pile, int16_t index, const st
   const int16_t card = PileCard(g, side, pile, index);
   TakeFromPile(g, side, pile, index);
   LayPiece(g, side, card);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   AnnounceEffect(g, card, CardName(g, card) + " was played from " + from + "!", "Card Effect");
 }
 
@@ -190,7 +190,7 @@ void PlayerSetCards(Game& g, int16_t i) {
     if (const core::MagicTrapSlot& t = MagicTrap(g, 1, i); IsSetCard(t, code) && OfferSetCard(g, t.CardNumber)) {
       if (ActivationStands(g, 2, 3)) {
         MagicTrap(g, 1, i).FaceDown = 0;
-        RefreshField(g, 1, 1);
+        SettleBoard(g, 1, 1);
       } else {
         RemoveMagicTrap(g, 1, i);
       }
@@ -234,7 +234,7 @@ void OpponentSetCards(Game& g, int16_t i) {
       AnnounceEffect(g, t.CardNumber, "Your opponent activates a " + CardName(g, t.CardNumber) + "!", "Trap Activate");
       if (ActivationStands(g, 1, 3)) {
         MagicTrap(g, 2, i).FaceDown = 0;
-        RefreshField(g, 1, 1);
+        SettleBoard(g, 1, 1);
       } else {
         RemoveMagicTrap(g, 2, i);
       }

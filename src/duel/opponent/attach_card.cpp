@@ -4,6 +4,7 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -36,7 +37,7 @@ bool OpponentAttachCard(Game& g, int16_t card, int16_t target) {
   t.Guard = 0;
   if (ownMonster) core::Mon(g, core::OpponentSide, target).FaceDown = 0;
   if (playerMonster) core::Mon(g, core::PlayerSide, target - 6).FaceDown = 0;
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   g.Targeting.ChoosingAttackTarget = 0;
   UpdatePlayButtons(g);
   // A control card that takes a monster over follows it to its new slot.

@@ -8,10 +8,10 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/removal/battle_destruction.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -108,14 +108,14 @@ bool DirectAttackAllowed(Game& g, int16_t slot) {
 
 // ---- The marks that keep a monster from attacking again ----
 
-void Mark482(core::MonsterSlot& m) {
+void SpendSecondAttack482(core::MonsterSlot& m) {
   if (m.TurnMark == 0 || m.TurnMark == 1)
     m.AttackLock = 1;
   else if (m.TurnMark == 2)
     m.TurnMark = 1;
 }
 
-void Mark189(core::MonsterSlot& m) {
+void SpendSecondAttack189(core::MonsterSlot& m) {
   if (m.EffectParam3 == 0)
     m.EffectParam3 = 1;
   else
@@ -123,7 +123,7 @@ void Mark189(core::MonsterSlot& m) {
 }
 
 // An attached effect-590 card grants one more attack.
-void Mark590(Game& g, int16_t slot) {
+void SpendEquippedAttack590(Game& g, int16_t slot) {
   core::MonsterSlot& m = core::Mon(g, Opponent, slot);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
@@ -160,22 +160,22 @@ void MarkAttack(Game& g, int16_t slot, AttackKind kind, bool second) {
   const bool firstBlock = kind == AttackKind::FaceUpDefence && !second;
   if (m.EffectCode == 482) {
     if (firstBlock)
-      Mark590(g, slot);
+      SpendEquippedAttack590(g, slot);
     else
-      Mark482(m);
+      SpendSecondAttack482(m);
   } else if (AttacksEveryTarget(m)) {
     if (kind == AttackKind::Direct || firstBlock)
-      Mark590(g, slot);
+      SpendEquippedAttack590(g, slot);
     else
       MarkAll(g, m);
   } else if (m.EffectCode == 189) {
-    Mark189(m);
+    SpendSecondAttack189(m);
     if (kind == AttackKind::AttackPosition) m.EffectParam3 = 1;
   } else {
     if (kind == AttackKind::FaceDownDefence || (kind == AttackKind::FaceUpDefence && second))
       m.AttackLock = 1;
     else
-      Mark590(g, slot);
+      SpendEquippedAttack590(g, slot);
   }
 }
 
@@ -189,7 +189,7 @@ void AttackDirectly(Game& g, int16_t slot) {
   PayAttackCost(g, Opponent, slot, true);
   g.Targeting.ChoosingAttackTarget = 1;
   TurnAttackerFaceUp(m);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   if (m.EffectCode == 482 && m.TurnMark == 2) m.TurnMark = 1;
   MarkAttack(g, slot, AttackKind::Direct, false);
   OpponentAttack(g, slot, 0, 1);
@@ -227,10 +227,10 @@ void AttackMonster(Game& g, int16_t slot, int16_t target, AttackKind kind) {
   TurnAttackerFaceUp(m);
   if (kind == AttackKind::FaceUpDefence) {
     MarkAttack(g, slot, kind, false);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     MarkAttack(g, slot, kind, true);
   } else {
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     MarkAttack(g, slot, kind, false);
   }
   OpponentAttack(g, slot, target, 0);
@@ -241,10 +241,10 @@ void AfterAttack(Game& g, int16_t slot) {
   if (m.CardNumber <= 0) return;
   if (m.EffectCode == 181 || m.EffectCode == 355 || m.EffectCode == 420) {
     SetBattlePosition(g, Opponent, slot, 1, 0);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   } else if (m.EffectCode == 477) {
     m.BaseAttack = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
 }
 

@@ -17,12 +17,12 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -150,7 +150,7 @@ void TurnUpSupportTraps(Game& g) {
     core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
     if (t.EffectCode != 874 || t.FaceDown != 1) continue;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, t.CardNumber, "Your opponent activates this card!", "Activation");
   }
 }
@@ -166,7 +166,7 @@ void SummonFromDeckByName(Game& g) {
     });
     if (at == 0) continue;
     core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, t.CardNumber, "Your opponent activates this card!", "Card Activation");
     if (PlayerLetsPlayStand(g, 3)) {
       const int16_t card = PileCard(g, Opponent, Pile::Deck, at);
@@ -194,7 +194,7 @@ void TrapsBecomeMonsters(Game& g, std::initializer_list<int16_t> codes) {
     if (core::MagicTrap(g, Opponent, slot).CardNumber != t.CardNumber) continue;
     core::VacateMagicTrapSlot(g, Opponent, slot);
     BringOpponentMonsterIn(g, t.CardNumber, 1, 3);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-int16_t Wide(int64_t value) { return core::Store16(value); }
+int16_t Wide(int64_t value) { return core::StoreClamped(value); }
 
 void Damage(Game& g, int64_t amount, int16_t kind) { core::LoseLifePoints(g, Player, Wide(amount), kind, 0); }
 

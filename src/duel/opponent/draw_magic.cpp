@@ -10,6 +10,7 @@
 #include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
@@ -33,7 +34,7 @@ void DrawTrapWindow(Game& g) { TrapWindowByCode(g, Player, 94, 0, 1); }
 
 // Effect 457: each side draws until it holds P1 cards.
 int16_t OpponentShortfall(Game& g, const OpponentPlay& p) {
-  return core::Store16(int64_t{p.rec.EffectParam1} - (g.Duel.HandCount[Opponent] - 1));
+  return core::StoreClamped(int64_t{p.rec.EffectParam1} - (g.Duel.HandCount[Opponent] - 1));
 }
 bool FillHandsFits(Game& g, const OpponentPlay& p) { return core::PileCount(g, Opponent, core::Pile::Deck) >= OpponentShortfall(g, p); }
 void FillHands(Game& g, const OpponentPlay& p) {
@@ -45,7 +46,7 @@ void FillHands(Game& g, const OpponentPlay& p) {
   if (!stands) return;
   if (own > 0) core::DrawCards(g, Opponent, own);
   const int64_t playerShort = int64_t{p.rec.EffectParam1} - playerHeld;
-  if (playerShort > 0) core::DrawCards(g, Player, core::Store16(playerShort));
+  if (playerShort > 0) core::DrawCards(g, Player, core::StoreClamped(playerShort));
 }
 
 // Effects 936 and 3: draw when the rule allows; the viewer forgets the card.
@@ -186,7 +187,7 @@ void UsePlacedDieCards(Game& g) {
     const int16_t card = t.CardNumber;
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, slot)) continue;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, card, "Your opponent activates this card!", "Activation");
     if (PlayerLetsPlayStand(g, 3)) {
       core::Say(g, "Your opponent chooses 5 and 6.", "Effect");

@@ -6,6 +6,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
@@ -125,7 +126,7 @@ void Equip(Game& g, const EquipPass& pass, const OpponentPlay& p, int16_t slot) 
     ChooseDiscards(g, discards);
   }
   ShowDebugHandList(g);
-  if (pass.extra == Extra::RedrawZone) RefreshField(g, 0, 1);
+  if (pass.extra == Extra::RedrawZone) SettleBoard(g, 0, 1);
 }
 
 void RunEquipPass(Game& g, const EquipPass& pass) {

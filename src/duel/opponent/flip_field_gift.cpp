@@ -46,8 +46,8 @@ bool FieldDamageFits(Game& g, const OpponentPlay& p) {
          core::CountMonsters(g, Player) + own > 0;
 }
 void FieldDamage(Game& g, const OpponentPlay& p) {
-  const int16_t toPlayer = core::Store16(int64_t{core::CountMonsters(g, Player)} * p.rec.EffectParam1);
-  const int16_t toOpponent = core::Store16(int64_t{core::CountMonsters(g, Opponent)} * p.rec.EffectParam1);
+  const int16_t toPlayer = core::StoreClamped(int64_t{core::CountMonsters(g, Player)} * p.rec.EffectParam1);
+  const int16_t toOpponent = core::StoreClamped(int64_t{core::CountMonsters(g, Opponent)} * p.rec.EffectParam1);
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   if (PlayerLetsPlayStand(g)) {
     core::LoseLifePoints(g, Player, toPlayer, 1, 0);

@@ -6,6 +6,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
@@ -49,7 +50,7 @@ void Place(Game& g, const Placement& step, const OpponentPlay& p) {
   const bool placed = stands && (step.attach ? OpponentAttachCard(g, p.card, 0) : PlaceOpponentMagicTrap(g, p.card) > 0);
   if (!placed) core::SendToCemetery(g, Opponent, p.card);
   ShowDebugHandList(g);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void RunPlacement(Game& g, const Placement& step) {
@@ -83,7 +84,7 @@ void OpponentPlaysExtraTurnField(Game& g) {
     } else {
       core::SendToCemetery(g, Opponent, p.card);
     }
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   });
 }
 

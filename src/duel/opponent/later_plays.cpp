@@ -11,6 +11,7 @@
 #include "core/piles.h"
 #include "core/activation_locks.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -44,7 +45,7 @@ void BoostSubType(Game& g, const OpponentPlay& p) {
       for (int16_t side : {Opponent, Player}) {
         core::MonsterSlot& m = core::Mon(g, side, s);
         if (FaceUp(g, side, s) && m.SubType == p.rec.EffectParam1)
-          m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + p.rec.EffectParam2);
+          m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + p.rec.EffectParam2);
       }
   PlayedCardLeaves(g, p);
 }
@@ -77,7 +78,7 @@ void DestroyForLife(Game& g, const OpponentPlay& p) {
     core::LoseLifePoints(g, Opponent, p.rec.EffectParam1, 0, 0);
   }
   PlayedCardLeaves(g, p);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
 }
 
 // ---- Step 54, effect 108: the wheel ----
@@ -273,7 +274,7 @@ void OpponentChoosesDeckSearcher(Game& g) {
     core::Announce(g, core::Mon(g, Opponent, slot).CardNumber, "Your opponent chooses this Monster.", "Effect");
     PlayedCardLeaves(g, p);
     ShowDebugHandList(g);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   });
 }
 
@@ -290,7 +291,7 @@ void OpponentTradesDefenceForAttack(Game& g) {
                                 core::MonsterSlot& m = core::Mon(g, Opponent, target);
                                 core::Announce(g, m.CardNumber, "Your opponent chooses this card", "Chosen");
                                 m.DestroyAtTurnEnd = -1;
-                                m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.Defense);
+                                m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + m.Defense);
                               }
                             }
                             PlayedCardLeaves(g, p);

@@ -8,11 +8,11 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -134,7 +134,7 @@ void OpponentReverseSummonsForEffect(Game& g) {
     if (m.FaceDown != 0) {
       m.Position = 0;
       m.FaceDown = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       core::Announce(g, m.CardNumber, "Your opponent Reverse Summons this card!", "Reverse Summon");
     }
     g.Targeting.PendingEffectSlot = slot;

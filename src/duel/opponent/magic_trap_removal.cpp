@@ -7,6 +7,7 @@
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/mass_destruction.h"
@@ -64,7 +65,7 @@ void SweepMagicTraps(Game& g, const OpponentPlay& p) {
     // The cost of P2 for each of the player's cards, as the player's own play pays it.
     if (p.rec.EffectParam2 > 0)
       core::LoseLifePoints(g, Opponent,
-                           core::Store16(int64_t{p.rec.EffectParam2} * core::CountMagicTraps(g, Player)), 0, 0);
+                           core::StoreClamped(int64_t{p.rec.EffectParam2} * core::CountMagicTraps(g, Player)), 0, 0);
     // P1 3 destroys the cards of both sides, as the player's play of it does.
     int16_t targets = p.rec.EffectParam1 == 3 ? 3 : 1;
     DestroyAllMagicTraps(g, targets, p.card, Opponent);
@@ -86,7 +87,7 @@ void DestroyFaceUpMagic(Game& g, const OpponentPlay& p) {
   SayDestroys(g, p, core::MagicTrap(g, Player, target).CardNumber);
   if (StandsAgainst(g, 19)) RemoveMagicTrap(g, Player, target);
   PlayedCardLeaves(g, p);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   ShowDebugHandList(g);
 }
 
@@ -106,7 +107,7 @@ void ReturnToOwner(Game& g, const OpponentPlay& p) {
   core::ClearMagicTrapSlot(g, Player, target);
   core::AddCardToHand(g, owner, card);
   PlayedCardLeaves(g, p);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   ShowDebugHandList(g);
 }
 
@@ -138,7 +139,7 @@ void DestroyAnyCard(Game& g, const OpponentPlay& p) {
   }
   PlayedCardLeaves(g, p);
   ShowDebugHandList(g);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 // A pass for two codes: the same walk, the card test for either code.

@@ -13,12 +13,12 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/removal/may_affect_monster.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -112,7 +112,7 @@ void Absorb(const Use& u) {
   core::Mon(g, Player, target).CardNumber = 0;
   core::ClearMonsterSlot(g, Player, target);
   core::DestroyEquipment(g, Player, target);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 void UseCounterOnPlayerMagicTrap(const Use& u) {

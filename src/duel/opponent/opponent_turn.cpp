@@ -42,7 +42,7 @@ bool TakeAdditionalTurn(Game& g) {
   core::Say(g, "Your opponent takes an additional turn.", "Effect");
   RemoveMagicTrap(g, Opponent, core::FieldSlot);
   EndTurn(g, Opponent);
-  d.TurnCount[Opponent] = core::Store16(int64_t{d.TurnCount[Opponent]} + 1);
+  d.TurnCount[Opponent] = core::StoreClamped(int64_t{d.TurnCount[Opponent]} + 1);
   core::BeginTurn(g, Opponent);
   return true;
 }
@@ -81,7 +81,7 @@ void PlayPhases(Game& g) {
 void HandOverToPlayer(Game& g) {
   core::DuelState& d = g.Duel;
   if (core::DuelOver(g)) return;
-  d.TurnCount[Opponent] = core::Store16(int64_t{d.TurnCount[Opponent]} + 1);
+  d.TurnCount[Opponent] = core::StoreClamped(int64_t{d.TurnCount[Opponent]} + 1);
   EnableDuelButtons(g, 1);
   core::Say(g, "Your Turn.", "Beginning of Turn");
   core::BeginTurn(g, Player);

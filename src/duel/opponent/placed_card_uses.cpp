@@ -12,12 +12,12 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -48,7 +48,7 @@ void FeedOnEquipment(Game& g) {
     // The growth is lasting: it goes to the standing attack, within 16 bits.
     if (t.AttachedTo >= 1 && t.AttachedTo <= core::ZoneSlots) {
       core::MonsterSlot& m = core::Mon(g, Opponent, t.AttachedTo);
-      if (m.CardNumber > 0) m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + t.EffectParam1);
+      if (m.CardNumber > 0) m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + t.EffectParam1);
     }
   }
 }
@@ -101,7 +101,7 @@ void TurnFaceDown(Game& g) {
       m.FaceDown = 1;
       SetBattlePosition(g, Opponent, s, 1, 0);
       core::Mon(g, Opponent, s).TurnMark = 1;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     }
 }
 

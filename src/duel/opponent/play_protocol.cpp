@@ -9,6 +9,7 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/screen/board_refresh.h"
@@ -118,7 +119,7 @@ bool FaceDownMonsterAnswers(Game& g, int16_t slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   if (m.CardNumber <= 0 || m.EffectCode != 514 || m.FaceDown != 1) return false;
   m.FaceDown = 0;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   core::Announce(g, m.CardNumber, "Your Monster's effect is activated!", "Can't");
   return true;
 }
@@ -127,7 +128,7 @@ bool TakeSummonedCardFromHand(Game& g, const OpponentPlay& p) { return TakePlaye
 
 void CloseOpponentPlay(Game& g, int16_t redrawMonsters, int16_t redrawMagicTraps) {
   ShowDebugHandList(g);
-  RefreshField(g, redrawMonsters, redrawMagicTraps);
+  SettleBoard(g, redrawMonsters, redrawMagicTraps);
 }
 
 // ---- Monsters the opponent brings in from its piles and zones ----

@@ -13,6 +13,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/reactions/targeted_answers.h"
@@ -157,7 +158,7 @@ void SpendMagicCounters(Game& g) {
       // With no face-up monster of the player to destroy the counters stay.
       const int16_t target = core::FirstFaceUpMonsterSlot(g, Player);
       if (target == 0) continue;
-      m.MagicCounters = core::Store16(int64_t{m.MagicCounters} - m.EffectParam2);
+      m.MagicCounters = core::StoreClamped(int64_t{m.MagicCounters} - m.EffectParam2);
       core::Announce(g, m.CardNumber, "Your opponent activates this card's effect!", "Effect");
       core::Announce(g, core::Mon(g, Player, target).CardNumber, "Your opponent destroys this Monster of yours.",
                      "Effect");
@@ -253,7 +254,7 @@ void UseDiscardToDestroy(Game& g) {
       DestroyMonster(g, Player, core::FirstFaceUpMonsterSlot(g, Player), 0);
     }
     RemoveMagicTrap(g, Opponent, slot);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
 }
 
@@ -262,7 +263,7 @@ int64_t PricePerMonster(Game& g, const OpponentPlay& p) {
   return int64_t{core::CountMonsters(g, Player)} * p.rec.EffectParam1;
 }
 void PayToDestroyAll(Game& g, const OpponentPlay& p) {
-  const int16_t cost = core::Store16(PricePerMonster(g, p));
+  const int16_t cost = core::StoreClamped(PricePerMonster(g, p));
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   if (PlayerLetsPlayStand(g)) {
     core::LoseLifePoints(g, Opponent, cost, 0, 0);
@@ -291,7 +292,7 @@ void TypeSweep(Game& g, const OpponentPlay& p) {
         if (FaceUp(g, side, s) && core::CardOf(g, core::Mon(g, side, s).CardNumber).SubType == p.rec.EffectParam1)
           DestroyMonster(g, side, s, 0);
   }
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   PlayedCardLeaves(g, p);
 }
 

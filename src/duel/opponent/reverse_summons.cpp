@@ -10,11 +10,11 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -70,7 +70,7 @@ void ReverseSummons(Game& g) {
     const int16_t code = m.EffectCode;
     m.FaceDown = 0;
     SetBattlePosition(g, Opponent, s, 0, 1);
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
     core::Announce(g, card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
     ResolveReverseEffect(g, Opponent, card, code, 0, s);
     ResolveSummonTriggers(g, Opponent, s, card, 2);
@@ -107,22 +107,22 @@ void PositionsForBattle(Game& g) {
             ResolveReverseEffect(g, Opponent, card, code, 0, s);
           }
           if (!stronger) {
-            RefreshField(g, 1, 0);
+            SettleBoard(g, 1, 0);
             TrapWindowByCode(g, Player, 905, 0, 0);
           }
           if (m.CardNumber == card) m.ActedThisTurn = 1;
         }
       }
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     } else if (CardBeatsPlayerMonster(g, card)) {
       m.Position = 0;
       if (m.FaceDown != 0) {
         m.FaceDown = 0;
-        RefreshField(g, 1, 0);
+        SettleBoard(g, 1, 0);
         core::Announce(g, card, "Your opponent Reverse Summons this card!", "Reverse Summon");
         ResolveReverseEffect(g, Opponent, card, code, 0, s);
       }
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     }
   }
 }

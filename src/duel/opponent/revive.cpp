@@ -12,12 +12,12 @@
 #include "core/drawing.h"
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -129,7 +129,7 @@ void OpponentRevivesByName(Game& g) {
     if (at == 0 || !core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, t.CardNumber).Kind, slot)) continue;
     if (core::CardOf(g, t.CardNumber).EffectCode != 541) continue;
     core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, t.CardNumber, "Your opponent activates this card!", "Card Play");
     const int16_t card = t.CardNumber;
     SummonFromOwnCemetery(g, at, g.Duel.Cemetery[Opponent][at]);

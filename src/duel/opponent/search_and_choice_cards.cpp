@@ -10,11 +10,11 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -72,7 +72,7 @@ using core::HasFaceUpMonster;
 
 // A change of standing attack computed wide and kept within 16 bits.
 void AddToBaseAttack(core::MonsterSlot& m, int64_t amount) {
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + amount);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + amount);
 }
 
 // Whether the second effect's own condition holds, by code.
@@ -113,7 +113,7 @@ void SecondEffect(Game& g, const OpponentPlay& p) {
           core::MonsterSlot& m = core::Mon(g, side, s);
           if (m.CardNumber > 0 && m.FaceDown == 0) AddToBaseAttack(m, -int64_t{p.rec.EffectParam2});
         }
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       return;
     case 720:
       if (!PlayerLetsPlayStand(g, kind)) return;
@@ -121,7 +121,7 @@ void SecondEffect(Game& g, const OpponentPlay& p) {
         core::MonsterSlot& m = core::Mon(g, Opponent, s);
         if (m.CardNumber > 0 && m.FaceDown == 0) AddToBaseAttack(m, p.rec.EffectParam2);
       }
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       return;
     default: return;
   }
@@ -190,7 +190,7 @@ void PlayFieldCard(Game& g, const OpponentPlay& p) {
     ReplaceFieldCardForOpponent(g, p);
   else
     core::SendToCemetery(g, Opponent, p.card);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 const HandPass kField145{145, true, 1, false, NotOwnFieldCard, PlayFieldCard};

@@ -12,13 +12,13 @@
 #include "core/zones.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -38,7 +38,7 @@ void TurnFaceDown(Game& g) {
     m.FaceDown = 1;
     SetBattlePosition(g, Opponent, s, 1, 0);
     m.TurnMark = 1;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
 }
 
@@ -98,7 +98,7 @@ void UsePlacedDamageCard(Game& g) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
-    const int16_t damage = core::Store16(int64_t{t.EffectParam2} * t.EffectParam1);
+    const int16_t damage = core::StoreClamped(int64_t{t.EffectParam2} * t.EffectParam1);
     if (damage < g.Duel.LifePoints[Player] && t.EffectParam2 != 4) continue;
     core::ShowCard(g, t.CardNumber);
     core::Say(g, "Your opponent uses this card!", "Effect");
@@ -117,7 +117,7 @@ void TurnUpCode65Traps(Game& g) {
       continue;
     t.FaceDown = 0;
     core::ShowCard(g, t.CardNumber);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Say(g, "Your opponent activates " + core::CardOf(g, t.CardNumber).Name + "!", "Trap Activate");
     core::ShowCard(g, 0);
   }
@@ -195,16 +195,16 @@ void ChangePositions(Game& g) {
     if (m.Position == 0) {
       if (!CardBeatsPlayerMonster(g, card) && core::CardOf(g, card).Level <= 2) {
         SetBattlePosition(g, Opponent, s, 1, 0);
-        RefreshField(g, 1, 0);
+        SettleBoard(g, 1, 0);
       }
     } else if (CardBeatsPlayerMonster(g, card)) {
       m.Position = 0;
       if (m.FaceDown != 0) {
         m.FaceDown = 0;
-        RefreshField(g, 1, 0);
+        SettleBoard(g, 1, 0);
         ResolveReverseEffect(g, Opponent, card, core::Mon(g, Opponent, s).EffectCode, 0, s);
       }
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_magic.h"
@@ -43,8 +44,8 @@ void HalveAttack(Game& g, const OpponentPlay& p) {
   if (PlayerLetsTargetStand(g, target)) {
     core::MonsterSlot& m = core::Mon(g, Player, target);
     core::Say(g, "Your " + core::CardOf(g, m.CardNumber).Name + " is affected!", "Effect");
-    m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} - HalfToEven(m.BaseAttack));
-    RefreshField(g, 1, 0);
+    m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} - HalfToEven(m.BaseAttack));
+    SettleBoard(g, 1, 0);
   }
   PlayedCardLeaves(g, p);
 }
@@ -74,7 +75,7 @@ void CallToAttack(Game& g, const OpponentPlay& p) {
     }
   }
   PlayedCardLeaves(g, p);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   ShowDebugHandList(g);
 }
 
@@ -89,7 +90,7 @@ void CallToDefence(Game& g, const OpponentPlay& p) {
     }
   }
   PlayedCardLeaves(g, p);
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   ShowDebugHandList(g);
 }
 

@@ -16,6 +16,7 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/screen/board_refresh.h"
@@ -63,7 +64,7 @@ int16_t LevelReduction(Game& g, const cards::CardRecord& c) {
         const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
         if (t.CardNumber > 0 && t.FaceDown == 0) r += c.EffectParam1;
       }
-  return core::Store16(r);
+  return core::StoreClamped(r);
 }
 
 // The monsters an ability asks as its extra sacrifice; `more` is the count
@@ -141,11 +142,11 @@ bool SacrificeChoice(Game& g, int16_t card, bool lastSlotOnly, int16_t& sacrific
   if (chosen == 0) return false;
   core::MonsterSlot& m = core::Mon(g, Opponent, chosen);
   m.FaceDown = 0;
-  RefreshField(g, 1, 0);
+  SettleBoard(g, 1, 0);
   core::Say(g, "Your opponent sacrifices " + core::CardOf(g, m.CardNumber).Name + "!", "Sacrifice");
   duel::TargetingState& t = g.Targeting;
-  t.SacrificeAttackTotal = core::Store16(int64_t{t.SacrificeAttackTotal} + m.Attack);
-  t.SacrificeDefenseTotal = core::Store16(int64_t{t.SacrificeDefenseTotal} + m.Defense);
+  t.SacrificeAttackTotal = core::StoreClamped(int64_t{t.SacrificeAttackTotal} + m.Attack);
+  t.SacrificeDefenseTotal = core::StoreClamped(int64_t{t.SacrificeDefenseTotal} + m.Defense);
   t.LastSacrificedCard = m.CardNumber;
   sacrificedCode = m.EffectCode;
   sacrificedParam = m.EffectParam1;
@@ -302,7 +303,7 @@ Outcome NormalOrSacrificeSummon(Game& g, int16_t i) {
   t.SacrificeAttackTotal = 0;
   t.SacrificeDefenseTotal = 0;
 
-  const int16_t level = core::Store16(int64_t{c.Level} - LevelReduction(g, c) - t.SummonLevelReduction);
+  const int16_t level = core::StoreClamped(int64_t{c.Level} - LevelReduction(g, c) - t.SummonLevelReduction);
   int16_t needed = level >= 7 ? 2 : level >= 5 ? 1 : 0;
   needed = AdjustSacrifices(g, c, needed, 1);
 

@@ -12,6 +12,7 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -82,7 +83,7 @@ void SummonFromDeckTop(Game& g, int16_t i) {
   if (at == 0 || g.Duel.LifePoints[Opponent] > 4000) return;
   // Half the life points, written directly: no damage is dealt.
   g.Duel.LifePoints[Opponent] = HalfToEven(g.Duel.LifePoints[Opponent]);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
   AnnounceOpponentPlay(g, p.card, "Card Activation");
   if (PlayerLetsPlayStand(g)) {
     const int16_t card = g.Duel.Deck[Opponent][at];

@@ -10,6 +10,7 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
@@ -39,7 +40,7 @@ void FlipPlayerMonsters(Game& g) {
     if (m.CardNumber <= 0 || m.FaceDown != 1) continue;
     m.FaceDown = 0;
     flipped[s] = true;
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, Player, s);
@@ -70,7 +71,7 @@ void Place(Game& g, const Placement& step, const OpponentPlay& p) {
   else if (step.flips)
     FlipPlayerMonsters(g);
   ShowDebugHandList(g);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void RunPlacement(Game& g, const Placement& step) {
@@ -93,7 +94,7 @@ void UseDamageCounters(Game& g) {
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
     const core::MagicTrapSlot t = core::MagicTrap(g, Opponent, slot);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
-    const int16_t damage = core::Store16(int64_t{t.EffectParam1} * t.EffectParam2);
+    const int16_t damage = core::StoreClamped(int64_t{t.EffectParam1} * t.EffectParam2);
     if (t.EffectParam2 != 4 && damage < g.Duel.LifePoints[Player]) continue;
     core::ShowCard(g, t.CardNumber);
     core::Say(g, "Your opponent uses this card!", "Effect");

@@ -13,11 +13,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -96,7 +96,7 @@ void PlayerPlaced259(Game& g, const SummonEvent& e) {
   // A copy that found no place or was answered leaves no copy pending for the next entry.
   if (g.Targeting.PendingEffect == 259) g.Targeting.PendingEffect = 0;
   core::ClearMagicTrapSlot(g, PlayerSide, s);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 // 549: a token takes the summoned monster's level, types and strength; a No
@@ -123,7 +123,7 @@ void PlayerPlaced147(Game& g, const SummonEvent& e) {
   if (Stands(g) && SummonedIsThere(g, e)) {
     SummonedMonster(g, e).Position = 0;
     SummonedMonster(g, e).FaceDown = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   RemoveMagicTrap(g, PlayerSide, s);
 }

@@ -12,11 +12,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -116,7 +116,7 @@ void OpponentPlaced147(Game& g, const SummonEvent& e) {
   if (OpponentUses(g, s, "Your opponent activates a card!", "Trap Activation") && SummonedIsThere(g, e)) {
     SummonedMonster(g, e).Position = 0;
     SummonedMonster(g, e).FaceDown = 0;
-    RefreshField(g, 1, 0);
+    SettleBoard(g, 1, 0);
   }
   RemoveMagicTrap(g, OpponentSide, s);
 }

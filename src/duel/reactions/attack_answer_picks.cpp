@@ -8,12 +8,12 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/attack_answer_parts.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -71,7 +71,7 @@ bool PlayerDestroysStrongest(AttackAnswerPass& p, int16_t slot) {
   ReactionWindow(g, Opponent, 3, 0);
   if (!Negated(g)) DestroyStrongest(p);
   RemoveMagicTrap(g, Player, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   return true;
 }
 
@@ -80,13 +80,13 @@ bool OpponentDestroysStrongest(AttackAnswerPass& p, int16_t slot) {
   const int16_t card = core::MagicTrap(g, Opponent, slot).CardNumber;
   core::ShowCard(g, card);
   core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   Say(g, "Your opponent activates a " + CardOf(g, card).Name + "!", "Trap Activation");
   core::ShowCard(g, 0);
   ReactionWindow(g, Player, 3, 0);
   if (!Negated(g)) DestroyStrongest(p);
   RemoveMagicTrap(g, Opponent, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   return true;
 }
 
@@ -110,10 +110,10 @@ bool PlayerTurnsAttackAround(AttackAnswerPass& p, int16_t slot) {
       const int32_t diff = int32_t{attacker.Attack} - other.Attack;
       if (diff > 0) {
         DestroyMonster(g, Opponent, picked, 1);
-        core::LoseLifePoints(g, Opponent, core::Store16(diff), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(diff), 1, 1);
       } else if (diff < 0) {
         DestroyMonster(g, Opponent, p.attackerSlot, 1);
-        core::LoseLifePoints(g, Opponent, core::Store16(-int64_t{diff}), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(-int64_t{diff}), 1, 1);
       } else {
         DestroyMonster(g, Opponent, p.attackerSlot, 1);
         DestroyMonster(g, Opponent, picked, 1);
@@ -123,12 +123,12 @@ bool PlayerTurnsAttackAround(AttackAnswerPass& p, int16_t slot) {
       if (diff > 0)
         DestroyMonster(g, Opponent, picked, 1);
       else if (diff < 0)
-        core::LoseLifePoints(g, Opponent, core::Store16(-int64_t{diff}), 1, 1);
+        core::LoseLifePoints(g, Opponent, core::StoreClamped(-int64_t{diff}), 1, 1);
     }
     AttackContinues(g) = 0;
   }
   RemoveMagicTrap(g, Player, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   return true;
 }
 
@@ -151,7 +151,7 @@ bool PlayerSacrificesAndPoisons(AttackAnswerPass& p, int16_t slot) {
   if (!Negated(g)) {
     core::MagicTrap(g, Player, slot).FaceDown = 0;
     if (picked != 0) DestroyMonster(g, Player, picked, 0);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       const core::MonsterSlot& m = core::Mon(g, Opponent, s);
       if (m.CardNumber <= 0) continue;
@@ -179,7 +179,7 @@ bool PlayerSacrificesAndPoisons(AttackAnswerPass& p, int16_t slot) {
     d.DrawDiscardEffect.TurnsLeft = 3;
   }
   RemoveMagicTrap(g, Player, slot);
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   return true;
 }
 
@@ -201,7 +201,7 @@ bool PlayerMovesAttackToNamed(AttackAnswerPass& p, int16_t slot) {
   }
   if (core::MagicTrap(g, Player, slot).FaceDown == 1) {
     core::MagicTrap(g, Player, slot).FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
   p.targetSlot = OfferPasses(core::ZoneSlots, legal, [&](int16_t s) {
     return core::AskAbout(g, core::Mon(g, Player, s).CardNumber, "Choose this monster?", "Confirmation");
@@ -223,7 +223,7 @@ bool OpponentMovesAttackToNamed(AttackAnswerPass& p, int16_t slot) {
   }
   if (core::MagicTrap(g, Opponent, slot).FaceDown == 1) {
     core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
   const int16_t chosen = FirstThat(core::ZoneSlots, legal);
   if (chosen == 0) return true;
@@ -252,7 +252,7 @@ bool PlayerDiscardsToDestroy(AttackAnswerPass& p, int16_t slot) {
   ReactionWindow(g, Opponent, 3, 0);
   if (!Negated(g) && p.AttackerPresent()) p.ActingForOwnSide([&] { DestroyMonster(g, Opponent, p.attackerSlot, 0); });
   RemoveMagicTrap(g, Player, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   return true;
 }
 
@@ -280,7 +280,7 @@ void OpponentDiscardsToDestroy(AttackAnswerPass& p, int16_t slot) {
   ReactionWindow(g, Player, 3, 0);
   if (!Negated(g) && p.AttackerPresent()) p.ActingForOwnSide([&] { DestroyMonster(g, Player, p.attackerSlot, 0); });
   RemoveMagicTrap(g, Opponent, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 bool PlayerMovesAttackToOwn(AttackAnswerPass& p, int16_t slot) {
@@ -296,7 +296,7 @@ bool PlayerMovesAttackToOwn(AttackAnswerPass& p, int16_t slot) {
     if (picked != 0) p.targetSlot = picked;
   }
   RemoveMagicTrap(g, Player, slot);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   return true;
 }
 

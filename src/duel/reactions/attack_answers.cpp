@@ -14,13 +14,13 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/attack_answer_parts.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -75,8 +75,8 @@ void ExposeAttackers(AttackAnswerPass& p, int16_t lower) {
     if (m.CardNumber <= 0) continue;
     m.Position = 0;
     m.FaceDown = 0;
-    m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} - lower);
-    RefreshField(p.g, 1, 0);
+    m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} - lower);
+    SettleBoard(p.g, 1, 0);
     p.g.Duel.ForcedAttackPending = -1;
   }
 }
@@ -102,7 +102,7 @@ bool TargetPresent(AttackAnswerPass& p) {
 
 void RemoveAndRedraw(Game& g, int16_t side, int16_t slot, bool redraw) {
   RemoveMagicTrap(g, side, slot);
-  if (redraw) RefreshField(g, 1, 1);
+  if (redraw) SettleBoard(g, 1, 1);
 }
 
 // The player's question about a set card; true on Yes.
@@ -159,7 +159,7 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
     case 912:
       if (!mayUse || !going || !use(3, true)) break;
       ClearBothZones(g, Player, Opponent);
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       break;
     case 336:
       if (!mayUse || !going || !p.AttackerPresent() || core::Mon(g, Opponent, p.attackerSlot).SummonKind != 7 ||
@@ -200,7 +200,7 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
       t.FaceDown = 0;
       t.AttachedTo = static_cast<int16_t>(p.attackerSlot + 6);
       AttackContinues(g) = 0;
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       break;
     case 191:
       if (!mayUse || !going || !use(3, true)) break;
@@ -239,7 +239,7 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
       t.FaceDown = 0;
       t.AttachedTo = p.targetSlot;
       core::Mon(g, Player, p.targetSlot).Position = 0;
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       break;
     case 130:
       if (!mayUse || core::CountMonsters(g, Player) < 1 || !set || !use(3, true)) break;
@@ -251,7 +251,7 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
       } else {
         RemoveMagicTrap(g, Player, slot);
       }
-      RefreshField(g, 1, 1);
+      SettleBoard(g, 1, 1);
       break;
     case 519:
       if (!mayUse || core::CountMagicTraps(g, Player) < 1 || !set || !p.AttackerPresent() ||
@@ -287,7 +287,7 @@ void PlayerAnswer(AttackAnswerPass& p, int16_t slot) {
         break;
       }
       core::MagicTrap(g, Player, slot).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       break;
     }
     default: break;
@@ -306,7 +306,7 @@ bool OpponentUses(Game& g, int16_t slot, Flip flip, const std::string& text, con
   const int16_t card = core::MagicTrap(g, Opponent, slot).CardNumber;
   if (flip != Flip::None) {
     core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-    RefreshField(g, flip == Flip::BothRows ? 1 : 0, 1);
+    SettleBoard(g, flip == Flip::BothRows ? 1 : 0, 1);
   }
   Announce(g, card, text, title);
   ReactionWindow(g, Player, eventKind, 0);
@@ -420,7 +420,7 @@ bool OpponentAnswer(AttackAnswerPass& p, int16_t slot) {
         stays.FaceDown = 0;
         stays.AttachedTo = p.targetSlot;
         core::Mon(g, Opponent, p.targetSlot).Position = 0;
-        RefreshField(g, 1, 1);
+        SettleBoard(g, 1, 1);
       }
       return false;
     case 194:
@@ -452,7 +452,7 @@ bool OpponentAnswer(AttackAnswerPass& p, int16_t slot) {
         } else {
           RemoveMagicTrap(g, Opponent, slot);
         }
-        RefreshField(g, 1, 1);
+        SettleBoard(g, 1, 1);
       }
       return false;
     case 519:
@@ -474,7 +474,7 @@ bool OpponentAnswer(AttackAnswerPass& p, int16_t slot) {
         stays.FaceDown = 0;
         stays.AttachedTo = static_cast<int16_t>(p.attackerSlot + 6);
         AttackContinues(g) = 0;
-        RefreshField(g, 1, 1);
+        SettleBoard(g, 1, 1);
       }
       return false;
     case 191:
@@ -512,7 +512,7 @@ bool OpponentAnswer(AttackAnswerPass& p, int16_t slot) {
       if (OpponentUses(g, slot, Flip::None, "Your opponent activates this card!", "Card Activation",
                        CardOf(g, card).Kind, false)) {
         core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-        RefreshField(g, 0, 1);
+        SettleBoard(g, 0, 1);
       }
       return false;
     default: return false;
@@ -535,12 +535,12 @@ void PassA(AttackAnswerPass& p) {
         RemoveMagicTrap(g, Player, slot);
       else
         core::MagicTrap(g, Player, slot).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       if (core::CountMonsters(g, Player) < 1) continue;
       core::ShowCard(g, card);
       core::MagicTrap(g, Opponent, slot).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       core::ShowCard(g, 0);
       Say(g, ActivatesA(g, card), "Trap Activation");
       ReactionWindow(g, Player, 3, 0);

@@ -4,7 +4,7 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
-#include "duel/screen/board_refresh.h"
+#include "duel/effects/board_settling.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -25,14 +25,14 @@ void ApplySideAuras(Game& g, int16_t side, bool ownPhase, bool otherPhase) {
         for (int16_t o = 1; o <= core::ZoneSlots; ++o) {
           core::MonsterSlot& target = core::Mon(g, other, o);
           if (FaceUp(target))
-            target.BattleAttackModifier = core::Store16(int64_t{target.BattleAttackModifier} - m.EffectParam3);
+            target.BattleAttackModifier = core::StoreClamped(int64_t{target.BattleAttackModifier} - m.EffectParam3);
         }
         break;
       case 341:
-        if (otherPhase) m.BattleAttackModifier = core::Store16(int64_t{m.BattleAttackModifier} + m.EffectParam3);
+        if (otherPhase) m.BattleAttackModifier = core::StoreClamped(int64_t{m.BattleAttackModifier} + m.EffectParam3);
         break;
       case 342:
-        if (ownPhase) m.BattleAttackModifier = core::Store16(int64_t{m.BattleAttackModifier} + m.EffectParam3);
+        if (ownPhase) m.BattleAttackModifier = core::StoreClamped(int64_t{m.BattleAttackModifier} + m.EffectParam3);
         break;
       case 382: m.EffectParam2 = 0; break;
       default: break;
@@ -52,7 +52,7 @@ void ApplyBattleModifiers(Game& g) {
   const int16_t battleSide = g.Duel.BattleSide;
   ApplySideAuras(g, core::PlayerSide, battleSide == core::PlayerSide, battleSide == core::OpponentSide);
   ApplySideAuras(g, core::OpponentSide, battleSide == core::OpponentSide, battleSide == core::PlayerSide);
-  RefreshField(g, 0, 0);
+  SettleBoard(g, 0, 0);
 }
 
 void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind) {
@@ -73,7 +73,7 @@ void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind) {
       if (!collects || m.MagicCounters >= m.MagicCounterLimit) continue;
       core::Announce(g, m.CardNumber, "A Magic Counter is placed on this card!", "Effect");
       core::MonsterSlot& counted = core::Mon(g, s, i);
-      counted.MagicCounters = core::Store16(int64_t{counted.MagicCounters} + 1);
+      counted.MagicCounters = core::StoreClamped(int64_t{counted.MagicCounters} + 1);
     }
   }
 }

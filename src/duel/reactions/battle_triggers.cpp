@@ -10,13 +10,13 @@
 #include "core/drawing.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -87,7 +87,7 @@ void ActivateSetReducers(Game& g, int16_t receiver, int16_t dealer, int16_t code
     ReactionWindow(g, dealer, 3, 0);
     if (g.Duel.NegatedFlag == 0) {
       core::MagicTrap(g, receiver, s).FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       RemoveMagicTrap(g, receiver, s);
     }
@@ -255,7 +255,7 @@ void BattleTriggers(Game& g, int16_t side, int16_t slot, int16_t damage, int16_t
       if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 703) continue;
       const int16_t cut = t.EffectParam1;
       Announce(g, t.CardNumber, TriggeredText(receiver), "Effect");
-      damage = core::Store16(int64_t{damage} - cut);
+      damage = core::StoreClamped(int64_t{damage} - cut);
     }
   }
 

@@ -143,7 +143,7 @@ void SummonLowLevelFromHand(Game& g, const SummonEvent& e) {
 void AttackDirectly(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !SummonedIsThere(g, e) || !AskMonsterEffect(g, e) || !SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - m.EffectParam1);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - m.EffectParam1);
   m.EffectParam2 = 1;
 }
 
@@ -187,7 +187,7 @@ void WeakenFaceUpMonster(Game& g, const SummonEvent& e) {
     core::MonsterSlot& m = Mon(g, chosen.side, chosen.slot);
     AnnounceEffect(g, m.CardNumber, Mirror(chosen.side, "Your Monster is affected!", "Your opponent's Monster is affected!"),
                    "Effect");
-    m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
+    m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
   }
   core::ShuffleDeck(g, PlayerSide);
 }

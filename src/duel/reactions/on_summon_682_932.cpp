@@ -93,7 +93,7 @@ void DestroyBothFields(Game& g, const SummonEvent& e) {
 void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
   if (e.summonKind == 6 && SummonedIsThere(g, e)) {
     core::MonsterSlot& m = SummonedMonster(g, e);
-    m.BaseAttack = core::Store16(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
+    m.BaseAttack = core::StoreClamped(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
   }
   g.Targeting.SacrificeAttackTotal = 0;
 }
@@ -188,7 +188,7 @@ void PayForAttack(Game& g, const SummonEvent& e) {
   PayLifeByEffect(g, PlayerSide, c.EffectParam3, 0, 0);
   if (!SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + c.EffectParam4);
+  m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + c.EffectParam4);
 }
 
 void SearchNamedCopyOnAnySummon(Game& g, const SummonEvent& e) {

@@ -168,7 +168,7 @@ void RollsForAttack(Game& g, const SummonEvent& e) {
   const int16_t roll = core::RollDie(g, e.side, 6);
   if (!SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} + int64_t{roll} * m.EffectParam1);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} + int64_t{roll} * m.EffectParam1);
 }
 
 void DamagesAfterExtraSacrifice(Game& g, const SummonEvent& e) {
@@ -205,8 +205,8 @@ void CountsOwnCemetery(Game& g, const SummonEvent& e) {
                    "Effect");
     if (!SummonedIsThere(g, e)) return;
     core::MonsterSlot& up = SummonedMonster(g, e);
-    up.BaseAttack = core::Store16(int64_t{up.BaseAttack} + up.EffectParam2);
-    up.BaseDefense = core::Store16(int64_t{up.BaseDefense} + up.EffectParam2);
+    up.BaseAttack = core::StoreClamped(int64_t{up.BaseAttack} + up.EffectParam2);
+    up.BaseDefense = core::StoreClamped(int64_t{up.BaseDefense} + up.EffectParam2);
   }
 }
 

@@ -89,7 +89,7 @@ void AttackDirectly(Game& g, const SummonEvent& e) {
   AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
   if (!SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - m.EffectParam1);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - m.EffectParam1);
   m.EffectParam2 = 1;
 }
 
@@ -149,7 +149,7 @@ void WeakenFaceUpMonster(Game& g, const SummonEvent& e) {
   core::MonsterSlot& m = Mon(g, side, slot);
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster is affected!", "Your opponent's Monster is affected!"),
                  "Effect");
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - SummonedCard(g, e).EffectParam1);
 }
 
 // 530: the first cemetery card whose name holds the card's text comes back.

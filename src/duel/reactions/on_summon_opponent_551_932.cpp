@@ -130,7 +130,7 @@ void DestroyBothFields(Game& g, const SummonEvent& e) {
 void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
   if (e.summonKind != 6 || !SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.BaseAttack = core::Store16(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
+  m.BaseAttack = core::StoreClamped(int64_t{m.EffectParam2} + g.Targeting.SacrificeAttackTotal);
 }
 
 void SearchNamedCopy(Game& g, const SummonEvent& e) {
@@ -210,7 +210,7 @@ void PayForAttack(Game& g, const SummonEvent& e) {
   PayLifeByEffect(g, OpponentSide, c.EffectParam3, 0, 0);
   if (!SummonedIsThere(g, e)) return;
   core::MonsterSlot& m = SummonedMonster(g, e);
-  m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + c.EffectParam4);
+  m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + c.EffectParam4);
 }
 
 // 932: the last deck copy of the card it names; without one nothing at all is shown.

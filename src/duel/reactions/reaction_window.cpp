@@ -16,12 +16,12 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -55,7 +55,7 @@ struct AnswerRow {
 int16_t& Negated(Game& g) { return g.Duel.NegatedFlag; }
 void FlipNegated(Game& g) { Negated(g) = Negated(g) == 0 ? 1 : 0; }
 
-int16_t Half(int16_t lifePoints) { return core::Store16(base::RoundHalfEven(lifePoints / 2.0)); }
+int16_t Half(int16_t lifePoints) { return core::StoreClamped(base::RoundHalfEven(lifePoints / 2.0)); }
 
 // The answering card leaves play, unless something took it out meanwhile.
 void RemoveAnswer(Game& g, int16_t side, int16_t slot, int16_t card) {
@@ -241,7 +241,7 @@ void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
   const int16_t card = t.CardNumber;
   core::ShowCard(g, card);
   t.FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card");
   core::ShowCard(g, 0);
   if (cost > 0) core::LoseLifePoints(g, Opponent, cost, 0, 0);
@@ -250,7 +250,7 @@ void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
 }
 
 // Effect 302: the opponent throws away its last monster card (else its last card).
-void Opponent302(Game& g, int16_t slot) {
+void DiscardLastMonster302(Game& g, int16_t slot) {
   core::DuelState& d = g.Duel;
   core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
   const int16_t card = t.CardNumber;
@@ -277,12 +277,12 @@ void Opponent302(Game& g, int16_t slot) {
 }
 
 // Effect 321: discards, then the destruction effect on the player's first face-up monster.
-void Opponent321(Game& g, int16_t slot) {
+void DiscardThenDestroy321(Game& g, int16_t slot) {
   core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
   const int16_t card = t.CardNumber;
   int16_t discards = t.EffectParam1;
   t.FaceDown = 0;
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
   core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
   ChooseDiscards(g, discards);
   ReactionWindow(g, Player, 3, 0);
@@ -328,11 +328,11 @@ void OpponentSetAnswer(Game& g, const Window& w, int16_t slot) {
       return;
     case 302:
       if (d.HandCount[Opponent] < 1) return;
-      Opponent302(g, slot);
+      DiscardLastMonster302(g, slot);
       return;
     case 321:
       if (!core::IsCode321Answerable(g.Targeting.PendingEffect) || d.HandCount[Opponent] < p1) return;
-      Opponent321(g, slot);
+      DiscardThenDestroy321(g, slot);
       return;
     case 702: {
       if (MonsterCardsInCemetery(g, Opponent) < p1) return;
@@ -367,7 +367,7 @@ void OpponentMonsterAnswer(Game& g, int16_t slot) {
       return;
     case 676:
       m.FaceDown = 0;
-      RefreshField(g, 1, 0);
+      SettleBoard(g, 1, 0);
       core::Announce(g, card, "Your opponent activates this card's effect.", "Effect");
       SacrificeMonster(g, Opponent, slot, 2);
       Negated(g) = 1;
@@ -473,7 +473,7 @@ void ReactionWindow(Game& g, int16_t side, int16_t eventKind, int16_t summonKind
     for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot)
       for (const AnswerRow& row : rows) LookAt(g, w, slot, row);
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 void PowerUpOnMagic(Game& g) {
@@ -481,7 +481,7 @@ void PowerUpOnMagic(Game& g) {
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       core::MonsterSlot& m = core::Mon(g, side, s);
       if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 358)
-        m.TurnAttackModifier = core::Store16(int64_t{m.TurnAttackModifier} + m.EffectParam2);
+        m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + m.EffectParam2);
     }
 }
 

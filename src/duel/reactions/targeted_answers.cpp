@@ -12,11 +12,11 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -138,7 +138,7 @@ void OfferPhaseActivations(Game& g, int16_t side) {
     if (core::MagicTrap(g, side, s).CardNumber != card) continue;
     core::ClearMagicTrapSlot(g, side, s);
     core::PutMonsterIntoPlay(g, side, card, position, 0, 1, 1, 3);
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
   }
 }
 

@@ -14,9 +14,9 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -53,7 +53,7 @@ void PlayerGenericActivation(Game& g, int16_t code) {
       else
         RemoveMagicTrap(g, Player, s);
     }
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
 }
 
@@ -64,18 +64,18 @@ void OpponentGenericActivation(Game& g, int16_t code) {
     const int16_t card = t.CardNumber;
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, s)) continue;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     core::Announce(g, card, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card 1");
     ReactionWindow(g, Player, 3, 0);
     if (g.Duel.NegatedFlag != 0 && t.CardNumber == card) RemoveMagicTrap(g, Opponent, s);
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
   }
 }
 
 // ---- The code blocks ----
 
 // 94: cards drawn by an effect let the other side draw as well.
-void Block94(Game& g, int16_t side) {
+void DrawAlong94(Game& g, int16_t side) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 94, 0)) continue;
@@ -98,7 +98,7 @@ void Block94(Game& g, int16_t side) {
 }
 
 // 230: the first face-up card gives its life points after each draw.
-void Block230(Game& g, int16_t side) {
+void GainAfterDraw230(Game& g, int16_t side) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 230, 0)) continue;
@@ -122,7 +122,7 @@ void Block230(Game& g, int16_t side) {
 
 // 234: a coin for each face-up card, until the first heads takes the
 // attacker's attack strength for this attack.
-void Block234(Game& g, int16_t side) {
+void CoinStopsAttacker234(Game& g, int16_t side) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 234, 0)) continue;
@@ -139,15 +139,15 @@ void Block234(Game& g, int16_t side) {
               "Effect");
     if (attacker >= 1 && attacker <= core::ZoneSlots) {
       core::MonsterSlot& m = core::Mon(g, core::OtherSide(side), attacker);
-      m.BattleAttackModifier = core::Store16(-int64_t{m.Attack});
+      m.BattleAttackModifier = core::StoreClamped(-int64_t{m.Attack});
     }
-    RefreshField(g, 0, 0);
+    SettleBoard(g, 0, 0);
     return;
   }
 }
 
 // 246: a set card offered when the other side's life points have fallen to its threshold.
-void Block246(Game& g, int16_t side) {
+void OfferAtLifeThreshold246(Game& g, int16_t side) {
   const int16_t other = core::OtherSide(side);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
@@ -168,7 +168,7 @@ void Block246(Game& g, int16_t side) {
     if (t.CardNumber != card) continue;
     if (g.Duel.NegatedFlag == 0) {
       t.FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
     } else {
       RemoveMagicTrap(g, side, s);
     }
@@ -176,7 +176,7 @@ void Block246(Game& g, int16_t side) {
 }
 
 // 247: after a battle, random discards from the other side's hand.
-void Block247(Game& g, int16_t side) {
+void DiscardAfterBattle247(Game& g, int16_t side) {
   core::DuelState& d = g.Duel;
   const int16_t other = core::OtherSide(side);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -199,7 +199,7 @@ void Block247(Game& g, int16_t side) {
 }
 
 // 357: a destroyed monster costs life points (dealt as battle damage).
-void Block357(Game& g, int16_t side, int16_t value) {
+void DamageForDestroyed357(Game& g, int16_t side, int16_t value) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 357, 0)) continue;
@@ -212,7 +212,7 @@ void Block357(Game& g, int16_t side, int16_t value) {
 }
 
 // 768: after a battle, the other side's top deck cards go to its cemetery.
-void Block768(Game& g, int16_t side) {
+void MillAfterBattle768(Game& g, int16_t side) {
   core::DuelState& d = g.Duel;
   const int16_t other = core::OtherSide(side);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -238,7 +238,7 @@ void Block768(Game& g, int16_t side) {
 
 // The effect of a 905 card of side `acting`: the other side's defence-position
 // monsters are destroyed.
-void Effect905(Game& g, int16_t acting, int16_t slot, int16_t card) {
+void DestroyDefenders905(Game& g, int16_t acting, int16_t slot, int16_t card) {
   const int16_t other = core::OtherSide(acting);
   ReactionWindow(g, other, 3, 0);
   if (g.Duel.NegatedFlag == 0)
@@ -253,7 +253,7 @@ void Effect905(Game& g, int16_t acting, int16_t slot, int16_t card) {
 }
 
 // 905: a set card answers a face-up monster's change of position.
-void Block905(Game& g, int16_t side) {
+void AnswerPositionChange905(Game& g, int16_t side) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 905, 1) || core::CountMonsters(g, core::OtherSide(side)) <= 0) continue;
@@ -263,7 +263,7 @@ void Block905(Game& g, int16_t side) {
     } else {
       core::Announce(g, card, "Your opponent activates this card!", "Activation");
     }
-    Effect905(g, side, s, card);
+    DestroyDefenders905(g, side, s, card);
   }
 }
 
@@ -278,14 +278,14 @@ void TrapWindowByCode(Game& g, int16_t side, int16_t trapCode, int16_t value, in
       OpponentGenericActivation(g, trapCode);
   }
   switch (trapCode) {
-    case 94: Block94(g, side); break;
-    case 230: Block230(g, side); break;
-    case 234: Block234(g, side); break;
-    case 246: Block246(g, side); break;
-    case 247: Block247(g, side); break;
-    case 357: Block357(g, side, value); break;
-    case 768: Block768(g, side); break;
-    case 905: Block905(g, side); break;
+    case 94: DrawAlong94(g, side); break;
+    case 230: GainAfterDraw230(g, side); break;
+    case 234: CoinStopsAttacker234(g, side); break;
+    case 246: OfferAtLifeThreshold246(g, side); break;
+    case 247: DiscardAfterBattle247(g, side); break;
+    case 357: DamageForDestroyed357(g, side, value); break;
+    case 768: MillAfterBattle768(g, side); break;
+    case 905: AnswerPositionChange905(g, side); break;
     default: break;
   }
 }

@@ -13,11 +13,11 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -234,7 +234,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
       const int16_t card = t.CardNumber;
       const int16_t code = t.EffectCode;
       t.FaceDown = 0;
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       Announce(g, card, "Your opponent activates a " + CardOf(g, card).Name + "!", "Trap Activation");
       if (code == 426) DiscardWholeHand(g, Opponent);
       ReactionWindow(g, Player, 3, 0);
@@ -258,7 +258,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
     const int16_t cost = t.EffectParam1;
     const int16_t level = t.EffectParam2;
     t.FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     Announce(g, card, "Your opponent activates this card!", "Card Activation");
     core::LoseLifePoints(g, Opponent, cost, 0, 0);
     ReactionWindow(g, Player, 3, 0);

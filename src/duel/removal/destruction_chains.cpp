@@ -15,12 +15,12 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -44,8 +44,8 @@ void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position, int1
 }
 
 void LowerBaseValues(core::MonsterSlot& m, int16_t by) {
-  m.BaseAttack = core::Store16(int64_t{m.BaseAttack} - by);
-  m.BaseDefense = core::Store16(int64_t{m.BaseDefense} - by);
+  m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - by);
+  m.BaseDefense = core::StoreClamped(int64_t{m.BaseDefense} - by);
 }
 
 bool AnyOccupiedMonster(Game& g) {
@@ -117,7 +117,7 @@ void TakeControlWithEquipment(Game& g, const Destruction& d, const cards::CardRe
       g.Targeting.SelectedHandIndex = 1;
     }
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -324,14 +324,14 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
     case 404:
       if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Player) {
         core::RevivalRecord& rec = duel.EffectRevival[Opponent];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;
     case 469:
       if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Player) {
         core::RevivalRecord& rec = duel.FaceUpRevival[Opponent];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;

@@ -246,7 +246,7 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
     case 404:
       if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Opponent) {
         core::RevivalRecord& rec = duel.EffectRevival[Player];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;
@@ -278,7 +278,7 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
     case 469:
       if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Opponent) {
         core::RevivalRecord& rec = duel.FaceUpRevival[Player];
-        rec.Pending = core::Store16(int64_t{rec.Pending} + 1);
+        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
         rec.Card = card;
       }
       break;

@@ -7,8 +7,8 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -33,7 +33,7 @@ bool OpponentAnswers(Game& g, int16_t answerCard, int monsters, int magicTraps, 
     if (t.CardNumber != answerCard) continue;
     t.FaceDown = 0;
     core::ShowCard(g, answerCard);
-    RefreshField(g, monsters, magicTraps);
+    SettleBoard(g, monsters, magicTraps);
     Say(g, text, title);
     RemoveMagicTrap(g, Opponent, s);
     core::ShowCard(g, 0);
@@ -51,7 +51,7 @@ bool PlayerAnswers(Game& g, int16_t answerCard, const std::string& text, const s
                         "Confirmation"))
       continue;
     core::MagicTrap(g, Player, s).FaceDown = 0;
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     if (!text.empty()) Say(g, text, title);
     RemoveMagicTrap(g, Player, s);
     return true;
@@ -93,7 +93,7 @@ void DestroyAllMonsters(Game& g, int16_t& targets, int16_t card, int16_t playing
   if (targets == 0 || targets == 2) DestroySideMonsters(g, Opponent);
   core::SpecialSummonFromHandOrDeck(g, Player, 0, -1);
   core::SpecialSummonFromHandOrDeck(g, Opponent, 0, -1);
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   if (card == 39) WriteDialogue(g, "[" + CardOf(g, 39).Name + "]: All Monsters destroyed.");
   if (card == 40) WriteDialogue(g, "[" + CardOf(g, 40).Name + "]: All of opponent's monsters destroyed.");
 }
@@ -114,7 +114,7 @@ void DestroyAllMagicTraps(Game& g, int16_t& targets, int16_t card, int16_t playi
     for (int16_t i = 1; i <= core::ZoneSlots; ++i) RemoveMagicTrap(g, Opponent, i);
     if (g.Duel.FieldCardSlot.CardNumber > 0 && g.Duel.FieldCardSlot.Owner != 1) RemoveMagicTrap(g, Opponent, core::FieldSlot);
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
   if (card == 177) {
     std::string text = "[" + CardOf(g, 177).Name + "]: All of your opponent's Magic and Trap ";
     text = text + " cards on the Field are destroyed.";

@@ -10,11 +10,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -79,7 +79,7 @@ void BringBackSacrificed(Game& g, int16_t side, const core::MonsterSlot& m, cons
 
 void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
   if (!core::IsSide(side) || slot < 1 || slot > core::ZoneSlots) {
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   const int16_t other = core::OtherSide(side);
@@ -98,7 +98,7 @@ void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
   // The damage traps may have moved things: the slot is read afresh.
   const core::MonsterSlot m = core::Mon(g, side, slot);
   if (m.CardNumber <= 0 || isProtected) {
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
 
@@ -122,7 +122,7 @@ void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
   // must still be the one this call destroys.
   core::MonsterSlot& live = core::Mon(g, side, slot);
   if (live.CardNumber != snap.CardNumber) {
-    RefreshField(g, 1, 1);
+    SettleBoard(g, 1, 1);
     return;
   }
   if (code == 677) {
@@ -160,7 +160,7 @@ void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
       RunOpponentDestructionChain(g, d);
     RunDestructionAnswers(g, d);
   }
-  RefreshField(g, 1, 1);
+  SettleBoard(g, 1, 1);
 }
 
 int16_t Destruction::OwnerSide() const { return snapshot.OwnedByThisSide ? side : core::OtherSide(side); }

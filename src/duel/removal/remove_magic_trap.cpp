@@ -13,10 +13,10 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -99,7 +99,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
     case 88:
       Say(g, r.Name + (player ? " is placed on top of your deck!" : " is placed on top of your opponent's deck!"), "Effect");
       core::ReturnMagicTrapToDeckTop(g, side, c.slot);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       break;
     case 89: {
       if (!player) break;
@@ -115,7 +115,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       core::LoseLifePoints(g, Player, cost, 0, 0);
       Say(g, r.Name + " is placed on top of your deck!", "Effect");
       core::PutCardOnDeckTop(g, Player, c.card);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       break;
     }
     case 96:
@@ -155,7 +155,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       });
       VacateIfStill(g, c);
       core::PutCardOnDeckTop(g, Player, c.card);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       if (picked != 0 && core::Mon(g, Player, picked).CardNumber > 0) SacrificeMonster(g, Player, picked, 2);
       break;
     }
@@ -195,7 +195,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       if (!player) Announce(g, c.card, "Your opponent returns this card to his or her hand.", "Effect");
       VacateIfStill(g, c);
       core::AddCardToHand(g, side, c.card);
-      RefreshField(g, 0, 1);
+      SettleBoard(g, 0, 1);
       break;
     case 625:
       Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
@@ -250,11 +250,11 @@ void RemoveCard(Game& g, int16_t side, int16_t slot, bool companion) {
       core::ClearMagicTrapSlot(g, 0, core::FieldSlot);
       core::SendToCemetery(g, field.Owner == 1 ? Player : Opponent, field.CardNumber);
     }
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     return;
   }
   if (!core::IsSide(side) || slot < 1 || slot > core::ZoneSlots) {
-    RefreshField(g, 0, 1);
+    SettleBoard(g, 0, 1);
     return;
   }
   LeavingCard c;
@@ -277,7 +277,7 @@ void RemoveCard(Game& g, int16_t side, int16_t slot, bool companion) {
       core::SendToCemetery(g, owner, c.card);
     }
   }
-  RefreshField(g, 0, 1);
+  SettleBoard(g, 0, 1);
 }
 
 }  // namespace

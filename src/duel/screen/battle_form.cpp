@@ -12,6 +12,7 @@
 #include "core/turn_flow.h"
 #include "core/piles.h"
 #include "core/zones.h"
+#include "duel/effects/board_settling.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/actions/change_mode.h"
 #include "duel/actions/play_commands.h"
@@ -533,7 +534,7 @@ void BattleForm::FieldCardDown(int button) {
       // A played card that destroys a magic or trap card takes the field card.
       RemoveMagicTrap(g, core::PlayerSide, core::FieldSlot);
       SpendWaitingCard(g, SlotSpending::ToCemetery);
-      RefreshField(g, 0, 0);
+      SettleBoard(g, 0, 0);
       t.PendingEffect = 0;
       break;
     case 467:

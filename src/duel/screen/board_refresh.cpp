@@ -7,8 +7,6 @@
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
-#include "duel/effects/turn_boundary.h"
-#include "duel/removal/state_checks.h"
 #include "duel/screen/battle_form.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/cemetery_form.h"
@@ -19,49 +17,10 @@ namespace morvask::duel {
 
 namespace {
 
-// The refresh's own words, kept for the whole run (a new duel starts with
-// empty cemeteries, whose top 0 clears any picture still remembered).
-int16_t& RefreshGuard(Game& g) { return g.Duel.DuelScratch[0]; }
+// The last cemetery top each pile was painted with, kept for the whole run
+// (a new duel starts with empty cemeteries, whose top 0 clears any picture
+// still remembered).
 int16_t& CemeteryTopShown(Game& g, int16_t side) { return g.Duel.DuelScratch[side]; }
-
-// The two duel feats the board notices.
-constexpr int16_t FieldFeatCard = 958;
-constexpr int16_t FieldFeatMonster = 961;
-constexpr int16_t FieldFeatCharacter = 33;
-constexpr int16_t FieldFeatFlag = 11;
-constexpr int16_t FieldFeatCompanionWord = 1;
-constexpr int16_t TrioFeatCards[] = {361, 574, 628};
-constexpr int16_t TrioFeatFlag = 13;
-constexpr int16_t TrioFeatCompanionWord = 3;
-
-void CheckDuelFeats(Game& g) {
-  const core::DuelState& d = g.Duel;
-  auto& career = g.Campaign;
-  const auto& own = d.MonsterSlots[core::PlayerSide];
-
-  if (d.FieldCardSlot.CardNumber == FieldFeatCard && d.FieldCardSlot.Owner == core::PlayerSide &&
-      g.Session.OpponentCharacter == FieldFeatCharacter) {
-    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
-      if (own[slot].CardNumber != FieldFeatMonster) continue;
-      career.FlagCompanionValues[FieldFeatCompanionWord] = collection::Flag11Marker;
-      career.UnlockFlags[FieldFeatFlag] = 1;
-    }
-  }
-
-  int count = 0;
-  for (int16_t card : TrioFeatCards) {
-    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
-      if (own[slot].CardNumber == card && own[slot].FaceDown == 0) {
-        ++count;
-        break;
-      }
-    }
-  }
-  if (count >= 3) {
-    career.FlagCompanionValues[TrioFeatCompanionWord] = collection::Flag13Marker;
-    career.UnlockFlags[TrioFeatFlag] = 1;
-  }
-}
 
 // Steps 10 to 13 of the refresh: a cemetery pile shows the small picture of
 // its top card, reloaded only when the top changed, and nothing when empty.
@@ -157,47 +116,20 @@ void PaintDebugCounts(Game& g, BattleForm::Board& board) {
 
 }  // namespace
 
-void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps) {
-  if (redrawMonsters == 1) {
-    DrawMonsterZones(g);
-    redrawMonsters = 0;
-  }
-  if (redrawMagicTraps == 1) {
-    DrawMagicTrapZones(g);
-    redrawMagicTraps = 0;
-  }
-  // The recomputation repaints both monster rows at its end.
-  RecalcMonsterStats(g);
+void PaintBoard(Game& g, int /*monsters*/, int magicTraps) {
+  if (magicTraps == 1) DrawMagicTrapZones(g);
+  DrawMonsterZones(g);
   std::optional<BattleForm::Board> scratch;
-  if (BattleForm::Board* board = LoadedBoard(g, scratch)) {
+  BattleForm::Board* board = LoadedBoard(g, scratch);
+  if (board != nullptr) {
     PaintLifePoints(g, *board);
     PaintHandText(g, *board);
+    if (g.Session.DebugMode > 0) PaintDebugCounts(g, *board);
   }
-
-  // The state checks run once per outermost refresh: the removals they make
-  // refresh the board again, and the first such nested refresh skips them
-  // and clears the guard, so a later one from the same run checks again.
-  if (RefreshGuard(g) == 0) {
-    RefreshGuard(g) = -1;
-    CheckEquipmentConditions(g);
-  }
-  RefreshGuard(g) = 0;
-
-  // The checks may have closed the window: its board is taken again.
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  if (g.Session.DebugMode > 0 && board != nullptr) PaintDebugCounts(g, *board);
-
-  CheckDuelFeats(g);
   PaintCemeteryTops(g, board);
   if (board != nullptr) WritePileTooltips(g, *board);
   if (auto* viewer = dynamic_cast<ShowDiscardForm*>(g.windows.Find("ShowDiscardForm")); viewer != nullptr)
     viewer->FollowCemetery();
-}
-
-void RefreshField(Game& g, int monsters, int magicTraps) {
-  int16_t m = static_cast<int16_t>(monsters);
-  int16_t t = static_cast<int16_t>(magicTraps);
-  RefreshField(g, m, t);
 }
 
 void ShowLifePoints(Game& g) {

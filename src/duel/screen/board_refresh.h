@@ -1,5 +1,5 @@
 #pragma once
-// The board refresh and the duel window's painters.
+// The duel window's board painters.
 
 #include <cstdint>
 
@@ -9,13 +9,14 @@ struct Game;
 
 namespace morvask::duel {
 
-// The one call after every change of duel state: recomputes the monsters'
-// values, redraws the rows asked for (1 = redraw; both flags are set back to
-// 0), the life points and the hand text, runs the board's state checks and
-// redraws the cemetery tops.
-void RefreshField(Game& g, int16_t& redrawMonsters, int16_t& redrawMagicTraps);
-// Convenience form for callers that pass constants.
-void RefreshField(Game& g, int monsters = 0, int magicTraps = 0);
+// Paints the board as it stands, and changes nothing of the duel: both
+// monster rows (pictures and values), the magic/trap rows' pictures when
+// magicTraps is 1 (any other value asks nothing), the life points, the hand
+// text, the debug counts, the cemetery tops and the piles' tooltips. The
+// monster rows are painted every time, so `monsters` (the settling callers'
+// word for them) asks nothing more. The rules settle the board before they
+// paint it: duel/effects/board_settling.h.
+void PaintBoard(Game& g, int monsters = 0, int magicTraps = 0);
 
 // Both sides' life points into the duel window's panels, coloured by amount.
 void ShowLifePoints(Game& g);

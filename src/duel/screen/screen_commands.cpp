@@ -111,10 +111,11 @@ void RegisterScreenCommands(Runner& runner) {
         r.Fail("companion word " + a[3] + " is " + std::to_string(career.FlagCompanionValues[word]) + ", expected " + a[4]);
     }
   });
-  // refresh [M T]: the board refresh with its two redraw flags.
+  // refresh [M T]: paints the board as it stands, with its two redraw flags
+  // (the rules' settling is "settle").
   runner.AddCommand("refresh", [](Runner& r, const Args& a) {
     forms::EventScope scope(r.game());
-    RefreshField(r.game(), a.size() > 1 ? Runner::ParseInt(a[1]) : 1, a.size() > 2 ? Runner::ParseInt(a[2]) : 1);
+    PaintBoard(r.game(), a.size() > 1 ? Runner::ParseInt(a[1]) : 1, a.size() > 2 ? Runner::ParseInt(a[2]) : 1);
   });
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/duel_access.h"
 #include "duel/battle/battle_services.h"
-#include "duel/screen/board_refresh.h"
+#include "duel/effects/board_settling.h"
 #include "support/test_game.h"
 
 namespace morvask::testing {
@@ -117,7 +117,7 @@ TEST_F(BattleRulesTest, DoublingStopsAtTheHighestAttack) {
   Put(1, 2, 3, 1800);
   t.ui().QueueAnswer(forms::AnswerYes);
   duel::PlayerBattleTraps(g, 1, 1, 0);
-  duel::RefreshField(g, 1, 1);
+  duel::SettleBoard(g, 1, 1);
   EXPECT_EQ(core::Mon(g, 1, 1).TurnAttackModifier, 12000);
   EXPECT_EQ(core::Mon(g, 1, 1).Attack, 32000);
   EXPECT_EQ(core::Mon(g, 1, 2).Attack, 3600);
@@ -155,7 +155,7 @@ TEST_F(BattleRulesTest, AHugeBonusIsHeldWithinTheRange) {
   Put(2, 1, 2, 1000);
   t.ui().QueueAnswer(forms::AnswerYes);
   duel::PlayerBattleTraps(g, 1, 1, 1);
-  duel::RefreshField(g, 1, 1);
+  duel::SettleBoard(g, 1, 1);
   EXPECT_EQ(core::Mon(g, 1, 1).TurnAttackModifier, 32767);
   EXPECT_EQ(core::Mon(g, 1, 1).Attack, 32000);
 }

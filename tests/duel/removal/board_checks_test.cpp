@@ -1,11 +1,11 @@
 // Whether an effect may touch a monster, whether a beaten monster is
 // destroyed, and the state checks of every refresh.
 #include "core/duel_fixture.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/battle_destruction.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
-#include "duel/screen/board_refresh.h"
 
 using namespace morvask;
 using morvask::testing::DuelTest;
@@ -125,7 +125,7 @@ TEST_F(BoardChecksTest, EnoughFaceUpCopiesDrawOnceAndAllLeave) {
   // inside the draw they make.
   for (int copies : {2, 3}) {
     for (int s = 1; s <= copies; ++s) MagicTrap(1, s, 172);
-    duel::RefreshField(g, 0, 0);
+    duel::SettleBoard(g, 0, 0);
   }
   EXPECT_EQ(d.HandCount[1], 2);
   for (int s = 1; s <= 5; ++s) EXPECT_EQ(core::MagicTrap(g, 1, s).CardNumber, 0);

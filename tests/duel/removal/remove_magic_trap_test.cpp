@@ -1,8 +1,8 @@
 // Taking magic/trap and field cards out of play: each card ends where its
 // leave-play rule says, once, and linked and equipped cards follow.
 #include "core/duel_fixture.h"
+#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 using namespace morvask;
 using morvask::testing::DuelTest;
@@ -236,10 +236,10 @@ TEST_F(RemoveMagicTrapTest, EquipmentWhoseMonsterLeftIsRemovedAtTheNextRefresh) 
   MagicTrap(2, 1, 158).AttachedTo = 8;
   core::ClearMonsterSlot(g, 1, 2);  // the monster leaves without its equipment
   g.Targeting.PendingEffect = 300;  // an effect moving a monster: the equipment waits
-  duel::RefreshField(g, 0, 0);
+  duel::SettleBoard(g, 0, 0);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 158);
   g.Targeting.PendingEffect = 0;
-  duel::RefreshField(g, 0, 0);
+  duel::SettleBoard(g, 0, 0);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 0);
   EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, 0);
   EXPECT_EQ(CemeteryOf(1), (std::vector<int>{158}));

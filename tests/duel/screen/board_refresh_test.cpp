@@ -6,6 +6,7 @@
 #include <string>
 
 #include "collection/campaign_state.h"
+#include "duel/effects/board_settling.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/zone_pictures.h"
 #include "screen_fixture.h"
@@ -13,7 +14,7 @@
 namespace morvask::testing {
 namespace {
 
-using duel::RefreshField;
+using duel::SettleBoard;
 constexpr int16_t P = core::PlayerSide;
 constexpr int16_t O = core::OpponentSide;
 
@@ -292,17 +293,15 @@ TEST_F(BoardRefreshTest, MagicTrapTooltipsNameTheMonsterTheyAreAttachedTo) {
   EXPECT_EQ(B("FieldCardPic").toolTip, "");
 }
 
-TEST_F(BoardRefreshTest, RefreshRepaintsMagicTrapRowsOnlyWhenAskedAndResetsTheFlag) {
+TEST_F(BoardRefreshTest, PaintingRedrawsMagicTrapRowsOnlyWhenAsked) {
   LoadBattle();
   Card(120, "Lantern Rite", cards::KindMagic, 6);
   MagicTrap(P, 1, 120);
-  int16_t monsters = 0, magicTraps = 2;
-  RefreshField(g(), monsters, magicTraps);
-  EXPECT_EQ(magicTraps, 2);  // any value but 1 asks for nothing and is kept
+  duel::PaintBoard(g(), 0, 2);  // any value but 1 asks for nothing
   EXPECT_EQ(B("YourMTPic", 0).toolTip, "");
-  magicTraps = 1;
-  RefreshField(g(), monsters, magicTraps);
-  EXPECT_EQ(magicTraps, 0);
+  SettleBoard(g(), 0, 2);
+  EXPECT_EQ(B("YourMTPic", 0).toolTip, "");
+  duel::PaintBoard(g(), 0, 1);
   EXPECT_EQ(B("YourMTPic", 0).toolTip, "Lantern Rite, Turns in play: 2");
 }
 
@@ -317,7 +316,7 @@ TEST_F(BoardRefreshTest, HandTextDebugListAndCemeteryPiles) {
   Deck(O, 34, 131);
   Cemetery(P, {130, 132});
   Cemetery(O, {});
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(B("Text1").text, "Ash Hound, Moss Warden, Lantern Rite");
   EXPECT_TRUE(Shows(B("picYourCemetery"), "OWN_S.JPG"));
   EXPECT_EQ(B("picYourCemetery").toolTip, "Cards In Your Cemetery: 2");
@@ -328,7 +327,7 @@ TEST_F(BoardRefreshTest, HandTextDebugListAndCemeteryPiles) {
 
   // A top without a small picture empties the pile's picture.
   Cemetery(P, {132, 130});
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(B("picYourCemetery").picture, "");
 
   Hand(P, {});
@@ -350,7 +349,7 @@ TEST_F(BoardRefreshTest, DebugCountsOnlyInDebugMode) {
   Monster(P, 2, 140);
   Monster(O, 1, 140);
   MagicTrap(O, 2, 140);
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(B("lblDebugCount").caption, "Mon 2 / 1\r\nM/T 0 / 1");
 }
 
@@ -399,11 +398,11 @@ TEST_F(BoardRefreshTest, FieldFeatSetsFlag11WithItsMarker) {
   g().Duel.FieldCardSlot.Owner = 1;
   Monster(P, 4, 961, 1, 1);  // face-down counts too
   g().Session.OpponentCharacter = 32;
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(career.UnlockFlags[11], 0);
 
   g().Session.OpponentCharacter = 33;
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(career.UnlockFlags[11], 1);
   EXPECT_EQ(career.FlagCompanionValues[1], collection::Flag11Marker);
   // The flags that the shop and the clock own stay untouched.
@@ -418,15 +417,15 @@ TEST_F(BoardRefreshTest, TrioFeatNeedsThreeDifferentCardsFaceUp) {
   Monster(P, 1, 361);
   Monster(P, 2, 361);
   Monster(P, 3, 574);
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(career.UnlockFlags[13], 0);  // two copies of one card do not make three
 
   Monster(P, 4, 628, 1, 1);
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(career.UnlockFlags[13], 0);  // the only 628 is face-down
 
   g().Duel.MonsterSlots[P][4].FaceDown = 0;
-  RefreshField(g(), 0, 0);
+  SettleBoard(g(), 0, 0);
   EXPECT_EQ(career.UnlockFlags[13], 1);
   EXPECT_EQ(career.FlagCompanionValues[3], collection::Flag13Marker);
   EXPECT_EQ(career.UnlockFlags[14], 0);
@@ -439,7 +438,7 @@ TEST_F(BoardRefreshTest, PaintingWithoutTheWindowChangesNoWindowButTheFeatsStill
     Monster(P, static_cast<int16_t>(c % 5 + 1), c);
   }
   // The duel window was never created: nothing creates or loads it.
-  RefreshField(g(), 1, 1);
+  SettleBoard(g(), 1, 1);
   duel::ShowLifePoints(g());
   duel::UpdatePlayButtons(g());
   EXPECT_EQ(g().windows.Find("BattleForm"), nullptr);
@@ -448,7 +447,7 @@ TEST_F(BoardRefreshTest, PaintingWithoutTheWindowChangesNoWindowButTheFeatsStill
   // Loaded once and unloaded again: it stays unloaded and hidden.
   LoadBattle();
   forms::Unload(g(), battle());
-  RefreshField(g(), 1, 1);
+  SettleBoard(g(), 1, 1);
   duel::ShowHandText(g());
   duel::ShowDebugHandList(g());
   EXPECT_FALSE(battle().loaded);

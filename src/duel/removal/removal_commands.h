@@ -1,6 +1,7 @@
 #pragma once
-// Scenario script commands that run destruction, removal, the battle
-// answers and the played-effect frame.
+// Scenario script commands that run destruction and removal; "act" also runs
+// the reactions' routines (duel/reactions/reaction_commands.h) and the
+// played-effect frame's (duel/effects/effect_script_commands.h).
 
 namespace morvask::script {
 class Runner;

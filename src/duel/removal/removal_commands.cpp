@@ -1,4 +1,4 @@
-#include "duel/removal/script_commands.h"
+#include "duel/removal/removal_commands.h"
 
 #include <functional>
 #include <map>
@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "duel/effects/played_effects.h"
-#include "duel/reactions/attack_answers.h"
-#include "duel/reactions/battle_modifiers.h"
-#include "duel/reactions/battle_triggers.h"
-#include "duel/reactions/sacrifice.h"
-#include "duel/reactions/targeted_answers.h"
+#include "duel/effects/effect_script_commands.h"
+#include "duel/reactions/reaction_commands.h"
 #include "duel/removal/battle_destruction.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/mass_destruction.h"
@@ -30,33 +26,19 @@ using script::Args;
 using script::Runner;
 using Values = script::RoutineValues;
 
-int Truth(bool value) { return value ? -1 : 0; }
-
 // Each routine with its number of arguments. Routines that hand a value
 // back through an argument answer it as their result.
 const script::RoutineTable& Routines() {
   static const script::RoutineTable table = {
       {"DestroyMonster", {3, [](Game& g, Values& v) { DestroyMonster(g, v[0], v[1], v[2]); return 0; }}},
       {"RemoveMagicTrap", {2, [](Game& g, Values& v) { RemoveMagicTrap(g, v[0], v[1]); return 0; }}},
-      {"SacrificeMonster", {3, [](Game& g, Values& v) { SacrificeMonster(g, v[0], v[1], v[2]); return 0; }}},
       {"CheckBattleDestruction", {3, [](Game& g, Values& v) { return int{CheckBattleDestruction(g, v[0], v[1], v[2])}; }}},
-      {"BattleTriggers", {5, [](Game& g, Values& v) { BattleTriggers(g, v[0], v[1], v[2], v[3], v[4]); return 0; }}},
       {"DestroyAllMonsters", {3, [](Game& g, Values& v) { DestroyAllMonsters(g, v[0], v[1], v[2]); return int{v[0]}; }}},
       {"DestroyAllMagicTraps", {3, [](Game& g, Values& v) { DestroyAllMagicTraps(g, v[0], v[1], v[2]); return int{v[0]}; }}},
       {"DestroyAllByTrap", {2, [](Game& g, Values& v) { DestroyAllByTrap(g, v[0], v[1]); return 0; }}},
-      {"MayAffectMonster", {3, [](Game& g, Values& v) { return Truth(MayAffectMonster(g, v[0], v[1], v[2])); }}},
+      {"MayAffectMonster", {3, [](Game& g, Values& v) { return script::TruthValue(MayAffectMonster(g, v[0], v[1], v[2])); }}},
       {"CheckEquipmentConditions", {0, [](Game& g, Values&) { CheckEquipmentConditions(g); return 0; }}},
       {"CountZolmarPieces", {1, [](Game& g, Values& v) { return int{CountZolmarPieces(g, v[0])}; }}},
-      {"TargetedMonsterResponse", {2, [](Game& g, Values& v) { return Truth(TargetedMonsterResponse(g, v[0], v[1])); }}},
-      {"HandCardNegation", {2, [](Game& g, Values& v) { return Truth(HandCardNegation(g, v[0], v[1])); }}},
-      {"PlaceMagicCounters", {2, [](Game& g, Values& v) { PlaceMagicCounters(g, v[0], v[1]); return 0; }}},
-      {"TriggerDrawCards", {2, [](Game& g, Values& v) { TriggerDrawCards(g, v[0], v[1]); return 0; }}},
-      {"PlayerSetCardResponses",
-       {3, [](Game& g, Values& v) { PlayerSetCardResponses(g, v[0], v[1], v[2]); return int{v[2]}; }}},
-      {"OpponentSetTrapResponses",
-       {3, [](Game& g, Values& v) { OpponentSetTrapResponses(g, v[0], v[1], v[2]); return int{v[2]}; }}},
-      {"PlayEffect", {4, [](Game& g, Values& v) { PlayEffect(g, v[0], v[1], v[2], v[3]); return 0; }}},
-      {"FinishDeckPick", {0, [](Game& g, Values&) { FinishDeckPick(g); return 0; }}},
   };
   return table;
 }
@@ -66,7 +48,9 @@ const script::RoutineTable& Routines() {
 void RegisterRemovalCommands(Runner& runner) {
   // act ROUTINE ARG...: runs one of these routines as one event of the player;
   // act-result N: what the last one answered.
-  script::AddRoutineCommands(runner, "act", "act-result", Routines());
+  // The reactions' and the played effects' routines are theirs; one word runs them all.
+  script::AddRoutineCommands(runner, "act", "act-result",
+                             {&Routines(), &ReactionRoutines(), &PlayedEffectRoutines()});
 
   // source-kind N: the kind of card whose effect is being carried out (1 monster, 2 magic, 3 trap).
   runner.AddCommand("source-kind", [](Runner& r, const Args& a) {

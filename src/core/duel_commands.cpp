@@ -1,4 +1,4 @@
-#include "core/script_commands.h"
+#include "core/duel_commands.h"
 
 #include <functional>
 #include <map>
@@ -309,6 +309,88 @@ void PrintBoard(Runner& r) {
   }
 }
 
+// ---- The whole board ("check board") ----
+// The indented lines below "check board" list the board the way the set-up
+// commands write it. Every zone slot of both sides and the field card that
+// is not listed must be empty; the piles and life points are checked when
+// listed. All the differences are reported together.
+void CheckBoard(Runner& r) {
+  Game& g = r.game();
+  const DuelState& d = g.Duel;
+  std::vector<std::string> differences;
+  auto differ = [&](const std::string& what, const std::string& found, const std::string& expected) {
+    if (found != expected) differences.push_back(what + " is " + found + ", expected " + expected);
+  };
+  auto cardText = [](int16_t card) { return card == 0 ? std::string("empty") : std::to_string(card); };
+  bool listedMonster[3][6] = {}, listedMagic[3][6] = {}, listedField = false;
+  auto rest = [](const Args& a, size_t first) {
+    std::string text;
+    for (size_t i = first; i < a.size(); ++i) text += (i > first ? " " : "") + std::to_string(Int(a[i]));
+    return text;
+  };
+  for (const Args& a : r.TakeIndentedLines()) {
+    const std::string& what = a[0];
+    if (what == "monster" || what == "magic") {
+      Need(r, a, 4);
+      const int16_t side = SideArg(r, a[1]);
+      const int16_t slot = SlotArg(r, a[2]);
+      const bool monster = what == "monster";
+      const std::string label = "side " + a[1] + " " + what + " slot " + a[2];
+      (monster ? listedMonster : listedMagic)[side][slot] = true;
+      const int16_t found = monster ? Mon(g, side, slot).CardNumber : MagicTrap(g, side, slot).CardNumber;
+      differ(label, cardText(found), cardText(I16(a[3])));
+      if (found != I16(a[3])) continue;
+      const int16_t faceDown = monster ? Mon(g, side, slot).FaceDown : MagicTrap(g, side, slot).FaceDown;
+      for (size_t i = 4; i < a.size(); ++i) {
+        std::string field, value;
+        if (monster && (a[i] == "attack" || a[i] == "defence" || a[i] == "defense")) {
+          differ(label + " position", Mon(g, side, slot).Position == 0 ? "attack" : "defence",
+                 a[i] == "attack" ? "attack" : "defence");
+        } else if (a[i] == "up" || a[i] == "down") {
+          differ(label + " face", faceDown == 0 ? "up" : "down", a[i]);
+        } else if (SplitField(a[i], field, value)) {
+          const int16_t word = monster ? FindSlotWord(r, MonsterWords(), field).read(Mon(g, side, slot))
+                                       : FindSlotWord(r, MagicTrapWords(), field).read(MagicTrap(g, side, slot));
+          differ(label + " " + field, std::to_string(word), std::to_string(Int(value)));
+        } else {
+          r.Fail("unknown " + what + " word " + a[i]);
+        }
+      }
+    } else if (what == "field") {
+      Need(r, a, 2);
+      listedField = true;
+      differ("the field card", cardText(d.FieldCardSlot.CardNumber), cardText(I16(a[1])));
+      if (a.size() > 2) differ("the field card's owner", std::to_string(d.FieldCardSlot.Owner), std::to_string(Int(a[2])));
+    } else if (what == "hand" || what == "deck" || what == "cemetery") {
+      Need(r, a, 2);
+      const int16_t side = SideArg(r, a[1]);
+      const std::string found = what == "hand"   ? PileText(d.Hand[side], d.HandCount[side])
+                                : what == "deck" ? PileText(d.Deck[side], d.DeckCount[side])
+                                                 : PileText(d.Cemetery[side], d.CemeteryCount[side]);
+      differ(what + " of side " + a[1], "[" + found + "]", "[" + rest(a, 2) + "]");
+    } else if (what == "life") {
+      Need(r, a, 3);
+      const int16_t side = SideArg(r, a[1]);
+      differ("life points of side " + a[1], std::to_string(d.LifePoints[side]), std::to_string(Int(a[2])));
+    } else {
+      r.Fail("check board lists monster, magic, field, hand, deck, cemetery or life, got " + what);
+    }
+  }
+  for (int16_t side = 1; side <= 2; ++side)
+    for (int16_t slot = 1; slot <= ZoneSlots; ++slot) {
+      const std::string where = "side " + std::to_string(side) + " ";
+      if (!listedMonster[side][slot])
+        differ(where + "monster slot " + std::to_string(slot), cardText(Mon(g, side, slot).CardNumber), "empty");
+      if (!listedMagic[side][slot])
+        differ(where + "magic slot " + std::to_string(slot), cardText(MagicTrap(g, side, slot).CardNumber), "empty");
+    }
+  if (!listedField) differ("the field card", cardText(d.FieldCardSlot.CardNumber), "empty");
+  if (differences.empty()) return;
+  std::string message = "the board differs:";
+  for (const std::string& line : differences) message += "\n  " + line;
+  r.Fail(message);
+}
+
 // ---- Routines the "call" command runs ----
 using Routine = std::function<int(Game&, const std::vector<int16_t>&)>;
 
@@ -379,12 +461,8 @@ const std::map<std::string, std::pair<size_t, Routine>>& Routines() {
   return table;
 }
 
-}  // namespace
-
-void RegisterDuelCommands(Runner& runner) {
-  // The answer of the last routine run by "call", for "check result".
-  auto lastResult = std::make_shared<int>(0);
-
+// card N Field=Value ...
+void RegisterCardFixture(Runner& runner) {
   // card N Field=Value ...: a fixture row over a fresh record.
   runner.AddCommand("card", [](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -406,7 +484,10 @@ void RegisterDuelCommands(Runner& runner) {
     }
     r.game().CardLibrary[static_cast<size_t>(number)] = c;
   });
+}
 
+// How a duel begins: an empty board, a new or prepared duel, the next decks.
+void RegisterDuelBeginnings(Runner& runner) {
   // duel empty | new | start
   runner.AddCommand("duel", [](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -447,7 +528,10 @@ void RegisterDuelCommands(Runner& runner) {
     for (int i = 1; i <= DeckCapacity; ++i)
       r.game().Duel.NextDuelDeck[side][i] = I16(a[2 + (static_cast<size_t>(i) - 1) % given]);
   });
+}
 
+// The board: piles, zones, the field card, life points, phases and values.
+void RegisterBoardSetUp(Runner& runner) {
   runner.AddCommand("hand", [](Runner& r, const Args& a) {
     Need(r, a, 2);
     const int16_t side = SideArg(r, a[1]);
@@ -471,25 +555,10 @@ void RegisterDuelCommands(Runner& runner) {
     const int16_t side = SideArg(r, a[1]);
     const int16_t slot = SlotArg(r, a[2]);
     const int16_t card = I16(a[3]);
-    const cards::CardRecord& c = CardOf(g, card);
     MonsterSlot m;
     m.CardNumber = card;
-    m.Kind = c.Kind;
-    m.SubKind = c.SubKind;
-    m.Level = c.Level;
-    m.MainType = c.MainType;
-    m.SubType = c.SubType;
+    FillMonsterFromCard(g, m, card);
     m.Owner = 1;
-    m.BaseAttack = m.Attack = c.Attack;
-    m.BaseDefense = m.Defense = c.Defense;
-    m.EffectCode = c.EffectCode;
-    m.EffectParam1 = c.EffectParam1;
-    m.EffectParam2 = c.EffectParam2;
-    m.EffectParam3 = c.EffectParam3;
-    m.EffectParam4 = c.EffectParam4;
-    m.EffectTextParam = c.EffectTextParam;
-    m.AttackName = c.AttackName;
-    m.AbilityName = c.AbilityName;
     m.TurnsInPlay = 1;
     for (size_t i = 4; i < a.size(); ++i) {
       std::string field, value;
@@ -551,7 +620,9 @@ void RegisterDuelCommands(Runner& runner) {
     const bool withSide = a.size() >= 4;
     DuelValue(r, a[1], withSide ? Int(a[2]) : 0) = I16(a[withSide ? 3 : 2]);
   });
+}
 
+void RegisterRoutineCall(Runner& runner, std::shared_ptr<int> lastResult) {
   // call ROUTINE ARG...: runs a duel routine as one event of the player.
   runner.AddCommand("call", [lastResult](Runner& r, const Args& a) {
     Need(r, a, 2);
@@ -569,7 +640,9 @@ void RegisterDuelCommands(Runner& runner) {
     }
     *lastResult = result;
   });
+}
 
+void RegisterBoardChecks(Runner& runner, std::shared_ptr<int> lastResult) {
   runner.AddCommand("print-board", [](Runner& r, const Args&) { PrintBoard(r); });
 
   // check WHAT ...: expectations on the board.
@@ -586,6 +659,7 @@ void RegisterDuelCommands(Runner& runner) {
       for (size_t i = first; i < a.size(); ++i) text += (i > first ? " " : "") + std::to_string(Int(a[i]));
       return text;
     };
+    if (what == "board") return CheckBoard(r);
     if (what == "life") {
       Need(r, a, 4);
       const int16_t side = SideArg(r, a[2]);
@@ -670,6 +744,18 @@ void RegisterDuelCommands(Runner& runner) {
     }
     r.Fail("unknown check " + what);
   });
+}
+
+}  // namespace
+
+void RegisterDuelCommands(Runner& runner) {
+  // The answer of the last routine run by "call", for "check result".
+  auto lastResult = std::make_shared<int>(0);
+  RegisterCardFixture(runner);
+  RegisterDuelBeginnings(runner);
+  RegisterBoardSetUp(runner);
+  RegisterRoutineCall(runner, lastResult);
+  RegisterBoardChecks(runner, lastResult);
 }
 
 }  // namespace morvask::core

@@ -1,0 +1,42 @@
+#pragma once
+// What the duel core shows in the duel's windows, asked through the services
+// table (core/duel_services.h): the card viewer, the card preview, the pile
+// pictures, the dialogue line and the phase texts, the play buttons, the
+// discard window and the windows of the duel's end.
+
+#include <cstdint>
+#include <string>
+
+#include "core/duel_services.h"
+
+namespace morvask {
+struct Game;
+}
+
+namespace morvask::duel {
+
+// The viewer (DisplayForm) opened on g.Duel.DisplayCard, reloaded when it is
+// open already; card 0 unloads an open viewer.
+void ShowCardViewer(Game& g, int16_t card);
+// PictureBox and CardNamePanel: the card's own picture, else its frame
+// picture; the card back while the player's hand is empty.
+void PaintCardPreview(Game& g, int16_t card);
+// picYourCemetery or picOppCemetery: the small picture of the top card
+// (nothing changes for an empty pile or a top without one).
+void ShowCemeteryTop(Game& g, int16_t side);
+// picYourDeck and picOppDeck: the card back.
+void ShowDeckBacks(Game& g);
+// DialogueBox.
+void ShowDialogueText(Game& g, const std::string& text);
+// DialogueBox, CurrentPhasePanel and DoneButton for the player's phase 1 to 6.
+void ShowPhaseTexts(Game& g, int16_t phase);
+// PlayButton and PlayButton2 enabled.
+void EnablePlayButtons(Game& g);
+// DiscardForm, modal; false when the game has none.
+bool ShowDiscardWindow(Game& g);
+// The duel window hidden and unloaded, when it is loaded.
+void CloseDuelWindow(Game& g);
+// WinForm, LoseForm or ZolmarWinForm; false when the game has none.
+bool ShowDuelEndWindow(Game& g, core::DuelEndWindow window);
+
+}  // namespace morvask::duel
