@@ -110,6 +110,7 @@ void ReadSettings(Game& g) {
   s.CharPicFolder = "\\CHAR_PIC\\";
   g.Duel.DeckCount[1] = 40;
   g.Duel.DeckCount[2] = 40;
+  if (g.StartupTablesReady) return;
   cards::BuildCardLibrary(g);
   LoadPictureIndexes(g);
 }

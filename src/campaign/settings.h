@@ -26,7 +26,8 @@ inline constexpr const char* CardIndexFileName = "CARDPIC.DAT";
 inline constexpr const char* CharacterIndexFileName = "CHARPIC.DAT";
 
 // Reads the settings file, sets the data folders and both duel deck counts,
-// builds the card table and applies the picture index files.
+// builds the card table and applies the picture index files (unless the
+// game's StartupTablesReady says a tool has put them in place already).
 void ReadSettings(Game& g);
 
 // Makes sure both index files exist and are initialised (opening the

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,6 +94,11 @@ class Form {
   Control* Focused();
 
   // ---- State, kept by the forms layer ----
+  // A window shown again and again (the card viewer) sets it in its
+  // constructor: it is designed at its first load only; each later load puts
+  // that design's window properties and controls back in place (RestoreDesign)
+  // and its unload keeps the controls, so nothing is built afresh.
+  bool keepsDesign = false;
   bool loaded = false;
   bool visible = false;
   bool modal = false;
@@ -129,6 +135,13 @@ class Form {
   // A click on a form's background (outside any control).
   virtual void OnFormClick() {}
 
+  // The design kept by a form that keepsDesign: whether there is one, taking
+  // it after Design(), and putting it back over the form's properties and
+  // controls (each copied in place, so the controls keep their addresses).
+  bool HasKeptDesign() const { return kept_ != nullptr; }
+  void KeepDesign();
+  void RestoreDesign();
+
   // Drops every control (the forms layer calls it on unload).
   void ClearControls() {
     controls_.clear();
@@ -156,6 +169,8 @@ class Form {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, std::vector<Control*>, NameHash, std::equal_to<>> byName_;
+  struct KeptDesign;
+  std::shared_ptr<const KeptDesign> kept_;
 };
 
 }  // namespace morvask::forms

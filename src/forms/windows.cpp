@@ -91,8 +91,13 @@ void SetActive(Game& game, Form* form) {
 void Load(Game& game, Form& form) {
   if (form.loaded) return;
   EventScope scope(game);
-  form.ClearControls();
-  form.Design();
+  if (form.keepsDesign && form.HasKeptDesign()) {
+    form.RestoreDesign();
+  } else {
+    form.ClearControls();
+    form.Design();
+    if (form.keepsDesign) form.KeepDesign();
+  }
   form.loaded = true;
   form.OnLoad();
 }
@@ -171,7 +176,9 @@ bool Unload(Game& game, Form& form, bool fromCode) {
     game.ui.FormHidden(form);
   }
   form.loaded = false;
-  w.retired_.push_back(form.TakeControls());
+  // A form that keeps its design keeps its controls too (its next load copies
+  // the design back over them in place).
+  if (!form.keepsDesign) w.retired_.push_back(form.TakeControls());
   form.focusName.clear();
   form.focusIndex = -1;
   game.ui.FormUnloaded(form);

@@ -78,6 +78,13 @@ struct Game {
   // as it stands instead of copying the next-duel decks and dealing.
   bool KeepPreparedBoard = false;
 
+  // Tools that start many games in one prepared program folder (the duel
+  // runner's workers): the card table and the characters' picture names are
+  // in place already, as the title's start-up makes them in that folder, so
+  // the start-up keeps them instead of building the table and reading the
+  // picture index files again. The game itself never sets it.
+  bool StartupTablesReady = false;
+
   // Resolves a game file name inside the program folder (see base/paths.h);
   // an empty path when the name would leave it. The folders' listings and
   // every name's answer are remembered (base/folder_index.h), since the board

@@ -215,3 +215,62 @@ TEST(Windows, AHandlerMayUnloadItsOwnWindowAndStillReadItsControl) {
   EXPECT_EQ(main.log, (std::vector<std::string>{"closed by Close"}));
   EXPECT_TRUE(main.Controls().empty());
 }
+
+namespace {
+
+// A viewer shown again and again that keeps its first design.
+class KeptViewerForm : public Form {
+ public:
+  explicit KeptViewerForm(Game& g) : Form(g, "KeptViewerForm") { keepsDesign = true; }
+  int designs = 0;
+  std::string fill;
+  void Design() override {
+    ++designs;
+    caption = "Viewer";
+    width = 3000;
+    Add(ControlKind::Label, "lblName").caption = "Name";
+    Add(ControlKind::Label, "lblLevel");
+    Add(ControlKind::Button, "cmdClose").caption = "OK";
+    SetFocus(C("cmdClose"));
+  }
+  void OnLoad() override {
+    C("lblName").caption = fill;
+    if (fill == "monster") C("lblLevel").caption = "Level 4";
+  }
+  void OnClick(Control& c) override {
+    if (c.name == "cmdClose") Unload(game(), *this);
+  }
+};
+
+}  // namespace
+
+TEST(Windows, AFormThatKeepsItsDesignIsDesignedOnceAndStartsEachLoadFromThatDesign) {
+  morvask::testing::TestGame t;
+  Game& g = t.game();
+  auto& viewer = g.windows.Get<KeptViewerForm>(g);
+  viewer.fill = "monster";
+  Show(g, viewer);
+  Control* level = &viewer.C("lblLevel");
+  EXPECT_EQ(level->caption, "Level 4");
+  // What the game and the player change while it is up.
+  viewer.caption = "Changed";
+  viewer.width = 9000;
+  viewer.C("cmdClose").enabled = false;
+  viewer.C("cmdClose").enabled = true;
+  viewer.C("lblName").visible = false;
+  ASSERT_TRUE(Click(g, viewer, "cmdClose"));
+  EXPECT_FALSE(viewer.loaded);
+
+  viewer.fill = "magic";
+  Show(g, viewer);
+  EXPECT_EQ(viewer.designs, 1);
+  EXPECT_EQ(&viewer.C("lblLevel"), level);  // the same control, filled afresh
+  EXPECT_EQ(viewer.C("lblLevel").caption, "");
+  EXPECT_EQ(viewer.C("lblName").caption, "magic");
+  EXPECT_TRUE(viewer.C("lblName").visible);
+  EXPECT_EQ(viewer.caption, "Viewer");
+  EXPECT_EQ(viewer.width, 3000);
+  ASSERT_NE(viewer.Focused(), nullptr);
+  EXPECT_EQ(viewer.Focused()->name, "cmdClose");
+  EXPECT_EQ(viewer.Controls().size(), 3u);
+}

@@ -140,13 +140,22 @@ void PrepareProgramFolder(const std::filesystem::path& folder) {
 DuelWorker::DuelWorker(std::filesystem::path folder)
     : folder_(std::move(folder)),
       table_(std::make_unique<cards::CardTable>(SharedCardTable())),
-      collectable_(CollectableCards(*table_)) {}
+      collectable_(CollectableCards(*table_)) {
+  // The tables the title's start-up makes in this folder: the card table
+  // with the picture names the card index leaves, and the characters'.
+  forms::HeadlessUi ui;
+  ui.quiet = true;
+  auto game = std::make_unique<Game>(ui, folder_);
+  campaign::ReadSettings(*game);
+  titleTable_ = std::make_unique<cards::CardTable>(std::move(game->CardLibrary));
+  titleCharacterPictures_ = game->Session.CharacterPictures;
+}
 
 namespace {
 
-// Lends the worker's card table to a duel's game and takes it back when the
-// duel is over. Only the random decks' duels borrow it: the debug duel starts
-// at the title, whose start-up builds the game's card table itself.
+// Lends one of the worker's card tables to a duel's game and takes it back
+// when the duel is over: the random decks' duels borrow the built table, the
+// debug duels the one the title's start-up makes in the worker's folder.
 class BorrowedCardTable {
  public:
   BorrowedCardTable(cards::CardTable& owner, Game& g) : owner_(owner), g_(g) { g_.CardLibrary = std::move(owner_); }
@@ -175,7 +184,15 @@ DuelOutcome DuelWorker::Run(const DuelOptions& options) {
   auto game = std::make_unique<Game>(ui, folder_);
   Game& g = *game;
   std::optional<BorrowedCardTable> borrowed;
-  if (options.decks == DeckKind::Random) borrowed.emplace(*table_, g);
+  if (options.decks == DeckKind::Random) {
+    borrowed.emplace(*table_, g);
+  } else {
+    // The debug duel starts at the title, whose start-up keeps the tables
+    // the worker read from this folder before instead of making them again.
+    borrowed.emplace(*titleTable_, g);
+    g.Session.CharacterPictures = titleCharacterPictures_;
+    g.StartupTablesReady = true;
+  }
   g.Session.MusicOn = 0;
   ui.SetClock(1000.0 + static_cast<double>(options.seed % 80000));
   g.random.Seed(options.seed);

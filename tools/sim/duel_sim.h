@@ -3,12 +3,14 @@
 // acts only through the duel window's controls, with the board's invariants
 // checked after every action.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "campaign/session_state.h"
 #include "cards/card_record.h"
 
 namespace morvask::sim {
@@ -50,8 +52,10 @@ void PrepareProgramFolder(const std::filesystem::path& folder);
 
 // What one worker sets up once for all its duels: its program folder (laid
 // out by PrepareProgramFolder), its own copy of the card table, which each
-// duel's fresh game borrows and hands back unchanged, and the cards a random
-// deck may draw. Every duel still plays in a fresh game, so a seed plays the
+// random-deck duel's fresh game borrows and hands back unchanged, the card
+// table and characters' picture names the title's start-up makes in that
+// folder, which each debug-deck duel's title borrows the same way, and the
+// cards a random deck may draw. Every duel still plays in a fresh game, so a seed plays the
 // same duel whatever the worker played before it.
 class DuelWorker {
  public:
@@ -67,6 +71,8 @@ class DuelWorker {
   std::filesystem::path folder_;
   std::unique_ptr<cards::CardTable> table_;
   std::vector<int16_t> collectable_;
+  std::unique_ptr<cards::CardTable> titleTable_;
+  std::array<std::string, campaign::CharacterPictureCount + 1> titleCharacterPictures_;
 };
 
 // Plays one duel in a fresh game whose program folder is `folder`, already

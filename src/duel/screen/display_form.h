@@ -11,7 +11,8 @@ namespace morvask::duel {
 
 class DisplayForm : public forms::Form {
  public:
-  explicit DisplayForm(Game& g) : Form(g, "DisplayForm") {}
+  // Shown for nearly every card looked at: designed once, filled at each load.
+  explicit DisplayForm(Game& g) : Form(g, "DisplayForm") { keepsDesign = true; }
 
   void Design() override;
   void OnLoad() override;
