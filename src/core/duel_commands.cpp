@@ -500,8 +500,8 @@ void RegisterDuelBeginnings(Runner& runner) {
       g.Duel.LifePoints[1] = g.Duel.LifePoints[2] = StartingLifePoints;
       g.Duel.PlayerPhase = 3;
       g.Duel.DuelStarted = 1;
-      g.Targeting = duel::TargetingState{};
-      g.Battle = duel::BattleState{};
+      g.Targeting = core::TargetingState{};
+      g.Battle = core::BattleState{};
     } else if (a[1] == "new") {
       forms::EventScope scope(g);
       CopyDuelDecks(g);

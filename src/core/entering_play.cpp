@@ -24,7 +24,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
                         int16_t keep, int16_t summonKind) {
   if (!IsSide(side)) return;
   DuelState& d = g.Duel;
-  duel::TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t other = OtherSide(side);
   const int16_t ownerSide = owner == 1 ? side : other;
 

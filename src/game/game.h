@@ -16,10 +16,10 @@
 #include "campaign/world_state.h"
 #include "cards/card_record.h"
 #include "collection/campaign_state.h"
+#include "core/battle_state.h"
 #include "core/duel_services.h"
 #include "core/duel_state.h"
-#include "duel/actions/targeting_state.h"
-#include "duel/battle/battle_state.h"
+#include "core/targeting_state.h"
 #include "forms/ui.h"
 #include "forms/windows.h"
 
@@ -51,10 +51,10 @@ struct Game {
   core::DuelServices Services;
 
   // The half-finished action waiting for the player's next click.
-  duel::TargetingState Targeting;
+  core::TargetingState Targeting;
 
   // Battle marks kept for the duel and the attack being resolved.
-  duel::BattleState Battle;
+  core::BattleState Battle;
 
   // Settings, data folders and the player's whereabouts for this run.
   campaign::SessionState Session;

@@ -26,7 +26,7 @@ using script::Runner;
 using script::SlotArgument;
 
 int16_t& ActionValue(Runner& r, const std::string& name) {
-  TargetingState& t = r.game().Targeting;
+  core::TargetingState& t = r.game().Targeting;
   if (name == "SummonLevelReduction") return t.SummonLevelReduction;
   if (name == "SummonEffectChosen") return t.SummonEffectChosen;
   if (name == "LastSacrificedCard") return t.LastSacrificedCard;

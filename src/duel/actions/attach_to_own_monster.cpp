@@ -32,7 +32,7 @@ struct WaitingParams {
 };
 
 WaitingParams ParamsOfWaitingCard(Game& g) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1) {
     const cards::CardRecord& c = core::CardOf(g, WaitingCard(g));
     return {c.EffectParam1, c.EffectParam2};
@@ -71,7 +71,7 @@ void Refuse(Game& g, Refusal r) {
 // The attachment finish for the code; a placed card whose slot no longer
 // holds it drops the wait instead of writing into an empty or unknown slot.
 void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1 && code != 54) {
     int16_t index = t.SelectedHandIndex;
     int16_t target = slot;
@@ -102,7 +102,7 @@ void Finish(Game& g, int16_t slot, int16_t code, int16_t choice) {
 }
 
 void UnionAttaches(Game& g, int16_t slot, int16_t code) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (core::HasUnionEquipped(g, core::PlayerSide, slot)) {
     core::Say(g, "That Monster already has a Union Monster Equipped on it.", "Can't");
     return;

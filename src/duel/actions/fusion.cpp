@@ -47,7 +47,7 @@ int16_t FusionResultOf(const Game& g, int16_t first, int16_t second, int16_t thi
 }
 
 void CollectFusionMaterials(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   int16_t n = t.SelectionRemaining;
   if (n > 3 || n < 0) return;

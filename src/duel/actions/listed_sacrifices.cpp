@@ -44,7 +44,7 @@ bool MonstersLeft(Game& g) {
 }  // namespace
 
 void CollectRequiredSacrifices(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.SelectionRemaining > 0) {
     if (AlreadySelected(g, slot)) {
       core::Say(g, "That monster has already been chosen.", "Can't");
@@ -85,7 +85,7 @@ void CollectRequiredSacrifices(Game& g, int16_t& slot) {
 void SacrificeForDamage(Game& g, int16_t& side, int16_t& code, int16_t& slot) {
   (void)code;
   if (side != core::PlayerSide) return;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");
   } else {
@@ -117,7 +117,7 @@ void SacrificeForDamage(Game& g, int16_t& side, int16_t& code, int16_t& slot) {
 
 void SacrificeToDestroyAll(Game& g, int16_t& side, int16_t& slot) {
   if (side != core::PlayerSide) return;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   RecordSacrifice(g, slot);
   if (MonstersLeft(g)) return;
   if (!core::AskYesNo(g, "Would you like to sacrifice the selected monsters?", "Confirmation")) {

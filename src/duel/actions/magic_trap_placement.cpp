@@ -78,7 +78,7 @@ void PlaceMagicTrapCard(Game& g, int16_t& handIndex, int16_t& faceDown) {
 }
 
 void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice) {
-  TargetingState& ts = g.Targeting;
+  core::TargetingState& ts = g.Targeting;
   const int16_t slot = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
   if (core::CountMagicTraps(g, core::PlayerSide) >= 5 || slot == 0) {
     core::Say(g, "You already have five Magic/Trap cards in play.", "Can't");

@@ -69,7 +69,7 @@ int16_t BaseSacrificeCount(Game& g, int16_t card) {
 
 void SummonMonster(Game& g, int16_t card, int16_t& setFlag) {
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingSummonSet = setFlag;
   if (ApplySpecialSummonRule(g, card, setFlag)) return;
 

@@ -29,7 +29,7 @@ void Refuse(Game& g, const std::string& text) { core::Say(g, text, "Can't"); }
 // Code 19 lays a placed waiting card straight on the cemetery; every other
 // code takes it out of play with its leave-play effects.
 void SpendFor19(Game& g, bool resetSelection) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1) {
     SpendWaitingCardAs(g, resetSelection);
     return;
@@ -45,7 +45,7 @@ void SpendFor19(Game& g, bool resetSelection) {
 }  // namespace
 
 void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   const bool faceDown = c.FaceDown == 1;
@@ -68,7 +68,7 @@ void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
 }
 
 void DestroyFaceUpTrap(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   const bool faceDown = c.FaceDown == 1;
@@ -84,7 +84,7 @@ void DestroyFaceUpTrap(Game& g, int16_t& slot) {
 }
 
 void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   const bool faceDown = c.FaceDown == 1;
@@ -106,7 +106,7 @@ void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
 }
 
 void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   const bool faceDown = c.FaceDown == 1;
@@ -134,7 +134,7 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
 }
 
 void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::ReturnMagicTrapToHand(g, core::OpponentSide, slot);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
@@ -142,14 +142,14 @@ void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
 }
 
 void DestroyMagicTrapSpendingCard(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   RemoveMagicTrap(g, core::OpponentSide, slot);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
 }
 
 void DestroyMagicTrapByFace(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const bool faceDown = c.FaceDown == 1;
   if (faceDown == (t.PendingEffect == 414)) {
@@ -161,13 +161,13 @@ void DestroyMagicTrapByFace(Game& g, int16_t& slot) {
 }
 
 void DestroyMagicTrap(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   RemoveMagicTrap(g, core::OpponentSide, slot);
   t.PendingEffect = 0;
 }
 
 void DestroyFaceUpTrapForUser(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   const bool faceDown = c.FaceDown == 1;
@@ -184,7 +184,7 @@ void DestroyFaceUpTrapForUser(Game& g, int16_t& slot) {
 }
 
 void DestroyMagicTrapSpendingSlotCard(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   RemoveMagicTrap(g, core::OpponentSide, slot);
   if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
     RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
@@ -192,7 +192,7 @@ void DestroyMagicTrapSpendingSlotCard(Game& g, int16_t& slot) {
 }
 
 void RunOpponentMagicTrapClick(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (IsInZone(slot) && core::MagicTrap(g, core::OpponentSide, slot).CardNumber > 0 && t.PendingEffect > 0) {
     ReactionWindow(g, core::OpponentSide, WaitingCardKind(g), 0);
     if (g.Duel.NegatedFlag != 0) {

@@ -28,7 +28,7 @@ using core::Mon;
 // The declared attack gets its target: the attacker is marked and locked
 // first, then the attack runs, then what the attacker counts for it.
 void GiveAttackItsTarget(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t attacker = t.DeclaredAttackerSlot;
   if (!IsInZone(attacker) || Mon(g, core::PlayerSide, attacker).CardNumber <= 0) return;
   if (!CanBeAttacked(g, core::OpponentSide, slot)) {
@@ -83,7 +83,7 @@ int16_t WaitingCardKind(const Game& g) {
 }
 
 void SpendWaitingCardAs(Game& g, bool resetSelection) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   if (t.PendingFromHand == 1) {
     const int16_t index = t.SelectedHandIndex;
@@ -114,7 +114,7 @@ bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
 }
 
 void DiscardsDue(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
     forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
     if (!dialog) break;
@@ -125,7 +125,7 @@ void DiscardsDue(Game& g) {
 }
 
 void RunOpponentMonsterClick(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (IsInZone(slot) && Mon(g, core::OpponentSide, slot).CardNumber > 0) {
     if (t.ChoosingAttackTarget == 1) GiveAttackItsTarget(g, slot);
     // The monster's own protections act on every click on it.

@@ -38,7 +38,7 @@ core::MonsterSlot& Own(Game& g, int16_t slot) { return Mon(g, core::PlayerSide, 
 
 // EffectParam1 of the waiting card: its card record from the hand, its slot record placed.
 int16_t WaitingParam1(Game& g) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand != 1 && IsInZone(t.PendingMagicTrapSlot))
     return core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).EffectParam1;
   return core::CardOf(g, WaitingCard(g)).EffectParam1;
@@ -52,7 +52,7 @@ void Destroy(Game& g, int16_t slot) { DestroyMonster(g, core::OpponentSide, slot
 // its position and face (code 93), or face-up (codes 300 and 606, which
 // leave the new slot in EffectChoice).
 void TakeControl(Game& g, int16_t slot, int16_t code, bool keepFace) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const core::MonsterSlot m = Opp(g, slot);
   t.PendingEffect = code;
   t.EffectChoiceValue = m.TurnsInPlay;
@@ -73,7 +73,7 @@ void TakeControl(Game& g, int16_t slot, int16_t code, bool keepFace) {
 // the answer, so an answer that stops the effect still costs them.
 template <class Action>
 void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, Action action) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   SpendWaitingCardAs(g, false);
   DiscardsDue(g);
   const bool ahead = revealGuard ? TargetedMonsterGoesAhead(g, slot) : !TargetedMonsterResponse(g, core::OpponentSide, slot);
@@ -112,7 +112,7 @@ void RemoveCopiesFromDecks(Game& g, int16_t card) {
 }
 
 void FinishAttachment(Game& g, int16_t target) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1) {
     int16_t index = t.SelectedHandIndex;
     int16_t choice = 0;
@@ -130,14 +130,14 @@ void FinishAttachment(Game& g, int16_t target) {
 }
 
 void RunAbilityOnOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t code = t.PendingEffect;
   ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
   if (code == 678) Clear(g);
 }
 
 void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = HalfRounded(m.Attack);
@@ -192,7 +192,7 @@ void DestroyTrapMonster(Game& g, int16_t& slot) {
 }
 
 void HoldBackOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const std::string name = NameOf(g, m.CardNumber);
   m.LockedBySlot = t.EffectChoice;
@@ -202,7 +202,7 @@ void HoldBackOpponentMonster(Game& g, int16_t& slot) {
 }
 
 void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const bool faceDown = m.FaceDown == 1;
   if (faceDown) {
@@ -220,7 +220,7 @@ void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
 }
 
 void AbsorbOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const std::string name = NameOf(g, m.CardNumber);
   const int16_t absorber = t.EffectChoice;
@@ -315,7 +315,7 @@ void RevealAndRemoveCopies(Game& g, int16_t& slot) {
 }
 
 void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SelectedSlots[2] = slot;
   if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
   const int16_t own = t.SelectedSlots[1];
@@ -336,7 +336,7 @@ void DestroyOpponentSpendingCard(Game& g, int16_t& slot) {
 }
 
 void PowerDownOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   const std::string name = NameOf(g, m.CardNumber);
@@ -385,7 +385,7 @@ void PaidTakeControl(Game& g, int16_t& slot) {
 }
 
 void DestroyOpponentAttachments(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const bool placed = t.PendingFromHand != 1;
   core::DestroyEquipment(g, core::OpponentSide, slot);
   SettleBoard(g, 1, 1);
@@ -398,7 +398,7 @@ void DestroyOpponentAttachments(Game& g, int16_t& slot) {
 }
 
 void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = slot;
@@ -422,7 +422,7 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
 }
 
 void TakeControlWithCard(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   const bool faceDown = m.FaceDown == 1;
@@ -474,7 +474,7 @@ void DestroyFaceDownOpponent(Game& g, int16_t& slot) {
 }
 
 void DestroyOpponentOfKind(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
@@ -487,7 +487,7 @@ void DestroyOpponentOfKind(Game& g, int16_t& slot) {
 }
 
 void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   const bool faceDown = m.FaceDown == 1;
@@ -505,7 +505,7 @@ void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
 }
 
 void FlipOpponentMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const int16_t code = t.PendingEffect;
   if (code == 519) {
@@ -525,7 +525,7 @@ void FlipOpponentMonster(Game& g, int16_t& slot) {
 }
 
 void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t code = t.PendingEffect;
   if (code == 542) Destroy(g, slot);
   else core::ReturnMonsterToHand(g, core::OpponentSide, slot);
@@ -535,7 +535,7 @@ void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot) {
 }
 
 void DestroyOpponentGivingLife(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Opp(g, slot);
   const bool faceDown = m.FaceDown == 1;
   // A face-down monster is refused like any other wrong target: the
@@ -593,7 +593,7 @@ void DestroyOpponentForItsAttack(Game& g, int16_t& slot) {
 }
 
 void DestroyOpponentForUser(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   Destroy(g, slot);
   Clear(g);
   t.PendingEffectSlot = 0;

@@ -32,14 +32,14 @@ core::MagicTrapSlot& OwnCard(Game& g, int16_t slot) { return MagicTrap(g, core::
 // The waiting card is spent straight to the cemetery; a placed card that the
 // completion itself took out of play is not spent twice.
 void SpendHere(Game& g) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand != 1 && (!IsInZone(t.PendingMagicTrapSlot) || OwnCard(g, t.PendingMagicTrapSlot).CardNumber <= 0))
     return;
   SpendWaitingCard(g, SlotSpending::ToCemetery);
 }
 
 void Complete(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = OwnCard(g, slot);
   const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
   switch (t.PendingEffect) {
@@ -137,7 +137,7 @@ void SummonFromHand(Game& g, int16_t slot) {
 // an opponent's monster has no own monster to give it to.
 void EquipmentFromCemetery(Game& g, int16_t slot) {
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const core::MagicTrapSlot c = OwnCard(g, slot);
   if (!core::AskAbout(g, c.CardNumber, "Would you like to use this card's effect?", "Confirmation")) return;
   bool any = false;
@@ -155,7 +155,7 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
 }
 
 void UnionLeavesHost(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = OwnCard(g, slot);
   const int16_t card = c.CardNumber;
   if (core::AskAbout(g, card, "Would you like to remove this Monster?", "Confirmation")) {
@@ -179,7 +179,7 @@ void UnionLeavesHost(Game& g, int16_t slot) {
 }
 
 void UseAbility(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = OwnCard(g, slot);
   switch (c.EffectCode) {
     case 209: {

@@ -50,7 +50,7 @@ bool HandsOverWithSlot(int16_t code, const char*& question) {
 
 // A sacrifice selection armed by an ability.
 void ArmSacrifices(Game& g, int16_t code, int16_t count, const std::string& title) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SelectionRemaining = count;
   core::Say(g, "Choose " + core::Num(count) + " monsters to sacrifice.", title);
   t.SelectedSlots.fill(0);
@@ -59,7 +59,7 @@ void ArmSacrifices(Game& g, int16_t code, int16_t count, const std::string& titl
 }
 
 void Absorb(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (!Ask(g, "Would you like to use this ability?")) return;
   bool absorbed = false;
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
@@ -84,7 +84,7 @@ void Absorb(Game& g, int16_t slot) {
 // Effect 369: three abilities in turn; the first one answered Yes is used.
 // The second is named by the card's own ability name.
 void ThreeWayAbility(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Mon(g, core::PlayerSide, slot);
   if (core::AskYesNo(g, "Would you like to use this card's '1 Turn Kill' effect?", "Confirmation", true)) {
     const int16_t amount = core::StoreClamped(int64_t{g.Duel.LifePoints[core::PlayerSide]} - 1);
@@ -129,7 +129,7 @@ void ReturnFromCemetery(Game& g, int16_t slot) {
 }
 
 void DestroyingSacrifice(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (!Ask(g, "Would you like to use this ability?")) return;
   bool any = false;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
@@ -149,7 +149,7 @@ void DestroyingSacrifice(Game& g, int16_t slot) {
 
 void UseOwnMonsterAbility(Game& g, int16_t& slot) {
   if (!IsInZone(slot)) return;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Mon(g, core::PlayerSide, slot);
   if (m.CardNumber <= 0) return;
   const int16_t code = m.EffectCode;

@@ -29,7 +29,7 @@ bool IsAttackSacrificeCode(int16_t code) { return code == 120 || code == 59 || c
 // Code 81 in the battle phase: both players lose the chosen monster's
 // attack, then the monster is destroyed. False when the click is over.
 bool CompleteMutualDamage(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (m.FaceDown != 0) {
     core::Say(g, "That target is illegal.", "Can't");
@@ -46,7 +46,7 @@ bool CompleteMutualDamage(Game& g, int16_t slot) {
 
 // Codes 120, 59 and 708: the sacrifice a monster needs before it may attack.
 void CompleteAttackSacrifice(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (slot == t.EffectChoice) {
     core::Say(g, "You cannot sacrifice that monster to itself.", "Can't");
     return;
@@ -106,7 +106,7 @@ bool ChoosesDirectAttack(Game& g, int16_t slot) {
 
 // The attack declaration of the clicked monster.
 void DeclareAttack(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (m.FaceDown == 1 && m.TurnsInPlay == 0) {
     core::Say(g, "That monster cannot attack this turn.", "Can't");
@@ -175,7 +175,7 @@ void CompleteOnOwnMonster(Game& g, int16_t& slot) {
 }
 
 bool OwnMonsterBattleClick(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const core::DuelState& d = g.Duel;
   if (d.StartingPlayer == core::PlayerSide && d.TurnCount[core::PlayerSide] < 2) {
     core::Say(g, "The first player cannot attack during the first turn.", "Can't");
@@ -192,7 +192,7 @@ bool OwnMonsterBattleClick(Game& g, int16_t& slot) {
 
 void RunOwnMonsterClick(Game& g, int16_t& slot) {
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (slot < 1 || slot > core::ZoneSlots || Own(g, slot).CardNumber <= 0) return;
   if (d.PlayerPhase == 3 || d.PlayerPhase == 5) {
     // The monster is asked whether it may be affected only when something

@@ -39,7 +39,7 @@ const cards::CardRecord& WaitingRecord(Game& g) { return core::CardOf(g, Waiting
 // The waiting card spent from the hand to the cemetery with the selection
 // left where it is, or out of its slot.
 void SpendKeepingSelection(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1) {
     const int16_t card = SelectedHandCard(g);
     if (card == 0) return;
@@ -78,13 +78,11 @@ void EnterOffered(Game& g, const Offer& o, int16_t card) {
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
 }
 
-bool IsMonsterCard(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == 1; }
-
 }  // namespace
 
 // ---- The named-sacrifice special summon (31 and 32) ----
 void NamedSacrificeSummon(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t code = t.PendingEffect;
   if (code == 32) {
     TrapWindowByCode(g, core::OpponentSide, 168, 0, 1);
@@ -110,7 +108,7 @@ void NamedSacrificeSummon(Game& g, int16_t& slot) {
     }
   }
   const int16_t waiting = SelectedHandCard(g);
-  if (!IsMonsterCard(g, waiting)) {
+  if (!core::IsMonsterCard(g, waiting)) {
     t.PendingEffect = 0;
     return;
   }
@@ -123,7 +121,7 @@ void NamedSacrificeSummon(Game& g, int16_t& slot) {
 
 // ---- Pay to destroy (45) ----
 void PayToDestroyOwnMonster(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (Own(g, slot).FaceDown == 1) {
     core::Say(g, "That target is invalid.", "Can't");
     t.PendingEffect = 0;
@@ -173,7 +171,7 @@ void ShuffleBackAndDraw(Game& g, int16_t& slot) {
 
 // ---- Exchange (193) ----
 void ExchangeMonsters(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SelectedSlots[1] = slot;
   if (t.SelectedSlots[2] == 0) {
     core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
@@ -187,7 +185,7 @@ void ExchangeMonsters(Game& g, int16_t& slot) {
 
 // ---- Destroy a named monster, then special summon any monster (209) ----
 void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const int16_t named = WaitingRecord(g).EffectParam1;
   if (Own(g, slot).CardNumber != named) {
@@ -198,15 +196,15 @@ void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
   if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots)
     RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
   bool any = false;
-  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide]; ++i) any = any || IsMonsterCard(g, d.Hand[core::PlayerSide][i]);
-  for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide]; ++j) any = any || IsMonsterCard(g, d.Deck[core::PlayerSide][j]);
+  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide]; ++i) any = any || core::IsMonsterCard(g, d.Hand[core::PlayerSide][i]);
+  for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide]; ++j) any = any || core::IsMonsterCard(g, d.Deck[core::PlayerSide][j]);
   if (!any) {
     core::Say(g, "You have no legal targets to Special Summon.", "Can't");
   } else {
     for (bool done = false; !done;) {
       for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && !done; ++i) {
         const int16_t card = d.Hand[core::PlayerSide][i];
-        if (!IsMonsterCard(g, card)) continue;
+        if (!core::IsMonsterCard(g, card)) continue;
         if (core::AskAbout(g, card, "Special Summon this Monster from your hand?", "Confirmation")) {
           EnterOffered(g, {Pile::Hand, i}, card);
           done = true;
@@ -214,7 +212,7 @@ void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
       }
       for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && !done; ++j) {
         const int16_t card = d.Deck[core::PlayerSide][j];
-        if (!IsMonsterCard(g, card)) continue;
+        if (!core::IsMonsterCard(g, card)) continue;
         if (core::AskAbout(g, card, "Special Summon this Monster from your deck?", "Confirmation")) {
           EnterOffered(g, {Pile::Deck, j}, card);
           done = true;
@@ -245,7 +243,7 @@ int16_t FirstCemeteryCopy(const Game& g, int16_t card) {
 
 // ---- Destroy a named monster, then summon a named card (475) ----
 void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const cards::CardRecord& waiting = WaitingRecord(g);
   const int16_t named = waiting.EffectParam1;
@@ -291,7 +289,7 @@ void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
 
 // ---- Sacrifice a monster that names its partner, then summon the partner (855) ----
 void SacrificeForPartner(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   const int16_t partner = Own(g, slot).EffectParam4;
   // The card named the monster by a part of its name when it was played.
@@ -330,7 +328,7 @@ void SacrificeForPartner(Game& g, int16_t& slot) {
 
 // ---- Destroy, then summon by type and level from the deck (276) ----
 void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   t.EffectChoiceValue = core::StoreClamped(int32_t{core::CardOf(g, Own(g, slot).CardNumber).Level} + 1);
   DestroyMonster(g, core::PlayerSide, slot, 0);
@@ -367,7 +365,7 @@ void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
 
 // ---- Strike the weaker opponents (317) ----
 void StrikeWeakerOpponents(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const cards::CardRecord& waiting = WaitingRecord(g);
   const core::MonsterSlot& m = Own(g, slot);
   if (m.CardNumber != waiting.EffectParam1 && m.SubType != waiting.EffectParam2) {

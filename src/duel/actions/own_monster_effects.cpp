@@ -28,7 +28,7 @@ core::MonsterSlot& Own(Game& g, int16_t slot) { return Mon(g, core::PlayerSide, 
 
 // The waiting card's parameters: its card record in the hand, its slot record placed.
 void WaitingParams(Game& g, int16_t& p1, int16_t& p2) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand != 1 && IsInZone(t.PendingMagicTrapSlot)) {
     const core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
     p1 = c.EffectParam1;
@@ -45,7 +45,7 @@ void WaitingParams(Game& g, int16_t& p1, int16_t& p2) {
 void SpendA(Game& g) { SpendWaitingCardAs(g, true); }
 void SpendB(Game& g) { SpendWaitingCardAs(g, false); }
 void SpendC(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.PendingFromHand == 1) {
     if (WaitingCard(g) > 0) core::RemoveFromHand(g, core::PlayerSide, t.SelectedHandIndex, -1);
     return;
@@ -54,7 +54,7 @@ void SpendC(Game& g) {
 }
 // Codes 519, 520 and 720 take the hand card unless a magic/trap slot is named.
 void SpendBBySlot(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t fromHand = t.PendingFromHand;
   t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
   SpendB(g);
@@ -72,7 +72,7 @@ bool FaceDownRefused(Game& g, int16_t slot, const char* text) {
 }  // namespace
 
 void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = HalfRounded(m.Attack);
@@ -163,7 +163,7 @@ void SacrificeForHalfAttackDamage(Game& g, int16_t& slot) {
 }
 
 void DestroyOwnAttachments(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const bool fromHand = t.PendingFromHand == 1;
   core::DestroyEquipment(g, core::PlayerSide, slot);
   if (fromHand) {
@@ -181,7 +181,7 @@ void DestroyOwnAttachments(Game& g, int16_t& slot) {
 }
 
 void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = slot;
@@ -205,7 +205,7 @@ void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
 }
 
 void AbsorbSacrificedStats(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (slot == t.PendingEffectSlot) {
     core::Say(g, "You can't sacrifice the user of the effect.", "Can't");
@@ -227,7 +227,7 @@ void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
 }
 
 void RemoveOwnFromGameForUser(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   const int16_t code = t.PendingEffect;
   if (code == 622 && m.FaceDown == 1) {
@@ -288,7 +288,7 @@ void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
 }
 
 void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   int16_t p1 = 0;
   int16_t p2 = 0;
@@ -318,7 +318,7 @@ void ReturnOwnToHandWhileArmed(Game& g, int16_t& slot) {
 }
 
 void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = Own(g, slot);
   if (m.CardNumber != t.EffectChoice || m.AttackLock != 0) return;
   const int16_t card = m.CardNumber;

@@ -81,7 +81,7 @@ bool FieldCondition292(Game& g, int16_t wanted) {
 }
 
 void Activate(Game& g, int16_t slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = MagicTrap(g, core::PlayerSide, slot);
   const int16_t code = c.EffectCode;
   const int16_t card = c.CardNumber;

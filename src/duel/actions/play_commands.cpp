@@ -92,7 +92,7 @@ void ArmAttachment(Game& g, int16_t code) {
 
 // Play by the card's effect code; false when the code has no rule here.
 bool PlayByEffectCode(Game& g, const cards::CardRecord& c) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   switch (c.EffectCode) {
     case 28: RevealOpponentMonsters(g); return true;
     case 88:
@@ -149,7 +149,7 @@ int16_t AskFieldMonsterType(Game& g) {
 
 void InstallFieldCard(Game& g) {
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t card = SelectedHandCard(g);
   if (card == 0) return;
   core::FieldCard& f = d.FieldCardSlot;
@@ -166,7 +166,7 @@ void InstallFieldCard(Game& g) {
 }
 
 void PlaceCardCommand(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (!InMainPhase(g)) {
     core::ShowPlayLimitMessage(g, 4);
   } else {
@@ -191,7 +191,7 @@ void PlaceCardCommand(Game& g) {
 }
 
 void PlayCardCommand(Game& g) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t card = SelectedHandCard(g);
   const cards::CardRecord& c = core::CardOf(g, card);
   if (!InMainPhase(g) && c.SubKind != 4) {

@@ -53,7 +53,7 @@ void StartRevive(Game& g) {
 void FinishRevive(Game& g, int16_t& side, int16_t& index, int16_t& reserved) {
   (void)reserved;
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   d.CemeteryViewMode = 0;
   if (!core::IsSide(side) || index < 1 || index > d.CemeteryCount[side] || index > core::CemeteryCapacity) return;
   const int16_t card = d.Cemetery[side][index];

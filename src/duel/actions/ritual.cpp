@@ -13,7 +13,7 @@
 namespace morvask::duel {
 
 void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");

@@ -73,7 +73,7 @@ enum class HandExit { RemoveAndSelectFirst, CloseGap, CloseGapSelectFirst };
 // enters play, so that it is never in two places while the reaction window
 // and the summon triggers run.
 void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandExit exit) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t index = FindHandEntry(g, card, t.SelectedHandIndex);
   if (index > 0) {
     if (exit == HandExit::RemoveAndSelectFirst) {
@@ -157,7 +157,7 @@ Outcome NeedsNamedMonsterToSummon(Summon& s) {
 
 // Codes 25 and 113: three listed monsters are sacrificed (code 30 waits).
 Outcome ArmListedSacrifices(Summon& s, const std::string& prompt) {
-  TargetingState& t = s.g.Targeting;
+  core::TargetingState& t = s.g.Targeting;
   t.RequiredSacrifices.fill(0);
   t.RequiredSacrifices[1] = s.c.EffectParam1;
   t.RequiredSacrifices[2] = s.c.EffectParam2;
@@ -175,7 +175,7 @@ Outcome ThreeListedSacrificesUnlocked(Summon& s) { return ArmListedSacrifices(s,
 // Code 331: two monsters, each a copy of one of its two listed cards.
 Outcome TwoListedSacrifices(Summon& s) {
   if (SummonLocked(s.g)) return Outcome::Done;
-  TargetingState& t = s.g.Targeting;
+  core::TargetingState& t = s.g.Targeting;
   t.RequiredSacrifices.fill(0);
   t.RequiredSacrifices[1] = s.c.EffectParam1;
   t.RequiredSacrifices[2] = s.c.EffectParam1;
@@ -187,7 +187,7 @@ Outcome TwoListedSacrifices(Summon& s) {
 }
 
 Outcome NamedSacrificeAfterTurns(Summon& s) {
-  TargetingState& t = s.g.Targeting;
+  core::TargetingState& t = s.g.Targeting;
   t.EffectChoice = s.c.EffectParam1;
   t.SelectionRemaining = s.c.EffectParam2;
   ArmWait(s.g, 31, "Choose a " + CardNameOf(s.g, s.c.EffectParam1) + " to sacrifice.", "Sacrifice");
@@ -222,7 +222,7 @@ Outcome CemeteryCardsOfType(Summon& s, bool bySubType, int16_t pending) {
   // The monster enters without freeing a slot: a full zone refuses it
   // before any cemetery card is taken.
   if (OwnMonsterZoneFull(g)) return Refuse(g, FiveMonstersText);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = pending;
   t.SelectionRemaining = s.c.EffectParam1;
   t.CemeteryViewSide = 1;
@@ -240,7 +240,7 @@ Outcome LightAndDarkFromCemetery(Summon& s) {
   if (CountCemetery(g, false, 5) == 0 || CountCemetery(g, false, 6) == 0)
     return Refuse(g, "You don't have enough Monsters in your Cemetery.");
   if (OwnMonsterZoneFull(g)) return Refuse(g, FiveMonstersText);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = s.c.EffectCode;
   t.SelectionRemaining = 2;
   t.CemeteryViewSide = 1;
@@ -256,7 +256,7 @@ Outcome CemeteryChoicesThenSummon(Summon& s) {
   if (CountCemetery(g, true, s.c.EffectParam2) < needed)
     return Refuse(g, "You don't have the required cards in your Cemetery.");
   if (OwnMonsterZoneFull(g)) return Refuse(g, FiveMonstersText);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   for (int16_t i = 0; i < needed && !core::DuelOver(g); ++i) {
     t.PendingEffect = s.c.EffectCode;
     t.CemeteryViewSide = 1;
@@ -310,7 +310,7 @@ Outcome LastCardWithSupport(Summon& s) {
 Outcome DiscardOneToSummon(Summon& s) {
   Game& g = s.g;
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t count = d.HandCount[core::PlayerSide];
   // Another hand card must be there to discard, whatever the card asks,
   // or the discard offers would go round for ever.
@@ -367,7 +367,7 @@ Outcome SummonBesideNamedMonster(Summon& s) {
 
 Outcome SummonNamingMonster(Summon& s) {
   Game& g = s.g;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t named = s.c.EffectParam1;
   if (!HasOwnMonster(g, named, true)) return Refuse(g, "You cannot play that Monster.");
   if (OwnMonsterZoneFull(g)) return Refuse(g, FiveMonstersText);

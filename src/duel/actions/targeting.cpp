@@ -26,7 +26,7 @@ void StartSelection(Game& g, int16_t remaining) {
 bool IsWaiting(const Game& g) { return g.Targeting.PendingEffect > 0; }
 
 int16_t WaitingCard(const Game& g) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const core::DuelState& d = g.Duel;
   if (t.PendingFromHand == 1) {
     int16_t index = t.SelectedHandIndex;
@@ -59,7 +59,7 @@ void RefuseTarget(Game& g, const std::string& text, const std::string& title) {
 }
 
 void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   if (t.PendingFromHand == 1) {
     int16_t index = t.SelectedHandIndex;

@@ -12,7 +12,7 @@
 namespace morvask::duel {
 
 void CollectSummonSacrifices(Game& g, int16_t& slot) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t waiting = SelectedHandCard(g);
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");

@@ -79,7 +79,7 @@ void AttackRun::Run() {
 }
 
 bool AttackRun::AttackStep() {
-  BattleState& b = g.Battle;
+  core::BattleState& b = g.Battle;
   ApplyBattleModifiers(g);
   b.BattleInProgress = -1;
   b.PlayerBattleSlot = playerAttacks ? attackerSlot : targetSlot;

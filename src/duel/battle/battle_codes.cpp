@@ -149,7 +149,7 @@ void AttackRun::AfterDirectAttack() {
 
 void AttackRun::AfterDestroying(int16_t winnerSide, int16_t winnerSlot, int16_t loserSlot, BattleOutcome outcome) {
   if (!IsInZone(winnerSlot) || Mon(g, winnerSide, winnerSlot).CardNumber <= 0) return;
-  BattleState& b = g.Battle;
+  core::BattleState& b = g.Battle;
   const int16_t code = Mon(g, winnerSide, winnerSlot).EffectCode;
   if (winnerSide == A && outcome == BattleOutcome::DefenceWin && core::OneOf(code, {503, 865, 866})) {
     // The opponent's three effects all take the destroyed monster's full attack.

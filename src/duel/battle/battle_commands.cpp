@@ -21,8 +21,8 @@ using script::SlotArgument;
 
 int16_t& BattleValue(Runner& r, const std::string& name) {
   Game& g = r.game();
-  BattleState& b = g.Battle;
-  TargetingState& t = g.Targeting;
+  core::BattleState& b = g.Battle;
+  core::TargetingState& t = g.Targeting;
   if (name == "BattleInProgress") return b.BattleInProgress;
   if (name == "PlayerBattleSlot") return b.PlayerBattleSlot;
   if (name == "OpponentBattleSlot") return b.OpponentBattleSlot;

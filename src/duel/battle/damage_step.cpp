@@ -49,7 +49,7 @@ std::string AttackRun::ShieldTitle(int16_t side) const {
 }
 
 void AttackRun::DestroyLoser(int16_t side, int16_t slot, int16_t protectorSide, int16_t protectorSlot) {
-  BattleState& b = g.Battle;
+  core::BattleState& b = g.Battle;
   b.BattleInProgress = -1;
   if (core::NegatesDestroyedMonsterEffects(g, protectorSide, protectorSlot)) {
     b.BattleInProgress = 0;
@@ -139,7 +139,7 @@ void AttackRun::Preamble() {
 }
 
 void AttackRun::DirectDamage() {
-  BattleState& b = g.Battle;
+  core::BattleState& b = g.Battle;
   if (playerAttacks) {
     core::Say(g, AttackerName() + " attacks your opponent directly!", title);
   } else {
@@ -158,7 +158,7 @@ void AttackRun::DirectDamage() {
 }
 
 void AttackRun::MonsterBattle() {
-  BattleState& b = g.Battle;
+  core::BattleState& b = g.Battle;
   if (!playerAttacks) b.DirectAttack = 0;
   Defender().AttackLock = 1;
   Attacker().AttackedSlot[static_cast<size_t>(targetSlot)] = 1;

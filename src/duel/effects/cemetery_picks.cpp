@@ -180,7 +180,7 @@ bool OfChosenKindButThePlayedCard(const Game& g, int16_t entry, int16_t card) {
 constexpr const char* kNotSelectable = "That card cannot be selected.";
 
 const char* WeakerMonsterOfAnotherSubKind(Game& g, ShowDiscardForm&, int16_t card, bool) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const cards::CardRecord& c = core::CardOf(g, card);
   if (t.EffectChoice > 0 && !(IsMonster(c) && c.SubKind != t.EffectChoice && c.Attack <= t.EffectChoiceValue))
     return kNotSelectable;
@@ -188,20 +188,20 @@ const char* WeakerMonsterOfAnotherSubKind(Game& g, ShowDiscardForm&, int16_t car
 }
 
 const char* CardOfChosenSubType(Game& g, ShowDiscardForm&, int16_t card, bool) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.EffectChoice > 0 && core::CardOf(g, card).SubType != t.EffectChoice) return kNotSelectable;
   return nullptr;
 }
 
 const char* CardOfChosenMainType(Game& g, ShowDiscardForm&, int16_t card, bool) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   if (t.EffectChoice > 0 && core::CardOf(g, card).MainType != t.EffectChoice) return kNotSelectable;
   return nullptr;
 }
 
 // One Light and one Dark monster.
 const char* OneLightOneDark(Game& g, ShowDiscardForm& dialog, int16_t card, bool take) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const cards::CardRecord& c = core::CardOf(g, card);
   if (c.MainType == 5) {
     if (dialog.NeedLight == 0) return "That Main-Type has already been chosen.";
@@ -251,7 +251,7 @@ void RemoveOpponentMonster(Game& g, ShowDiscardForm& dialog, int16_t entry, int1
 }
 
 void SummonForMainTypePicks(Game& g, ShowDiscardForm& dialog, int16_t, int16_t) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.SelectionRemaining != 0) return;
   TakePickedCards(g);
   SummonSelectedHandCard(g, t.PendingSummonSet, 1);
@@ -285,7 +285,7 @@ void ReviveOfSubType(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t ca
 }
 
 void SummonForLightAndDark(Game& g, ShowDiscardForm& dialog, int16_t, int16_t) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.SelectionRemaining != 0) return;
   TakePickedCards(g);
   SummonSelectedHandCard(g, 0, 1);
@@ -315,7 +315,7 @@ void NormalMonsterToHand(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_
 
 // The chosen entry goes back to the opener in EffectChoiceValue.
 void ChooseMonsterToSummon(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t card) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (!(core::CanBeSpecialSummoned(g, card) && IsMonster(core::CardOf(g, card)))) return Refuse(g, "That card is invalid.");
   t.EffectChoiceValue = entry;
   t.CemeteryViewSide = 0;
@@ -324,7 +324,7 @@ void ChooseMonsterToSummon(Game& g, ShowDiscardForm& dialog, int16_t entry, int1
 
 // The chosen entry goes back to the opener in EffectChoiceKind.
 void ChooseCardOfKind(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t card) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (core::CardOf(g, card).Kind != t.EffectChoiceKind) return Refuse(g, "That card is invalid.");
   if (entry == g.Duel.CemeteryCount[core::PlayerSide])
     return Refuse(g, "You can't choose that card (it is the card that is currently being played).");
@@ -437,7 +437,7 @@ namespace {
 // ---- The chooser: a revive ----
 
 void ChooserButton(Game& g, ShowDiscardForm& dialog) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   int16_t shownCard = CemeteryCard(g, ShownCemeterySide(g), t.ViewIndex);
   if (!ChooserGate(g, shownCard)) {
@@ -478,7 +478,7 @@ void ChooserButton(Game& g, ShowDiscardForm& dialog) {
 // ---- The picker: an effect takes cards ----
 
 void PickerButton(Game& g, ShowDiscardForm& dialog) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t code = t.PendingEffect;
   int16_t entry = t.ViewIndex;
   int16_t card = CemeteryCard(g, PickerSide(code), entry);
@@ -495,7 +495,7 @@ void PickerButton(Game& g, ShowDiscardForm& dialog) {
 }  // namespace
 
 void StartCemeteryPicks(Game& g, ShowDiscardForm& dialog) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SelectedSlots.fill(0);
   const CemeteryPick* pick = PickOf(t.PendingEffect);
   const bool lightAndDark = pick != nullptr && pick->lightAndDark;
@@ -532,7 +532,7 @@ bool PickTest(Game& g, ShowDiscardForm& dialog, int16_t entry, bool refuse, bool
 // How many more picks the cemetery can still give the multi-pick codes that
 // need all of theirs.
 int PicksAvailable(Game& g, ShowDiscardForm& dialog) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const CemeteryPick* pick = PickOf(t.PendingEffect);
   const bool lightOrDark = pick != nullptr && pick->lightAndDark;
   int16_t side = ShownCemeterySide(g);
@@ -551,7 +551,7 @@ int PicksAvailable(Game& g, ShowDiscardForm& dialog) {
 }  // namespace
 
 void PickShownCard(Game& g, ShowDiscardForm& dialog) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (t.SelectionRemaining > 0) {
     if (AlreadySelected(g, t.ViewIndex)) {
       g.ui.MsgBox("That card has already been selected.", forms::OkOnly, "Can't");
@@ -566,7 +566,7 @@ void PickShownCard(Game& g, ShowDiscardForm& dialog) {
 }
 
 std::vector<int16_t> AcceptedCemeteryEntries(Game& g, ShowDiscardForm& dialog) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const int16_t code = t.PendingEffect;
   const int16_t side = ShownCemeterySide(g);
   const int16_t count = side == 0 ? 0 : std::clamp<int16_t>(g.Duel.CemeteryCount[side], 0, core::CemeteryCapacity);
@@ -587,7 +587,7 @@ std::vector<int16_t> AcceptedCemeteryEntries(Game& g, ShowDiscardForm& dialog) {
 }
 
 bool EndChoiceWithoutLegalCard(Game& g, ShowDiscardForm& dialog) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t code = t.PendingEffect;
   int16_t side = ShownCemeterySide(g);
   const CemeteryPick* pick = PickOf(code);

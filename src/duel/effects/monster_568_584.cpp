@@ -97,7 +97,7 @@ void SubTypeSweepPlayer(Game& g, const MonsterEffectCall& c) {
     return;
   }
   DiscardDialogTimes(g, cost);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   for (;;) {
     // With no face-up monster on the field showing a Sub-Type the chooser
     // offers (a field card may have given them all none), no choice could

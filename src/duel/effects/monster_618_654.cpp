@@ -57,7 +57,7 @@ void CemeteryForStrongerPlayer(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You can't activate that effect.");
     return;
   }
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   for (int16_t n = 0; n < m.EffectParam1 && !core::DuelOver(g); ++n) {
     // A pick clears the waiting code and the side, so each showing sets them again.
     t.PendingEffect = 620;

@@ -216,7 +216,7 @@ void EquipmentForDamagePlayer(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You have no legal cards in your Cemetery.");
     return;
   }
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = 683;
   t.CemeteryViewSide = PlayerSide;
   g.Duel.CemeteryViewMode = 0;

@@ -47,7 +47,7 @@ void MagicForSweepingAttacksPlayer(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You can activate that effect.");
     return;
   }
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = 706;
   const int16_t entry = OfferLoop(g, PileCount(g, PlayerSide, Pile::Hand), magic, [&](int16_t i) {
     return AskEffect(g, PileCard(g, PlayerSide, Pile::Hand, i), "Discard this card?");
@@ -85,7 +85,7 @@ void TwoWaysToDestroyPlayer(Game& g, const MonsterEffectCall& c) {
       g.ui.MsgBox("Activate this card's first effect? (If not, the second effect will be activated)", forms::YesNoCancel, "Confirmation");
   core::ShowCard(g, 0);
   if (answer == forms::AnswerCancel) return;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (answer == forms::AnswerYes) {
     if (core::CountMonsters(g, OpponentSide) == 0 || PileCount(g, PlayerSide, Pile::Hand) < m.EffectParam3) {
       RefuseEffect(g, "You can't activate that effect.");
@@ -110,7 +110,7 @@ void TwoWaysToDestroyPlayer(Game& g, const MonsterEffectCall& c) {
 
 void TwoWaysToDestroyOpponent(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot m = ActingMonster(g, c);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t theirs = core::CountMonsters(g, PlayerSide);
   if (theirs >= 2 && g.Duel.LifePoints[OpponentSide] > m.EffectParam4) {
     AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's second effect!", "Effect");

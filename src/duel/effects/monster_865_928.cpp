@@ -3,11 +3,11 @@
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
+#include "core/battle_state.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
-#include "duel/battle/battle_state.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -38,7 +38,7 @@ bool MayRevive(const Game& g, int16_t card) {
 
 void ReviveOncePlayer(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot m = ActingMonster(g, c);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (FirstPileEntry(g, PlayerSide, Pile::Cemetery, [&](int16_t card) { return MayRevive(g, card); }) > 0 &&
       PileCount(g, PlayerSide, Pile::Hand) >= m.EffectParam1) {
     t.PendingEffect = 880;

@@ -35,7 +35,7 @@ void AnnounceTrigger(Game& g, int16_t side, int16_t card) {
 }
 
 void ArmAbilityWait(Game& g, int16_t code) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = code;
   t.PendingFromHand = 0;
   t.PendingMagicTrapSlot = 0;

@@ -316,7 +316,7 @@ void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You don't have enough monsters in your Cemetery.");
     return;
   }
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SelectionRemaining = played.EffectParam2;
   t.PendingEffect = 180;
   t.EffectChoice = 1;

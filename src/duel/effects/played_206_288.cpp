@@ -215,7 +215,7 @@ void PayAndReviveBeside(Game& g, PlayedCard& played) {
     return;
   }
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.PendingEffect = 266;
   t.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;

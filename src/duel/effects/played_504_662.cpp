@@ -92,7 +92,7 @@ void ArmFaceDownMonster(Game& g, PlayedCard& p) {
 // One monster taken from the opponent's cemetery, then one of a sub-type
 // revived from the player's.
 void TradeCemeteryMonsters(Game& g, PlayedCard& p) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (OwnZoneFull(g, p, "You Monster Zone is full.")) return;
   if (!CemeteryHolds(g, Opponent, [&](int16_t c) { return IsMonsterCard(g, c); }) ||
       !CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && core::CardOf(g, c).SubType == p.EffectParam1; })) {
@@ -141,7 +141,7 @@ void HandsLoseMonsters(Game& g, PlayedCard& p) {
 
 // A monster whose name holds the text is revived from the player's cemetery.
 void ReviveByNamePart(Game& g, PlayedCard& p) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (!ActivationStands(g, Opponent, 3)) return;
   if (OwnZoneFull(g, p, "You already have five Monsters on the Field.")) return;
   if (!CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && ContainsNoCase(CardName(g, c), p.EffectTextParam); })) {

@@ -123,7 +123,7 @@ void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
 
 // Normal monsters from the cemetery to the hand, one window each.
 void NormalMonstersToHand(Game& g, PlayedCard& p) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t normals = 0;
   for (int16_t i = 1; i <= PileCount(g, Player, Pile::Cemetery); ++i)
     if (core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).SubKind == 0) ++normals;
@@ -226,7 +226,7 @@ void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
 
 // A cemetery card of a kind back to the hand, paid with discards.
 void CemeteryCardForDiscards(Game& g, PlayedCard& p) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const bool legal = FirstCandidate(PileCount(g, Player, Pile::Cemetery), [&](int16_t i) {
                        return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == p.EffectParam2;
                      }) > 0;

@@ -161,7 +161,7 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
 
 void FinishDeckPick(Game& g) {
   core::DuelState& d = g.Duel;
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t index = t.ViewIndex;
   const bool valid = index >= 1 && index <= std::clamp<int16_t>(d.DeckCount[Player], 0, core::DeckCapacity);
   const int16_t shown = valid ? d.Deck[Player][index] : int16_t{0};

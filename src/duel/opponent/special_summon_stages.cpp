@@ -201,7 +201,7 @@ void SummonForLifeWithSupport(Game& g, const OpponentPlay& p) {
 bool PartnerOnField(Game& g, const OpponentPlay& p) { return OpponentFaceUpSlotOf(g, p.rec.EffectParam1) != 0; }
 // The new monster remembers its partner's slot, the highest that holds it.
 void SummonWithPartnerSlot(Game& g, const OpponentPlay& p) {
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   const int16_t carried = t.EffectChoice;
   t.PendingEffect = 526;
   t.EffectChoice = OpponentFaceUpSlotOf(g, p.rec.EffectParam1, true);

@@ -144,7 +144,7 @@ bool SacrificeChoice(Game& g, int16_t card, bool lastSlotOnly, int16_t& sacrific
   m.FaceDown = 0;
   SettleBoard(g, 1, 0);
   core::Say(g, "Your opponent sacrifices " + core::CardOf(g, m.CardNumber).Name + "!", "Sacrifice");
-  duel::TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SacrificeAttackTotal = core::StoreClamped(int64_t{t.SacrificeAttackTotal} + m.Attack);
   t.SacrificeDefenseTotal = core::StoreClamped(int64_t{t.SacrificeDefenseTotal} + m.Defense);
   t.LastSacrificedCard = m.CardNumber;
@@ -298,7 +298,7 @@ Outcome NormalOrSacrificeSummon(Game& g, int16_t i) {
   if (g.Duel.NormalSummonDone[Opponent] != 0 && code != 128 && code != 380) return Outcome::NextCard;
 
   // The ability flag and the sacrifice sums belong to the card being prepared.
-  duel::TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   t.SummonEffectChosen = 0;
   t.SacrificeAttackTotal = 0;
   t.SacrificeDefenseTotal = 0;

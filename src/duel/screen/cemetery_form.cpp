@@ -83,7 +83,7 @@ void ShowDiscardForm::Design() {
 
 void ShowDiscardForm::OnLoad() {
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   StartCemeteryPicks(g, *this);
   t.ViewIndex = 1;
   if (g.Duel.CemeteryViewMode == 1) C("CloseButton").caption = "Choose";
@@ -167,7 +167,7 @@ void ShowDiscardForm::EnableChooser() {
 
 void ShowDiscardForm::OnClick(forms::Control& control) {
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t count = ShownCount(g);
   if (control.name == "Command3D2") {
     ShowEntry(t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1));
@@ -185,7 +185,7 @@ void ShowDiscardForm::OnMouseDown(forms::Control& control, int button, int shift
   (void)shift;
   if (control.name != "DiscardPicBox") return;
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   if (button == forms::LeftButton) {
     if (IsMultiPickCode(t.PendingEffect)) PickShownCard(g, *this);
   } else if (button == forms::RightButton && t.PendingEffect == 0) {

@@ -15,7 +15,7 @@ namespace morvask::duel {
 
 bool MayDiscard(const Game& g, int16_t card) {
   const cards::CardRecord& c = core::CardOf(g, card);
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   switch (t.PendingEffect) {
     case 257: return c.Kind == cards::KindMonster;
     case 783: return c.Kind == cards::KindMonster && c.MainType == t.EffectChoiceValue;
@@ -100,7 +100,7 @@ void DiscardForm::Close() {
 
 void DiscardForm::OnClick(forms::Control& control) {
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   int16_t count = core::PileCount(g, core::PlayerSide, core::Pile::Hand);
   if (control.name == "Command3D1" || control.name == "Command3D2") {

@@ -35,7 +35,7 @@ struct ShownValues {
 
 ShownValues Gather(const Game& g, int16_t card) {
   const core::DuelState& d = g.Duel;
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   ShownValues v;
   if (t.DisplaySlot == -1) {
     // The field card, whatever side the last menu left.
@@ -121,7 +121,7 @@ void DisplayForm::Design() {
 
 void DisplayForm::OnLoad() {
   Game& g = game();
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   int16_t card = g.Duel.DisplayCard;
   std::string types;
   std::string text;

@@ -40,7 +40,7 @@ void OppHandForm::Close() {
 
 void OppHandForm::OnClick(forms::Control& control) {
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   int16_t count = core::PileCount(g, core::OpponentSide, core::Pile::Hand);
   if (control.name == "Command3D1") {

@@ -22,7 +22,7 @@ void Need(Runner& r, const Args& a, size_t n) {
 }
 
 int16_t& TargetWord(Runner& r, const std::string& name) {
-  TargetingState& t = r.game().Targeting;
+  core::TargetingState& t = r.game().Targeting;
   if (name == "DisplaySide") return t.DisplaySide;
   if (name == "DisplaySlot") return t.DisplaySlot;
   if (name == "CemeteryViewSide") return t.CemeteryViewSide;

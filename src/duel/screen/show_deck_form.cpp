@@ -12,7 +12,7 @@
 namespace morvask::duel {
 
 bool DeckPickAccepts(const Game& g, int16_t index) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, index);
   const cards::CardRecord& c = core::CardOf(g, card);
   switch (t.PendingEffect) {
@@ -24,7 +24,7 @@ bool DeckPickAccepts(const Game& g, int16_t index) {
 }
 
 bool DeckHoldsPickableCard(const Game& g) {
-  const TargetingState& t = g.Targeting;
+  const core::TargetingState& t = g.Targeting;
   for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i) {
     int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, i);
     if (t.PendingEffect == 192 ? card == t.SelectedSlots[1] : card != 0 && DeckPickAccepts(g, i)) return true;
@@ -93,7 +93,7 @@ void ShowDeckForm::Close() {
 
 void ShowDeckForm::OnClick(forms::Control& control) {
   Game& g = game();
-  TargetingState& t = g.Targeting;
+  core::TargetingState& t = g.Targeting;
   int16_t count = core::PileCount(g, core::PlayerSide, core::Pile::Deck);
   if (control.name == "Command3D2") {
     t.ViewIndex = t.ViewIndex <= 1 ? count : static_cast<int16_t>(t.ViewIndex - 1);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace morvask::duel {
+namespace morvask::core {
 
 struct BattleState {
   // -1 once a monster of effect 979 attacked directly in this duel, which
@@ -32,4 +32,4 @@ struct BattleState {
   int16_t AbilityUserSlot = 0;
 };
 
-}  // namespace morvask::duel
+}  // namespace morvask::core

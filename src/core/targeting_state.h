@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-namespace morvask::duel {
+namespace morvask::core {
 
 struct TargetingState {
   // The player's selected hand entry (1-based), shown by the hand browser:
@@ -104,4 +104,4 @@ struct TargetingState {
   std::string RequiredNameText;
 };
 
-}  // namespace morvask::duel
+}  // namespace morvask::core
