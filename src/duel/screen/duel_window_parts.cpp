@@ -1,32 +1,13 @@
 #include "duel/screen/duel_window_parts.h"
 
 #include "core/duel_access.h"
+#include "duel/screen/card_pictures.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
 namespace {
-
-// The frame picture of a card without a picture of its own; "" when its
-// kind and sub-kind have none.
-std::string FramePicture(const cards::CardRecord& c) {
-  switch (c.Kind) {
-    case 1:
-      switch (c.SubKind) {
-        case 0: return "NP_NOR.JPG";
-        case 1: return "NP_EFF.JPG";
-        case 2:
-        case 12: return "NP_FUS.JPG";
-        case 3:
-        case 10: return "NP_RIT.JPG";
-        default: return "";
-      }
-    case 2: return "NP_MAG.JPG";
-    case 3: return "NP_TRA.JPG";
-    default: return "";
-  }
-}
 
 // Shows a window by name, modal or not; false when the game has none.
 bool ShowWindowNamed(Game& g, const char* name, bool modal) {
@@ -67,7 +48,7 @@ void PaintCardPreview(Game& g, int16_t card) {
     if (!own.empty() && g.PictureLoads(own.string())) file = own.string();
   }
   if (file.empty()) {
-    std::string frame = FramePicture(c);
+    std::string frame = BigPlaceholder(c.Kind, c.SubKind);
     if (!frame.empty()) file = g.Resolve(g.Session.CardPicFolder + frame).string();
   }
   if (!file.empty())
