@@ -13,7 +13,9 @@ TEST(PendingCompletion, EachWaitingCodeHasOneRowThatFinishesSomething) {
   ASSERT_FALSE(rows.empty());
   for (size_t i = 0; i < rows.size(); ++i) {
     const duel::CompletionRow& row = rows[i];
-    if (i > 0) EXPECT_LT(rows[i - 1].code, row.code) << "code " << row.code << " has two completion rows";
+    if (i > 0) {
+      EXPECT_LT(rows[i - 1].code, row.code) << "code " << row.code << " has two completion rows";
+    }
     EXPECT_TRUE(row.onOwnMonster || row.onOpponentMonster || row.onOpponentMagicTrap || row.inCemetery)
         << "code " << row.code << " has a row without a finish";
     const duel::CompletionRow* found = duel::FindCompletion(row.code);
