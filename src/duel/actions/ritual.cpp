@@ -7,6 +7,7 @@
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/effect_helpers.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 
@@ -53,12 +54,24 @@ void CollectRitualSacrifices(Game& g, int16_t& slot, int16_t& level) {
   for (size_t i = 1; i < t.SelectedSlots.size(); ++i)
     if (t.SelectedSlots[i] > 0) DestroyMonster(g, core::PlayerSide, t.SelectedSlots[i], 0);
   SettleBoard(g, 1, 1);
-  // The copy leaves its pile before it enters play.
-  if (fromHand > 0)
-    TakeFromHand(g, monster, fromHand);
-  else if (d.Deck[core::PlayerSide][fromDeck] == monster)
-    core::RemoveFromDeck(g, core::PlayerSide, fromDeck, 0);
-  core::PutMonsterIntoPlay(g, core::PlayerSide, monster, position, 0, 1, 1, 5);
+  // The copy leaves its pile before it enters play. The sacrifices' leave
+  // effects may have moved the hand or the deck (an equipped card going back
+  // on top, a field card's answer shuffling the deck), so the copy is looked
+  // up again in the pile it was taken from; when none is left there, no
+  // monster enters play.
+  bool taken = false;
+  if (fromHand > 0) {
+    taken = TakeFromHand(g, monster, fromHand);
+  } else {
+    const int16_t deckCopy = fromDeck <= d.DeckCount[core::PlayerSide] && d.Deck[core::PlayerSide][fromDeck] == monster
+                                 ? fromDeck
+                                 : FirstIndexInPile(g, core::PlayerSide, Pile::Deck, monster);
+    if (deckCopy > 0) {
+      core::RemoveFromDeck(g, core::PlayerSide, deckCopy, 0);
+      taken = true;
+    }
+  }
+  if (taken) core::PutMonsterIntoPlay(g, core::PlayerSide, monster, position, 0, 1, 1, 5);
   // The ritual card is spent; from a slot it is laid on the cemetery
   // directly, without the effects of leaving play.
   if (ritualFromHand) {
