@@ -16,6 +16,12 @@ if(MORVASK_QT)
   # The music players, which the program loads from ../lib/morvask when the
   # first track plays.
   install(TARGETS morvask_music LIBRARY DESTINATION "lib/morvask")
+  # A sanitizer build links the game library as a shared library: it goes
+  # beside the music players, where the installed program looks for it.
+  if(MORVASK_GAME_LIBRARY_KIND STREQUAL "SHARED")
+    install(TARGETS morvask_game LIBRARY DESTINATION "lib/morvask")
+    set_target_properties(morvask PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/morvask")
+  endif()
   # The shipped folders as the build lays them out beside the program, but
   # only what ships: the source assets and the drawn card pictures, never
   # the files a game started from the build tree has written there.
