@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/duel_fixture.h"
+#include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/returns.h"
 #include "sim/card_ledger.h"
@@ -127,6 +128,76 @@ TEST_F(CardLedgerTest, EveryCardOfBothDecksIsInOnePlaceOrRemovedByTheRules) {
     } else {
       EXPECT_NE(bad.find(m.failure), std::string::npos) << bad;
     }
+  }
+}
+
+// Between walks the account follows only what changed since the last check
+// that found all well; a run of sound moves, each checked (and checked again
+// with nothing changed), leaves it as sharp as the first walk: the fault at
+// the end of each run is caught, and told as the walk tells it.
+TEST_F(CardLedgerTest, ARunOfSoundChecksLeavesTheAccountCatchingTheNextFault) {
+  const std::function<void()> sound[] = {
+      [this] { core::RemoveFromDeck(g, 1, 1, -1); },  // the deck's top to the cemetery, every entry moving up
+      [this] { core::ShuffleDeck(g, 2); },
+      [this] {
+        const int16_t c = g.Duel.Hand[1][1];
+        core::RemoveHandCard(g, 1, 1);
+        core::PutCardOnDeckTop(g, 1, c);
+      },
+      [this] {
+        const int16_t c = g.Duel.Hand[2][2];
+        core::RemoveHandCard(g, 2, 2);
+        Monster(2, 4, c);
+      },
+      [this] {
+        const int16_t c = g.Duel.Hand[1][1];
+        core::RemoveHandCard(g, 1, 1);
+        MagicTrap(1, 5, c, true);
+      },
+      [this] {
+        const int16_t c = g.Duel.Deck[2][3];
+        core::RemoveFromDeck(g, 2, 3, 0);
+        g.Duel.FieldCardSlot.CardNumber = c;
+      },
+      [this] {
+        core::MakeCard(g, 1, 300);
+        core::AddCardToHand(g, 1, 300);
+      },
+      [this] { std::swap(g.Duel.Hand[1][1], g.Duel.Hand[1][2]); },
+      [this] { core::ReturnCemeteryToDeck(g, 1); },
+  };
+  const Move faults[] = {
+      {"the field card cleared to no pile", [this] { g.Duel.FieldCardSlot.CardNumber = 0; }, "lost", 0},
+      {"a hand entry overwritten by another hand card",
+       [this] { g.Duel.Hand[1][1] = g.Duel.Hand[1][2]; }, "is on the board", 0},
+      {"a deck entry overwritten by a card of neither deck", [this] { g.Duel.Deck[2][5] = 900; },
+       "card 900 (", 0},
+      {"a made card reported again", [this] { core::MakeCard(g, 1, 300); }, "card 300 (", 0},
+      {"a monster's card reported removed while it stays", [this] { core::RemoveFromGame(g, 2, core::Mon(g, 2, 4).CardNumber); },
+       "is on the board", 0},
+      {"a hand count past the hand's capacity", [this] { g.Duel.HandCount[1] = 41; },
+       "hand count of side 1 is 41 (limit 40)", 0},
+      {"a negative cemetery count", [this] { g.Duel.CemeteryCount[2] = -1; }, "cemetery count of side 2 is -1", 0},
+      {"a deck entry holding no card", [this] { g.Duel.Deck[2][3] = 0; }, "deck entry 3 of side 2 holds 0", 0},
+      {"a monster slot holding no card number", [this] { core::Mon(g, 1, 2).CardNumber = -5; },
+       "monster slot 2 of side 1 holds -5", 0},
+      {"a magic/trap slot holding a number past the card table",
+       [this] { core::MagicTrap(g, 2, 1).CardNumber = cards::CardCount + 1; }, "magic/trap slot 1 of side 2 holds 1435", 0},
+      {"the field card slot holding no card number", [this] { g.Duel.FieldCardSlot.CardNumber = -1; },
+       "the field card slot holds -1", 0},
+  };
+  for (const Move& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    Deal();
+    ASSERT_EQ(ledger->Check(g), "");
+    for (const auto& move : sound) {
+      move();
+      ASSERT_EQ(ledger->Check(g), "");
+      ASSERT_EQ(ledger->Check(g), "");
+    }
+    fault.run();
+    const std::string bad = ledger->Check(g);
+    EXPECT_NE(bad.find(fault.failure), std::string::npos) << bad;
   }
 }
 
