@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream  # check the desktop entry and the software-centre entry
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  libfontconfig-dev  # the game loads the font configuration itself (src/qt/font_setup.h)
   lame  # encodes the music that tools/make_music.sh renders
   clang libclang-rt-14-dev  # the fuzz targets of tests/fuzz and their runtime (scripts/fuzz.sh)
 )

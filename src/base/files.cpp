@@ -249,7 +249,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 std::optional<std::string_view> LineReader::Next() {
   if (pos_ >= text_.size()) return std::nullopt;
   const size_t start = pos_;
-  const size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
+  size_t end = start;
+  while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
   pos_ = end + 1;
   if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
   return text_.substr(start, end - start);

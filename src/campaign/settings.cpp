@@ -1,7 +1,5 @@
 #include "campaign/settings.h"
 
-#include <cctype>
-
 #include "base/files.h"
 #include "base/numbers.h"
 #include "campaign/character_pictures.h"
@@ -18,14 +16,21 @@ namespace {
 using cards::CardCount;
 
 // A whole number with blanks around it ("-1", " 1434 "); nothing for any
-// other text.
+// other text. Read in place: an index file has a line for each of 1,434
+// cards.
 std::optional<int32_t> WholeNumber(std::string_view line) {
-  std::string text = base::Trim(line);
-  size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (start == text.size() || text.size() - start > 9) return std::nullopt;
-  for (size_t i = start; i < text.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-  return static_cast<int32_t>(std::stol(text));
+  size_t begin = 0, end = line.size();
+  while (begin < end && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
+  while (end > begin && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+  const bool negative = begin < end && line[begin] == '-';
+  if (begin < end && (line[begin] == '-' || line[begin] == '+')) ++begin;
+  if (begin == end || end - begin > 9) return std::nullopt;
+  int32_t value = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    value = value * 10 + (line[i] - '0');
+  }
+  return negative ? -value : value;
 }
 
 // The game's own small text files: a regular file of a few KiB, never
@@ -48,6 +53,47 @@ void WriteStub(Game& g, const std::string& fileName, int lines) {
 }
 
 void ShowSetupWindow(Game& g) { forms::Show(g, g.windows.Get<frmSetup>(g), true); }
+
+// What LoadPictureIndexes does (settings.h), but for a card table that was
+// built just before: that one is built again only after a set-up window.
+void ApplyPictureIndexes(Game& g, bool tableJustBuilt) {
+  WriteStub(g, CardIndexFileName, CardCount);
+  WriteStub(g, CharacterIndexFileName, CharacterPictureCount);
+  // Both questions are decided by the state read here, so a set-up window
+  // opened for the card file does not cancel the character file's turn.
+  bool cardsReady = IndexFileInitialized(g, CardIndexFileName);
+  bool charactersReady = IndexFileInitialized(g, CharacterIndexFileName);
+  const bool setupShown = !cardsReady || !charactersReady;
+  if (!cardsReady && !charactersReady) {
+    g.ui.MsgBox("The Card Picture and Character Picture files have not been initialized.  You must initialize them now.",
+                forms::OkOnly, "Initialize");
+    ShowSetupWindow(g);
+  } else {
+    if (!cardsReady) {
+      g.ui.MsgBox("The Card Picture file has not been initialized.  You must initialize it now.", forms::OkOnly,
+                  "Initialize");
+      ShowSetupWindow(g);
+    }
+    if (!charactersReady) {
+      g.ui.MsgBox("The Character Picture file has not been initialized.  You must initialize it now.",
+                  forms::OkOnly, "Initialize");
+      ShowSetupWindow(g);
+    }
+  }
+
+  // Every card gets its built picture names back before the index is applied.
+  // A table built just before, with no set-up window shown since, has them
+  // already: a second build would give the same table.
+  if (!tableJustBuilt || setupShown) cards::BuildCardLibrary(g);
+  std::vector<int32_t> cardEntries = ReadIndexEntries(g, CardIndexFileName, CardCount);
+  for (int16_t card = 1; card <= CardCount; ++card)
+    if (cardEntries[card - 1] == 0) cards::EmptyCardPictureNames(g, card);
+
+  FillCharacterPictures(g);
+  std::vector<int32_t> characterEntries = ReadIndexEntries(g, CharacterIndexFileName, CharacterPictureCount);
+  for (int character = 1; character <= CharacterPictureCount; ++character)
+    if (characterEntries[character - 1] == 0) g.Session.CharacterPictures[character].clear();
+}
 
 }  // namespace
 
@@ -112,44 +158,10 @@ void ReadSettings(Game& g) {
   g.Duel.DeckCount[2] = 40;
   if (g.StartupTablesReady) return;
   cards::BuildCardLibrary(g);
-  LoadPictureIndexes(g);
+  ApplyPictureIndexes(g, true);
 }
 
-void LoadPictureIndexes(Game& g) {
-  WriteStub(g, CardIndexFileName, CardCount);
-  WriteStub(g, CharacterIndexFileName, CharacterPictureCount);
-  // Both questions are decided by the state read here, so a set-up window
-  // opened for the card file does not cancel the character file's turn.
-  bool cardsReady = IndexFileInitialized(g, CardIndexFileName);
-  bool charactersReady = IndexFileInitialized(g, CharacterIndexFileName);
-  if (!cardsReady && !charactersReady) {
-    g.ui.MsgBox("The Card Picture and Character Picture files have not been initialized.  You must initialize them now.",
-                forms::OkOnly, "Initialize");
-    ShowSetupWindow(g);
-  } else {
-    if (!cardsReady) {
-      g.ui.MsgBox("The Card Picture file has not been initialized.  You must initialize it now.", forms::OkOnly,
-                  "Initialize");
-      ShowSetupWindow(g);
-    }
-    if (!charactersReady) {
-      g.ui.MsgBox("The Character Picture file has not been initialized.  You must initialize it now.",
-                  forms::OkOnly, "Initialize");
-      ShowSetupWindow(g);
-    }
-  }
-
-  // Every card gets its built picture names back before the index is applied.
-  cards::BuildCardLibrary(g);
-  std::vector<int32_t> cardEntries = ReadIndexEntries(g, CardIndexFileName, CardCount);
-  for (int16_t card = 1; card <= CardCount; ++card)
-    if (cardEntries[card - 1] == 0) cards::EmptyCardPictureNames(g, card);
-
-  FillCharacterPictures(g);
-  std::vector<int32_t> characterEntries = ReadIndexEntries(g, CharacterIndexFileName, CharacterPictureCount);
-  for (int character = 1; character <= CharacterPictureCount; ++character)
-    if (characterEntries[character - 1] == 0) g.Session.CharacterPictures[character].clear();
-}
+void LoadPictureIndexes(Game& g) { ApplyPictureIndexes(g, false); }
 
 void FillCharacterPictures(Game& g) {
   for (int16_t character = 0; character <= CharacterPictureCount; ++character)

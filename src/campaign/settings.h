@@ -1,8 +1,8 @@
 #pragma once
 // The start-up sequence the title screen runs at every load: the settings
-// file QELVOSK.INI, the four data folders, the card table built twice, and
-// the picture index files CARDPIC.DAT and CHARPIC.DAT that say which card
-// and character pictures exist.
+// file QELVOSK.INI, the four data folders, the card table, and the picture
+// index files CARDPIC.DAT and CHARPIC.DAT that say which card and character
+// pictures exist.
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +26,10 @@ inline constexpr const char* CardIndexFileName = "CARDPIC.DAT";
 inline constexpr const char* CharacterIndexFileName = "CHARPIC.DAT";
 
 // Reads the settings file, sets the data folders and both duel deck counts,
-// builds the card table and applies the picture index files (unless the
-// game's StartupTablesReady says a tool has put them in place already).
+// builds the card table and applies the picture index files as
+// LoadPictureIndexes does, without building the table a second time unless
+// the picture set-up window was shown (unless the game's StartupTablesReady
+// says a tool has put them in place already).
 void ReadSettings(Game& g);
 
 // Makes sure both index files exist and are initialised (opening the

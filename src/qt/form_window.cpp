@@ -783,6 +783,18 @@ void FormWindow::ForwardDblClick(const Key& key) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
+  // Only the player's mouse, keys and focus concern the form: the many other
+  // events (painting, layout, showing) go on without finding their control.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::FocusIn:
+      break;
+    default:
+      return false;
+  }
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
   QWidget* owner = w;

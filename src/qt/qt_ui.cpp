@@ -92,7 +92,24 @@ bool HasTitleBar(const forms::Form& form) { return form.borderStyle != 0 && (for
 int TitleBarWidth(const QString& title) {
   // The window manager draws the title in its own, often bolder and larger,
   // face: a quarter more than the program's font, and room for the buttons.
-  return QFontMetrics(QApplication::font()).horizontalAdvance(title) * 5 / 4 + 120;
+  // A window's sizing asks for its title's width several times over: the
+  // last title is measured once for as long as the program's font and the
+  // screen's resolution the measure depends on stay.
+  static QString measuredTitle;
+  static QString measuredFont;
+  static qreal measuredDpi = 0;
+  static int measured = 0;
+  const QFont font = QApplication::font();
+  const QString fontKey = font.key();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 0;
+  if (title != measuredTitle || fontKey != measuredFont || dpi != measuredDpi || measuredFont.isEmpty()) {
+    measured = QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + 120;
+    measuredTitle = title;
+    measuredFont = fontKey;
+    measuredDpi = dpi;
+  }
+  return measured;
 }
 
 int WidestClientWidth() {

@@ -186,6 +186,30 @@ TEST(StartUp, ACardMarkedAbsentLosesItsPictureNamesAndTheOthersKeepThem) {
   }
 }
 
+TEST(StartUp, AfterTheSetUpWindowTheCardsGetTheirBuiltPictureNamesBackBeforeTheIndexApplies) {
+  TestGame t;
+  Game& g = t.game();
+  int16_t card = CardWithPicture(g);
+  ASSERT_GT(card, 0);
+  t.ui().SetHand("frmSetup", [&](forms::Form& f) {
+    // The checks find no picture in this folder and empty every card's names.
+    t.ui().QueueAnswer(forms::AnswerNo, 2);
+    forms::Click(t.game(), f, "cmdCardCheck");
+    forms::Click(t.game(), f, "cmdCharCheck");
+    ASSERT_EQ(g.CardLibrary[card].PictureFile, "");
+    // The index file as it stands when the window closes says every picture is there.
+    t.WriteFile("CARDPIC.DAT", IndexFileText(1434, 1434, 1));
+    forms::Click(t.game(), f, "cmdOK");
+  });
+  OpenTitle(t);
+  cards::CardTable built;
+  cards::BuildCardLibrary(built);
+  for (int16_t c = 1; c <= cards::CardCount; ++c) {
+    ASSERT_EQ(g.CardLibrary[c].PictureFile, built[c].PictureFile) << "card " << c;
+    ASSERT_EQ(g.CardLibrary[c].SmallPictureFile, built[c].SmallPictureFile) << "card " << c;
+  }
+}
+
 TEST(StartUp, AShortIndexFileRepeatsItsLastValueOverTheRestOfTheCards) {
   TestGame t;
   Game& g = t.game();
