@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
@@ -136,9 +137,13 @@ void PaintBoard(Game& g, int /*monsters*/, int magicTraps) {
   }
   PaintCemeteryTops(g, board);
   if (board != nullptr) WritePileTooltips(g, *board);
-  // Only a loaded viewer follows its cemetery.
-  if (forms::Form* viewer = g.windows.Find("ShowDiscardForm"); viewer != nullptr && viewer->loaded)
-    if (auto* cemetery = dynamic_cast<ShowDiscardForm*>(viewer)) cemetery->FollowCemetery();
+  // Only a loaded viewer follows its cemetery; its exact class is told apart
+  // without a cast's walk of the class tree, as the duel window's is.
+  if (forms::Form* viewer = g.windows.Find("ShowDiscardForm"); viewer != nullptr && viewer->loaded) {
+    auto* cemetery = typeid(*viewer) == typeid(ShowDiscardForm) ? static_cast<ShowDiscardForm*>(viewer)
+                                                                 : dynamic_cast<ShowDiscardForm*>(viewer);
+    if (cemetery != nullptr) cemetery->FollowCemetery();
+  }
 }
 
 void ShowLifePoints(Game& g) {
