@@ -38,11 +38,13 @@ bool Usable(const Control& c, std::string* why) {
 }  // namespace
 
 Form* Windows::Find(std::string_view name) {
-  if (lastFound_ != nullptr && lastFound_->Name() == name) return lastFound_;
+  for (Form* found : lastFound_)
+    if (found != nullptr && found->Name() == name) return found;
   auto it = forms_.find(name);
   if (it == forms_.end()) return nullptr;
-  lastFound_ = it->second.get();
-  return lastFound_;
+  lastFound_[1] = lastFound_[0];
+  lastFound_[0] = it->second.get();
+  return lastFound_[0];
 }
 
 std::vector<Form*> Windows::All() {

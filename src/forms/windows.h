@@ -59,7 +59,7 @@ class Windows {
     }
     auto created = std::make_unique<F>(game);
     F& ref = *created;
-    lastFound_ = nullptr;  // the new window may take the place of one of its name
+    lastFound_[0] = lastFound_[1] = nullptr;  // the new window may take the place of one of its name
     forms_[ref.Name()] = std::move(created);
     return ref;
   }
@@ -88,9 +88,9 @@ class Windows {
   void RunDeferred(Game& game);
 
   std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
-  // The window Find found last: the board asks for the duel window by name on
-  // every refresh.
-  Form* lastFound_ = nullptr;
+  // The two windows Find found last, the latest first: every refresh of the
+  // board asks for the duel window and the cemetery viewer by name.
+  Form* lastFound_[2] = {};
   std::vector<Form*> shown_;
   std::vector<Form*> modal_;
   Form* active_ = nullptr;

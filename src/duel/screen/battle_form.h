@@ -3,6 +3,7 @@
 // no rules: every control calls one routine, the board refresh paints it, and
 // the duel's state lives on the Game.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,22 +25,15 @@ class BattleForm : public forms::Form {
   void OnClick(forms::Control& control) override;
   void OnMouseDown(forms::Control& control, int button, int shift) override;
 
-  // The picture file a zone picture was last painted from, where it was
-  // looked for, and what the picture control showed afterwards. A picture
-  // that did not load is tried again once the program's files may have
-  // changed.
-  struct PictureShown {
-    std::string file;     // the picture file chosen for the slot
-    std::string folder;   // the card picture folder it was taken from
-    std::pair<uint64_t, uint64_t> fileAnswers;  // Game::FileAnswersAge() then
-    std::string picture;  // the picture and tooltip then shown
-    std::string toolTip;
-  };
-  // What a monster slot was last painted from and what its two controls
-  // showed afterwards: while all of it is unchanged the slot is not painted
-  // again.
+  // What the board was last painted from. Between two loads of the window
+  // only its painters write the controls they paint (every load designs the
+  // window afresh and starts from nothing kept), so while a zone's inputs read
+  // as they did its controls still show what was painted, and the painter
+  // neither builds its texts nor touches them. `ForgetPainted` drops all of
+  // it, for anything that writes those controls past the painters.
+  enum class Painted : uint8_t { Nothing, Empty, Card };
   struct MonsterSlotShown {
-    bool set = false;
+    Painted painted = Painted::Nothing;
     int16_t card = 0;
     int16_t faceDown = 0;
     int16_t position = 0;
@@ -49,25 +43,48 @@ class BattleForm : public forms::Form {
     int16_t magicCounterLimit = 0;
     int16_t magicCounters = 0;
     std::string name;  // the card's name
-    PictureShown picture;
-    std::string caption;
+    std::string file;  // the picture file chosen for the slot
   };
   // The same for a magic/trap slot, whose tooltip names the monster it is
   // attached to, and for the field card.
   struct MagicTrapSlotShown {
-    bool set = false;
+    Painted painted = Painted::Nothing;
     int16_t card = 0;
     int16_t faceDown = 0;
     int16_t turnsInPlay = 0;
     int16_t attachedTo = 0;
     std::string name;        // the card's name
     std::string holderName;  // the name of the monster it is attached to
-    PictureShown picture;
+    std::string file;
+  };
+  // A few numbers a panel or tooltip was last written from.
+  template <size_t N>
+  struct NumbersShown {
+    bool set = false;
+    int16_t values[N] = {};
+    // Whether the numbers read as last written; keeps them when they do not.
+    bool Same(const int16_t (&now)[N]) {
+      bool same = set;
+      for (size_t i = 0; i < N && same; ++i) same = values[i] == now[i];
+      if (same) return true;
+      set = true;
+      for (size_t i = 0; i < N; ++i) values[i] = now[i];
+      return false;
+    }
   };
   struct Shown {
     MonsterSlotShown monster[3][6];
     MagicTrapSlotShown magicTrap[3][6];
     MagicTrapSlotShown fieldCard;
+    // Where the zones' pictures were looked for, and how the program's files
+    // answered then: a picture that did not load is tried again once either
+    // changed, so all zones are painted afresh.
+    bool picturesKnown = false;
+    std::string folder;
+    std::pair<uint64_t, uint64_t> fileAnswers;
+    NumbersShown<2> lifePoints;     // the player's, the opponent's
+    NumbersShown<4> pileCounts;     // decks and cemeteries, the player's first
+    NumbersShown<4> debugCounts;    // monsters, then magic/trap cards, of each side
   };
 
   // The controls the board refresh paints, taken each time the window is
@@ -87,11 +104,14 @@ class BattleForm : public forms::Form {
     forms::Control* placeButton = nullptr;
     forms::Control* debugCount = nullptr;
 
-    // What the zones were last painted from; null for a stand-in window,
-    // whose zones are always painted.
+    // What the board was last painted from; null for a stand-in window,
+    // whose board is always painted.
     Shown* shown = nullptr;
   };
   Board& board() { return board_; }
+  // Everything the board was last painted from is forgotten: the next
+  // refresh paints every zone, panel and tooltip afresh.
+  void ForgetPainted() { shown_ = Shown{}; }
   // A window's board controls by name, null for those it lacks.
   static void TakeBoard(forms::Form& form, Board& board);
 

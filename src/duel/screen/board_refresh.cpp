@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
@@ -46,18 +47,25 @@ void PaintCemeteryTops(Game& g, BattleForm::Board* board) {
   }
 }
 
+// The piles' tooltips, written again only when a count changed.
 void WritePileTooltips(Game& g, BattleForm::Board& board) {
   const core::DuelState& d = g.Duel;
+  const int16_t counts[4] = {d.DeckCount[core::PlayerSide], d.CemeteryCount[core::PlayerSide],
+                             d.DeckCount[core::OpponentSide], d.CemeteryCount[core::OpponentSide]};
+  if (board.shown != nullptr && board.shown->pileCounts.Same(counts)) return;
   auto tip = [&](forms::Control* c, std::string_view text, int16_t count) {
     if (c != nullptr) forms::SetText(c->toolTip, {text, forms::NumberText(count)});
   };
-  tip(board.deck[core::PlayerSide], "Cards In Your Deck: ", d.DeckCount[core::PlayerSide]);
-  tip(board.cemetery[core::PlayerSide], "Cards In Your Cemetery: ", d.CemeteryCount[core::PlayerSide]);
-  tip(board.deck[core::OpponentSide], "Cards In Opponent's Deck: ", d.DeckCount[core::OpponentSide]);
-  tip(board.cemetery[core::OpponentSide], "Cards In Opponent's Cemetery: ", d.CemeteryCount[core::OpponentSide]);
+  tip(board.deck[core::PlayerSide], "Cards In Your Deck: ", counts[0]);
+  tip(board.cemetery[core::PlayerSide], "Cards In Your Cemetery: ", counts[1]);
+  tip(board.deck[core::OpponentSide], "Cards In Opponent's Deck: ", counts[2]);
+  tip(board.cemetery[core::OpponentSide], "Cards In Opponent's Cemetery: ", counts[3]);
 }
 
+// Both life point panels, painted again only when a total changed.
 void PaintLifePoints(Game& g, BattleForm::Board& board) {
+  const int16_t points[2] = {g.Duel.LifePoints[core::PlayerSide], g.Duel.LifePoints[core::OpponentSide]};
+  if (board.shown != nullptr && board.shown->lifePoints.Same(points)) return;
   auto paint = [&](forms::Control* panel, int16_t lifePoints) {
     if (panel == nullptr) return;
     uint32_t colour = forms::colors::Black;
@@ -67,8 +75,8 @@ void PaintLifePoints(Game& g, BattleForm::Board& board) {
     panel->foreColor = colour;
     forms::SetText(panel->caption, {forms::NumberText(lifePoints)});
   };
-  paint(board.lifePoints[core::PlayerSide], g.Duel.LifePoints[core::PlayerSide]);
-  paint(board.lifePoints[core::OpponentSide], g.Duel.LifePoints[core::OpponentSide]);
+  paint(board.lifePoints[core::PlayerSide], points[0]);
+  paint(board.lifePoints[core::OpponentSide], points[1]);
 }
 
 // The hand's names joined with ", ": compared piece by piece with what the
@@ -108,28 +116,34 @@ void PaintHandText(Game& g, BattleForm::Board& board) {
 void PaintDebugCounts(Game& g, BattleForm::Board& board) {
   forms::Control* label = board.debugCount;
   if (label == nullptr) return;
-  forms::SetText(label->caption, {"Mon ", forms::NumberText(core::CountMonsters(g, core::PlayerSide)), " / ",
-                                  forms::NumberText(core::CountMonsters(g, core::OpponentSide)), "\r\nM/T ",
-                                  forms::NumberText(core::CountMagicTraps(g, core::PlayerSide)), " / ",
-                                  forms::NumberText(core::CountMagicTraps(g, core::OpponentSide))});
+  const int16_t counts[4] = {core::CountMonsters(g, core::PlayerSide), core::CountMonsters(g, core::OpponentSide),
+                             core::CountMagicTraps(g, core::PlayerSide), core::CountMagicTraps(g, core::OpponentSide)};
+  if (board.shown != nullptr && board.shown->debugCounts.Same(counts)) return;
+  forms::SetText(label->caption, {"Mon ", forms::NumberText(counts[0]), " / ", forms::NumberText(counts[1]),
+                                  "\r\nM/T ", forms::NumberText(counts[2]), " / ", forms::NumberText(counts[3])});
 }
 
 }  // namespace
 
 void PaintBoard(Game& g, int /*monsters*/, int magicTraps) {
-  if (magicTraps == 1) DrawMagicTrapZones(g);
-  DrawMonsterZones(g);
   std::optional<BattleForm::Board> scratch;
   BattleForm::Board* board = LoadedBoard(g, scratch);
   if (board != nullptr) {
+    if (magicTraps == 1) DrawMagicTrapZones(g, *board);
+    DrawMonsterZones(g, *board);
     PaintLifePoints(g, *board);
     PaintHandText(g, *board);
     if (g.Session.DebugMode > 0) PaintDebugCounts(g, *board);
   }
   PaintCemeteryTops(g, board);
   if (board != nullptr) WritePileTooltips(g, *board);
-  if (auto* viewer = dynamic_cast<ShowDiscardForm*>(g.windows.Find("ShowDiscardForm")); viewer != nullptr)
-    viewer->FollowCemetery();
+  // Only a loaded viewer follows its cemetery; its exact class is told apart
+  // without a cast's walk of the class tree, as the duel window's is.
+  if (forms::Form* viewer = g.windows.Find("ShowDiscardForm"); viewer != nullptr && viewer->loaded) {
+    auto* cemetery = typeid(*viewer) == typeid(ShowDiscardForm) ? static_cast<ShowDiscardForm*>(viewer)
+                                                                 : dynamic_cast<ShowDiscardForm*>(viewer);
+    if (cemetery != nullptr) cemetery->FollowCemetery();
+  }
 }
 
 void ShowLifePoints(Game& g) {

@@ -14,8 +14,9 @@ namespace morvask::duel {
 // magicTraps is 1 (any other value asks nothing), the life points, the hand
 // text, the debug counts, the cemetery tops and the piles' tooltips. The
 // monster rows are painted every time, so `monsters` (the settling callers'
-// word for them) asks nothing more. The rules settle the board before they
-// paint it: duel/effects/board_settling.h.
+// word for them) asks nothing more. A zone, panel or tooltip whose inputs read
+// as when it was last painted is not written again (BattleForm::Shown). The
+// rules settle the board before they paint it: duel/effects/board_settling.h.
 void PaintBoard(Game& g, int monsters = 0, int magicTraps = 0);
 
 // Both sides' life points into the duel window's panels, coloured by amount.

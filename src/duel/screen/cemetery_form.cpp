@@ -91,7 +91,7 @@ void ShowDiscardForm::OnLoad() {
   checkPending_ = true;
 }
 
-std::string ShowDiscardForm::ShownCaption() {
+std::string_view ShowDiscardForm::ShownCaption() {
   return ShownCemeterySide(game()) == core::OpponentSide ? "Your Opponent's Cemetery" : "Your Cemetery";
 }
 
@@ -101,6 +101,17 @@ std::vector<std::string> ShowDiscardForm::CemeteryNames() {
   int16_t side = ShownCemeterySide(g);
   for (int16_t entry = 1; entry <= ShownCount(g); ++entry) names.push_back(core::CardOf(g, g.Duel.Cemetery[side][entry]).Name);
   return names;
+}
+
+bool ShowDiscardForm::ListsCemetery() {
+  const Game& g = game();
+  const std::vector<std::string>& items = C("DiscardListBox").items;
+  const int16_t side = ShownCemeterySide(g);
+  const int16_t count = ShownCount(g);
+  if (items.size() != static_cast<size_t>(count)) return false;
+  for (int16_t entry = 1; entry <= count; ++entry)
+    if (items[static_cast<size_t>(entry - 1)] != core::CardOf(g, g.Duel.Cemetery[side][entry]).Name) return false;
+  return true;
 }
 
 void ShowDiscardForm::FillFromCemetery() {
@@ -131,7 +142,7 @@ void ShowDiscardForm::FollowCemetery() {
     return;
   }
   const bool otherSide = caption != ShownCaption();
-  if (!otherSide && CemeteryNames() == C("DiscardListBox").items) return;
+  if (!otherSide && ListsCemetery()) return;
   // The card looked at stays shown where the pile still reaches it; the
   // other side's cemetery starts at its first card.
   g.Targeting.ViewIndex = otherSide ? int16_t{1} : std::clamp<int16_t>(g.Targeting.ViewIndex, 1, ShownCount(g));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "duel/screen/card_picker.h"
@@ -46,7 +47,9 @@ class ShowDiscardForm : public forms::Form, public CardPicker {
  private:
   void ShowCardAtView();
   std::vector<std::string> CemeteryNames();
-  std::string ShownCaption();
+  // Whether the list holds the names of the cemetery shown, in its order.
+  bool ListsCemetery();
+  std::string_view ShownCaption();
   void FillFromCemetery();
   // Shows the card at a 1-based entry: number, highlighted row, card, chooser.
   void ShowEntry(int16_t entry);

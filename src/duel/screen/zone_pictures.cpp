@@ -1,8 +1,10 @@
 #include "duel/screen/zone_pictures.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/duel_access.h"
 #include "duel/screen/battle_form.h"
@@ -58,21 +60,22 @@ void SetPicture(Game& g, forms::Control& control, std::string_view file) {
   control.picture = path;
 }
 
-// Whether a picture control still shows what it was painted with from
-// `file`: the same file of the same card picture folder, the program's files
-// answering as they did, and nothing written over the picture or tooltip since.
-bool PictureStillShown(const Game& g, const BattleForm::PictureShown& shown, const forms::Control& pic,
-                       std::string_view file) {
-  return shown.file == file && shown.folder == g.Session.CardPicFolder && shown.fileAnswers == g.FileAnswersAge() &&
-         pic.picture == shown.picture && pic.toolTip == shown.toolTip;
-}
+using Painted = BattleForm::Painted;
 
-void KeepPictureShown(const Game& g, BattleForm::PictureShown& shown, const forms::Control& pic, std::string_view file) {
-  shown.file = file;
+// The zones' kept state holds for the card picture folder and the program's
+// files as they were when the zones were painted: once either changed, every
+// zone is painted afresh (which tries a picture that did not load again).
+void KeepPicturesCurrent(const Game& g, BattleForm::Shown& shown) {
+  const std::pair<uint64_t, uint64_t> age = g.FileAnswersAge();
+  if (shown.picturesKnown && shown.fileAnswers == age && shown.folder == g.Session.CardPicFolder) return;
+  for (auto& row : shown.monster)
+    for (BattleForm::MonsterSlotShown& slot : row) slot.painted = Painted::Nothing;
+  for (auto& row : shown.magicTrap)
+    for (BattleForm::MagicTrapSlotShown& slot : row) slot.painted = Painted::Nothing;
+  shown.fieldCard.painted = Painted::Nothing;
+  shown.picturesKnown = true;
+  shown.fileAnswers = age;
   shown.folder = g.Session.CardPicFolder;
-  shown.fileAnswers = g.FileAnswersAge();
-  shown.picture = pic.picture;
-  shown.toolTip = pic.toolTip;
 }
 
 // The picture file of a monster slot's card.
@@ -82,13 +85,18 @@ std::string_view MonsterSlotPicture(const core::MonsterSlot& m, const cards::Car
   return MonsterSlotPlaceholder(card);
 }
 
-bool MonsterSlotUnchanged(const Game& g, const BattleForm::MonsterSlotShown& shown, const core::MonsterSlot& m,
-                          const cards::CardRecord& card, std::string_view file, const forms::Control& pic,
-                          const forms::Control& stat) {
-  return shown.set && shown.card == m.CardNumber && shown.faceDown == m.FaceDown && shown.position == m.Position &&
-         shown.attack == m.Attack && shown.defense == m.Defense && shown.turnsInPlay == m.TurnsInPlay &&
-         shown.magicCounterLimit == m.MagicCounterLimit && shown.magicCounters == m.MagicCounters &&
-         shown.name == card.Name && PictureStillShown(g, shown.picture, pic, file) && stat.caption == shown.caption;
+// Whether a monster slot's controls still show what it holds: the same card,
+// face, position, values and counters, and the card's name and picture file
+// as they were painted.
+bool MonsterSlotStillShown(const Game& g, const BattleForm::MonsterSlotShown& shown, const core::MonsterSlot& m) {
+  if (m.CardNumber < 1) return shown.painted == Painted::Empty;
+  if (shown.painted != Painted::Card || shown.card != m.CardNumber || shown.faceDown != m.FaceDown ||
+      shown.position != m.Position || shown.attack != m.Attack || shown.defense != m.Defense ||
+      shown.turnsInPlay != m.TurnsInPlay || shown.magicCounterLimit != m.MagicCounterLimit ||
+      shown.magicCounters != m.MagicCounters)
+    return false;
+  const cards::CardRecord& card = core::CardOf(g, m.CardNumber);
+  return shown.name == card.Name && shown.file == MonsterSlotPicture(m, card);
 }
 
 void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
@@ -99,7 +107,7 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
   const core::MonsterSlot& m = g.Duel.MonsterSlots[side][slot];
   BattleForm::MonsterSlotShown* shown = board.shown != nullptr ? &board.shown->monster[side][slot] : nullptr;
   if (m.CardNumber < 1) {
-    if (shown != nullptr) shown->set = false;
+    if (shown != nullptr) shown->painted = Painted::Empty;
     stat->caption.clear();
     pic->toolTip.clear();
     pic->picture.clear();
@@ -107,7 +115,6 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
   }
   const cards::CardRecord& card = core::CardOf(g, m.CardNumber);
   std::string_view file = MonsterSlotPicture(m, card);
-  if (shown != nullptr && MonsterSlotUnchanged(g, *shown, m, card, file, *pic, *stat)) return;
   SetPicture(g, *pic, file);
 
   if (!own && m.FaceDown != 0) {
@@ -124,7 +131,7 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
   else forms::SetText(stat->caption, {"D ", forms::NumberText(m.Defense)});
 
   if (shown == nullptr) return;
-  shown->set = true;
+  shown->painted = Painted::Card;
   shown->card = m.CardNumber;
   shown->faceDown = m.FaceDown;
   shown->position = m.Position;
@@ -134,8 +141,36 @@ void PaintMonsterSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t s
   shown->magicCounterLimit = m.MagicCounterLimit;
   shown->magicCounters = m.MagicCounters;
   shown->name = card.Name;
-  KeepPictureShown(g, shown->picture, *pic, file);
-  shown->caption = stat->caption;
+  shown->file = file;
+}
+
+// The picture file of a magic/trap slot's card: a set card shows its back on
+// either side.
+std::string_view MagicTrapSlotPicture(const core::MagicTrapSlot& t, const cards::CardRecord& card) {
+  if (t.FaceDown == 1) return "BACK_S.JPG";
+  if (!card.PictureFile.empty()) return card.SmallPictureFile;
+  return MagicTrapSlotPlaceholder(card);
+}
+
+// The name of the monster a magic/trap card of `side` is attached to: 1 to 5
+// an own monster slot, 7 to 11 the other side's slot plus 6; "" for none.
+std::string_view HolderName(const Game& g, int16_t side, const core::MagicTrapSlot& t) {
+  if (t.AttachedTo <= 0) return {};
+  int16_t holderSide = t.AttachedTo <= core::ZoneSlots ? side : core::OtherSide(side);
+  int holderSlot = t.AttachedTo <= core::ZoneSlots ? t.AttachedTo : t.AttachedTo - 6;
+  if (holderSlot < 1 || holderSlot > core::ZoneSlots) return {};
+  return core::CardOf(g, g.Duel.MonsterSlots[holderSide][holderSlot].CardNumber).Name;
+}
+
+bool MagicTrapSlotStillShown(const Game& g, const BattleForm::MagicTrapSlotShown& shown, int16_t side,
+                             const core::MagicTrapSlot& t) {
+  if (t.CardNumber < 1) return shown.painted == Painted::Empty;
+  if (shown.painted != Painted::Card || shown.card != t.CardNumber || shown.faceDown != t.FaceDown ||
+      shown.turnsInPlay != t.TurnsInPlay || shown.attachedTo != t.AttachedTo)
+    return false;
+  const cards::CardRecord& card = core::CardOf(g, t.CardNumber);
+  return shown.name == card.Name && shown.file == MagicTrapSlotPicture(t, card) &&
+         shown.holderName == HolderName(g, side, t);
 }
 
 void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t slot) {
@@ -145,30 +180,16 @@ void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t
   const core::MagicTrapSlot& t = g.Duel.MagicTrapSlots[side][slot];
   BattleForm::MagicTrapSlotShown* shown = board.shown != nullptr ? &board.shown->magicTrap[side][slot] : nullptr;
   if (t.CardNumber < 1) {
-    if (shown != nullptr) shown->set = false;
+    if (shown != nullptr) shown->painted = Painted::Empty;
     pic->toolTip.clear();
     pic->picture.clear();
     return;
   }
   const cards::CardRecord& card = core::CardOf(g, t.CardNumber);
-  // A set card shows its back on either side; the opponent's shows nothing more.
+  // The opponent's set card shows nothing but its back.
   const bool hidden = !own && t.FaceDown == 1;
-  std::string_view file = t.FaceDown == 1             ? std::string_view("BACK_S.JPG")
-                          : !card.PictureFile.empty() ? std::string_view(card.SmallPictureFile)
-                                                      : MagicTrapSlotPlaceholder(card);
-  // 1 to 5 an own monster slot; 7 to 11 the other side's slot plus 6.
-  std::string_view holder;
-  if (t.AttachedTo > 0) {
-    int16_t holderSide = t.AttachedTo <= core::ZoneSlots ? side : core::OtherSide(side);
-    int holderSlot = t.AttachedTo <= core::ZoneSlots ? t.AttachedTo : t.AttachedTo - 6;
-    if (holderSlot >= 1 && holderSlot <= core::ZoneSlots)
-      holder = core::CardOf(g, g.Duel.MonsterSlots[holderSide][holderSlot].CardNumber).Name;
-  }
-  if (shown != nullptr && shown->set && shown->card == t.CardNumber && shown->faceDown == t.FaceDown &&
-      shown->turnsInPlay == t.TurnsInPlay && shown->attachedTo == t.AttachedTo && shown->name == card.Name &&
-      shown->holderName == holder && PictureStillShown(g, shown->picture, *pic, file))
-    return;
-
+  std::string_view file = MagicTrapSlotPicture(t, card);
+  std::string_view holder = HolderName(g, side, t);
   if (hidden) {
     pic->toolTip.clear();
     SetPicture(g, *pic, file);
@@ -181,14 +202,21 @@ void PaintMagicTrapSlot(Game& g, BattleForm::Board& board, int16_t side, int16_t
   }
 
   if (shown == nullptr) return;
-  shown->set = true;
+  shown->painted = Painted::Card;
   shown->card = t.CardNumber;
   shown->faceDown = t.FaceDown;
   shown->turnsInPlay = t.TurnsInPlay;
   shown->attachedTo = t.AttachedTo;
   shown->name = card.Name;
   shown->holderName = holder;
-  KeepPictureShown(g, shown->picture, *pic, file);
+  shown->file = file;
+}
+
+bool FieldCardStillShown(const Game& g, const BattleForm::MagicTrapSlotShown& shown, const core::FieldCard& f) {
+  if (f.CardNumber < 1) return shown.painted == Painted::Empty;
+  if (shown.painted != Painted::Card || shown.card != f.CardNumber) return false;
+  const cards::CardRecord& card = core::CardOf(g, f.CardNumber);
+  return shown.name == card.Name && shown.file == card.SmallPictureFile;
 }
 
 void PaintFieldCard(Game& g, BattleForm::Board& board) {
@@ -197,50 +225,58 @@ void PaintFieldCard(Game& g, BattleForm::Board& board) {
   const core::FieldCard& f = g.Duel.FieldCardSlot;
   BattleForm::MagicTrapSlotShown* shown = board.shown != nullptr ? &board.shown->fieldCard : nullptr;
   if (f.CardNumber < 1) {
-    if (shown != nullptr) shown->set = false;
+    if (shown != nullptr) shown->painted = Painted::Empty;
     field->picture.clear();
     field->toolTip.clear();
     return;
   }
   const cards::CardRecord& card = core::CardOf(g, f.CardNumber);
   const std::string& file = card.SmallPictureFile;
-  if (shown != nullptr && shown->set && shown->card == f.CardNumber && shown->name == card.Name &&
-      PictureStillShown(g, shown->picture, *field, file))
-    return;
   if (file.empty()) field->picture.clear();
   else SetPicture(g, *field, file);
   field->toolTip = card.Name;
 
   if (shown == nullptr) return;
-  shown->set = true;
+  shown->painted = Painted::Card;
   shown->card = f.CardNumber;
   shown->name = card.Name;
-  KeepPictureShown(g, shown->picture, *field, file);
+  shown->file = file;
 }
 
 }  // namespace
 
+void DrawMonsterZones(Game& g, BattleForm::Board& board) {
+  if (core::DuelOver(g)) return;
+  BattleForm::Shown* shown = board.shown;
+  if (shown != nullptr) KeepPicturesCurrent(g, *shown);
+  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot)
+    for (int16_t side : {core::PlayerSide, core::OpponentSide})
+      if (shown == nullptr || !MonsterSlotStillShown(g, shown->monster[side][slot], g.Duel.MonsterSlots[side][slot]))
+        PaintMonsterSlot(g, board, side, slot);
+}
+
+void DrawMagicTrapZones(Game& g, BattleForm::Board& board) {
+  if (core::DuelOver(g)) return;
+  BattleForm::Shown* shown = board.shown;
+  if (shown != nullptr) KeepPicturesCurrent(g, *shown);
+  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot)
+    for (int16_t side : {core::PlayerSide, core::OpponentSide})
+      if (shown == nullptr ||
+          !MagicTrapSlotStillShown(g, shown->magicTrap[side][slot], side, g.Duel.MagicTrapSlots[side][slot]))
+        PaintMagicTrapSlot(g, board, side, slot);
+  if (shown == nullptr || !FieldCardStillShown(g, shown->fieldCard, g.Duel.FieldCardSlot)) PaintFieldCard(g, board);
+}
+
 void DrawMonsterZones(Game& g) {
   if (core::DuelOver(g)) return;
   std::optional<BattleForm::Board> scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  if (board == nullptr) return;
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMonsterSlot(g, *board, core::PlayerSide, slot);
-    PaintMonsterSlot(g, *board, core::OpponentSide, slot);
-  }
+  if (BattleForm::Board* board = LoadedBoard(g, scratch)) DrawMonsterZones(g, *board);
 }
 
 void DrawMagicTrapZones(Game& g) {
   if (core::DuelOver(g)) return;
   std::optional<BattleForm::Board> scratch;
-  BattleForm::Board* board = LoadedBoard(g, scratch);
-  if (board == nullptr) return;
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    PaintMagicTrapSlot(g, *board, core::PlayerSide, slot);
-    PaintMagicTrapSlot(g, *board, core::OpponentSide, slot);
-  }
-  PaintFieldCard(g, *board);
+  if (BattleForm::Board* board = LoadedBoard(g, scratch)) DrawMagicTrapZones(g, *board);
 }
 
 }  // namespace morvask::duel

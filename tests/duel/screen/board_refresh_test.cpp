@@ -43,6 +43,55 @@ TEST_F(BoardRefreshTest, LifePointPanelsAreColouredByAmount) {
   }
 }
 
+TEST_F(BoardRefreshTest, PanelsAndPileTooltipsAreWrittenAgainOnlyWhenTheirNumbersChange) {
+  g().Session.DebugMode = 1;
+  LoadBattle();
+  Card(180, "Ash Hound", 1);
+  g().Duel.LifePoints[P] = 8000;
+  g().Duel.LifePoints[O] = 8000;
+  Deck(P, 30, 180);
+  Deck(O, 30, 180);
+  duel::PaintBoard(g());
+  ASSERT_EQ(B("YourLPPanel").caption, "8000");
+  ASSERT_EQ(B("picYourDeck").toolTip, "Cards In Your Deck: 30");
+  ASSERT_EQ(B("lblDebugCount").caption, "Mon 0 / 0\r\nM/T 0 / 0");
+
+  // Written past the painters, with nothing changed: left as written.
+  for (const char* name : {"YourLPPanel", "OppLPPanel", "lblDebugCount"}) B(name).caption = "stale";
+  for (const char* name : {"picYourDeck", "picOppDeck", "picYourCemetery", "picOppCemetery"}) B(name).toolTip = "stale";
+  duel::PaintBoard(g());
+  duel::ShowLifePoints(g());
+  EXPECT_EQ(B("YourLPPanel").caption, "stale");
+  EXPECT_EQ(B("picOppCemetery").toolTip, "stale");
+  EXPECT_EQ(B("lblDebugCount").caption, "stale");
+
+  // Any of their numbers changed: every panel or tooltip of that kind is written again.
+  g().Duel.LifePoints[O] = 3500;
+  duel::ShowLifePoints(g());
+  EXPECT_EQ(B("YourLPPanel").caption, "8000");
+  EXPECT_EQ(B("OppLPPanel").caption, "3500");
+  EXPECT_EQ(B("OppLPPanel").foreColor, forms::colors::Magenta);
+  Deck(O, 29, 180);
+  Monster(O, 1, 180);
+  duel::PaintBoard(g());
+  EXPECT_EQ(B("picYourDeck").toolTip, "Cards In Your Deck: 30");
+  EXPECT_EQ(B("picOppDeck").toolTip, "Cards In Opponent's Deck: 29");
+  EXPECT_EQ(B("picOppCemetery").toolTip, "Cards In Opponent's Cemetery: 0");
+  EXPECT_EQ(B("lblDebugCount").caption, "Mon 0 / 1\r\nM/T 0 / 0");
+
+  // The board forgotten, or the window loaded again: all painted afresh.
+  B("YourLPPanel").caption = "stale";
+  battle().ForgetPainted();
+  duel::PaintBoard(g());
+  EXPECT_EQ(B("YourLPPanel").caption, "8000");
+  forms::Unload(g(), battle());
+  LoadBattle();
+  Deck(O, 29, 180);
+  duel::PaintBoard(g());
+  EXPECT_EQ(B("YourLPPanel").caption, "8000");
+  EXPECT_EQ(B("picOppDeck").toolTip, "Cards In Opponent's Deck: 29");
+}
+
 TEST_F(BoardRefreshTest, FaceDownDefendersShowTheOwnValuesAndHideTheOpponents) {
   LoadBattle();
   Card(101, "Moss Warden", cards::KindMonster, 1).Defense = 1200;
@@ -123,14 +172,21 @@ TEST_F(BoardRefreshTest, AMonsterSlotIsPaintedAgainWhateverOfItsPictureOrTextsCh
   EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 1");
   EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
 
-  // Controls written behind the painter's back are painted over.
+  // An unchanged slot is not written again: controls written past the
+  // painter keep what was written until the board forgets what it painted.
   B("YourMonPic", 0).toolTip = "stale";
   B("YourMonPic", 0).picture.clear();
   B("YourMonStatPanel", 0).caption = "stale";
+  B("YourMonStatPanel", 1).caption = "stale";
+  duel::DrawMonsterZones(g());
+  EXPECT_EQ(B("YourMonPic", 0).toolTip, "stale");
+  EXPECT_EQ(B("YourMonStatPanel", 1).caption, "stale");  // an empty slot, already cleared
+  battle().ForgetPainted();
   duel::DrawMonsterZones(g());
   EXPECT_EQ(B("YourMonPic", 0).toolTip, "Gale Lynx, Turns in play: 2, Current Magic Counters: 1");
   EXPECT_TRUE(Shows(B("YourMonPic", 0), "NP_EFF_S.JPG"));
   EXPECT_EQ(B("YourMonStatPanel", 0).caption, "D 700");
+  EXPECT_EQ(B("YourMonStatPanel", 1).caption, "");
 
   // A window loaded again has fresh controls, and they are painted.
   forms::Unload(g(), battle());
@@ -180,9 +236,10 @@ TEST_F(BoardRefreshTest, MagicTrapSlotsAndTheFieldCardArePaintedAgainWhateverOfT
        },
        "OWN_S.JPG", "Iron Gauntlet II, Turns in play: 3 ()"},
       {"another card", [&] { mine.CardNumber = 171; }, "NP_NOR_S.JPG", "Ash Hound, Turns in play: 3 ()"},
-      {"written behind the painter's back", [&] {
+      {"written past the painter, then forgotten", [&] {
          B("YourMTPic", 0).picture.clear();
          B("YourMTPic", 0).toolTip = "stale";
+         battle().ForgetPainted();
        },
        "NP_NOR_S.JPG", "Ash Hound, Turns in play: 3 ()"},
   };
@@ -229,6 +286,9 @@ TEST_F(BoardRefreshTest, MagicTrapSlotsAndTheFieldCardArePaintedAgainWhateverOfT
   duel::DrawMagicTrapZones(g());
   EXPECT_NE(B("FieldCardPic").picture.find("OTHER_PIC"), std::string::npos) << B("FieldCardPic").picture;
   B("FieldCardPic").toolTip = "stale";
+  duel::DrawMagicTrapZones(g());
+  EXPECT_EQ(B("FieldCardPic").toolTip, "stale");
+  battle().ForgetPainted();
   duel::DrawMagicTrapZones(g());
   EXPECT_EQ(B("FieldCardPic").toolTip, "Sunken Realm II");
   g().Session.CardPicFolder = "\\CARD_PIC\\";
