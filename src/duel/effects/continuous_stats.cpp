@@ -262,7 +262,7 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
     for (int slot = 1; slot <= 5; ++slot) {
       const core::MonsterSlot& m = w.Mon(side, slot);
       const cards::CardRecord& c = core::CardOf(g, m.CardNumber);
-      w.effectCode[side][slot] = m.EffectCode;
+      w.NoteEffectCode(side, slot, m.EffectCode);
       // Step 1: the standing values.
       w.attack[side][slot] = m.BaseAttack;
       w.defense[side][slot] = m.BaseDefense;
