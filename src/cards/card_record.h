@@ -51,4 +51,10 @@ struct CardRecord {
 // Records 0 to CardCount; record 0 is never a card and stays all 0 and empty.
 using CardTable = std::array<CardRecord, CardCount + 1>;
 
+// Changes to the rows of a card table in play on this thread: a routine that
+// builds, replaces or rewrites rows counts one, and what the duel keeps from
+// the rows it read (the monsters' kept stats) is taken again. A game runs on
+// one thread, so this thread's changes are all its own.
+inline thread_local uint64_t CardTableChanges = 0;
+
 }  // namespace morvask::cards

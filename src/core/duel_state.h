@@ -7,8 +7,10 @@
 // 1-based as well; entry and slot 0 exist but never hold a card.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace morvask::core {
 
@@ -191,6 +193,54 @@ struct FaceUpEffectCounts {
   bool Current() const { return takenOn == &ZoneWordWrites && takenAt == ZoneWordWrites; }
 };
 
+// What the monsters' stat recomputation (duel/effects/continuous_stats.h)
+// may read from the duel and what it leaves in the slots, taken as raw bytes
+// so that two boards compare with one memory comparison: every number of each
+// monster and magic/trap slot 1 to 5 of both sides and of the field card
+// (their texts are compared apart), each side's hand count, life points and
+// cemetery count, and both cemeteries' entries. A slot's numbers lie in runs
+// of 16-bit fields between its texts; a number added to a slot belongs inside
+// one of them.
+struct SlotRun {
+  size_t at;
+  size_t size;
+};
+// The run from the 16-bit field at `first` to the one at `last`, both included.
+constexpr SlotRun FieldsFromTo(size_t first, size_t last) { return {first, last + sizeof(int16_t) - first}; }
+inline constexpr SlotRun MonsterRuns[] = {
+    FieldsFromTo(offsetof(MonsterSlot, CardNumber), offsetof(MonsterSlot, EffectParam4)),
+    FieldsFromTo(offsetof(MonsterSlot, FusionResult1), offsetof(MonsterSlot, FusionPartner2)),
+    FieldsFromTo(offsetof(MonsterSlot, FaceDown), offsetof(MonsterSlot, PiercingMark)),
+};
+inline constexpr SlotRun MagicTrapRuns[] = {
+    FieldsFromTo(offsetof(MagicTrapSlot, CardNumber), offsetof(MagicTrapSlot, EffectParam4)),
+    FieldsFromTo(offsetof(MagicTrapSlot, Owner), offsetof(MagicTrapSlot, Spare)),
+};
+inline constexpr SlotRun FieldRun = FieldsFromTo(offsetof(FieldCard, CardNumber), offsetof(FieldCard, EffectParam4));
+constexpr size_t RunBytes(const SlotRun* runs, size_t n) {
+  return n == 0 ? 0 : runs[0].size + RunBytes(runs + 1, n - 1);
+}
+inline constexpr size_t MonsterStatsInputBytes =
+    2 * ZoneSlots * (RunBytes(MonsterRuns, 3) + RunBytes(MagicTrapRuns, 2)) + FieldRun.size +
+    6 * sizeof(int16_t) + 2 * CemeteryCapacity * sizeof(int16_t);
+struct MonsterStatsInputs {
+  std::array<unsigned char, MonsterStatsInputBytes> bytes;  // every byte written when taken
+};
+static_assert(std::is_standard_layout_v<MonsterSlot> && std::is_standard_layout_v<MagicTrapSlot> &&
+              std::is_standard_layout_v<FieldCard>);
+// The board the last recomputation left, kept while that board is one a new
+// recomputation would leave as it is (its own writes changed nothing it
+// reads): a settling that finds the board still so, and the card table not
+// changed since (cards::CardTableChanges), skips the recomputation.
+struct KeptMonsterStats {
+  MonsterStatsInputs taken{};
+  // The monsters' text parameters (slots 1 to 5 of side 1, then side 2), then the field card's.
+  std::array<std::string, 2 * ZoneSlots + 1> texts{};
+  // The thread's card table changes the board was kept at; null none kept.
+  const uint64_t* takenOn = nullptr;
+  uint64_t takenAt = 0;
+};
+
 template <class T>
 using PerSide = std::array<T, 3>;  // index 1 the player, 2 the opponent
 
@@ -210,6 +260,7 @@ struct DuelState {
   // Carries a monster from one zone to the other when control of it changes.
   MonsterSlot ScratchMonsterSlot{};
   FaceUpEffectCounts FaceUpEffects{};
+  KeptMonsterStats KeptStats{};
 
   // ---- Life points, phases, turns ----
   PerSide<int16_t> LifePoints{};

@@ -7,6 +7,7 @@
 
 #include "core/duel_access.h"
 #include "game/game.h"
+#include "sim/kept_stats_check.h"
 
 namespace morvask::sim {
 
@@ -317,6 +318,7 @@ std::string CheckBoardRules(const Game& g) {
     if (d.LifePoints[s] < core::LifePointsFloor || d.LifePoints[s] > core::LifePointsCeiling)
       bad += "life points of side " + Text(s) + " are " + Text(d.LifePoints[s]) + "; ";
   CheckFaceUpEffectCounts(d, bad);
+  CheckKeptMonsterStats(g, bad);
   // Attached cards point at an occupied monster slot once an effect has
   // finished resolving (the three attachment effects leave it half done).
   int16_t pending = g.Targeting.PendingEffect;

@@ -158,7 +158,10 @@ namespace {
 // debug duels the one the title's start-up makes in the worker's folder.
 class BorrowedCardTable {
  public:
-  BorrowedCardTable(cards::CardTable& owner, Game& g) : owner_(owner), g_(g) { g_.CardLibrary = std::move(owner_); }
+  BorrowedCardTable(cards::CardTable& owner, Game& g) : owner_(owner), g_(g) {
+    g_.CardLibrary = std::move(owner_);
+    ++cards::CardTableChanges;
+  }
   ~BorrowedCardTable() { owner_ = std::move(g_.CardLibrary); }
   BorrowedCardTable(const BorrowedCardTable&) = delete;
   BorrowedCardTable& operator=(const BorrowedCardTable&) = delete;

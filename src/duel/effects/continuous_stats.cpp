@@ -7,6 +7,9 @@
 #include "duel/effects/continuous_stats.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 #include "base/files.h"
 #include "base/numbers.h"
@@ -259,7 +262,7 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
     for (int slot = 1; slot <= 5; ++slot) {
       const core::MonsterSlot& m = w.Mon(side, slot);
       const cards::CardRecord& c = core::CardOf(g, m.CardNumber);
-      w.effectCode[side][slot] = m.EffectCode;
+      w.NoteEffectCode(side, slot, m.EffectCode);
       // Step 1: the standing values.
       w.attack[side][slot] = m.BaseAttack;
       w.defense[side][slot] = m.BaseDefense;
@@ -334,6 +337,106 @@ void ApplyMonsterStats(Game& g, const MonsterStatsResult& result) {
     }
 }
 
-void RecalcMonsterStats(Game& g) { ApplyMonsterStats(g, ComputeMonsterStats(g)); }
+namespace {
+
+// One run of a record's fields, copied with its size known here.
+template <core::SlotRun Run>
+void TakeRun(unsigned char*& out, const void* record) {
+  std::memcpy(out, static_cast<const unsigned char*>(record) + Run.at, Run.size);
+  out += Run.size;
+}
+
+template <size_t Count>
+void TakeWords(unsigned char*& out, const int16_t* words) {
+  std::memcpy(out, words, Count * sizeof(int16_t));
+  out += Count * sizeof(int16_t);
+}
+
+}  // namespace
+
+void TakeMonsterStatsInputs(const core::DuelState& d, core::MonsterStatsInputs& in) {
+  static_assert(std::size(core::MonsterRuns) == 3 && std::size(core::MagicTrapRuns) == 2);
+  unsigned char* out = in.bytes.data();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      const core::MonsterSlot& m = d.MonsterSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+      TakeRun<core::MonsterRuns[0]>(out, &m);
+      TakeRun<core::MonsterRuns[1]>(out, &m);
+      TakeRun<core::MonsterRuns[2]>(out, &m);
+    }
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      const core::MagicTrapSlot& t = d.MagicTrapSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+      TakeRun<core::MagicTrapRuns[0]>(out, &t);
+      TakeRun<core::MagicTrapRuns[1]>(out, &t);
+    }
+  TakeRun<core::FieldRun>(out, &d.FieldCardSlot);
+  TakeWords<2>(out, d.HandCount.data() + 1);
+  TakeWords<2>(out, d.LifePoints.data() + 1);
+  TakeWords<2>(out, d.CemeteryCount.data() + 1);
+  // Every entry of the piles, past the count as well: the count is among the words.
+  TakeWords<core::CemeteryCapacity>(out, d.Cemetery[1].data() + 1);
+  TakeWords<core::CemeteryCapacity>(out, d.Cemetery[2].data() + 1);
+}
+
+namespace {
+
+const std::string& TextOf(const core::DuelState& d, size_t i) {
+  return i < 2 * core::ZoneSlots ? d.MonsterSlots[i / core::ZoneSlots + 1][i % core::ZoneSlots + 1].EffectTextParam
+                                 : d.FieldCardSlot.EffectTextParam;
+}
+
+// Whether the board taken as `now` (with the duel's text parameters) is the kept one.
+bool IsKeptBoard(const core::DuelState& d, const core::MonsterStatsInputs& now) {
+  const core::KeptMonsterStats& kept = d.KeptStats;
+  if (kept.takenOn != &cards::CardTableChanges || kept.takenAt != cards::CardTableChanges) return false;
+  if (now.bytes != kept.taken.bytes) return false;
+  for (size_t i = 0; i < kept.texts.size(); ++i)
+    if (TextOf(d, i) != kept.texts[i]) return false;
+  return true;
+}
+
+// Whether applying the result writes nothing the recomputation reads: no
+// level or Sub-Type rebuilt to a new value, no standing attack raised for
+// good to a new one, no lock cleared. Only attack and defence change, and a
+// recomputation of the board it leaves gives the same result again.
+bool LeavesItsReadsAsTheyAre(const core::DuelState& d, const MonsterStatsResult& r) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= core::ZoneSlots; ++slot) {
+      const core::MonsterSlot& m = d.MonsterSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+      const SlotStats& s = r.slots[side][slot];
+      if (s.Level != m.Level || s.SubType != m.SubType || r.clearLock[side][slot]) return false;
+      if (r.hasNewBaseAttack[side][slot] && r.newBaseAttack[side][slot] != m.BaseAttack) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool MonsterStatsKept(const Game& g) {
+  core::MonsterStatsInputs now;
+  TakeMonsterStatsInputs(g.Duel, now);
+  return IsKeptBoard(g.Duel, now);
+}
+
+void RecalcMonsterStats(Game& g) {
+  core::DuelState& d = g.Duel;
+  core::KeptMonsterStats& kept = d.KeptStats;
+  core::MonsterStatsInputs now;
+  TakeMonsterStatsInputs(d, now);
+  if (IsKeptBoard(d, now)) return;
+  const MonsterStatsResult result = ComputeMonsterStats(g);
+  const bool settled = LeavesItsReadsAsTheyAre(d, result);
+  ApplyMonsterStats(g, result);
+  // A board the writes changed is recomputed at the next settling.
+  if (!settled) {
+    kept.takenOn = nullptr;
+    return;
+  }
+  TakeMonsterStatsInputs(d, kept.taken);
+  for (size_t i = 0; i < kept.texts.size(); ++i) kept.texts[i] = TextOf(d, i);
+  kept.takenOn = &cards::CardTableChanges;
+  kept.takenAt = cards::CardTableChanges;
+}
 
 }  // namespace morvask::duel

@@ -43,6 +43,13 @@ MonsterStatsResult ComputeMonsterStats(Game& g);
 // Writes a computed result into both monster zones.
 void ApplyMonsterStats(Game& g, const MonsterStatsResult& result);
 
+// Takes the board's words the recomputation may read or write, for comparing
+// two boards (core::MonsterStatsInputs).
+void TakeMonsterStatsInputs(const core::DuelState& d, core::MonsterStatsInputs& in);
+// Whether the board is the one the last recomputation kept, nothing it reads
+// or writes changed since, so the next settling leaves the stats as they are.
+bool MonsterStatsKept(const Game& g);
+
 // The highest attack or defence a refresh leaves on a monster.
 inline constexpr int16_t StatCeiling = 32000;
 

@@ -94,23 +94,21 @@ void CardsOnOtherMonsters(Work& w, int side) {
   const int other = Other(side);
   for (int j = 1; j <= 5; ++j) {
     const core::MagicTrapSlot& t = w.MagicTrap(side, j);
-    if (t.CardNumber <= 0) continue;
-    for (int i = 1; i <= 5; ++i) {
-      if (t.AttachedTo != i + 6) continue;
-      switch (t.EffectCode) {
-        case 171:
-        case 250:
-          w.attack[other][i] -= t.EffectParam1;
-          w.defense[other][i] -= t.EffectParam2;
-          break;
-        case 258:
-          if (t.TurnsInPlay > 0) {
-            w.attack[other][i] -= int64_t{t.EffectParam2} * t.TurnsInPlay;
-            w.defense[other][i] -= int64_t{t.EffectParam3} * t.TurnsInPlay;
-          }
-          break;
-        default: break;
-      }
+    const int i = t.AttachedTo - 6;
+    if (t.CardNumber <= 0 || i < 1 || i > 5) continue;
+    switch (t.EffectCode) {
+      case 171:
+      case 250:
+        w.attack[other][i] -= t.EffectParam1;
+        w.defense[other][i] -= t.EffectParam2;
+        break;
+      case 258:
+        if (t.TurnsInPlay > 0) {
+          w.attack[other][i] -= int64_t{t.EffectParam2} * t.TurnsInPlay;
+          w.defense[other][i] -= int64_t{t.EffectParam3} * t.TurnsInPlay;
+        }
+        break;
+      default: break;
     }
   }
 }
@@ -119,13 +117,11 @@ void OwnEquipment(Work& w, int side) {
   Game& g = w.g;
   for (int j = 1; j <= 5; ++j) {
     const core::MagicTrapSlot& t = w.MagicTrap(side, j);
-    if (t.CardNumber <= 0) continue;
-    for (int i = 1; i <= 5; ++i) {
-      if (t.AttachedTo != i) continue;
-      if (!IsLegalEquipTarget(g, side, i, core::CardOf(g, t.CardNumber).Kind)) continue;
-      if (!core::CheckActivationLocks(g, static_cast<int16_t>(side), static_cast<int16_t>(j))) continue;
-      ApplyEquipment(w, side, i, t);
-    }
+    const int i = t.AttachedTo;
+    if (t.CardNumber <= 0 || i < 1 || i > 5) continue;
+    if (!IsLegalEquipTarget(g, side, i, core::CardOf(g, t.CardNumber).Kind)) continue;
+    if (!core::CheckActivationLocks(g, static_cast<int16_t>(side), static_cast<int16_t>(j))) continue;
+    ApplyEquipment(w, side, i, t);
   }
 }
 
@@ -140,16 +136,15 @@ void LifePointEquipment(Work& w) {
     bool halved = false;
     for (int j = 1; j <= 5; ++j) {
       const core::MagicTrapSlot& t = w.MagicTrap(side, j);
-      for (int i = 1; i <= 5; ++i) {
-        if (t.CardNumber <= 0 || t.AttachedTo != i || core::CardOf(g, t.CardNumber).EffectCode != 13) continue;
-        if (!doubled && own < other) {
-          doubled = true;
-          w.attack[side][i] *= 2;
-        }
-        if (!halved && own > other) {
-          w.attack[side][i] = Halve(w.attack[side][i]);
-          halved = true;
-        }
+      const int i = t.AttachedTo;
+      if (t.CardNumber <= 0 || i < 1 || i > 5 || core::CardOf(g, t.CardNumber).EffectCode != 13) continue;
+      if (!doubled && own < other) {
+        doubled = true;
+        w.attack[side][i] *= 2;
+      }
+      if (!halved && own > other) {
+        w.attack[side][i] = Halve(w.attack[side][i]);
+        halved = true;
       }
     }
   }

@@ -26,6 +26,18 @@ struct Work {
   // The monsters' slot effect codes, noted at the start: the recomputation
   // writes no slot, and its rows look for their code in every slot.
   core::PerSide<std::array<int16_t, 6>> effectCode{};
+  // Which codes 0 to 1023 are among them, so that a row whose code no slot
+  // holds is passed over without walking the slots.
+  std::array<uint64_t, 16> codesHeld{};
+
+  void NoteEffectCode(int side, int slot, int16_t code) {
+    effectCode[side][slot] = code;
+    if (code >= 0 && code < 1024) codesHeld[static_cast<size_t>(code >> 6)] |= uint64_t{1} << (code & 63);
+  }
+  // False only when no slot holds the code.
+  bool MayHoldCode(int16_t code) const {
+    return code < 0 || code >= 1024 || ((codesHeld[static_cast<size_t>(code >> 6)] >> (code & 63)) & 1) != 0;
+  }
 
   // Inline: the rows read slots in every loop.
   const core::MonsterSlot& Mon(int side, int slot) const {
@@ -41,6 +53,7 @@ struct Work {
 // (empty slots included), the player's slots 1 to 5 first.
 template <class Row>
 void ForEachWithCode(Work& w, int16_t code, Row row) {
+  if (!w.MayHoldCode(code)) return;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 5; ++slot)
       if (w.effectCode[side][slot] == code) row(side, slot, w.Mon(side, slot));
@@ -49,6 +62,7 @@ void ForEachWithCode(Work& w, int16_t code, Row row) {
 // The same for a monster of any of the codes, once per slot.
 template <class Row>
 void ForEachWithCodes(Work& w, std::initializer_list<int16_t> codes, Row row) {
+  if (std::none_of(codes.begin(), codes.end(), [&w](int16_t code) { return w.MayHoldCode(code); })) return;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 5; ++slot)
       if (std::find(codes.begin(), codes.end(), w.effectCode[side][slot]) != codes.end())

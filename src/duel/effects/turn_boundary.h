@@ -24,6 +24,9 @@ void RunStandbyPhase(Game& g, int16_t side);
 // Rebuilds both sides' effective levels, Sub-Types, attacks and defences
 // from the standing values and the continuous effects in play. Called by
 // the board's settling only (board_settling.h), which paints them after.
+// When nothing the rebuild reads or writes has changed since it last ran, and
+// that run left a board it would leave as it is, it is skipped: the result
+// would be what the slots hold (continuous_stats.h, MonsterStatsKept).
 void RecalcMonsterStats(Game& g);
 
 }  // namespace morvask::duel
