@@ -783,6 +783,18 @@ void FormWindow::ForwardDblClick(const Key& key) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
+  // Only the player's presses, keys and focus moves reach the game. Every
+  // other event passes untouched before the control is looked up: a box
+  // shown over the window sends each widget its blocking and unblocking,
+  // and a paint or a move runs through here too.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::FocusIn: break;
+    default: return false;
+  }
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
   QWidget* owner = w;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -305,19 +306,10 @@ void QtUi::RunModal(forms::Form& form) {
   if (ended_) throw forms::ProgramEnded();
 }
 
-std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
-                                                             const std::string& title) {
-  const QString shownTitle = QString::fromStdString(forms::ShownTitle(title));
-  box.setWindowTitle(shownTitle);
-  box.setText(QString::fromStdString(prompt));
-  int icon = style & 0x70;
-  box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
-              : icon == forms::Question    ? QMessageBox::Question
-              : icon == forms::Exclamation ? QMessageBox::Warning
-              : icon == forms::Information ? QMessageBox::Information
-                                           : QMessageBox::NoIcon);
-  // The buttons, their default and their cancel answer come from the style,
-  // by the same rule the headless backend records.
+namespace {
+
+// The buttons a style gives a box, left to right, with their answers.
+std::vector<std::pair<QAbstractButton*, int>> AddBoxButtons(QMessageBox& box, int style) {
   std::vector<std::pair<QAbstractButton*, int>> buttons;
   for (int answer : forms::ButtonAnswers(style)) {
     QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
@@ -333,6 +325,26 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
     }
     buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
   }
+  return buttons;
+}
+
+// Everything of a box but its buttons: the title, the text, the icon, which
+// button is the default and which Escape presses, and the width its title
+// needs. Filled afresh each time a kept box shows again.
+void FillBoxText(QMessageBox& box, const std::vector<std::pair<QAbstractButton*, int>>& buttons,
+                 const std::string& prompt, int style, const std::string& title) {
+  const QString shownTitle = QString::fromStdString(forms::ShownTitle(title));
+  box.setWindowTitle(shownTitle);
+  box.setText(QString::fromStdString(prompt));
+  int icon = style & 0x70;
+  // Lays the box out afresh (a kept box loses the title's spacer row of its last showing).
+  box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
+              : icon == forms::Question    ? QMessageBox::Question
+              : icon == forms::Exclamation ? QMessageBox::Warning
+              : icon == forms::Information ? QMessageBox::Information
+                                           : QMessageBox::NoIcon);
+  // The buttons, their default and their cancel answer come from the style,
+  // by the same rule the headless backend records.
   const int defaultAnswer = forms::DefaultAnswer(style);
   const int cancelAnswer = forms::CancelAnswer(style);
   for (auto& [b, answer] : buttons) {
@@ -348,7 +360,62 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
+}
+
+// Boxes with the same buttons, default and Escape answer can be one box
+// shown again.
+bool SameButtons(int style, int otherStyle) {
+  return forms::ButtonAnswers(style) == forms::ButtonAnswers(otherStyle) &&
+         forms::DefaultAnswer(style) == forms::DefaultAnswer(otherStyle) &&
+         forms::CancelAnswer(style) == forms::CancelAnswer(otherStyle);
+}
+
+}  // namespace
+
+std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
+                                                             const std::string& title) {
+  std::vector<std::pair<QAbstractButton*, int>> buttons = AddBoxButtons(box, style);
+  FillBoxText(box, buttons, prompt, style, title);
   return buttons;
+}
+
+QtUi::KeptBox QtUi::TakeBox(const std::string& prompt, int style, const std::string& title) {
+  // A box made once is shown again for every later box with its buttons: a
+  // new top-level window costs its making on the X server and the upload of
+  // the game's icon at all its sizes, each time.
+  for (auto it = kept_boxes_.begin(); it != kept_boxes_.end(); ++it) {
+    if (!SameButtons(it->style, style)) continue;
+    KeptBox kept = std::move(*it);
+    kept_boxes_.erase(it);
+    FillBoxText(*kept.box, kept.buttons, prompt, style, title);
+    kept.style = style;
+    return kept;
+  }
+  KeptBox made;
+  made.box = std::make_unique<QMessageBox>();
+  made.buttons = FillMessageBox(*made.box, prompt, style, title);
+  made.style = style;
+  made.pressed = std::make_shared<QPointer<QAbstractButton>>();
+  // A pressed button hides the box instead of closing it: a closed window
+  // loses its window on the X server, and the next box would make it again.
+  // The box's own answer to a press (closing, with its signals) is not used.
+  if (auto* row = made.box->findChild<QDialogButtonBox*>()) {
+    QObject::disconnect(row, SIGNAL(clicked(QAbstractButton*)), made.box.get(), nullptr);
+    QObject::connect(row, &QDialogButtonBox::clicked, made.box.get(),
+                     [box = made.box.get(), pressed = made.pressed](QAbstractButton* b) {
+                       *pressed = b;
+                       box->hide();
+                     });
+  }
+  return made;
+}
+
+void QtUi::KeepBox(KeptBox box) {
+  // One box kept for each set of buttons; a box shown inside another's wait
+  // (a second one with the same buttons) goes.
+  for (const KeptBox& kept : kept_boxes_)
+    if (SameButtons(kept.style, box.style)) return;
+  kept_boxes_.push_back(std::move(box));
 }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -357,23 +424,35 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
   SyncAll();
   // A scripted person decides first (and its checks run while the box is up).
   const int scripted = person_ ? person_->MsgBox(prompt, style, title) : 0;
-  QMessageBox box;
-  std::vector<std::pair<QAbstractButton*, int>> buttons = FillMessageBox(box, prompt, style, title);
+  KeptBox kept = TakeBox(prompt, style, title);
+  QMessageBox& box = *kept.box;
+  const std::vector<std::pair<QAbstractButton*, int>>& buttons = kept.buttons;
   const int cancelAnswer = forms::CancelAnswer(style);
+  // The scripted answer presses its button once the box waits; the timer
+  // goes with this showing, so it never presses the box when it shows again.
+  QTimer press;
   if (person_) {
     for (auto& [b, answer] : buttons)
-      if (answer == scripted) QTimer::singleShot(0, b, [b = b] { b->click(); });
+      if (answer == scripted) {
+        press.setSingleShot(true);
+        QObject::connect(&press, &QTimer::timeout, b, [b = b] { b->click(); });
+        press.start(0);
+      }
   }
+  *kept.pressed = nullptr;
   open_box_ = &box;
   box.exec();
   open_box_ = nullptr;
+  press.stop();
   if (ended_) throw forms::ProgramEnded();
-  QAbstractButton* clicked = box.clickedButton();
-  for (auto& [b, answer] : buttons)
-    if (b == clicked) return answer;
+  // A button pressed, or the one the box's close box stands for.
+  QAbstractButton* clicked = *kept.pressed ? kept.pressed->data() : box.clickedButton();
   // Closed without a button: the cancel answer where there is one.
-  if (cancelAnswer != 0) return cancelAnswer;
-  return buttons.front().second;
+  int answer = cancelAnswer != 0 ? cancelAnswer : buttons.front().second;
+  for (auto& [b, a] : buttons)
+    if (b == clicked) answer = a;
+  KeepBox(std::move(kept));
+  return answer;
 }
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
