@@ -50,7 +50,9 @@ FormWindow* QtUi::WindowOf(const forms::Form& form) {
 void QtUi::ReleaseWindows() {
   // No window may report to its form while the others are taken down.
   for (auto& [form, window] : windows_) window->Detach();
+  for (auto& [form, window] : kept_windows_) window->Detach();
   windows_.clear();
+  kept_windows_.clear();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -237,18 +239,29 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
 
 void QtUi::FormShown(forms::Form& form, bool modal) {
   auto& slot = windows_[&form];
-  bool created = false;
   if (!slot) {
-    slot = std::make_unique<FormWindow>(*this, form);
-    created = true;
-  }
-  FormWindow& w = *slot;
-  if (created) {
     // The window that was active as this one opens (the one asking about the
     // card a viewer shows, say).
     forms::Form* active = game_ != nullptr ? game_->windows.Active() : nullptr;
-    PlaceWindow(w, form, active != nullptr && active != &form ? WindowOf(*active) : nullptr);
+    FormWindow* owner = active != nullptr && active != &form ? WindowOf(*active) : nullptr;
+    auto kept = kept_windows_.find(&form);
+    if (kept != kept_windows_.end()) {
+      // The window of a form that keeps its design, kept hidden since its
+      // unload, opens again as a new one would: placed anew, every control
+      // shown afresh. Only where it is placed: a new window the game does
+      // not place goes where the desktop puts it.
+      if (form.centered || (owner != nullptr && owner->isVisible())) {
+        slot = std::move(kept->second);
+        slot->Reopen();
+      } else {
+        kept->second.release()->deleteLater();
+      }
+      kept_windows_.erase(kept);
+    }
+    if (!slot) slot = std::make_unique<FormWindow>(*this, form);
+    PlaceWindow(*slot, form, owner);
   }
+  FormWindow& w = *slot;
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w.SyncFromModel();
   w.show();
@@ -276,7 +289,12 @@ void QtUi::FormUnloaded(forms::Form& form) {
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     it->second->hide();
-    it->second.release()->deleteLater();
+    // The window of a form that keeps its design (the card viewer, shown
+    // again and again) waits hidden for its next load: a new top-level
+    // window costs its making on the X server and the upload of the game's
+    // icon at all its sizes, each time.
+    if (form.keepsDesign) kept_windows_[&form] = std::move(it->second);
+    else it->second.release()->deleteLater();
     windows_.erase(it);
   }
   auto loop = modal_loops_.find(&form);

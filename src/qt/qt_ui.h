@@ -118,6 +118,8 @@ class QtUi : public QObject, public forms::Ui {
 
   Game* game_ = nullptr;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+  // The hidden windows of unloaded forms that keep their design.
+  std::map<const forms::Form*, std::unique_ptr<FormWindow>> kept_windows_;
   std::map<const forms::Form*, QEventLoop*> modal_loops_;
   // Made when the first track plays (see qt/music_backend.h).
   std::unique_ptr<MusicBackend> music_;
