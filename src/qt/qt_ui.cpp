@@ -448,13 +448,17 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
   const int cancelAnswer = forms::CancelAnswer(style);
   // The scripted answer presses its button once the box waits; the timer
   // goes with this showing, so it never presses the box when it shows again.
+  // For measuring a turn as a player sees it (docs/performance.md),
+  // MORVASK_SCRIPT_BOX_WAIT_MS lets each box wait that long before its
+  // answer, so that it is drawn as a player reading it would have it.
+  static const int waitBeforeAnswer = std::max(0, qEnvironmentVariableIntValue("MORVASK_SCRIPT_BOX_WAIT_MS"));
   QTimer press;
   if (person_) {
     for (auto& [b, answer] : buttons)
       if (answer == scripted) {
         press.setSingleShot(true);
         QObject::connect(&press, &QTimer::timeout, b, [b = b] { b->click(); });
-        press.start(0);
+        press.start(waitBeforeAnswer);
       }
   }
   *kept.pressed = nullptr;
