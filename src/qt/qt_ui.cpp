@@ -429,8 +429,8 @@ QtUi::KeptBox QtUi::TakeBox(const std::string& prompt, int style, const std::str
 }
 
 void QtUi::KeepBox(KeptBox box) {
-  // One box kept for each set of buttons; a box shown inside another's wait
-  // (a second one with the same buttons) goes.
+  // One box kept for each set of buttons: of two with the same buttons (one
+  // shown while the other waited), the one answered last goes.
   for (const KeptBox& kept : kept_boxes_)
     if (SameButtons(kept.style, box.style)) return;
   kept_boxes_.push_back(std::move(box));
