@@ -192,6 +192,20 @@ void FormWindow::Detach() {
   for (QObject* child : findChildren<QObject*>()) child->removeEventFilter(this);
 }
 
+void FormWindow::Reopen() {
+  if (QWidget* focus = focusWidget()) focus->clearFocus();
+  applied_focus_ = {"", -1};
+  // A text box is emptied, so that its text is set again as in a new box
+  // (its cursor and scrolling too).
+  syncing_ = true;
+  for (auto& [key, entry] : entries_) {
+    entry.fresh = true;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(entry.widget)) t->clear();
+    else if (auto* e = qobject_cast<QLineEdit*>(entry.widget)) e->clear();
+  }
+  syncing_ = false;
+}
+
 QWidget* FormWindow::ParentFor(const forms::Control& c) {
   if (c.container.empty()) return layout_;
   auto it = entries_.find({c.container, c.containerIndex});
@@ -783,8 +797,10 @@ void FormWindow::ForwardDblClick(const Key& key) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
-  // Only the player's mouse, keys and focus concern the form: the many other
-  // events (painting, layout, showing) go on without finding their control.
+  // Only the player's presses, keys and focus moves reach the game. Every
+  // other event passes untouched before the control is looked up: a box
+  // shown over the window sends each widget its blocking and unblocking,
+  // and a paint or a move runs through here too.
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -37,6 +37,9 @@ class FormWindow : public QWidget {
   std::string Difference();
   // Stops the window reporting to its form (the game is going away).
   void Detach();
+  // Readies a window kept hidden since its form's unload to open as a new
+  // one: no focus of its own, and every control shown afresh at the next sync.
+  void Reopen();
   // The widget drawn for a control, null when it has none.
   QWidget* WidgetOf(const std::string& name, int index);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -49,7 +50,9 @@ FormWindow* QtUi::WindowOf(const forms::Form& form) {
 void QtUi::ReleaseWindows() {
   // No window may report to its form while the others are taken down.
   for (auto& [form, window] : windows_) window->Detach();
+  for (auto& [form, window] : kept_windows_) window->Detach();
   windows_.clear();
+  kept_windows_.clear();
   if (QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -253,18 +256,29 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
 
 void QtUi::FormShown(forms::Form& form, bool modal) {
   auto& slot = windows_[&form];
-  bool created = false;
   if (!slot) {
-    slot = std::make_unique<FormWindow>(*this, form);
-    created = true;
-  }
-  FormWindow& w = *slot;
-  if (created) {
     // The window that was active as this one opens (the one asking about the
     // card a viewer shows, say).
     forms::Form* active = game_ != nullptr ? game_->windows.Active() : nullptr;
-    PlaceWindow(w, form, active != nullptr && active != &form ? WindowOf(*active) : nullptr);
+    FormWindow* owner = active != nullptr && active != &form ? WindowOf(*active) : nullptr;
+    auto kept = kept_windows_.find(&form);
+    if (kept != kept_windows_.end()) {
+      // The window of a form that keeps its design, kept hidden since its
+      // unload, opens again as a new one would: placed anew, every control
+      // shown afresh. Only where it is placed: a new window the game does
+      // not place goes where the desktop puts it.
+      if (form.centered || (owner != nullptr && owner->isVisible())) {
+        slot = std::move(kept->second);
+        slot->Reopen();
+      } else {
+        kept->second.release()->deleteLater();
+      }
+      kept_windows_.erase(kept);
+    }
+    if (!slot) slot = std::make_unique<FormWindow>(*this, form);
+    PlaceWindow(*slot, form, owner);
   }
+  FormWindow& w = *slot;
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w.SyncFromModel();
   w.show();
@@ -292,7 +306,12 @@ void QtUi::FormUnloaded(forms::Form& form) {
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     it->second->hide();
-    it->second.release()->deleteLater();
+    // The window of a form that keeps its design (the card viewer, shown
+    // again and again) waits hidden for its next load: a new top-level
+    // window costs its making on the X server and the upload of the game's
+    // icon at all its sizes, each time.
+    if (form.keepsDesign) kept_windows_[&form] = std::move(it->second);
+    else it->second.release()->deleteLater();
     windows_.erase(it);
   }
   auto loop = modal_loops_.find(&form);
@@ -322,19 +341,10 @@ void QtUi::RunModal(forms::Form& form) {
   if (ended_) throw forms::ProgramEnded();
 }
 
-std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
-                                                             const std::string& title) {
-  const QString shownTitle = QString::fromStdString(forms::ShownTitle(title));
-  box.setWindowTitle(shownTitle);
-  box.setText(QString::fromStdString(prompt));
-  int icon = style & 0x70;
-  box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
-              : icon == forms::Question    ? QMessageBox::Question
-              : icon == forms::Exclamation ? QMessageBox::Warning
-              : icon == forms::Information ? QMessageBox::Information
-                                           : QMessageBox::NoIcon);
-  // The buttons, their default and their cancel answer come from the style,
-  // by the same rule the headless backend records.
+namespace {
+
+// The buttons a style gives a box, left to right, with their answers.
+std::vector<std::pair<QAbstractButton*, int>> AddBoxButtons(QMessageBox& box, int style) {
   std::vector<std::pair<QAbstractButton*, int>> buttons;
   for (int answer : forms::ButtonAnswers(style)) {
     QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
@@ -350,6 +360,26 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
     }
     buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
   }
+  return buttons;
+}
+
+// Everything of a box but its buttons: the title, the text, the icon, which
+// button is the default and which Escape presses, and the width its title
+// needs. Filled afresh each time a kept box shows again.
+void FillBoxText(QMessageBox& box, const std::vector<std::pair<QAbstractButton*, int>>& buttons,
+                 const std::string& prompt, int style, const std::string& title) {
+  const QString shownTitle = QString::fromStdString(forms::ShownTitle(title));
+  box.setWindowTitle(shownTitle);
+  box.setText(QString::fromStdString(prompt));
+  int icon = style & 0x70;
+  // Lays the box out afresh (a kept box loses the title's spacer row of its last showing).
+  box.setIcon(icon == forms::Critical      ? QMessageBox::Critical
+              : icon == forms::Question    ? QMessageBox::Question
+              : icon == forms::Exclamation ? QMessageBox::Warning
+              : icon == forms::Information ? QMessageBox::Information
+                                           : QMessageBox::NoIcon);
+  // The buttons, their default and their cancel answer come from the style,
+  // by the same rule the headless backend records.
   const int defaultAnswer = forms::DefaultAnswer(style);
   const int cancelAnswer = forms::CancelAnswer(style);
   for (auto& [b, answer] : buttons) {
@@ -365,7 +395,62 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
+}
+
+// Boxes with the same buttons, default and Escape answer can be one box
+// shown again.
+bool SameButtons(int style, int otherStyle) {
+  return forms::ButtonAnswers(style) == forms::ButtonAnswers(otherStyle) &&
+         forms::DefaultAnswer(style) == forms::DefaultAnswer(otherStyle) &&
+         forms::CancelAnswer(style) == forms::CancelAnswer(otherStyle);
+}
+
+}  // namespace
+
+std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
+                                                             const std::string& title) {
+  std::vector<std::pair<QAbstractButton*, int>> buttons = AddBoxButtons(box, style);
+  FillBoxText(box, buttons, prompt, style, title);
   return buttons;
+}
+
+QtUi::KeptBox QtUi::TakeBox(const std::string& prompt, int style, const std::string& title) {
+  // A box made once is shown again for every later box with its buttons: a
+  // new top-level window costs its making on the X server and the upload of
+  // the game's icon at all its sizes, each time.
+  for (auto it = kept_boxes_.begin(); it != kept_boxes_.end(); ++it) {
+    if (!SameButtons(it->style, style)) continue;
+    KeptBox kept = std::move(*it);
+    kept_boxes_.erase(it);
+    FillBoxText(*kept.box, kept.buttons, prompt, style, title);
+    kept.style = style;
+    return kept;
+  }
+  KeptBox made;
+  made.box = std::make_unique<QMessageBox>();
+  made.buttons = FillMessageBox(*made.box, prompt, style, title);
+  made.style = style;
+  made.pressed = std::make_shared<QPointer<QAbstractButton>>();
+  // A pressed button hides the box instead of closing it: a closed window
+  // loses its window on the X server, and the next box would make it again.
+  // The box's own answer to a press (closing, with its signals) is not used.
+  if (auto* row = made.box->findChild<QDialogButtonBox*>()) {
+    QObject::disconnect(row, SIGNAL(clicked(QAbstractButton*)), made.box.get(), nullptr);
+    QObject::connect(row, &QDialogButtonBox::clicked, made.box.get(),
+                     [box = made.box.get(), pressed = made.pressed](QAbstractButton* b) {
+                       *pressed = b;
+                       box->hide();
+                     });
+  }
+  return made;
+}
+
+void QtUi::KeepBox(KeptBox box) {
+  // One box kept for each set of buttons: of two with the same buttons (one
+  // shown while the other waited), the one answered last goes.
+  for (const KeptBox& kept : kept_boxes_)
+    if (SameButtons(kept.style, box.style)) return;
+  kept_boxes_.push_back(std::move(box));
 }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -374,23 +459,39 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
   SyncAll();
   // A scripted person decides first (and its checks run while the box is up).
   const int scripted = person_ ? person_->MsgBox(prompt, style, title) : 0;
-  QMessageBox box;
-  std::vector<std::pair<QAbstractButton*, int>> buttons = FillMessageBox(box, prompt, style, title);
+  KeptBox kept = TakeBox(prompt, style, title);
+  QMessageBox& box = *kept.box;
+  const std::vector<std::pair<QAbstractButton*, int>>& buttons = kept.buttons;
   const int cancelAnswer = forms::CancelAnswer(style);
+  // The scripted answer presses its button once the box waits; the timer
+  // goes with this showing, so it never presses the box when it shows again.
+  // For measuring a turn as a player sees it (docs/performance.md),
+  // MORVASK_SCRIPT_BOX_WAIT_MS lets each box wait that long before its
+  // answer, so that it is drawn as a player reading it would have it.
+  static const int waitBeforeAnswer = std::max(0, qEnvironmentVariableIntValue("MORVASK_SCRIPT_BOX_WAIT_MS"));
+  QTimer press;
   if (person_) {
     for (auto& [b, answer] : buttons)
-      if (answer == scripted) QTimer::singleShot(0, b, [b = b] { b->click(); });
+      if (answer == scripted) {
+        press.setSingleShot(true);
+        QObject::connect(&press, &QTimer::timeout, b, [b = b] { b->click(); });
+        press.start(waitBeforeAnswer);
+      }
   }
+  *kept.pressed = nullptr;
   open_box_ = &box;
   box.exec();
   open_box_ = nullptr;
+  press.stop();
   if (ended_) throw forms::ProgramEnded();
-  QAbstractButton* clicked = box.clickedButton();
-  for (auto& [b, answer] : buttons)
-    if (b == clicked) return answer;
+  // A button pressed, or the one the box's close box stands for.
+  QAbstractButton* clicked = *kept.pressed ? kept.pressed->data() : box.clickedButton();
   // Closed without a button: the cancel answer where there is one.
-  if (cancelAnswer != 0) return cancelAnswer;
-  return buttons.front().second;
+  int answer = cancelAnswer != 0 ? cancelAnswer : buttons.front().second;
+  for (auto& [b, a] : buttons)
+    if (b == clicked) answer = a;
+  KeepBox(std::move(kept));
+  return answer;
 }
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {

@@ -104,9 +104,22 @@ class QtUi : public QObject, public forms::Ui {
  private:
   void ReportFault(const char* what);
   void Keep(std::exception_ptr failure);
+  // A message box filled for a box to show: one kept from an earlier box
+  // with the same buttons, or a new one.
+  struct KeptBox {
+    std::unique_ptr<QMessageBox> box;
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    int style = 0;
+    // The button pressed while the box waits.
+    std::shared_ptr<QPointer<QAbstractButton>> pressed;
+  };
+  KeptBox TakeBox(const std::string& prompt, int style, const std::string& title);
+  void KeepBox(KeptBox box);
 
   Game* game_ = nullptr;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+  // The hidden windows of unloaded forms that keep their design.
+  std::map<const forms::Form*, std::unique_ptr<FormWindow>> kept_windows_;
   std::map<const forms::Form*, QEventLoop*> modal_loops_;
   // Made when the first track plays (see qt/music_backend.h).
   std::unique_ptr<MusicBackend> music_;
@@ -119,6 +132,8 @@ class QtUi : public QObject, public forms::Ui {
   forms::HeadlessUi* person_ = nullptr;
   std::exception_ptr kept_;
   QMessageBox* open_box_ = nullptr;
+  // The boxes shown before, hidden, one for each set of buttons.
+  std::vector<KeptBox> kept_boxes_;
   std::set<std::string> shown_forms_;
 };
 

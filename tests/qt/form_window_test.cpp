@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -282,4 +284,48 @@ TEST(QtBackend, ADocumentsViewerClosesWhenTheGameClosesIt) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ui.CloseTextViewer("TAMSA.TXT");
   EXPECT_EQ(viewers("TAMSA.TXT"), 0);
+}
+
+TEST(QtBackend, BoxesWithTheSameButtonsAreOneWindowEachShowingItsOwnTextAndAnswer) {
+  // Each box is made once for its set of buttons and shown again: every
+  // showing has its own title, text and buttons (none left over from the
+  // last), and answers with the button pressed this time.
+  ScriptedGame s;
+  struct Shown {
+    QMessageBox* box = nullptr;
+    QString title, text;
+    QStringList buttons;
+    QString focused;
+  };
+  std::vector<Shown> shown;
+  auto ask = [&](const char* prompt, int style, const char* title, int answer) {
+    s.person.QueueAnswer(answer);
+    // Looks at the box once it waits, before the answer presses its button.
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = s.ui.OpenBox();
+      ASSERT_NE(box, nullptr);
+      Shown now{box, box->windowTitle(), box->text(), {}, {}};
+      for (QAbstractButton* b : box->buttons()) now.buttons << b->text();
+      if (QWidget* f = box->focusWidget()) now.focused = static_cast<QAbstractButton*>(f)->text();
+      shown.push_back(now);
+    });
+    return s.ui.MsgBox(prompt, style, title);
+  };
+  EXPECT_EQ(ask("First of the turn.", forms::OkOnly, "End of Turn", forms::AnswerOk), forms::AnswerOk);
+  EXPECT_EQ(ask("Activate it?", forms::YesNo | forms::DefaultButton2, "Confirmation", forms::AnswerYes), forms::AnswerYes);
+  EXPECT_EQ(ask("Second of the turn.", forms::OkOnly, "", forms::AnswerOk), forms::AnswerOk);
+  EXPECT_EQ(ask("And this one?", forms::YesNo | forms::DefaultButton2, "Confirmation", forms::AnswerNo), forms::AnswerNo);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[2].box, shown[0].box);
+  EXPECT_EQ(shown[3].box, shown[1].box);
+  EXPECT_NE(shown[1].box, shown[0].box);
+  EXPECT_EQ(shown[0].title, "End of Turn");
+  EXPECT_EQ(shown[2].title, QString::fromUtf8(forms::ApplicationTitle));
+  EXPECT_EQ(shown[2].text, "Second of the turn.");
+  EXPECT_EQ(shown[3].text, "And this one?");
+  EXPECT_EQ(shown[2].buttons, QStringList{"OK"});
+  EXPECT_EQ(shown[3].buttons.size(), 2);
+  // The box opens on its default button again, whichever was pressed last time.
+  EXPECT_EQ(shown[1].focused, "&No");
+  EXPECT_EQ(shown[3].focused, "&No");
 }

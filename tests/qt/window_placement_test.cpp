@@ -97,6 +97,34 @@ TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   EXPECT_LE((s.ui.WindowOf(s.Form("PasswordForm"))->geometry().center() - area.center()).manhattanLength(), 2);
 }
 
+TEST(QtPlacement, TheCardViewerShownAgainIsPlacedAnewAndShowsTheNewCard) {
+  // The viewer's window waits hidden between its cards; shown again it opens
+  // as a new one would, beside the asking window where that one is now.
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
+                    "card 502 \"Name=Brine Sentinel\" Kind=1 Attack=1200 Defense=1500\nsession MusicOn 0\n"
+                    "open PasswordForm\n"));
+  qt::FormWindow* owner = s.ui.WindowOf(s.Form("PasswordForm"));
+  ASSERT_NE(owner, nullptr);
+  forms::Form& viewer = s.Form("DisplayForm");
+  core::ShowCard(*s.game, 501);
+  qt::FormWindow* first = s.ui.WindowOf(viewer);
+  ASSERT_NE(first, nullptr);
+  core::ShowCard(*s.game, 0);
+  EXPECT_EQ(s.ui.WindowOf(viewer), nullptr);
+  owner->move(owner->pos() + QPoint(-40, 30));
+  core::ShowCard(*s.game, 502);
+  qt::FormWindow* again = s.ui.WindowOf(viewer);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->isVisible());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(again->frameGeometry().topLeft(),
+            qt::PlaceBeside(owner->frameGeometry(), again->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
+  EXPECT_EQ(s.ui.Difference(), "");
+  EXPECT_EQ(viewer.C("DisplayNamePanel").caption, "Brine Sentinel");
+}
+
 TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   // Beside the duel where the screen has room; where it has not, over the
   // field rather than the hand column's buttons ("Summon In Attack Mode").
