@@ -142,9 +142,12 @@ void DestroyMonster(Game& g, int16_t side, int16_t slot, int16_t byBattle) {
     }
   }
 
+  // The slot is emptied before its equipment leaves: a monster that an
+  // attached card's leave effect puts into play may take this slot, and it
+  // stays there.
   if (code != 677) {
-    core::DestroyEquipment(g, side, slot);
     core::ClearMonsterSlot(g, side, slot);
+    core::DestroyEquipment(g, side, slot);
   }
   if (!VanishesWhenDestroyed(code)) core::SendToCemetery(g, d.OwnerSide(), snap.CardNumber);
   else if (code != 677) core::RemoveFromGame(g, side, snap.CardNumber);

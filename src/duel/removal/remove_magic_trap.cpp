@@ -235,6 +235,11 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
                "Triggered Effect");
       const int16_t monster = r.EffectParam1;
       const int16_t position = core::ChooseSummonPosition(g, side, monster);
+      // The card still lies in its slot until the tail sends it away; held
+      // to no monster meanwhile, the summon's board check cannot take it out
+      // a second time (and summon a second monster for it).
+      core::MagicTrapSlot& own = core::MagicTrap(g, side, c.slot);
+      if (own.CardNumber == c.card) own.AttachedTo = 0;
       core::MakeCard(g, side, monster);
       core::PutMonsterIntoPlay(g, side, monster, position, 0, 1, 1, 3);
       break;
