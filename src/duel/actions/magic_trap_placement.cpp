@@ -112,7 +112,7 @@ void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice
   ts.SelectedHandIndex = 1;
   core::ShowCardPreview(g, HandCardAt(g, 1));
   UpdatePlayButtons(g);
-  if (ts.PendingEffect == 266)
+  if (ts.PendingEffect == 266 || ts.PendingEffect == 267)
     ts.PendingMagicTrapSlot = slot;
   else
     ts.PendingEffect = 0;

@@ -246,6 +246,21 @@ void TrapRevive(Game& g, PlayedCard& played) {
     TellEffect(g, "You don't have any Monsters in your Cemetery.", "Effect");
     return;
   }
+  // Played from the hand, the card first goes face-up into play, as the 266
+  // card does: the monster it brings back is attached to it in its slot, not
+  // to whichever card the slot last activated held, and it leaves the hand.
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand > 0) {
+    if (core::CountMagicTraps(g, Player) >= 5) {
+      RefuseEffect(g, "You already have five Magic/Trap cards on the Field.");
+      return;
+    }
+    t.PendingEffect = 267;
+    int16_t index = t.SelectedHandIndex;
+    int16_t attachedTo = 0;
+    int16_t choice = 0;
+    PlayMagicCard(g, index, attachedTo, choice);
+  }
   TellEffect(g, "Choose a target.", "Effect");
   ShowCemeteryChooser(g, 267, Player, 1);
 }
