@@ -96,6 +96,8 @@ class BinaryWriter {
 
 // Trims blanks at both ends (the old toolkit's Trim).
 std::string Trim(std::string_view text);
+// The same, as a view into the text (no copy).
+std::string_view TrimView(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 // The text's first `bytes` bytes at most, never a character cut in two (the

@@ -18,10 +18,10 @@ using cards::CardCount;
 // A whole number with blanks around it ("-1", " 1434 "); nothing for any
 // other text. Read in place: an index file has a line for each of 1,434
 // cards.
-std::optional<int32_t> WholeNumber(std::string_view line) {
-  size_t begin = 0, end = line.size();
-  while (begin < end && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
-  while (end > begin && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+std::optional<int32_t> WholeNumber(std::string_view untrimmed) {
+  const std::string_view line = base::TrimView(untrimmed);
+  size_t begin = 0;
+  const size_t end = line.size();
   const bool negative = begin < end && line[begin] == '-';
   if (begin < end && (line[begin] == '-' || line[begin] == '+')) ++begin;
   if (begin == end || end - begin > 9) return std::nullopt;
