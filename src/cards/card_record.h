@@ -2,7 +2,9 @@
 // One card of the card table, and the table itself.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace morvask::cards {
@@ -49,7 +51,46 @@ struct CardRecord {
 };
 
 // Records 0 to CardCount; record 0 is never a card and stays all 0 and empty.
-using CardTable = std::array<CardRecord, CardCount + 1>;
+// The records live on the heap, so that a game can take in or lend out its
+// whole table by moving one pointer instead of some ten thousand strings (the
+// simulator lends each duel's game its worker's table). Every table, moved
+// from or not, holds all its records: moving swaps two tables' records.
+class CardTable {
+ public:
+  using Records = std::array<CardRecord, CardCount + 1>;
+
+  // Default-initialised, not value-initialised: every member of a record has
+  // its own initialiser, and value-initialising would first clear the whole
+  // table byte by byte.
+  CardTable() : records_(new Records) {}
+  CardTable(const CardTable& other) : records_(std::make_unique<Records>(*other.records_)) {}
+  CardTable(CardTable&& other) noexcept : CardTable() { records_.swap(other.records_); }
+  CardTable& operator=(const CardTable& other) {
+    if (this != &other) *records_ = *other.records_;
+    return *this;
+  }
+  CardTable& operator=(CardTable&& other) noexcept {
+    records_.swap(other.records_);
+    return *this;
+  }
+
+  CardRecord& operator[](size_t i) { return (*records_)[i]; }
+  const CardRecord& operator[](size_t i) const { return (*records_)[i]; }
+  CardRecord& at(size_t i) { return records_->at(i); }
+  const CardRecord& at(size_t i) const { return records_->at(i); }
+  static constexpr size_t size() { return CardCount + 1; }
+  CardRecord* data() { return records_->data(); }
+  const CardRecord* data() const { return records_->data(); }
+  Records::iterator begin() { return records_->begin(); }
+  Records::iterator end() { return records_->end(); }
+  Records::const_iterator begin() const { return records_->begin(); }
+  Records::const_iterator end() const { return records_->end(); }
+
+  bool operator==(const CardTable& other) const { return *records_ == *other.records_; }
+
+ private:
+  std::unique_ptr<Records> records_;
+};
 
 // Changes to the rows of a card table in play on this thread: a routine that
 // builds, replaces or rewrites rows counts one, and what the duel keeps from
