@@ -410,6 +410,12 @@ bool SameButtons(int style, int otherStyle) {
 std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, const std::string& prompt, int style,
                                                              const std::string& title) {
   std::vector<std::pair<QAbstractButton*, int>> buttons = AddBoxButtons(box, style);
+  // The text is shown as written (a name typed with markup in it shows its
+  // brackets) and, as in the old message boxes, is not for selecting: a
+  // selectable label lays its text out as a document at every sizing and
+  // paint, a third of an opponent's whole turn with its boxes.
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
   FillBoxText(box, buttons, prompt, style, title);
   return buttons;
 }

@@ -286,6 +286,28 @@ TEST(QtBackend, ADocumentsViewerClosesWhenTheGameClosesIt) {
   EXPECT_EQ(viewers("TAMSA.TXT"), 0);
 }
 
+TEST(QtBackend, ABoxShowsItsTextAsWrittenAndPlain) {
+  // A prompt that looks like markup (a name the player typed) is shown with
+  // its brackets, and the text is plain words, not a selectable document.
+  ScriptedGame s;
+  QString format, drawn;
+  bool selectable = true;
+  s.person.QueueAnswer(forms::AnswerOk);
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = s.ui.OpenBox();
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    format = label->textFormat() == Qt::PlainText ? "plain" : "not plain";
+    drawn = label->text();
+    selectable = (label->textInteractionFlags() & Qt::TextSelectableByMouse) != 0;
+  });
+  EXPECT_EQ(s.ui.MsgBox("<b>Ana</b> wins the duel.", forms::OkOnly, "Duel"), forms::AnswerOk);
+  EXPECT_EQ(format, "plain");
+  EXPECT_EQ(drawn, "<b>Ana</b> wins the duel.");
+  EXPECT_FALSE(selectable);
+}
+
 TEST(QtBackend, BoxesWithTheSameButtonsAreOneWindowEachShowingItsOwnTextAndAnswer) {
   // Each box is made once for its set of buttons and shown again: every
   // showing has its own title, text and buttons (none left over from the
