@@ -183,7 +183,7 @@ DuelOutcome DuelWorker::Run(const DuelOptions& options) {
   forms::HeadlessUi ui;
   ui.quiet = !options.verbose;
   ui.watchdogLimit = options.questionLimit;
-  // The game is large (the whole card table): it lives on the heap.
+  // The game (its duel state and windows, some tens of kilobytes) lives on the heap.
   auto game = std::make_unique<Game>(ui, folder_);
   Game& g = *game;
   std::optional<BorrowedCardTable> borrowed;
