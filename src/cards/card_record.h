@@ -64,7 +64,8 @@ class CardTable {
   // table byte by byte.
   CardTable() : records_(new Records) {}
   CardTable(const CardTable& other) : records_(std::make_unique<Records>(*other.records_)) {}
-  CardTable(CardTable&& other) noexcept : CardTable() { records_.swap(other.records_); }
+  // Leaves the source a fresh table of its own, which allocates: not noexcept.
+  CardTable(CardTable&& other) : CardTable() { records_.swap(other.records_); }
   CardTable& operator=(const CardTable& other) {
     if (this != &other) *records_ = *other.records_;
     return *this;
