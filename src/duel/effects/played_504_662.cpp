@@ -288,12 +288,16 @@ void GainOrDamage(Game& g, PlayedCard& p) {
 
 // Waits for a click on an opponent's monster; the completion asks the
 // discards, which the hand besides the played card must be able to pay.
+// A refused card leaves nothing waiting: a later click must not spend it
+// without its discards.
 void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
   if (OtherHandCards(g, p) < p.EffectParam1) {
+    g.Targeting.PendingEffect = 0;
     RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
   if (core::CountMonsters(g, Opponent) == 0) {
+    g.Targeting.PendingEffect = 0;
     RefusePlayed(g, p, "Your opponent has no monsters on the field.", "Effect");
     return;
   }

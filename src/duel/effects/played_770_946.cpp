@@ -42,9 +42,11 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Waits for a click on an opponent's monster; the completion reads the
-// count (and the kind) of the discards it asks.
+// count (and the kind) of the discards it asks. A refused card leaves
+// nothing waiting: a later click must not spend it without its discards.
 bool OpponentHasNoMonster(Game& g, PlayedCard& p) {
   if (core::CountMonsters(g, Opponent) > 0) return false;
+  g.Targeting.PendingEffect = 0;
   RefusePlayed(g, p, "Your opponent has no monsters on the field.", "Effect");
   return true;
 }
@@ -216,6 +218,7 @@ void StartOver(Game& g, PlayedCard& p) {
 // Waits for a click on an opponent's monster; the completion asks the discards.
 void ArmTargetWithDiscards(Game& g, PlayedCard& p) {
   if (OtherHandCards(g, p) < p.EffectParam1) {
+    g.Targeting.PendingEffect = 0;
     RefusePlayed(g, p, "You don't have enough cards in your hand.");
     return;
   }
@@ -286,6 +289,7 @@ void ArmTargetWithKindDiscards(Game& g, PlayedCard& p) {
   for (int16_t i = 1; i <= PileCount(g, Player, Pile::Hand); ++i)
     if (i != p.handIndex && core::CardOf(g, PileCard(g, Player, Pile::Hand, i)).Kind == p.EffectParam2) ++ofKind;
   if (ofKind < p.EffectParam1) {
+    g.Targeting.PendingEffect = 0;
     RefusePlayed(g, p, "You can't play that card.");
     return;
   }
