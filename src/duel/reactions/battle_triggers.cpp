@@ -140,8 +140,12 @@ void PayDiscardCost(Game& g, int16_t dealer, const core::MonsterSlot& m, int16_t
   }
 }
 
-// Step 6e: the dealing side's placed cards that answer the damage.
+// Step 6e: the dealing side's placed cards that answer the damage. The
+// window of 768 or 247 walks every card of its code itself, so it opens
+// once a battle: opened again for a second card, each card would act twice.
 void PlacedDamageAnswers(Game& g, int16_t dealer, int16_t receiver, int16_t damage) {
+  bool opened768 = false;
+  bool opened247 = false;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, dealer, s);
     if (t.CardNumber <= 0) continue;
@@ -149,7 +153,10 @@ void PlacedDamageAnswers(Game& g, int16_t dealer, int16_t receiver, int16_t dama
     const int16_t code = t.EffectCode;
     const int16_t kind = CardOf(g, card).Kind;
     if (code == 768 || code == 247) {
-      if (core::MayActivateMagicTrap(g, dealer, kind, s)) TrapWindowByCode(g, dealer, code, 0, 1);
+      bool& opened = code == 768 ? opened768 : opened247;
+      if (opened || !core::MayActivateMagicTrap(g, dealer, kind, s)) continue;
+      opened = true;
+      TrapWindowByCode(g, dealer, code, 0, 1);
     } else if (code == 157) {
       if (!core::MayActivateMagicTrap(g, dealer, kind, s)) continue;
       if (dealer == core::PlayerSide) {
