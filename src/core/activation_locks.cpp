@@ -148,13 +148,20 @@ bool DealsPiercingDamage(Game& g, int16_t side, int16_t slot) {
     if (t.CardNumber > 0 && t.FaceDown == 0 && t.AttachedTo == slot && OneOf(t.EffectCode, {183, 435, 573}))
       return true;
   }
+  if (PiercesBesideSubTypeLeader(g, side, slot)) return true;
+  return OneOf(CardOf(g, me.CardNumber).EffectCode, {182, 355, 382, 478, 511, 583, 895});
+}
+
+bool PiercesBesideSubTypeLeader(Game& g, int16_t side, int16_t slot) {
+  if (!IsSide(side) || !SlotInZone(slot)) return false;
+  const MonsterSlot& me = Mon(g, side, slot);
   for (int s = 1; s <= 5; ++s) {
     const MonsterSlot& m = Mon(g, side, s);
     if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 747 &&
         (m.EffectParam1 == me.SubType || m.EffectParam2 == me.SubType || m.EffectParam3 == me.SubType))
       return true;
   }
-  return OneOf(CardOf(g, me.CardNumber).EffectCode, {182, 355, 382, 478, 511, 583, 895});
+  return false;
 }
 
 bool ControlMayChange(Game& g, int16_t side, int16_t slot) {

@@ -37,6 +37,9 @@ bool IsUnionCode(int16_t effectCode);
 bool HasUnionEquipped(Game& g, int16_t side, int16_t slot);
 bool NegatesDestroyedMonsterEffects(Game& g, int16_t side, int16_t slot);
 bool DealsPiercingDamage(Game& g, int16_t side, int16_t slot);
+// Whether a face-up effect-747 monster of the side names this monster's
+// Sub-Type, which lets it pierce (one of DealsPiercingDamage's grounds).
+bool PiercesBesideSubTypeLeader(Game& g, int16_t side, int16_t slot);
 bool ControlMayChange(Game& g, int16_t side, int16_t slot);
 bool MayMagicAffectMonster(Game& g, int16_t side, int16_t slot, int16_t sourceKind);
 // Recognises no effect: false for every side and code.

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/code_sets.h"
 #include "core/life_points.h"
@@ -116,6 +117,7 @@ void AttackRun::SetPierceFlag() {
     if (t.CardNumber > 0 && t.AttachedTo == attackerSlot && core::OneOf(t.EffectCode, {183, 435, 572, 573})) PierceFlag = true;
   }
   if (!PierceFlag && HasEquipEffect(g, A, attackerSlot)) PierceFlag = true;
+  if (!PierceFlag && core::PiercesBesideSubTypeLeader(g, A, attackerSlot)) PierceFlag = true;
 }
 
 void AttackRun::AfterDirectAttack() {
