@@ -13,6 +13,7 @@
 
 #include "base/files.h"
 #include "base/numbers.h"
+#include "core/activation_locks.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/effects/continuous_stats_work.h"
@@ -34,20 +35,9 @@ bool ContainsNoCase(const std::string& name, const std::string& part) {
 }
 
 bool IsLegalEquipTarget(Game& g, int side, int slot, int16_t cardKind) {
-  const core::MonsterSlot& m = core::Mon(g, side, slot);
-  if (m.CardNumber <= 0 || m.FaceDown != 0 || cardKind != cards::KindMagic) return true;
-  switch (m.EffectCode) {
-    case 580:
-    case 776:
-    case 836: return false;
-    case 307:
-    case 308: {
-      const core::FieldCard& field = g.Duel.FieldCardSlot;
-      if (field.CardNumber <= 0) return true;
-      return !(field.CardNumber == m.EffectParam1 || core::CardOf(g, field.CardNumber).NameAlias == m.EffectParam1);
-    }
-    default: return true;
-  }
+  // The same protection the effects ask: a monster naming card 0 is shielded
+  // while no field card is in play, since the empty field slot holds 0.
+  return core::MayMagicAffectMonster(g, static_cast<int16_t>(side), static_cast<int16_t>(slot), cardKind);
 }
 
 bool HasFaceUpMagicTrap(const Work& w, int side, int16_t code) {

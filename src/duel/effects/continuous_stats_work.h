@@ -75,8 +75,9 @@ int64_t Halve(int64_t value);
 bool ContainsNoCase(const std::string& name, const std::string& part);
 // Whether a magic card (kind 2) works on that monster: a face-up monster of
 // effect 580, 776 or 836, or of 307 or 308 while the field card in play is
-// its EffectParam1 (by number or by the field card's alias), takes nothing
-// from magic cards. Every other kind, and an empty slot, is legal.
+// its EffectParam1 (by number or by the field card's alias; with no field
+// card in play the number is 0), takes nothing from magic cards. Every other
+// kind, and an empty slot, is legal.
 bool IsLegalEquipTarget(Game& g, int side, int slot, int16_t cardKind);
 // Whether an occupied face-up card of that slot code lies in the side's magic/trap zone.
 bool HasFaceUpMagicTrap(const Work& w, int side, int16_t code);
