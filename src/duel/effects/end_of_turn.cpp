@@ -6,8 +6,9 @@
 // cards that fire at the change of turn.
 //
 // A duel that ends part-way (a countdown, a payment, a completed piece set)
-// does not stop the later steps: they still run on the finished duel, but
-// show nothing and pay nothing more (see effect_helpers.h).
+// stops there: no later step runs.
+
+#include <initializer_list>
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
@@ -423,18 +424,23 @@ void BattleTriggeredSummons(Game& g) {
 void EndTurn(Game& g, int16_t side) {
   if (!core::IsSide(side)) return;
   SettleBoard(g, 0, 0);
-  for (int16_t s = 1; s <= 5; ++s) {
+  // Every step stops once a step before it has decided the duel.
+  for (int16_t s = 1; s <= 5 && !core::DuelOver(g); ++s) {
     ClearSlotMarks(g, s);
     if (side == core::PlayerSide)
       PlayerSlotSteps(g, s);
     else
       OpponentSlotSteps(g, s);
   }
-  ClosingSteps(g, side);
-  SpiritReturns(g, side);
-  RemovalsAndCounters(g, side);
+  for (void (*step)(Game&, int16_t) : {ClosingSteps, SpiritReturns, RemovalsAndCounters}) {
+    if (core::DuelOver(g)) return;
+    step(g, side);
+  }
+  if (core::DuelOver(g)) return;
   BattleTriggeredSummons(g);
+  if (core::DuelOver(g)) return;
   RunTurnChangeEffects(g, side);
+  if (core::DuelOver(g)) return;
   SettleBoard(g, 0, 0);
 }
 

@@ -262,8 +262,9 @@ void ConsiderAttacker(Game& g, int16_t slot) {
 
   if (core::CountMonsters(g, Player) <= 0 || m.CardNumber <= 0 || m.AttackLock != 0 || m.Attack <= 0) return;
   for (int16_t target = 1; target <= core::ZoneSlots; ++target) {
-    // The attacker may have left the field in an earlier attack of its own.
-    if (m.CardNumber <= 0) return;
+    // The attacker may have left the field in an earlier attack of its own,
+    // or that attack may have decided the duel.
+    if (m.CardNumber <= 0 || core::DuelOver(g)) return;
     const bool mayAttack = OpponentMayAttackTarget(g, slot, target);
     const bool attackable = CanBeAttacked(g, Player, target);
     if (!mayAttack || !attackable) continue;
@@ -308,7 +309,7 @@ void OpponentBattlePhase(Game& g) {
   d.OpponentPhase = 4;
   if (BattlePermitted(g))
     for (int pass = 1; pass <= 5; ++pass)
-      for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) ConsiderAttacker(g, slot);
+      for (int16_t slot = 1; slot <= core::ZoneSlots && !core::DuelOver(g); ++slot) ConsiderAttacker(g, slot);
 }
 
 }  // namespace morvask::duel

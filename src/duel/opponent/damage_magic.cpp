@@ -37,7 +37,7 @@ void Damage(Game& g, int64_t amount, int16_t kind) { core::LoseLifePoints(g, Pla
 // card's kind, used when it stands, then taken out of play.
 void UsePlacedCards(Game& g, int16_t code, int16_t faceDown, bool (*fits)(Game&, const core::MagicTrapSlot&),
                     void (*effect)(Game&, const core::MagicTrapSlot&)) {
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+  for (int16_t slot = 1; slot <= core::ZoneSlots && !core::DuelOver(g); ++slot) {
     const core::MagicTrapSlot t = core::MagicTrap(g, Opponent, slot);
     if (t.CardNumber <= 0 || t.EffectCode != code || t.FaceDown != faceDown || !fits(g, t)) continue;
     const int16_t kind = core::CardOf(g, t.CardNumber).Kind;

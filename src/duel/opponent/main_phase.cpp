@@ -103,8 +103,6 @@ const MainPhaseStep kSteps[] = {
 
 // The step after which a monster effect may ask for a new pass.
 constexpr int16_t RestartStep = 50;
-// The steps that still run once the duel is over.
-constexpr int16_t FirstClosingStep = 68;
 
 void RunStep(Game& g, const MainPhaseStep& step) {
   if (step.run != nullptr) step.run(g);
@@ -116,13 +114,10 @@ std::span<const MainPhaseStep> OpponentMainPhaseSteps() { return kSteps; }
 
 void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps) {
   for (;;) {
-    if (core::DuelOver(g)) {
-      for (const MainPhaseStep& step : steps)
-        if (step.number >= FirstClosingStep) RunStep(g, step);
-      return;
-    }
     bool restart = false;
     for (const MainPhaseStep& step : steps) {
+      // A decided duel plays on no further: no later step runs or speaks.
+      if (core::DuelOver(g)) return;
       RunStep(g, step);
       if (step.number == RestartStep && g.Targeting.EffectChoice == 1) {
         g.Targeting.EffectChoice = 0;
@@ -145,7 +140,7 @@ bool RunMainPhaseStep(Game& g, int16_t number) {
 
 void SummonWhileCountChanges(Game& g) {
   int16_t lastSeen = -1;
-  while (core::CountMonsters(g, core::OpponentSide) != lastSeen) {
+  while (core::CountMonsters(g, core::OpponentSide) != lastSeen && !core::DuelOver(g)) {
     lastSeen = core::CountMonsters(g, core::OpponentSide);
     SortOpponentHand(g);
     ChooseOpponentSummons(g);

@@ -23,8 +23,8 @@ struct MainPhaseStep {
 // The 69 steps in the order the main phase runs them.
 std::span<const MainPhaseStep> OpponentMainPhaseSteps();
 // Runs the main phase over a table of steps: passes from step 1, a new pass
-// after step 50 while EffectChoice asks for one, and once the duel is over
-// only the last two steps. Tests hand in tables of their own.
+// after step 50 while EffectChoice asks for one; no step runs once the duel
+// is decided. Tests hand in tables of their own.
 void RunOpponentMainPhase(Game& g, std::span<const MainPhaseStep> steps);
 
 // Runs the row of the game's table with that step number; false when there

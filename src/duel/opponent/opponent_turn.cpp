@@ -55,12 +55,16 @@ void PlayPhases(Game& g) {
   core::StartOpponentDrawPhase(g);
   if (core::DuelOver(g)) return;
 
+  // Each phase begins only while the duel is undecided.
   d.OpponentPhase = 2;
   if (core::FindFaceUpEffect(g, Opponent, 163, core::FieldBoth) == 0) RunStandbyPhase(g, Opponent);
+  if (core::DuelOver(g)) return;
 
   d.OpponentPhase = 3;
   RunOpponentMainPhase(g, OpponentMainPhaseSteps());
+  if (core::DuelOver(g)) return;
   OfferPhaseActivations(g, Player);
+  if (core::DuelOver(g)) return;
 
   OpponentBattlePhase(g);
   if (core::DuelOver(g)) return;
@@ -68,8 +72,10 @@ void PlayPhases(Game& g) {
 
   d.OpponentPhase = 5;
   OpponentSecondMainPhase(g);
+  if (core::DuelOver(g)) return;
 
   OpponentEndPhase(g);
+  if (core::DuelOver(g)) return;
   if (TakeAdditionalTurn(g)) {
     d.OpponentPhase = 1;
     return;

@@ -25,7 +25,8 @@ constexpr int16_t Opponent = core::OpponentSide;
 
 void ScanOpponentHand(Game& g, const std::function<void(int16_t index, int16_t card)>& visit) {
   const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
-  for (int16_t i = 1; i <= bound; ++i) {
+  // A play that decided the duel is the last: the walk stops there.
+  for (int16_t i = 1; i <= bound && !core::DuelOver(g); ++i) {
     const int16_t card = i <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][i] : 0;
     visit(i, card);
   }
@@ -91,6 +92,8 @@ int16_t RunHandPass(Game& g, const HandPass& pass) {
   for (int16_t sweep = 0; sweep < pass.sweeps; ++sweep) {
     const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
     for (int16_t i = 1; i <= bound; ++i) {
+      // A card that decided the duel is the last one played.
+      if (core::DuelOver(g)) return played;
       // Most hand cards are not of the pass's code: test that on the card
       // table before copying the card's record out for the play.
       const int16_t card = g.Duel.Hand[Opponent][i];

@@ -21,6 +21,7 @@ namespace morvask::duel {
 // walk begins, calling `visit` with the position and the card found there
 // (0 past the shrunken count). After a play the walk still moves on by one,
 // so the card that slid into the played card's place waits for the next scan.
+// The walk stops once the duel is decided.
 void ScanOpponentHand(Game& g, const std::function<void(int16_t index, int16_t card)>& visit);
 
 // The magic lock: a face-up effect-162 card in either magic/trap zone, or a

@@ -2,6 +2,7 @@
 // removal card from the hand, a placed damage card, set traps of effect 65,
 // two kinds of placed cards, and the position changes for the player's turn.
 
+#include <initializer_list>
 #include <string>
 
 #include "core/activation_locks.h"
@@ -95,7 +96,7 @@ void PlayWeakestRemoval(Game& g) {
 // Step 3: a placed effect-442 card deals its damage once it would win the
 // duel, or at its fourth count.
 void UsePlacedDamageCard(Game& g) {
-  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+  for (int16_t s = 1; s <= core::ZoneSlots && !core::DuelOver(g); ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
     const int16_t damage = core::StoreClamped(int64_t{t.EffectParam2} * t.EffectParam1);
@@ -223,13 +224,12 @@ bool CardBeatsPlayerMonster(Game& g, int16_t card) {
 }
 
 void OpponentSecondMainPhase(Game& g) {
-  TurnFaceDown(g);
-  PlayWeakestRemoval(g);
-  UsePlacedDamageCard(g);
-  TurnUpCode65Traps(g);
-  PlaceCode85(g);
-  PlaceCode208(g);
-  ChangePositions(g);
+  // The steps in order; none runs once the duel is decided.
+  for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, UsePlacedDamageCard, TurnUpCode65Traps, PlaceCode85,
+                              PlaceCode208, ChangePositions}) {
+    if (core::DuelOver(g)) return;
+    step(g);
+  }
 }
 
 }  // namespace morvask::duel

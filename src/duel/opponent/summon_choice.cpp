@@ -329,7 +329,7 @@ Outcome NormalOrSacrificeSummon(Game& g, int16_t i) {
 
 void NormalAndSacrificeSummonStage(Game& g) {
   const int16_t bound = std::min<int16_t>(g.Duel.HandCount[Opponent], core::HandCapacity);
-  for (int16_t i = 1; i <= bound; ++i) {
+  for (int16_t i = 1; i <= bound && !core::DuelOver(g); ++i) {
     if (NormalOrSacrificeSummon(g, i) == Outcome::StageEnds) {
       ShowDebugHandList(g);
       return;
@@ -427,8 +427,11 @@ void OpponentSummon(Game& g, int16_t index, int16_t position, int16_t setFlag, i
 
 void ChooseOpponentSummons(Game& g) {
   ClearSacrificeWords(g);
-  for (const SummonStage& stage : kStages)
+  for (const SummonStage& stage : kStages) {
+    // A summon whose answers decided the duel is the last one.
+    if (core::DuelOver(g)) break;
     if (stage.run != nullptr) stage.run(g);
+  }
   ClearSacrificeWords(g);
 }
 

@@ -91,7 +91,7 @@ bool NamedMonsterInZone(Game& g, const OpponentPlay& p) {
 // Effect 442 in play: sent to the cemetery for P1 damage per standby phase
 // it has seen, at its fourth or when that is enough to finish the player.
 void UseDamageCounters(Game& g) {
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+  for (int16_t slot = 1; slot <= core::ZoneSlots && !core::DuelOver(g); ++slot) {
     const core::MagicTrapSlot t = core::MagicTrap(g, Opponent, slot);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
     const int16_t damage = core::StoreClamped(int64_t{t.EffectParam1} * t.EffectParam2);
@@ -143,6 +143,7 @@ const Placement kAfterUnion[] = {
 void OpponentPlaysZoneMagic(Game& g) {
   for (const Placement& step : kBeforeCounters) RunPlacement(g, step);
   UseDamageCounters(g);
+  if (core::DuelOver(g)) return;
   RunPlacement(g, kUnionSummon);
   UseUnionSummonCards(g);
   for (const Placement& step : kAfterUnion) RunPlacement(g, step);

@@ -277,6 +277,8 @@ void BattleTriggers(Game& g, int16_t side, int16_t slot, int16_t damage, int16_t
     core::LoseLifePoints(g, dealer, damage, 1, 1);
   else
     core::LoseLifePoints(g, receiver, damage, 1, 1);
+  // Damage that decided the duel sets nothing more off.
+  if (core::DuelOver(g)) return;
 
   const int16_t handed = BattleDamageCode(g, core::Mon(g, dealer, slot).EffectCode);
   if (handed != 0 && core::Mon(g, dealer, slot).CardNumber > 0) {

@@ -1,5 +1,5 @@
 // The end of a turn and the set cards of the change of turn: the per-turn
-// resets, the turns in play, the timed records, what still runs after the
+// resets, the turns in play, the timed records, that nothing runs once the
 // duel has ended, the attached cards' counts, the battle-triggered summons
 // and the piece chains.
 #include <vector>
@@ -71,14 +71,14 @@ TEST_F(EndTurnTest, PerTurnMarksAreClearedOnBothSidesButAnEffect496MonsterKeepsI
   EXPECT_EQ(core::Mon(g, 1, 1).AttackedSlot[2], 1);
 }
 
-TEST_F(EndTurnTest, AfterACountdownWinTheLaterStepsRunWithoutAnnouncementsOrPayments) {
+TEST_F(EndTurnTest, AfterACountdownWinNoLaterStepRuns) {
   Card(120, 1, 0, 4, 1000, 1000, 484);  // a spirit monster
   Put(1, 1, 120);
   d.CountdownEffect[1] = {609, 1};
   End(1);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Effect|There are 0 turns left in your countdown.", "Effect|You win!"}));
-  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 0);  // the spirit still went back
-  EXPECT_EQ(HandOf(1), std::vector<int>{120});
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 120);  // the spirit's return comes after the win
+  EXPECT_EQ(HandOf(1), std::vector<int>{});
   EXPECT_TRUE(d.DuelEnded);
 }
 
