@@ -522,7 +522,7 @@ const CodeParameters kCodes[] = {
   {792, {SubType}},
   {794, {LifePoints}},
   {801, {MagicCard, MonsterCard, DiscardCount}},
-  {802, {TrapCard, Strength, Strength, SubType}},
+  {802, {TrapCard, MonsterCount, Level, SubType}},
   {803, {Strength}},
   {812, {MonsterCount, DrawCount, LifePoints}},
   {815, {MonsterCard}},
@@ -552,7 +552,7 @@ const CodeParameters kCodes[] = {
   {871, {MonsterCard, Strength, SubType}},
   {872, {SubType, Level, MonsterCount}},
   {874, {MonsterCard, MonsterCard}},
-  {875, {LifePoints}},
+  {875, {DrawCount}},
   {880, {DiscardCount}},
   {881, {MonsterCard}},
   {884, {ReturnCount, MainType, Strength}},
@@ -638,9 +638,10 @@ ParamBounds BoundsOf(ParamRule rule) {
     // Rows keep some numbers no rule reads; they stay inside the range the
     // rows were filled from.
     case Unread: b = {0, 3000}; break;
-    // A duel starts at 8000 life points.
-    case LifePoints: b = {1, 8000}; break;
-    case Strength: b = {-5000, 5000}; break;
+    // A duel starts at 8000 life points. Amounts go in steps of 50 or 100;
+    // one of a few points is a count written where an amount belongs.
+    case LifePoints: b = {1, 8000, 50}; break;
+    case Strength: b = {-5000, 5000, 50}; break;
     // Counts of cards are a few, as the cards of the game give them: a hand
     // holds six at the end of a turn, a field five monsters.
     case DrawCount: b = {1, 3}; break;
@@ -692,6 +693,10 @@ std::vector<std::string> ParameterFaults(const CardTable& table, int16_t card) {
                               std::to_string(value) + ": " + MeaningName(rule.meaning);
     if (value < b.least || value > b.most) {
       faults.push_back(where + ", " + std::to_string(b.least) + " to " + std::to_string(b.most));
+      continue;
+    }
+    if (value > -b.smallest && value < b.smallest) {
+      faults.push_back(where + ", at least " + std::to_string(b.smallest) + " either way");
       continue;
     }
     const int16_t kind = KindNamed(rule.meaning);

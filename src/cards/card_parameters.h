@@ -68,6 +68,7 @@ struct CodeParameters {
 struct ParamBounds {
   int16_t least;
   int16_t most;
+  int16_t smallest = 0;  // the least size of a value either side of 0 (amounts)
 };
 
 // The codes that read or carry parameters, one row per code in code order.

@@ -75,6 +75,8 @@ TEST(CardParameters, CheckNamesTheCardTheParameterAndTheMisfit) {
        "card 562 EffectParam1 13: Level, 1 to 12"},
       {"a Sub-Type past the list", 392, [](CardRecord& c) { c.EffectCode = 43; c.EffectParam1 = 21; },
        "card 392 EffectParam1 21: SubType, 1 to 20"},
+      {"a few life points where an amount belongs", 286, [](CardRecord& c) { c.EffectParam1 = 3; },
+       "card 286 EffectParam1 3: LifePoints, at least 50 either way"},
       {"a die face of 7", 1045, [](CardRecord& c) { c.EffectParam2 = 7; },
        "card 1045 EffectParam2 7: DieFace, 1 to 6"},
       {"a card number past the table", 151, [](CardRecord& c) { c.EffectParam1 = CardCount + 1; },
