@@ -863,7 +863,7 @@ const char* const kMomentOrder[] = {
     "summoned",            "answered",             "at standby",          "at the end of turn", "at the change of turn",
     "continuous",          "in battle",            "on destruction or removal", "computer opponent", "coin and die",
     "drawing",             "life points",          "end of the duel",     "card display", "saved games",
-    "text",                "price",                "elsewhere"};
+    "text",                "price",                "parameters",          "elsewhere"};
 
 // Which moment a file, or one function of it, belongs to. A path ending in
 // '/' is a folder; the first rule that matches decides.
@@ -929,6 +929,7 @@ const MomentRule kMomentRules[] = {
     {"src/collection/save_game.cpp", "", "saved games"},
     {"src/cards/card_text", "", "text"},
     {"src/cards/card_value", "", "price"},
+    {"src/cards/card_parameters", "", "parameters"},
 };
 
 size_t MomentRank(const std::string& moment) {
