@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -17,13 +19,16 @@
 #include <QTreeWidget>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "forms/windows.h"
+#include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_style.h"
 #include "qt/qt_ui.h"
@@ -162,6 +167,47 @@ std::string Paste(size_t length) {
   return text;
 }
 
+// A window far larger than any screen the tests run on, with a background
+// picture, a picture shown at its own size in a larger box and a caption:
+// each picture ends in a stripe of its own colour at its right edge.
+class LargeForm : public forms::Form {
+ public:
+  explicit LargeForm(Game& g) : Form(g, "LargeForm") {}
+  std::string back, inset;  // the pictures' files
+  void Design() override {
+    caption = "Large";
+    width = 30000;  // 2000 by 1500 pixels
+    height = 22500;
+    borderStyle = 3;
+    picture = back;
+    auto& p = Add(forms::ControlKind::PictureBox, "picInset");
+    p.left = 15000;
+    p.top = 9000;
+    p.width = 4500;  // 300 by 200 pixels, for a picture of 200 by 100
+    p.height = 3000;
+    p.picture = inset;
+    auto& l = Add(forms::ControlKind::Label, "lblWide");
+    l.left = 1500;
+    l.top = 1500;
+    l.width = 9000;
+    l.height = 900;
+    l.caption = "A caption that takes most of its box";
+    l.font.size = 12;
+  }
+};
+
+// A picture of `size` in `colour` whose last 8 columns are `edge`, saved under `name`.
+std::string StripedPicture(const std::string& name, QSize size, QColor colour, QColor edge) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = size.width() - 8; x < size.width(); ++x) image.setPixelColor(x, y, edge);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("morvask-fit-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
+  EXPECT_TRUE(image.save(QString::fromStdString(path)));
+  return path;
+}
+
 }  // namespace
 
 TEST(QtWindowFit, ANamePastedOnTheIntroductionIsCutToWhatTheSavedGameKeeps) {
@@ -289,4 +335,50 @@ TEST(QtWindowFit, AtAnAbsurdScaleTheWindowsCostNoMoreMemoryThanTheScreenHolds) {
   rusage usage{};
   ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak resident set " << usage.ru_maxrss / 1024 << " MiB";
+}
+
+TEST(QtWindowFit, AWindowLargerThanTheScreenShowsItsControlsFontsAndPicturesSmallerTogether) {
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto& form = game.windows.Get<LargeForm>(game);
+  const std::string back = form.back = StripedPicture("back", QSize(1992, 1470), Qt::darkBlue, Qt::green);
+  const std::string inset = form.inset = StripedPicture("inset", QSize(200, 100), Qt::white, Qt::red);
+  forms::Show(game, form);
+  qt::FormWindow* window = ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  QApplication::processEvents();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window->frameGeometry())) << Shown(window->frameGeometry()) << " on " << Shown(area);
+  const double scale = double(window->width()) / (2000 - 8);
+  ASSERT_LT(scale, 1.0);
+  EXPECT_NEAR(double(window->height()) / (1500 - 8 - 22), scale, 0.01);
+  const QImage image = window->grab().toImage();
+  auto colourAt = [&](int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+  };
+  // The background's stripe at the window's right edge, as designed.
+  EXPECT_EQ(colourAt(window->width() - 2, window->height() / 2), QColor(Qt::green));
+  EXPECT_EQ(colourAt(window->width() * 9 / 10, window->height() / 2), QColor(Qt::darkBlue));
+  // The inset's stripe where the design has it: two thirds into its box.
+  QWidget* box = window->WidgetOf("picInset", -1);
+  ASSERT_NE(box, nullptr);
+  const QPoint boxAt = box->mapTo(window, QPoint(0, 0));
+  EXPECT_NEAR(boxAt.x(), 1000 * scale, 2);
+  EXPECT_NEAR(boxAt.y(), 600 * scale, 2);
+  const int stripe = boxAt.x() + int(196 * scale);
+  EXPECT_EQ(colourAt(stripe, boxAt.y() + int(50 * scale)), QColor(Qt::red));
+  EXPECT_EQ(colourAt(boxAt.x() + int(180 * scale), boxAt.y() + int(50 * scale)), QColor(Qt::white));
+  // The caption takes the same share of its box as designed.
+  auto* label = qobject_cast<QLabel*>(window->WidgetOf("lblWide", -1));
+  ASSERT_NE(label, nullptr);
+  QFont designed = qt::ToQFont(form.C("lblWide").font);
+  const double designedShare = QFontMetricsF(designed).horizontalAdvance(label->text()) / 600.0;
+  const double shownShare = QFontMetricsF(label->font()).horizontalAdvance(label->text()) / label->width();
+  EXPECT_NEAR(shownShare, designedShare, 0.05);
+  EXPECT_EQ(ui.Difference(), "");
+  forms::Unload(game, form);
+  std::filesystem::remove(back);
+  std::filesystem::remove(inset);
 }
