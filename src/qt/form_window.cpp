@@ -264,7 +264,7 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
 
   static const Adapter picture{
       label.create,
-      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+      [](FormWindow& window, QWidget* w, const Control& c, const Control& old, bool fresh) {
         auto* l = static_cast<QLabel*>(w);
         l->setFrameStyle(c.borderStyle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -276,15 +276,18 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
             // A picture larger than its box in the box's proportions (the card
             // pictures are drawn at twice their boxes' size) is scaled down to
             // it, like a stretched one; at the screen's pixel ratio, so it stays
-            // sharp on a high-density screen.
-            double aspect = double(pix->width()) * w->height() / std::max(1, pix->height() * w->width());
-            bool larger = pix->width() > w->width() && pix->height() > w->height() && std::abs(aspect - 1.0) < 0.03;
+            // sharp on a high-density screen. Told by the box as designed: a
+            // window laid out smaller shows the same pictures, only smaller.
+            const QSize box(std::max(1, Px(c.width)), std::max(1, Px(c.height)));
+            double aspect = double(pix->width()) * box.height() / std::max(1, pix->height() * box.width());
+            bool larger = pix->width() > box.width() && pix->height() > box.height() && std::abs(aspect - 1.0) < 0.03;
             bool scale = c.stretch || c.kind == K::Image || larger;
             if (scale) {
-              qreal ratio = w->devicePixelRatioF();
-              QPixmap fitted = pix->scaled(w->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-              fitted.setDevicePixelRatio(ratio);
-              l->setPixmap(fitted);
+              l->setPixmap(ScaledPicture(*pix, w->size(), w->devicePixelRatioF(), ScreenPixels(*w)));
+            } else if (window.scale_ != 1.0) {
+              const QSize size(std::max(1, static_cast<int>(pix->width() * window.scale_)),
+                               std::max(1, static_cast<int>(pix->height() * window.scale_)));
+              l->setPixmap(ScaledPicture(*pix, size, w->devicePixelRatioF(), ScreenPixels(*w)));
             } else {
               l->setPixmap(*pix);
             }
@@ -476,9 +479,10 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         return w;
       },
-      [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
+      [](FormWindow& window, QWidget* w, const Control& c, const Control&, bool) {
         auto* line = static_cast<LineWidget*>(w);
-        int x1 = Px(c.left), y1 = Px(c.top), x2 = Px(c.width), y2 = Px(c.height);
+        const double scale = window.scale_;
+        int x1 = Px(c.left, scale), y1 = Px(c.top, scale), x2 = Px(c.width, scale), y2 = Px(c.height, scale);
         QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
         box.adjust(0, 0, 1, 1);
         line->setGeometry(box);
@@ -504,7 +508,7 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
         });
         return tv;
       },
-      [](FormWindow&, QWidget* w, const Control& c, const Control& old, bool fresh) {
+      [](FormWindow& window, QWidget* w, const Control& c, const Control& old, bool fresh) {
         auto* tv = static_cast<QTreeWidget*>(w);
         if (fresh || old.columns != c.columns) {
           QStringList headers;
@@ -521,7 +525,7 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
           }
         }
         std::vector<int> widths;
-        for (const auto& col : c.columns) widths.push_back(Px(col.width));
+        for (const auto& col : c.columns) widths.push_back(Px(col.width, window.scale_));
         FitColumns(tv, widths);
         if (c.listIndex >= 0 && c.listIndex < tv->topLevelItemCount()) tv->setCurrentItem(tv->topLevelItem(c.listIndex));
       },
@@ -633,14 +637,16 @@ void FormWindow::Apply(Entry& entry, const forms::Control& c) {
     return;
   }
 
-  w->setGeometry(Px(c.left), Px(c.top), std::max(1, Px(c.width)), std::max(1, Px(c.height)));
-  const QFont font = ToQFont(c.font);
+  const double scale = scale_;
+  w->setGeometry(Px(c.left, scale), Px(c.top, scale), std::max(1, Px(c.width, scale)), std::max(1, Px(c.height, scale)));
+  QFont font = ToQFont(c.font);
+  if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
   w->setFont(font);
   ApplyColors(w, c);
   w->setToolTip(QString::fromStdString(c.toolTip));
   w->setEnabled(c.enabled);
   adapter->show(*this, w, c, old, fresh);
-  if (adapter->fitsCaption) FitFont(w, font);
+  if (adapter->fitsCaption) FitFont(w, font, scale);
   w->setVisible(c.visible);
 }
 
@@ -648,6 +654,7 @@ void FormWindow::SyncFromModel() {
   syncing_ = true;
   // Only what changed is set again: this runs after every event. A window
   // without a caption of its own shows the game's name.
+  FollowScale();
   const QString title = ShownTitle();
   if (windowTitle() != title) {
     setWindowTitle(title);
@@ -664,6 +671,7 @@ void FormWindow::SyncFromModel() {
   }
   if (applied_picture_ != form_.picture) {
     applied_picture_ = form_.picture;
+    scaled_picture_ = QPixmap();
     update();
   }
 
@@ -739,6 +747,21 @@ void FormWindow::PlaceLayout() {
   if (layout_->geometry() != place) layout_->setGeometry(place);
 }
 
+void FormWindow::FollowScale() {
+  const double scale = FitScale(form_);
+  if (scale == scale_) return;
+  // Another screen, or a form whose controls came to need more room: every
+  // control is laid out, lettered and pictured again at the new scale.
+  scale_ = scale;
+  for (auto& [key, entry] : entries_)
+    if (entry.widget != nullptr) entry.fresh = true;
+  scaled_picture_ = QPixmap();
+  const QSize size = ClientSize(form_);
+  if (FixedBorder(form_.borderStyle)) setFixedSize(size);
+  else resize(size);
+  update();
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceLayout();
@@ -747,7 +770,17 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (form_.picture.empty()) return;
-  if (const QPixmap* pix = CachedPixmap(form_.picture)) {
+  const QPixmap* pix = CachedPixmap(form_.picture);
+  if (pix != nullptr && scale_ != 1.0) {
+    // Made once for the window's scale, not scaled at every paint.
+    if (scaled_picture_.isNull()) {
+      const QSize size(std::max(1, static_cast<int>(pix->width() * scale_)),
+                       std::max(1, static_cast<int>(pix->height() * scale_)));
+      scaled_picture_ = ScaledPicture(*pix, size, devicePixelRatioF(), ScreenPixels(*this));
+    }
+    pix = &scaled_picture_;
+  }
+  if (pix != nullptr) {
     // Copied one rectangle of the region at a time: the region to paint has
     // the window's opaque controls cut out of it, and under a clip of that
     // shape Qt blends the picture line by line on its thread pool (seven

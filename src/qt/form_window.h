@@ -2,6 +2,7 @@
 // One game window drawn by Qt: a top-level widget with a child widget per
 // control of its form model, placed by the model's twips geometry.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <map>
@@ -42,6 +43,8 @@ class FormWindow : public QWidget {
   void Reopen();
   // The widget drawn for a control, null when it has none.
   QWidget* WidgetOf(const std::string& name, int index);
+  // The scale the window is laid out at (FitScale): 1 as designed.
+  double scale() const { return scale_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -78,6 +81,8 @@ class FormWindow : public QWidget {
   QString ShownTitle() const;
   // Keeps the controls in the middle of the width a long title added.
   void PlaceLayout();
+  // Lays the window out afresh when the scale it fits the screen at changed.
+  void FollowScale();
 
   QtUi& ui_;
   forms::Form& form_;
@@ -88,6 +93,9 @@ class FormWindow : public QWidget {
   bool syncing_ = false;
   bool detached_ = false;
   std::string applied_picture_;
+  // The form's picture at the window's scale, made when the scale is not 1.
+  QPixmap scaled_picture_;
+  double scale_ = 1.0;
   uint32_t applied_back_ = 0;
   std::pair<std::string, int> applied_focus_{"", -1};
 };

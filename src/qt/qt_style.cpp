@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 #include "base/files.h"
@@ -129,6 +131,26 @@ const QPixmap* CachedPixmap(const std::string& path) {
   QPixmap pix = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
   auto [pos, _] = cache.emplace(path, pix);
   return pos->second.isNull() ? nullptr : &pos->second;
+}
+
+QPixmap ScaledPicture(const QPixmap& picture, const QSize& size, qreal ratio, const QSize& screenPixels) {
+  QSize pixels = size * ratio;
+  if (!screenPixels.isEmpty() && (pixels.width() > screenPixels.width() || pixels.height() > screenPixels.height())) {
+    // A box larger than the screen cannot show all of its picture anyway:
+    // the picture gets only as many pixels as the screen has.
+    ratio = std::min(qreal(screenPixels.width()) / std::max(1, size.width()),
+                     qreal(screenPixels.height()) / std::max(1, size.height()));
+    pixels = QSize(std::max(1, qRound(size.width() * ratio)), std::max(1, qRound(size.height() * ratio)));
+  }
+  QPixmap fitted = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  fitted.setDevicePixelRatio(ratio);
+  return fitted;
+}
+
+QSize ScreenPixels(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  if (screen == nullptr) return {};
+  return (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize();
 }
 
 }  // namespace morvask::qt

@@ -27,5 +27,11 @@ std::string StripMnemonic(const std::string& caption);
 bool PictureReadable(const std::string& path);
 // The picture at a path, loaded once; null when it does not load.
 const QPixmap* CachedPixmap(const std::string& path);
+// A picture scaled to `size` for a widget drawn at the pixel ratio `ratio`,
+// so it stays sharp on a high-density screen; but never to more pixels than
+// `screenPixels` (the screen's own) across or down, however large the ratio.
+QPixmap ScaledPicture(const QPixmap& picture, const QSize& size, qreal ratio, const QSize& screenPixels);
+// The pixels of the screen a widget is on, across and down.
+QSize ScreenPixels(const QWidget& widget);
 
 }  // namespace morvask::qt

@@ -133,13 +133,53 @@ QString TitleOf(const forms::Form& form) { return QString::fromStdString(forms::
 
 QString FittedTitleOf(const forms::Form& form) { return TitleWithin(TitleOf(form), ClientSize(form).width()); }
 
+namespace {
+
+// What a window's frame and title bar take of the outer size a form's twips
+// give it.
+QSize FrameShare(const forms::Form& form) {
+  const int frame = form.borderStyle == 0 ? 0 : 8;
+  return QSize(frame, frame + (HasTitleBar(form) ? 22 : 0));
+}
+
+// The scale at which a window whose controls take `layout` fits the screen
+// with its frame. Never quite 0, whatever the screen: fonts need a size.
+double FitScaleOf(const forms::Form& form, const QSize& layout) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1.0;
+  const QSize room = screen->availableGeometry().size() - FrameShare(form);
+  const double scale = std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height());
+  return std::clamp(scale, 0.001, 1.0);
+}
+
+QSize ScaledSize(const QSize& size, double scale) {
+  if (scale == 1.0) return size;
+  return QSize(std::max(1, static_cast<int>(size.width() * scale)), std::max(1, static_cast<int>(size.height() * scale)));
+}
+
+// The client area before its widening for the title.
+QSize FittedLayoutSizeOf(const forms::Form& form, const QSize& layout) {
+  return ScaledSize(layout, FitScaleOf(form, layout));
+}
+
+QSize ClientSizeOf(const forms::Form& form, const QSize& fittedLayout) {
+  QSize size = fittedLayout;
+  // A narrow window is widened to show its whole title, as the message boxes
+  // are, but never past the screen's width: a longer title is cut to fit.
+  // The controls keep their places in the middle of the wider window.
+  if (HasTitleBar(form))
+    size.setWidth(std::max(size.width(), std::min(TitleBarWidth(TitleOf(form)), WidestClientWidth())));
+  return size;
+}
+
+}  // namespace
+
 QSize LayoutSize(const forms::Form& form) {
   // The form's twips are its outer size: the frame and the title bar take
   // their share. A window without caption and control box has no title bar.
-  const int frame = form.borderStyle == 0 ? 0 : 8;
-  const int titleBar = HasTitleBar(form) ? 22 : 0;
-  int width = Px(form.width) - frame;
-  int height = Px(form.height) - frame - titleBar;
+  const QSize frame = FrameShare(form);
+  int width = Px(form.width) - frame.width();
+  int height = Px(form.height) - frame.height();
   // A form that places controls in that share counts its twips (at most) as
   // the inside of the window: a control that would be cut gets the client
   // area down to it and a small margin, never past the form's own size.
@@ -156,19 +196,16 @@ QSize LayoutSize(const forms::Form& form) {
   return QSize(std::max(80, width), std::max(40, height));
 }
 
-QSize ClientSize(const forms::Form& form) {
-  QSize size = LayoutSize(form);
-  // A narrow window is widened to show its whole title, as the message boxes
-  // are, but never past the screen's width: a longer title is cut to fit.
-  // The controls keep their places in the middle of the wider window.
-  if (HasTitleBar(form))
-    size.setWidth(std::max(size.width(), std::min(TitleBarWidth(TitleOf(form)), WidestClientWidth())));
-  return size;
-}
+double FitScale(const forms::Form& form) { return FitScaleOf(form, LayoutSize(form)); }
+
+QSize FittedLayoutSize(const forms::Form& form) { return FittedLayoutSizeOf(form, LayoutSize(form)); }
+
+QSize ClientSize(const forms::Form& form) { return ClientSizeOf(form, FittedLayoutSize(form)); }
 
 int LayoutOffset(const forms::Form& form, int windowWidth) {
-  const int widened = std::min(windowWidth, ClientSize(form).width());
-  return std::max(0, (widened - LayoutSize(form).width()) / 2);
+  const QSize fitted = FittedLayoutSize(form);
+  const int widened = std::min(windowWidth, ClientSizeOf(form, fitted).width());
+  return std::max(0, (widened - fitted.width()) / 2);
 }
 
 void FitWindowToTitle(QWidget& w, const forms::Form& form) {

@@ -163,6 +163,9 @@ std::vector<std::pair<QAbstractButton*, int>> FillMessageBox(QMessageBox& box, c
 
 // Twips to pixels: 15 twips to the pixel at 96 DPI; Qt scales for the screen.
 inline int Px(int twips) { return twips / 15; }
+// Twips to pixels in a window laid out at `scale` (see FitScale): at 1 the
+// same pixels as Px.
+inline int Px(int twips, double scale) { return static_cast<int>(twips * scale / 15.0); }
 
 // ---- How a form's window is framed (shared by the window and its tests) ----
 // Border styles whose windows cannot be resized.
@@ -172,11 +175,18 @@ bool FixedBorder(int borderStyle);
 Qt::WindowFlags WindowFlagsOf(const forms::Form& form);
 // Whether the form's window has a title bar: a caption or a control box.
 bool HasTitleBar(const forms::Form& form);
-// The client area a form's controls are laid out in: its outer twips less
-// the frame, and less the title bar when it has one.
+// The client area a form's controls are laid out in, as designed: its outer
+// twips less the frame, and less the title bar when it has one.
 QSize LayoutSize(const forms::Form& form);
-// The client area of a form's window: its layout size, widened as far as its
-// title needs and the screen's width allows.
+// The scale a form's window is laid out at: 1 where the window fits the
+// screen's available area as designed, else the largest at which it fits.
+// Its controls, fonts and pictures all take it, so the window is the
+// designed one made smaller.
+double FitScale(const forms::Form& form);
+// The client area the controls are laid out in at the window's scale.
+QSize FittedLayoutSize(const forms::Form& form);
+// The client area of a form's window: its layout size at its scale, widened
+// as far as its title needs and the screen's width allows.
 QSize ClientSize(const forms::Form& form);
 // How far right the controls sit in a window of `windowWidth` widened for
 // its title: they keep the middle of the width the title added.

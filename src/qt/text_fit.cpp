@@ -141,7 +141,7 @@ std::vector<std::string> CutTexts(QWidget* w) {
   return cut;
 }
 
-void FitFont(QWidget* w, const QFont& font) {
+void FitFont(QWidget* w, const QFont& font, double scale) {
   w->setFont(font);
   if (Fits(w)) return;
   // Narrower first, which keeps the letters' height, then smaller, down to a
@@ -152,7 +152,8 @@ void FitFont(QWidget* w, const QFont& font) {
     w->setFont(fitted);
     if (Fits(w)) return;
   }
-  for (double size = font.pointSizeF() - 0.25; size >= 5.5; size -= 0.25) {
+  const double step = 0.25 * scale;
+  for (double size = font.pointSizeF() - step; size >= 5.5 * scale; size -= step) {
     fitted.setPointSizeF(size);
     w->setFont(fitted);
     if (Fits(w)) return;

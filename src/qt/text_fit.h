@@ -20,8 +20,9 @@ namespace morvask::qt {
 std::vector<std::string> CutTexts(QWidget* widget);
 
 // Gives a label, button, option button, check box or frame its font, drawn
-// narrower and then smaller as far as its text needs to show whole.
-void FitFont(QWidget* widget, const QFont& font);
+// narrower and then smaller as far as its text needs to show whole; in a
+// window laid out at `scale`, down to a size that is as small at that scale.
+void FitFont(QWidget* widget, const QFont& font, double scale = 1.0);
 
 // The width a list view's column needs to show its header and every cell whole.
 int ColumnNeed(QTreeWidget* view, int column);

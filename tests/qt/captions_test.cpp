@@ -12,14 +12,12 @@
 #include <string>
 
 #include "forms/windows.h"
-#include "game/form_catalog.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
 #include "qt/scripted_game.h"
 #include "qt/text_fit.h"
 
 using namespace morvask;
-using morvask::qttest::ScriptedGame;
 
 namespace {
 
@@ -46,39 +44,8 @@ std::string CutsOf(qt::FormWindow& window, forms::Form& form) {
 }  // namespace
 
 TEST(QtCaptions, NoWindowOfTheCatalogueCutsATitleCaptionOrHeader) {
-  ScriptedGame s;
-  // A duel to load the duel's windows into, and answers for what windows ask as they load.
-  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
-                    "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\n"));
-  s.person.onUnscriptedBox = [](const forms::BoxRecord& box) -> std::optional<int> {
-    return forms::ButtonAnswers(box.style).back();
-  };
   std::string cuts;
-  for (const std::string& name : FormNames()) {
-    if (name.empty()) continue;
-    SCOPED_TRACE(name);
-    forms::Form* form = FormByName(*s.game, name);
-    ASSERT_NE(form, nullptr);
-    // Loaded as the game loads it, with what it fills in itself; a window
-    // whose load needs more of a game than this one has is measured as designed.
-    try {
-      forms::Load(*s.game, *form);
-    } catch (const std::exception&) {
-    }
-    if (!form->loaded || form->Controls().empty()) {
-      form->ClearControls();
-      form->Design();
-    }
-    s.ui.FormShown(*form, false);
-    qt::FormWindow* window = s.ui.WindowOf(*form);
-    ASSERT_NE(window, nullptr);
-    QApplication::processEvents();
-    cuts += CutsOf(*window, *form);
-    s.ui.FormUnloaded(*form);
-    try {
-      if (form->loaded) forms::Unload(*s.game, *form);
-    } catch (const std::exception&) {
-    }
-  }
+  qttest::ForEachWindowOfTheCatalogue(
+      [&](forms::Form& form, qt::FormWindow& window) { cuts += CutsOf(window, form); });
   EXPECT_EQ(cuts, "");
 }

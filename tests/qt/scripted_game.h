@@ -6,13 +6,19 @@
 
 #include <unistd.h>
 
+#include <QApplication>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/headless_ui.h"
+#include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "qt/form_window.h"
 #include "qt/qt_ui.h"
 #include "qt/script_driver.h"
 #include "script/runner.h"
@@ -49,5 +55,43 @@ struct ScriptedGame {
   }
   forms::Form& Form(const char* name) { return *FormByName(*game, name); }
 };
+
+// Shows every window of the catalogue in turn in a game with a duel to load
+// the duel's windows into, and calls `look` on each once it is drawn. Each
+// is loaded as the game loads it, with what it fills in itself; a window
+// whose load needs more of a game than this one has is shown as designed.
+inline void ForEachWindowOfTheCatalogue(const std::function<void(forms::Form&, qt::FormWindow&)>& look) {
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
+                    "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\n"));
+  // Answers for what windows ask as they load.
+  s.person.onUnscriptedBox = [](const forms::BoxRecord& box) -> std::optional<int> {
+    return forms::ButtonAnswers(box.style).back();
+  };
+  for (const std::string& name : FormNames()) {
+    if (name.empty()) continue;
+    SCOPED_TRACE(name);
+    forms::Form* form = FormByName(*s.game, name);
+    ASSERT_NE(form, nullptr);
+    try {
+      forms::Load(*s.game, *form);
+    } catch (const std::exception&) {
+    }
+    if (!form->loaded || form->Controls().empty()) {
+      form->ClearControls();
+      form->Design();
+    }
+    s.ui.FormShown(*form, false);
+    qt::FormWindow* window = s.ui.WindowOf(*form);
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    look(*form, *window);
+    s.ui.FormUnloaded(*form);
+    try {
+      if (form->loaded) forms::Unload(*s.game, *form);
+    } catch (const std::exception&) {
+    }
+  }
+}
 
 }  // namespace morvask::qttest

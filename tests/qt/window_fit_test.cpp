@@ -1,22 +1,36 @@
-// Windows fit the screen and their texts: a long name is cut to what the
+// Windows fit the screen and their texts: every window fits the screen's
+// available area with its controls in their places, laid out smaller where
+// the screen is smaller than the window; a long name is cut to what the
 // saved game keeps, a window widened for its title keeps its controls in the
 // middle and never grows past the screen, and a list's columns show side by
-// side. ctest runs these at scale 1 and at scale 2.
+// side. ctest runs these at scale 1 and at scale 2, on screens from 800 by
+// 600 pixels to 1600 by 1200.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "forms/windows.h"
+#include "game/game.h"
 #include "qt/form_window.h"
+#include "qt/qt_style.h"
 #include "qt/qt_ui.h"
 #include "qt/scripted_game.h"
 #include "qt/text_fit.h"
@@ -66,6 +80,84 @@ std::string OffTheScreen(qt::FormWindow& window, forms::Form& form) {
   return out;
 }
 
+std::string Shown(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+         std::to_string(r.y());
+}
+
+// What a picture control shows wrongly, one line each: a picture that shows
+// whole in its box as designed and is cut in its box as shown, or one with
+// more pixels than the screen.
+std::string PictureFaults(const std::string& what, const forms::Control& c, QWidget* w, const QRect& at) {
+  using K = forms::ControlKind;
+  auto* label = qobject_cast<QLabel*>(w);
+  if (label == nullptr || (c.kind != K::PictureBox && c.kind != K::Image) || label->pixmap().isNull()) return "";
+  std::string out;
+  const QPixmap pix = label->pixmap();
+  const QPixmap* picture = qt::CachedPixmap(c.picture);
+  const QSize box(std::max(1, qt::Px(c.width)), std::max(1, qt::Px(c.height)));
+  const QSizeF shown = pix.deviceIndependentSize();
+  if (picture != nullptr && picture->width() <= box.width() && picture->height() <= box.height() &&
+      (shown.width() > w->width() + 0.5 || shown.height() > w->height() + 0.5))
+    out += what + ": its picture, whole in its box as designed, is cut in a box of " + Shown(at) + "\n";
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize screenPixels = (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize();
+  if (pix.width() > screenPixels.width() || pix.height() > screenPixels.height())
+    out += what + ": its picture has " + std::to_string(pix.width()) + "x" + std::to_string(pix.height()) +
+           " pixels on a screen of " + std::to_string(screenPixels.width()) + "x" + std::to_string(screenPixels.height()) +
+           "\n";
+  return out;
+}
+
+// What of a shown window does not fit the screen's available area, one line
+// each: the window, a control outside the window or off the screen, a
+// control out of its place in the window, a picture that no longer shows
+// whole in its box or has more pixels than the screen.
+std::string NotFitting(qt::FormWindow& window, forms::Form& form) {
+  using K = forms::ControlKind;
+  std::string out;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  if (!area.contains(window.frameGeometry()))
+    out += form.Name() + ": the window is " + Shown(window.frameGeometry()) + " on a screen of " + Shown(area) + "\n";
+  // The window's own controls (not those in a frame), as designed and as shown.
+  struct Place {
+    std::string what;
+    QRect design, shown;
+  };
+  std::vector<Place> places;
+  QRect designed, shown;
+  for (const forms::Control& c : form.Controls()) {
+    QWidget* w = window.WidgetOf(c.name, c.index);
+    if (w == nullptr || !w->isVisibleTo(&window)) continue;
+    const std::string what = form.Name() + "." + c.Label();
+    const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+    if (!window.rect().contains(at))
+      out += what + " is " + Shown(at) + " in a window of " + std::to_string(window.width()) + "x" +
+             std::to_string(window.height()) + "\n";
+    else if (!area.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+      out += what + " is off the screen\n";
+    out += PictureFaults(what, c, w, at);
+    if (!c.container.empty() || c.kind == K::Line) continue;
+    places.push_back({what, QRect(qt::Px(c.left), qt::Px(c.top), std::max(1, qt::Px(c.width)), std::max(1, qt::Px(c.height))), at});
+    designed |= places.back().design;
+    shown |= at;
+  }
+  if (places.empty()) return out;
+  // Every control keeps its place: the window is its design at one scale.
+  const double across = double(shown.width()) / designed.width(), down = double(shown.height()) / designed.height();
+  if (std::abs(across - down) > 0.02)
+    out += form.Name() + ": drawn at " + std::to_string(across) + " across and " + std::to_string(down) + " down\n";
+  for (const Place& p : places) {
+    const QRect expected(shown.left() + int((p.design.left() - designed.left()) * across),
+                         shown.top() + int((p.design.top() - designed.top()) * across), int(p.design.width() * across),
+                         int(p.design.height() * across));
+    if (std::abs(p.shown.left() - expected.left()) > 2 || std::abs(p.shown.top() - expected.top()) > 2 ||
+        std::abs(p.shown.width() - expected.width()) > 2 || std::abs(p.shown.height() - expected.height()) > 2)
+      out += p.what + " is " + Shown(p.shown) + ", its place at that scale " + Shown(expected) + "\n";
+  }
+  return out;
+}
+
 // A paste of `length` characters: words of several lengths, as a long text is.
 std::string Paste(size_t length) {
   static const char* const kWords[] = {"Marrowind ", "Quelth ", "Ysolde-Varrahn ", "Bo ", "Ostravegg "};
@@ -73,6 +165,47 @@ std::string Paste(size_t length) {
   for (size_t i = 0; text.size() < length; ++i) text += kWords[i % 5];
   text.resize(length);
   return text;
+}
+
+// A window far larger than any screen the tests run on, with a background
+// picture, a picture shown at its own size in a larger box and a caption:
+// each picture ends in a stripe of its own colour at its right edge.
+class LargeForm : public forms::Form {
+ public:
+  explicit LargeForm(Game& g) : Form(g, "LargeForm") {}
+  std::string back, inset;  // the pictures' files
+  void Design() override {
+    caption = "Large";
+    width = 30000;  // 2000 by 1500 pixels
+    height = 22500;
+    borderStyle = 3;
+    picture = back;
+    auto& p = Add(forms::ControlKind::PictureBox, "picInset");
+    p.left = 15000;
+    p.top = 9000;
+    p.width = 4500;  // 300 by 200 pixels, for a picture of 200 by 100
+    p.height = 3000;
+    p.picture = inset;
+    auto& l = Add(forms::ControlKind::Label, "lblWide");
+    l.left = 1500;
+    l.top = 1500;
+    l.width = 9000;
+    l.height = 900;
+    l.caption = "A caption that takes most of its box";
+    l.font.size = 12;
+  }
+};
+
+// A picture of `size` in `colour` whose last 8 columns are `edge`, saved under `name`.
+std::string StripedPicture(const std::string& name, QSize size, QColor colour, QColor edge) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = size.width() - 8; x < size.width(); ++x) image.setPixelColor(x, y, edge);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("morvask-fit-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
+  EXPECT_TRUE(image.save(QString::fromStdString(path)));
+  return path;
 }
 
 }  // namespace
@@ -150,4 +283,102 @@ TEST(QtWindowFit, TheRestrictedCardsShowTheirNamesAndNumbersSideBySide) {
   EXPECT_EQ(cut, "");
   EXPECT_EQ(list->topLevelItem(0)->toolTip(0).toStdString(), longName);
   EXPECT_EQ(list->topLevelItem(1)->toolTip(0).toStdString(), "");
+}
+
+TEST(QtWindowFit, EveryWindowFitsTheScreenWithItsControlsInTheirPlaces) {
+  std::string faults;
+  qttest::ForEachWindowOfTheCatalogue(
+      [&](forms::Form& form, qt::FormWindow& window) { faults += NotFitting(window, form); });
+  EXPECT_EQ(faults, "");
+}
+
+TEST(QtWindowFit, APictureIsScaledToNoMorePixelsThanTheScreenHas) {
+  // A box at a pixel ratio: the picture gets the box's pixels at that ratio,
+  // but never more across or down than the screen has, and still fills the box.
+  struct Case {
+    const char* what;
+    QSize box;
+    qreal ratio;
+    QSize pixels;
+  };
+  const QSize screen(1280, 1024);
+  const Case cases[] = {
+      {"a card at scale 1", {100, 150}, 1.0, {100, 150}},
+      {"a card at scale 2", {100, 150}, 2.0, {200, 300}},
+      {"the hand picture at scale 64", {250, 270}, 64.0, {948, 1024}},
+      {"a wide box at scale 1000", {400, 100}, 1000.0, {1280, 320}},
+  };
+  QPixmap picture(160, 240);
+  picture.fill(Qt::darkGreen);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const QPixmap scaled = qt::ScaledPicture(picture, k.box, k.ratio, screen);
+    EXPECT_EQ(scaled.size(), k.pixels);
+    EXPECT_NEAR(scaled.deviceIndependentSize().width(), k.box.width(), 0.5);
+    EXPECT_NEAR(scaled.deviceIndependentSize().height(), k.box.height(), 0.5);
+  }
+}
+
+TEST(QtWindowFit, AtAnAbsurdScaleTheWindowsCostNoMoreMemoryThanTheScreenHolds) {
+  // ctest runs this at 64 times the pixels of a 1280 by 1024 screen: every
+  // window and its pictures are drawn at most as large as the screen.
+  std::string faults;
+  qttest::ForEachWindowOfTheCatalogue([&](forms::Form& form, qt::FormWindow& window) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (window.width() > area.width() || window.height() > area.height())
+      faults += form.Name() + ": the window is " + Shown(window.geometry()) + " on a screen of " + Shown(area) + "\n";
+    for (const forms::Control& c : form.Controls())
+      if (QWidget* w = window.WidgetOf(c.name, c.index))
+        faults += PictureFaults(form.Name() + "." + c.Label(), c, w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+  });
+  EXPECT_EQ(faults, "");
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak resident set " << usage.ru_maxrss / 1024 << " MiB";
+}
+
+TEST(QtWindowFit, AWindowLargerThanTheScreenShowsItsControlsFontsAndPicturesSmallerTogether) {
+  qt::QtUi ui;
+  Game game(ui, std::filesystem::temp_directory_path());
+  ui.Attach(game);
+  auto& form = game.windows.Get<LargeForm>(game);
+  const std::string back = form.back = StripedPicture("back", QSize(1992, 1470), Qt::darkBlue, Qt::green);
+  const std::string inset = form.inset = StripedPicture("inset", QSize(200, 100), Qt::white, Qt::red);
+  forms::Show(game, form);
+  qt::FormWindow* window = ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  QApplication::processEvents();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window->frameGeometry())) << Shown(window->frameGeometry()) << " on " << Shown(area);
+  const double scale = double(window->width()) / (2000 - 8);
+  ASSERT_LT(scale, 1.0);
+  EXPECT_NEAR(double(window->height()) / (1500 - 8 - 22), scale, 0.01);
+  const QImage image = window->grab().toImage();
+  auto colourAt = [&](int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+  };
+  // The background's stripe at the window's right edge, as designed.
+  EXPECT_EQ(colourAt(window->width() - 2, window->height() / 2), QColor(Qt::green));
+  EXPECT_EQ(colourAt(window->width() * 9 / 10, window->height() / 2), QColor(Qt::darkBlue));
+  // The inset's stripe where the design has it: two thirds into its box.
+  QWidget* box = window->WidgetOf("picInset", -1);
+  ASSERT_NE(box, nullptr);
+  const QPoint boxAt = box->mapTo(window, QPoint(0, 0));
+  EXPECT_NEAR(boxAt.x(), 1000 * scale, 2);
+  EXPECT_NEAR(boxAt.y(), 600 * scale, 2);
+  const int stripe = boxAt.x() + int(196 * scale);
+  EXPECT_EQ(colourAt(stripe, boxAt.y() + int(50 * scale)), QColor(Qt::red));
+  EXPECT_EQ(colourAt(boxAt.x() + int(180 * scale), boxAt.y() + int(50 * scale)), QColor(Qt::white));
+  // The caption takes the same share of its box as designed.
+  auto* label = qobject_cast<QLabel*>(window->WidgetOf("lblWide", -1));
+  ASSERT_NE(label, nullptr);
+  QFont designed = qt::ToQFont(form.C("lblWide").font);
+  const double designedShare = QFontMetricsF(designed).horizontalAdvance(label->text()) / 600.0;
+  const double shownShare = QFontMetricsF(label->font()).horizontalAdvance(label->text()) / label->width();
+  EXPECT_NEAR(shownShare, designedShare, 0.05);
+  EXPECT_EQ(ui.Difference(), "");
+  forms::Unload(game, form);
+  std::filesystem::remove(back);
+  std::filesystem::remove(inset);
 }
