@@ -151,3 +151,18 @@ TEST(QtWindowFit, TheRestrictedCardsShowTheirNamesAndNumbersSideBySide) {
   EXPECT_EQ(list->topLevelItem(0)->toolTip(0).toStdString(), longName);
   EXPECT_EQ(list->topLevelItem(1)->toolTip(0).toStdString(), "");
 }
+
+TEST(QtWindowFit, ThePacksOnSaleAndCloseStandInTheMiddleOfTheirWindow) {
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("session MusicOn 0\ncollection WhichShop 1\nopen BuyPackForm\n"));
+  forms::Form& form = s.Form("BuyPackForm");
+  qt::FormWindow* window = s.ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  const Margins m = MarginsOf(*window, form);
+  EXPECT_LE(std::abs(m.left - m.right), 1) << "left " << m.left << ", right " << m.right;
+  QWidget* close = window->WidgetOf("Close", -1);
+  ASSERT_NE(close, nullptr);
+  const int closeLeft = close->mapTo(window, QPoint(0, 0)).x();
+  EXPECT_LE(std::abs(closeLeft - (window->width() - closeLeft - close->width())), 1);
+  EXPECT_EQ(OffTheScreen(*window, form), "");
+}
