@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -150,6 +151,35 @@ TEST(QtWindowFit, TheRestrictedCardsShowTheirNamesAndNumbersSideBySide) {
   EXPECT_EQ(cut, "");
   EXPECT_EQ(list->topLevelItem(0)->toolTip(0).toStdString(), longName);
   EXPECT_EQ(list->topLevelItem(1)->toolTip(0).toStdString(), "");
+}
+
+TEST(QtWindowFit, ASlotWithALongCommentKeepsAReadableCaptionEndingInAnEllipsisAndWholeAsItsTip) {
+  for (const char* screen : {"SaveForm", "LoadForm"}) {
+    SCOPED_TRACE(screen);
+    ScriptedGame s;
+    ASSERT_TRUE(s.Run("session MusicOn 0\ninput \"" + Paste(255) +
+                      "\"\nopen SaveForm\nclick SaveForm.SavePanel(0)\nexpect unloaded SaveForm\nopen " + screen + "\n"));
+    forms::Form& form = s.Form(screen);
+    const std::string panel = std::string(screen) == "SaveForm" ? "SavePanel" : "LoadPanel";
+    qt::FormWindow* window = s.ui.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* slot = qobject_cast<QPushButton*>(window->WidgetOf(panel, 0));
+    ASSERT_NE(slot, nullptr);
+    const QString caption = QString::fromStdString(form.C(panel, 0).caption);
+    ASSERT_TRUE(caption.startsWith(QString::fromStdString(Paste(40))));
+    EXPECT_GE(slot->font().pointSizeF(), qt::SmallestButtonPoints);
+    EXPECT_TRUE(slot->text().endsWith(QChar(0x2026))) << slot->text().toStdString();
+    EXPECT_TRUE(caption.startsWith(slot->text().chopped(1))) << slot->text().toStdString();
+    EXPECT_GT(slot->text().size(), 20);
+    EXPECT_EQ(slot->toolTip(), caption);
+    // A caption that fits shows whole, without a tip.
+    auto* empty = qobject_cast<QPushButton*>(window->WidgetOf(panel, 1));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text().toStdString(), form.C(panel, 1).caption);
+    EXPECT_EQ(empty->toolTip(), "");
+    EXPECT_EQ(OffTheScreen(*window, form), "");
+    EXPECT_EQ(s.ui.Difference(), "");
+  }
 }
 
 TEST(QtWindowFit, ThePacksOnSaleAndCloseStandInTheMiddleOfTheirWindow) {
