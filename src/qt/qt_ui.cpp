@@ -209,11 +209,11 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, c
   return QPoint(best, y);
 }
 
-std::vector<QRect> ButtonsOnScreen(FormWindow& w) {
+std::vector<QRect> KeepClearOnScreen(FormWindow& w) {
   std::vector<QRect> buttons;
   for (const forms::Control& c : w.form().Controls()) {
     using K = forms::ControlKind;
-    if (c.kind != K::Button && c.kind != K::CheckBox && c.kind != K::OptionButton) continue;
+    if (c.kind != K::Button && c.kind != K::CheckBox && c.kind != K::OptionButton && !c.keepInSight) continue;
     QWidget* b = w.WidgetOf(c.name, c.index);
     if (b != nullptr && b->isVisibleTo(&w)) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
   }
@@ -241,7 +241,7 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
     // The frame's share stays outside the client size: place by the outer frames.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size + (owner->frameGeometry().size() - owner->size());
-    w.move(PlaceBeside(ownerFrame, frame, area, ButtonsOnScreen(*owner)));
+    w.move(PlaceBeside(ownerFrame, frame, area, KeepClearOnScreen(*owner)));
     return;
   }
   if (form.centered) {

@@ -197,10 +197,11 @@ QString TitleWithin(const QString& title, int width);
 int WidestClientWidth();
 // Where a window of `size` goes beside the window `owner` on `screen`: at
 // its side where the screen has room, else over it where it hides the
-// fewest of the rectangles `keepClear` (the owner's buttons).
+// fewest of the rectangles `keepClear` (the owner's buttons and life points).
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear = {});
-// The places on the screen of a shown window's buttons, check boxes and
-// option buttons.
-std::vector<QRect> ButtonsOnScreen(FormWindow& window);
+// The places on the screen of what a window opened over a shown window
+// keeps clear of where it can: its buttons, check boxes and option buttons,
+// and the controls that keep in sight (the duel's life points).
+std::vector<QRect> KeepClearOnScreen(FormWindow& window);
 
 }  // namespace morvask::qt

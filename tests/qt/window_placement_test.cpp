@@ -84,7 +84,7 @@ TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   ASSERT_NE(shown, nullptr);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(shown->frameGeometry().topLeft(),
-            qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
+            qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area, qt::KeepClearOnScreen(*owner)));
   EXPECT_TRUE(area.contains(shown->frameGeometry()));
   // Where the screen has room for both, the asking window stays wholly in sight.
   if (area.width() >= owner->frameGeometry().width() + shown->frameGeometry().width()) {
@@ -120,14 +120,15 @@ TEST(QtPlacement, TheCardViewerShownAgainIsPlacedAnewAndShowsTheNewCard) {
   EXPECT_TRUE(again->isVisible());
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(again->frameGeometry().topLeft(),
-            qt::PlaceBeside(owner->frameGeometry(), again->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
+            qt::PlaceBeside(owner->frameGeometry(), again->frameGeometry().size(), area, qt::KeepClearOnScreen(*owner)));
   EXPECT_EQ(s.ui.Difference(), "");
   EXPECT_EQ(viewer.C("DisplayNamePanel").caption, "Brine Sentinel");
 }
 
 TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   // Beside the duel where the screen has room; where it has not, over the
-  // field rather than the hand column's buttons ("Summon In Attack Mode").
+  // field rather than the hand column's buttons ("Summon In Attack Mode")
+  // or the life points ("Opponent LP:").
   ScriptedGame s;
   ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
                     "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\nopen BattleForm\n"
@@ -143,7 +144,8 @@ TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   EXPECT_TRUE(area.contains(viewer));
   for (const forms::Control& c : duel.Controls()) {
     QWidget* w = owner->WidgetOf(c.name, c.index);
-    if (c.kind != forms::ControlKind::Button || w == nullptr || !w->isVisibleTo(owner)) continue;
+    const bool lifePoints = c.name == "OppLPFrame" || c.name == "YourLPFrame";
+    if ((c.kind != forms::ControlKind::Button && !lifePoints) || w == nullptr || !w->isVisibleTo(owner)) continue;
     EXPECT_FALSE(viewer.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
         << c.name << " \"" << c.caption << "\" is under the card viewer at " << viewer.x() << ", " << viewer.y();
   }
