@@ -20,6 +20,7 @@
 #include <QTime>
 #include <QDate>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -278,6 +279,8 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
     if (!slot) slot = std::make_unique<FormWindow>(*this, form);
     PlaceWindow(*slot, form, owner);
   }
+  // A window between two boxes ends their series.
+  last_box_.reset();
   FormWindow& w = *slot;
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   w.SyncFromModel();
@@ -485,9 +488,16 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
       }
   }
   *kept.pressed = nullptr;
+  // A box of a series ("READ IT!" three times over) opens where the one
+  // before it stood, wherever that one was moved; any other box is placed
+  // afresh by the box itself.
+  const std::string shownTitle = forms::ShownTitle(title);
+  if (last_box_ && last_box_->first == shownTitle) box.move(last_box_->second);
+  else box.setAttribute(Qt::WA_Moved, false);
   open_box_ = &box;
   box.exec();
   open_box_ = nullptr;
+  last_box_.emplace(shownTitle, box.pos());
   press.stop();
   if (ended_) throw forms::ProgramEnded();
   // A button pressed, or the one the box's close box stands for.

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <set>
@@ -134,6 +135,9 @@ class QtUi : public QObject, public forms::Ui {
   QMessageBox* open_box_ = nullptr;
   // The boxes shown before, hidden, one for each set of buttons.
   std::vector<KeptBox> kept_boxes_;
+  // Where the last box answered stood, and its title: the next box of the
+  // same title, with no window shown between them, opens at that place.
+  std::optional<std::pair<std::string, QPoint>> last_box_;
   std::set<std::string> shown_forms_;
 };
 

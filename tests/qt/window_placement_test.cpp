@@ -2,8 +2,13 @@
 // the card it shows, never over its question and buttons, and on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -153,4 +158,36 @@ TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   if (std::max(area.right() - duelFrame.right(), duelFrame.left() - area.left()) >= viewer.width()) {
     EXPECT_FALSE(viewer.intersects(duelFrame));
   }
+}
+
+TEST(QtPlacement, EachBoxOfASeriesOpensWhereTheLastOneStood) {
+  // The player moves each box a little before answering it; the next box of
+  // the same title opens where the last one was left, a box of another
+  // title where boxes open.
+  qt::QtUi ui;
+  std::vector<QPoint> shownAt, leftAt;
+  auto answerMoved = [&] {
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = ui.OpenBox();
+      ASSERT_NE(box, nullptr);
+      shownAt.push_back(box->pos());
+      // Moved as the desktop moves a window, not by the program.
+      box->windowHandle()->setFramePosition(box->pos() + QPoint(37, 23));
+      QApplication::processEvents();
+      leftAt.push_back(box->pos());
+      QTimer::singleShot(0, box, [box] { box->buttons().front()->click(); });
+    });
+  };
+  for (int left = 2; left >= 0; --left) {
+    answerMoved();
+    ui.MsgBox("Remember the pictures. (" + std::to_string(left) + " time(s) left to read.)",
+              forms::OkOnly | forms::Exclamation, "READ IT!");
+  }
+  answerMoved();
+  ui.MsgBox("Remember the pictures. (2 time(s) left to read.)", forms::OkOnly | forms::Exclamation, "READ ME!");
+  ASSERT_EQ(shownAt.size(), 4u);
+  EXPECT_NE(leftAt[0], shownAt[0]);
+  EXPECT_EQ(shownAt[1], leftAt[0]);
+  EXPECT_EQ(shownAt[2], leftAt[1]);
+  EXPECT_EQ(shownAt[3], shownAt[0]);
 }
