@@ -115,6 +115,10 @@ class QtUi : public QObject, public forms::Ui {
     std::shared_ptr<QPointer<QAbstractButton>> pressed;
   };
   KeptBox TakeBox(const std::string& prompt, int style, const std::string& title);
+  // Whether a window that stays on top is shown.
+  bool StaysOnTopShown();
+  // Frees the windows that belong to `owner` from it, as it goes.
+  void LeaveTransients(FormWindow& owner);
   void KeepBox(KeptBox box);
 
   Game* game_ = nullptr;

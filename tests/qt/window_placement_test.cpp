@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/announcements.h"
+#include "duel/screen/win_card_form.h"
 #include "forms/windows.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
@@ -158,6 +160,59 @@ TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   if (std::max(area.right() - duelFrame.right(), duelFrame.left() - area.left()) >= viewer.width()) {
     EXPECT_FALSE(viewer.intersects(duelFrame));
   }
+}
+
+TEST(QtPlacement, TheRewardStaysAboveWhatOpensAfterItUntilACardIsTaken) {
+  ScriptedGame s;
+  // The 100th win: the reward, then two bonus packs announced in boxes.
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1\ncard 502 \"Name=Brine Sentinel\" Kind=1\n"
+                    "session MusicOn 0\nfixture-character 6\ncareer DuelistLevel 10\ncareer TotalWins 99\n"
+                    "world CurrentArea 3\nopen AreaForm\nvalue DuelResult 1\ncampaign EndDuel\nexpect skip-boxes\n"
+                    "nextdeck 2 501 502\n"));
+  qt::FormWindow* area = s.ui.WindowOf(s.Form("AreaForm"));
+  ASSERT_NE(area, nullptr);
+  // Every box shown while the reward is up opens above it.
+  struct BoxFlags : QObject {
+    std::vector<bool> onTop;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show)
+        if (auto* box = qobject_cast<QMessageBox*>(o)) onTop.push_back(box->windowFlags() & Qt::WindowStaysOnTopHint);
+      return false;
+    }
+  } boxes;
+  qApp->installEventFilter(&boxes);
+  ASSERT_TRUE(s.Run("click AreaForm.DialogueBox\nexpect shown WinCardForm\n"
+                    "expect box \"Bonus Pack\" \"You've won a Promo Edition pack!\"\n"
+                    "expect box \"Bonus Pack\" \"You've won a Qel Edition pack!\"\n"));
+  qApp->removeEventFilter(&boxes);
+  EXPECT_EQ(boxes.onTop, std::vector<bool>({true, true}));
+
+  auto& form = s.Form("WinCardForm");
+  qt::FormWindow* reward = s.ui.WindowOf(form);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_NE(reward->windowHandle(), nullptr);
+  EXPECT_EQ(reward->windowHandle()->transientParent(), area->windowHandle());
+  // The card's name under its picture follows the browsing.
+  auto& offered = static_cast<duel::WinCardForm&>(form).RewardCards;
+  auto* name = qobject_cast<QLabel*>(reward->WidgetOf("CardNamePanel", -1));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text().toStdString(), s.game->CardLibrary[offered[1]].Name);
+  ASSERT_TRUE(s.Run("click WinCardForm.RightButton\n"));
+  EXPECT_EQ(name->text().toStdString(), s.game->CardLibrary[offered[2]].Name);
+  EXPECT_NE(offered[1], offered[2]);
+
+  // The player leaves for the map without taking a card: the map opens
+  // under the reward, which stays shown and on top.
+  ASSERT_TRUE(s.Run("click AreaForm.NoButton\nexpect shown GameMapForm\nexpect shown WinCardForm\n"));
+  qt::FormWindow* map = s.ui.WindowOf(s.Form("GameMapForm"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(reward->isVisible());
+  EXPECT_TRUE(reward->windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_TRUE(s.Run("click WinCardForm.CloseButton\nexpect unloaded WinCardForm\n"));
+  EXPECT_EQ(s.game->Campaign.OwnedCount[offered[2]], 1);
+  EXPECT_EQ(s.ui.Difference(), "");
 }
 
 TEST(QtPlacement, EachBoxOfASeriesOpensWhereTheLastOneStood) {
