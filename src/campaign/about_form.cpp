@@ -36,6 +36,8 @@ void AboutForm::Design() {
   close.top = 4920;
   close.width = 1815;
   close.height = 375;
+  // Escape closes the window as its button does.
+  close.isCancel = true;
 }
 
 void AboutForm::OnLoad() {

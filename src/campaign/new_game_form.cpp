@@ -21,9 +21,9 @@ void NewGameForm::Design() {
   box.top = 3600;
   box.width = 6855;
   box.height = 315;
-  // The name goes into the saved game's name field: the box takes no more
-  // than that keeps (a reference code is far shorter).
-  box.maxLength = static_cast<int>(collection::SaveTextLength);
+  // The name goes into the saved game's name field (a reference code is far
+  // shorter).
+  collection::KeepToSaveText(box);
   forms::Control& dialogue = duel::AddLabel(*this, "DialogueBox", 240, 4035, 6855, 1335);
   dialogue.borderStyle = 1;
   forms::Control& yes = duel::AddButton(*this, "YesButton", 4440, 5520, 1215, 435, "");

@@ -204,8 +204,7 @@ void DebugForm::Design() {
   name.top = 120;
   name.width = 4335;
   name.height = 315;
-  // No longer than the saved game's name field keeps.
-  name.maxLength = static_cast<int>(SaveTextLength);
+  KeepToSaveText(name);
   struct Boxed {
     const char* frame;
     const char* box;

@@ -4,6 +4,7 @@
 
 #include "collection/collection_browse.h"
 #include "collection/deck_rules.h"
+#include "collection/save_game.h"
 #include "core/announcements.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
@@ -82,7 +83,8 @@ void DeckForm::Design() {
   AddButton(*this, "NewDeck", 3840, 5880, 2415, 495, "&New Deck");
   AddButton(*this, "ExitButton", 3840, 6480, 2415, 495, "&Exit");
 
-  AddFramed(*this, "Frame2", "Deck Name:", forms::ControlKind::TextBox, "DeckNameBox", 6600, 120, 3315, 735);
+  KeepToSaveText(
+      AddFramed(*this, "Frame2", "Deck Name:", forms::ControlKind::TextBox, "DeckNameBox", 6600, 120, 3315, 735));
 
   AddFramedLabel(*this, "Frame3", "Deck Slot:", "DeckSlotPanel", 6600, 960, 1575);
   AddFramedLabel(*this, "Frame4", "Card Count:", "CardCountPanel", 8340, 960, 1575);

@@ -1,5 +1,6 @@
 #include "collection/pack_forms.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/numbers.h"
@@ -53,8 +54,10 @@ int16_t DrawPackCard(Game& g, int16_t set, int16_t rarity) {
 
 void BuyPackForm::Design() {
   duel::StyleDuelWindow(*this, "Buy Pack", 7095, 4920);
+  // The three packs on sale stand in the middle of the window, Close below
+  // them; the fourth position, never shown, lies under the third.
   for (int p = 1; p <= PackPositions; ++p) {
-    int left = 120 + (p - 1) * 1710;
+    int left = 990 + (std::min(p, 3) - 1) * 1710;
     forms::Control& picture = duel::AddPicture(*this, Position("PackPicture", p), left, 120, 1590, 2775);
     (void)picture;
     forms::Control& name = duel::AddLabel(*this, Position("PackNamePanel", p), left, 3000, 1590, 315);
@@ -63,7 +66,7 @@ void BuyPackForm::Design() {
     price.alignment = forms::AlignCenter;
     price.borderStyle = 1;
   }
-  duel::AddButton(*this, "Close", 2160, 3840, 1695, 495, "Close");
+  duel::AddButton(*this, "Close", 2640, 3840, 1695, 495, "Close");
 }
 
 void BuyPackForm::OnLoad() {

@@ -54,6 +54,8 @@ bool AllCountsSound(const CampaignState& s) {
 
 }  // namespace
 
+void KeepToSaveText(forms::Control& box) { box.maxLength = static_cast<int>(SaveTextLength); }
+
 std::string SaveGameFileName(int16_t slot) {
   char name[32];
   std::snprintf(name, sizeof name, "SAVE000%d.DAT", static_cast<int>(slot));

@@ -20,6 +20,9 @@
 namespace morvask {
 struct Game;
 }
+namespace morvask::forms {
+struct Control;
+}
 
 namespace morvask::collection {
 
@@ -27,6 +30,10 @@ inline constexpr int16_t SaveSlotCount = 6;
 inline constexpr int16_t SaveFlagRevision = 17;
 inline constexpr int16_t SaveLastHeaderWord = 42;
 inline constexpr size_t SaveTextLength = 40;
+// A text box whose text the saved game keeps in one of its text fields (the
+// player's name, a deck's name) takes no more than the field holds, so the
+// text reads back after a load as it was typed.
+void KeepToSaveText(forms::Control& box);
 // The size of a saved game written by this revision.
 inline constexpr size_t SaveFileSize = 6924;
 

@@ -123,6 +123,10 @@ struct Control {
   std::string shortcut;
   bool checked = false;
 
+  // A window opened over this one (the card viewer over the duel) leaves the
+  // control in sight where the screen has room, as it does the buttons.
+  bool keepInSight = false;
+
   bool isDefault = false;  // the button Enter presses
   bool isCancel = false;   // the button Escape presses
   int tabIndex = 0;

@@ -21,6 +21,7 @@ struct Form::KeptDesign {
   bool showInTaskbar = false;
   bool centered = false;
   bool keyPreview = false;
+  bool staysOnTop = false;
   std::string picture;
   std::string focusName;
   int focusIndex = -1;
@@ -42,6 +43,7 @@ void Form::KeepDesign() {
   k->showInTaskbar = showInTaskbar;
   k->centered = centered;
   k->keyPreview = keyPreview;
+  k->staysOnTop = staysOnTop;
   k->picture = picture;
   k->focusName = focusName;
   k->focusIndex = focusIndex;
@@ -64,6 +66,7 @@ void Form::RestoreDesign() {
   showInTaskbar = k.showInTaskbar;
   centered = k.centered;
   keyPreview = k.keyPreview;
+  staysOnTop = k.staysOnTop;
   picture = k.picture;
   focusName = k.focusName;
   focusIndex = k.focusIndex;

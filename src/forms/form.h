@@ -75,6 +75,9 @@ class Form {
   bool showInTaskbar = true;
   bool centered = true;
   bool keyPreview = false;  // the form sees key presses before its controls
+  // The window stays above the game's other windows while it is shown (a
+  // choice that does not wait, which the next window must not hide).
+  bool staysOnTop = false;
   std::string picture;      // background picture
 
   // ---- Controls ----

@@ -315,7 +315,7 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
       },
       nullptr,
       [](QWidget* w, const Control& c, const Differ& differ) {
-        differ("caption", static_cast<QPushButton*>(w)->text().toStdString(), c.caption);
+        differ("caption", WholeCaption(static_cast<QPushButton*>(w)).toStdString(), c.caption);
       },
       false, true};
 

@@ -59,6 +59,12 @@ void ApplyColors(QWidget* w, const forms::Control& c) {
   pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
   pal.setColor(QPalette::Disabled, QPalette::Text, grey);
   pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  // A disabled list box is a list to read, not to pick from (the status
+  // screen's perks): its lines keep their colours.
+  if (c.kind == K::ListBox) {
+    pal.setColor(QPalette::Disabled, QPalette::Text, fore);
+    pal.setColor(QPalette::Disabled, QPalette::Base, back);
+  }
   w->setPalette(pal);
   bool fill = !c.transparent && (c.kind == K::Label || c.kind == K::PictureBox || c.kind == K::Frame ||
                                  c.kind == K::OptionButton || c.kind == K::CheckBox);

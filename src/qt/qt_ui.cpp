@@ -20,6 +20,7 @@
 #include <QTime>
 #include <QDate>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -81,6 +82,7 @@ Qt::WindowFlags WindowFlagsOf(const forms::Form& form) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   if (HasTitleBar(form)) flags |= Qt::WindowTitleHint;
   if (form.borderStyle == 4 || form.borderStyle == 5) flags |= Qt::Tool;
+  if (form.staysOnTop) flags |= Qt::WindowStaysOnTopHint;
   if (fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
   if (form.controlBox) {
     flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -246,11 +248,11 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, c
   return QPoint(best, y);
 }
 
-std::vector<QRect> ButtonsOnScreen(FormWindow& w) {
+std::vector<QRect> KeepClearOnScreen(FormWindow& w) {
   std::vector<QRect> buttons;
   for (const forms::Control& c : w.form().Controls()) {
     using K = forms::ControlKind;
-    if (c.kind != K::Button && c.kind != K::CheckBox && c.kind != K::OptionButton) continue;
+    if (c.kind != K::Button && c.kind != K::CheckBox && c.kind != K::OptionButton && !c.keepInSight) continue;
     QWidget* b = w.WidgetOf(c.name, c.index);
     if (b != nullptr && b->isVisibleTo(&w)) buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
   }
@@ -278,7 +280,7 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
     // The frame's share stays outside the client size: place by the outer frames.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size + (owner->frameGeometry().size() - owner->size());
-    w.move(PlaceBeside(ownerFrame, frame, area, ButtonsOnScreen(*owner)));
+    w.move(PlaceBeside(ownerFrame, frame, area, KeepClearOnScreen(*owner)));
     return;
   }
   if (form.centered) {
@@ -293,6 +295,7 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
 
 void QtUi::FormShown(forms::Form& form, bool modal) {
   auto& slot = windows_[&form];
+  FormWindow* transientOwner = nullptr;
   if (!slot) {
     // The window that was active as this one opens (the one asking about the
     // card a viewer shows, say).
@@ -314,20 +317,54 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
     }
     if (!slot) slot = std::make_unique<FormWindow>(*this, form);
     PlaceWindow(*slot, form, owner);
+    transientOwner = owner;
   }
+  // A window between two boxes ends their series.
+  last_box_.reset();
   FormWindow& w = *slot;
   w.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  // A modal window shown while a window stays on top must not open under
+  // it: the one on top waits for the modal one to be answered.
+  const bool onTop = form.staysOnTop || (modal && StaysOnTopShown());
+  if (w.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) w.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
   w.SyncFromModel();
   w.show();
+  // A window that stays on top belongs to the window it opened over (the
+  // area a reward is taken in): the desktop keeps it with that one.
+  if (form.staysOnTop && transientOwner != nullptr && w.windowHandle() != nullptr)
+    w.windowHandle()->setTransientParent(transientOwner->windowHandle());
   w.raise();
   w.activateWindow();
+  // Any other window opens under the windows that stay on top; they are
+  // raised again for desktops that do not keep them there themselves.
+  if (!onTop)
+    for (auto& [shown, window] : windows_)
+      if (shown != &form && shown->staysOnTop && shown->loaded && shown->visible) window->raise();
   shown_forms_.insert(form.Name());
   if (person_) person_->FormShown(form, modal);
 }
 
+bool QtUi::StaysOnTopShown() {
+  for (auto& [form, window] : windows_)
+    if (form->staysOnTop && form->loaded && form->visible) return true;
+  return false;
+}
+
+void QtUi::LeaveTransients(FormWindow& owner) {
+  // A window kept on top stays shown when the one it opened over goes (the
+  // reward outlives its area): a desktop must not take it away with that one.
+  for (auto& [form, window] : windows_)
+    if (window.get() != &owner && window->windowHandle() != nullptr && owner.windowHandle() != nullptr &&
+        window->windowHandle()->transientParent() == owner.windowHandle())
+      window->windowHandle()->setTransientParent(nullptr);
+}
+
 void QtUi::FormHidden(forms::Form& form) {
   if (person_) person_->FormHidden(form);
-  if (FormWindow* w = WindowOf(form)) w->hide();
+  if (FormWindow* w = WindowOf(form)) {
+    LeaveTransients(*w);
+    w->hide();
+  }
   auto it = modal_loops_.find(&form);
   if (it != modal_loops_.end()) it->second->quit();
 }
@@ -342,6 +379,7 @@ void QtUi::FormUnloaded(forms::Form& form) {
   }
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
+    LeaveTransients(*it->second);
     it->second->hide();
     // The window of a form that keeps its design (the card viewer, shown
     // again and again) waits hidden for its next load: a new top-level
@@ -522,9 +560,19 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
       }
   }
   *kept.pressed = nullptr;
+  // A box of a series ("READ IT!" three times over) opens where the one
+  // before it stood, wherever that one was moved; any other box is placed
+  // afresh by the box itself.
+  const std::string shownTitle = forms::ShownTitle(title);
+  if (last_box_ && last_box_->first == shownTitle) box.move(last_box_->second);
+  else box.setAttribute(Qt::WA_Moved, false);
+  // A box asked while a window stays on top (the reward) opens above it.
+  if (const bool onTop = StaysOnTopShown(); box.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
   open_box_ = &box;
   box.exec();
   open_box_ = nullptr;
+  last_box_.emplace(shownTitle, box.pos());
   press.stop();
   if (ended_) throw forms::ProgramEnded();
   // A button pressed, or the one the box's close box stands for.

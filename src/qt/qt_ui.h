@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <set>
@@ -114,6 +115,10 @@ class QtUi : public QObject, public forms::Ui {
     std::shared_ptr<QPointer<QAbstractButton>> pressed;
   };
   KeptBox TakeBox(const std::string& prompt, int style, const std::string& title);
+  // Whether a window that stays on top is shown.
+  bool StaysOnTopShown();
+  // Frees the windows that belong to `owner` from it, as it goes.
+  void LeaveTransients(FormWindow& owner);
   void KeepBox(KeptBox box);
 
   Game* game_ = nullptr;
@@ -134,6 +139,9 @@ class QtUi : public QObject, public forms::Ui {
   QMessageBox* open_box_ = nullptr;
   // The boxes shown before, hidden, one for each set of buttons.
   std::vector<KeptBox> kept_boxes_;
+  // Where the last box answered stood, and its title: the next box of the
+  // same title, with no window shown between them, opens at that place.
+  std::optional<std::pair<std::string, QPoint>> last_box_;
   std::set<std::string> shown_forms_;
 };
 
@@ -207,10 +215,11 @@ QString TitleWithin(const QString& title, int width);
 int WidestClientWidth();
 // Where a window of `size` goes beside the window `owner` on `screen`: at
 // its side where the screen has room, else over it where it hides the
-// fewest of the rectangles `keepClear` (the owner's buttons).
+// fewest of the rectangles `keepClear` (the owner's buttons and life points).
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear = {});
-// The places on the screen of a shown window's buttons, check boxes and
-// option buttons.
-std::vector<QRect> ButtonsOnScreen(FormWindow& window);
+// The places on the screen of what a window opened over a shown window
+// keeps clear of where it can: its buttons, check boxes and option buttons,
+// and the controls that keep in sight (the duel's life points).
+std::vector<QRect> KeepClearOnScreen(FormWindow& window);
 
 }  // namespace morvask::qt

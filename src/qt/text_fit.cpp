@@ -13,13 +13,19 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTreeWidget>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
 
+#include "qt/qt_style.h"
+
 namespace morvask::qt {
 
 namespace {
+
+// The caption a button cut with an ellipsis shows whole.
+constexpr const char* kWholeCaption = "morvaskWholeCaption";
 
 std::string Cut(const char* what, const QString& text) { return std::string(what) + " \"" + text.toStdString() + "\""; }
 
@@ -125,6 +131,7 @@ std::vector<std::string> CutTexts(QWidget* w) {
     if (!LabelFits(l)) cut.push_back(Cut("caption", l->text()));
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     if (!ButtonFits(b)) cut.push_back(Cut("caption", b->text()));
+    else if (WholeCaption(b) != b->text()) cut.push_back(Cut("caption ending in an ellipsis", WholeCaption(b)));
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     if (!FrameFits(g)) cut.push_back(Cut("frame caption", g->title()));
   } else if (auto* tv = qobject_cast<QTreeWidget*>(w)) {
@@ -141,8 +148,15 @@ std::vector<std::string> CutTexts(QWidget* w) {
   return cut;
 }
 
+QString WholeCaption(QAbstractButton* button) {
+  const QVariant whole = button->property(kWholeCaption);
+  return whole.isValid() ? whole.toString() : button->text();
+}
+
 void FitFont(QWidget* w, const QFont& font, double scale) {
   w->setFont(font);
+  auto* push = qobject_cast<QPushButton*>(w);
+  if (push != nullptr) push->setProperty(kWholeCaption, QVariant());
   if (Fits(w)) return;
   // Narrower first, which keeps the letters' height, then smaller, down to a
   // size that is still read.
@@ -153,11 +167,22 @@ void FitFont(QWidget* w, const QFont& font, double scale) {
     if (Fits(w)) return;
   }
   const double step = 0.25 * scale;
-  for (double size = font.pointSizeF() - step; size >= 5.5 * scale; size -= step) {
+  const double smallest = (push != nullptr ? SmallestButtonPoints : 5.5) * scale;
+  for (double size = font.pointSizeF() - step; size >= smallest; size -= step) {
     fitted.setPointSizeF(size);
     w->setFont(fitted);
     if (Fits(w)) return;
   }
+  if (push == nullptr) return;
+  // A button's caption that does not fit at the smallest size still read (a
+  // saved game's long comment) is cut at its end with an ellipsis; the whole
+  // caption shows as the button's tip.
+  const QString whole = push->text();
+  const QStyleOptionButton opt = ButtonOption(push);
+  const int room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
+  push->setText(push->fontMetrics().elidedText(whole, Qt::ElideRight, room, Qt::TextShowMnemonic));
+  push->setProperty(kWholeCaption, whole);
+  push->setToolTip(QString::fromStdString(StripMnemonic(whole.toStdString())));
 }
 
 bool IndicatorShows(QAbstractButton* b) {

@@ -4,6 +4,7 @@
 // out for narrower faces than the machine has.
 
 #include <QFont>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -22,7 +23,13 @@ std::vector<std::string> CutTexts(QWidget* widget);
 // Gives a label, button, option button, check box or frame its font, drawn
 // narrower and then smaller as far as its text needs to show whole; in a
 // window laid out at `scale`, down to a size that is as small at that scale.
+// A push button is drawn no smaller than SmallestButtonPoints (at that
+// scale): a caption longer than that size shows ends in an ellipsis and
+// shows whole as its tip.
 void FitFont(QWidget* widget, const QFont& font, double scale = 1.0);
+inline constexpr double SmallestButtonPoints = 6.5;
+// A button's caption as the game gave it, also where it shows cut.
+QString WholeCaption(QAbstractButton* button);
 
 // The width a list view's column needs to show its header and every cell whole.
 int ColumnNeed(QTreeWidget* view, int column);

@@ -351,3 +351,27 @@ TEST(QtBackend, BoxesWithTheSameButtonsAreOneWindowEachShowingItsOwnTextAndAnswe
   EXPECT_EQ(shown[1].focused, "&No");
   EXPECT_EQ(shown[3].focused, "&No");
 }
+
+TEST(QtBackend, TheStatusScreensPerkListReadsInItsOwnColoursThoughItTakesNoClicks) {
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("session MusicOn 0\ncareer DuelistLevel 10\nopen StatusForm\nexpect disabled StatusForm.StatusList\n"));
+  forms::Form& form = s.Form("StatusForm");
+  qt::FormWindow* window = s.ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  auto* list = qobject_cast<QListWidget*>(window->WidgetOf("StatusList", -1));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 0);
+  EXPECT_FALSE(list->isEnabled());
+  // Its lines are drawn dark on white, not grey: the darkest pixel of the
+  // text is near black.
+  const QImage drawn = list->viewport()->grab().toImage();
+  int darkest = 255 * 3;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor c = drawn.pixelColor(x, y);
+      darkest = std::min(darkest, c.red() + c.green() + c.blue());
+    }
+  EXPECT_LT(darkest, 150);
+  const QColor back = drawn.pixelColor(drawn.width() - 2, drawn.height() - 2);
+  EXPECT_EQ(back, QColor(Qt::white));
+}

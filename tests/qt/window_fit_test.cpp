@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -381,4 +382,48 @@ TEST(QtWindowFit, AWindowLargerThanTheScreenShowsItsControlsFontsAndPicturesSmal
   forms::Unload(game, form);
   std::filesystem::remove(back);
   std::filesystem::remove(inset);
+}
+
+TEST(QtWindowFit, ASlotWithALongCommentKeepsAReadableCaptionEndingInAnEllipsisAndWholeAsItsTip) {
+  for (const char* screen : {"SaveForm", "LoadForm"}) {
+    SCOPED_TRACE(screen);
+    ScriptedGame s;
+    ASSERT_TRUE(s.Run("session MusicOn 0\ninput \"" + Paste(255) +
+                      "\"\nopen SaveForm\nclick SaveForm.SavePanel(0)\nexpect unloaded SaveForm\nopen " + screen + "\n"));
+    forms::Form& form = s.Form(screen);
+    const std::string panel = std::string(screen) == "SaveForm" ? "SavePanel" : "LoadPanel";
+    qt::FormWindow* window = s.ui.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* slot = qobject_cast<QPushButton*>(window->WidgetOf(panel, 0));
+    ASSERT_NE(slot, nullptr);
+    const QString caption = QString::fromStdString(form.C(panel, 0).caption);
+    ASSERT_TRUE(caption.startsWith(QString::fromStdString(Paste(40))));
+    EXPECT_GE(slot->font().pointSizeF(), qt::SmallestButtonPoints);
+    EXPECT_TRUE(slot->text().endsWith(QChar(0x2026))) << slot->text().toStdString();
+    EXPECT_TRUE(caption.startsWith(slot->text().chopped(1))) << slot->text().toStdString();
+    EXPECT_GT(slot->text().size(), 20);
+    EXPECT_EQ(slot->toolTip(), caption);
+    // A caption that fits shows whole, without a tip.
+    auto* empty = qobject_cast<QPushButton*>(window->WidgetOf(panel, 1));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text().toStdString(), form.C(panel, 1).caption);
+    EXPECT_EQ(empty->toolTip(), "");
+    EXPECT_EQ(OffTheScreen(*window, form), "");
+    EXPECT_EQ(s.ui.Difference(), "");
+  }
+}
+
+TEST(QtWindowFit, ThePacksOnSaleAndCloseStandInTheMiddleOfTheirWindow) {
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("session MusicOn 0\ncollection WhichShop 1\nopen BuyPackForm\n"));
+  forms::Form& form = s.Form("BuyPackForm");
+  qt::FormWindow* window = s.ui.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  const Margins m = MarginsOf(*window, form);
+  EXPECT_LE(std::abs(m.left - m.right), 1) << "left " << m.left << ", right " << m.right;
+  QWidget* close = window->WidgetOf("Close", -1);
+  ASSERT_NE(close, nullptr);
+  const int closeLeft = close->mapTo(window, QPoint(0, 0)).x();
+  EXPECT_LE(std::abs(closeLeft - (window->width() - closeLeft - close->width())), 1);
+  EXPECT_EQ(OffTheScreen(*window, form), "");
 }

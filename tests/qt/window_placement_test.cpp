@@ -2,13 +2,20 @@
 // the card it shows, never over its question and buttons, and on the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
 
 #include "core/announcements.h"
+#include "duel/screen/win_card_form.h"
 #include "forms/windows.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui.h"
@@ -84,7 +91,7 @@ TEST(QtPlacement, TheCardViewerOpensBesideTheWindowThatAsksAboutTheCard) {
   ASSERT_NE(shown, nullptr);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(shown->frameGeometry().topLeft(),
-            qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
+            qt::PlaceBeside(owner->frameGeometry(), shown->frameGeometry().size(), area, qt::KeepClearOnScreen(*owner)));
   EXPECT_TRUE(area.contains(shown->frameGeometry()));
   // Where the screen has room for both, the asking window stays wholly in sight.
   if (area.width() >= owner->frameGeometry().width() + shown->frameGeometry().width()) {
@@ -120,14 +127,15 @@ TEST(QtPlacement, TheCardViewerShownAgainIsPlacedAnewAndShowsTheNewCard) {
   EXPECT_TRUE(again->isVisible());
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(again->frameGeometry().topLeft(),
-            qt::PlaceBeside(owner->frameGeometry(), again->frameGeometry().size(), area, qt::ButtonsOnScreen(*owner)));
+            qt::PlaceBeside(owner->frameGeometry(), again->frameGeometry().size(), area, qt::KeepClearOnScreen(*owner)));
   EXPECT_EQ(s.ui.Difference(), "");
   EXPECT_EQ(viewer.C("DisplayNamePanel").caption, "Brine Sentinel");
 }
 
 TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   // Beside the duel where the screen has room; where it has not, over the
-  // field rather than the hand column's buttons ("Summon In Attack Mode").
+  // field rather than the hand column's buttons ("Summon In Attack Mode")
+  // or the life points ("Opponent LP:").
   ScriptedGame s;
   ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\n"
                     "nextdeck 1 501\nnextdeck 2 501\nsession MusicOn 0\nvalue StartingPlayer 1\nopen BattleForm\n"
@@ -143,7 +151,8 @@ TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   EXPECT_TRUE(area.contains(viewer));
   for (const forms::Control& c : duel.Controls()) {
     QWidget* w = owner->WidgetOf(c.name, c.index);
-    if (c.kind != forms::ControlKind::Button || w == nullptr || !w->isVisibleTo(owner)) continue;
+    const bool lifePoints = c.name == "OppLPFrame" || c.name == "YourLPFrame";
+    if ((c.kind != forms::ControlKind::Button && !lifePoints) || w == nullptr || !w->isVisibleTo(owner)) continue;
     EXPECT_FALSE(viewer.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
         << c.name << " \"" << c.caption << "\" is under the card viewer at " << viewer.x() << ", " << viewer.y();
   }
@@ -151,4 +160,89 @@ TEST(QtPlacement, TheCardViewerInTheDuelHidesNoneOfTheDuelsButtons) {
   if (std::max(area.right() - duelFrame.right(), duelFrame.left() - area.left()) >= viewer.width()) {
     EXPECT_FALSE(viewer.intersects(duelFrame));
   }
+}
+
+TEST(QtPlacement, TheRewardStaysAboveWhatOpensAfterItUntilACardIsTaken) {
+  ScriptedGame s;
+  // The 100th win: the reward, then two bonus packs announced in boxes.
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1\ncard 502 \"Name=Brine Sentinel\" Kind=1\n"
+                    "session MusicOn 0\nfixture-character 6\ncareer DuelistLevel 10\ncareer TotalWins 99\n"
+                    "world CurrentArea 3\nopen AreaForm\nvalue DuelResult 1\ncampaign EndDuel\nexpect skip-boxes\n"
+                    "nextdeck 2 501 502\n"));
+  qt::FormWindow* area = s.ui.WindowOf(s.Form("AreaForm"));
+  ASSERT_NE(area, nullptr);
+  // Every box shown while the reward is up opens above it.
+  struct BoxFlags : QObject {
+    std::vector<bool> onTop;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show)
+        if (auto* box = qobject_cast<QMessageBox*>(o)) onTop.push_back(box->windowFlags() & Qt::WindowStaysOnTopHint);
+      return false;
+    }
+  } boxes;
+  qApp->installEventFilter(&boxes);
+  ASSERT_TRUE(s.Run("click AreaForm.DialogueBox\nexpect shown WinCardForm\n"
+                    "expect box \"Bonus Pack\" \"You've won a Promo Edition pack!\"\n"
+                    "expect box \"Bonus Pack\" \"You've won a Qel Edition pack!\"\n"));
+  qApp->removeEventFilter(&boxes);
+  EXPECT_EQ(boxes.onTop, std::vector<bool>({true, true}));
+
+  auto& form = s.Form("WinCardForm");
+  qt::FormWindow* reward = s.ui.WindowOf(form);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_NE(reward->windowHandle(), nullptr);
+  EXPECT_EQ(reward->windowHandle()->transientParent(), area->windowHandle());
+  // The card's name under its picture follows the browsing.
+  auto& offered = static_cast<duel::WinCardForm&>(form).RewardCards;
+  auto* name = qobject_cast<QLabel*>(reward->WidgetOf("CardNamePanel", -1));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text().toStdString(), s.game->CardLibrary[offered[1]].Name);
+  ASSERT_TRUE(s.Run("click WinCardForm.RightButton\n"));
+  EXPECT_EQ(name->text().toStdString(), s.game->CardLibrary[offered[2]].Name);
+  EXPECT_NE(offered[1], offered[2]);
+
+  // The player leaves for the map without taking a card: the map opens
+  // under the reward, which stays shown and on top.
+  ASSERT_TRUE(s.Run("click AreaForm.NoButton\nexpect shown GameMapForm\nexpect shown WinCardForm\n"));
+  qt::FormWindow* map = s.ui.WindowOf(s.Form("GameMapForm"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(map->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(reward->isVisible());
+  EXPECT_TRUE(reward->windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_TRUE(s.Run("click WinCardForm.CloseButton\nexpect unloaded WinCardForm\n"));
+  EXPECT_EQ(s.game->Campaign.OwnedCount[offered[2]], 1);
+  EXPECT_EQ(s.ui.Difference(), "");
+}
+
+TEST(QtPlacement, EachBoxOfASeriesOpensWhereTheLastOneStood) {
+  // The player moves each box a little before answering it; the next box of
+  // the same title opens where the last one was left, a box of another
+  // title where boxes open.
+  qt::QtUi ui;
+  std::vector<QPoint> shownAt, leftAt;
+  auto answerMoved = [&] {
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = ui.OpenBox();
+      ASSERT_NE(box, nullptr);
+      shownAt.push_back(box->pos());
+      // Moved as the desktop moves a window, not by the program.
+      box->windowHandle()->setFramePosition(box->pos() + QPoint(37, 23));
+      QApplication::processEvents();
+      leftAt.push_back(box->pos());
+      QTimer::singleShot(0, box, [box] { box->buttons().front()->click(); });
+    });
+  };
+  for (int left = 2; left >= 0; --left) {
+    answerMoved();
+    ui.MsgBox("Remember the pictures. (" + std::to_string(left) + " time(s) left to read.)",
+              forms::OkOnly | forms::Exclamation, "READ IT!");
+  }
+  answerMoved();
+  ui.MsgBox("Remember the pictures. (2 time(s) left to read.)", forms::OkOnly | forms::Exclamation, "READ ME!");
+  ASSERT_EQ(shownAt.size(), 4u);
+  EXPECT_NE(leftAt[0], shownAt[0]);
+  EXPECT_EQ(shownAt[1], leftAt[0]);
+  EXPECT_EQ(shownAt[2], leftAt[1]);
+  EXPECT_EQ(shownAt[3], shownAt[0]);
 }

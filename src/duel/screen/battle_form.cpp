@@ -208,7 +208,8 @@ void BattleForm::Design() {
   // ---- Left column: life points, field card, debug buttons ----
   auto lifePanel = [&](const std::string& frameName, const std::string& text, int top, const std::string& name,
                        const std::string& initial) {
-    frame(frameName, -1, 120, top, 1335, 855, text);
+    // The card viewer opened over the duel leaves the life points in sight.
+    frame(frameName, -1, 120, top, 1335, 855, text).keepInSight = true;
     forms::Control& c = label(name, -1, 120, 300, 1095, 375);
     c.container = frameName;
     c.caption = initial;

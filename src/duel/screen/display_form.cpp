@@ -117,6 +117,8 @@ void DisplayForm::Design() {
   AddLabel(*this, "lblOrigin", 120, 5880, 4335, 375);
   forms::Control& ok = AddButton(*this, "CloseButton", 4800, 5760, 1695, 495, "&OK");
   ok.isDefault = true;
+  // Enter and Escape both close the viewer, as its button does.
+  ok.isCancel = true;
 }
 
 void DisplayForm::OnLoad() {

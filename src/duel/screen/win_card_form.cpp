@@ -11,11 +11,16 @@
 namespace morvask::duel {
 
 void WinCardForm::Design() {
-  StyleDuelWindow(*this, "Choose A Card", 2985, 5295);
+  StyleDuelWindow(*this, "Choose A Card", 2985, 5700);
+  // The choice does not wait, so whatever the game opens next (the map, a
+  // duel, a box) would hide it: it stays above them until a card is taken.
+  staysOnTop = true;
   AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
-  AddButton(*this, "LeftButton", 240, 3840, 1095, 495, "<<");
-  AddButton(*this, "RightButton", 1560, 3840, 1095, 495, ">>");
-  AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Choose");
+  forms::Control& name = AddLabel(*this, "CardNamePanel", 240, 3825, 2415, 315);
+  name.alignment = forms::AlignCenter;
+  AddButton(*this, "LeftButton", 240, 4245, 1095, 495, "<<");
+  AddButton(*this, "RightButton", 1560, 4245, 1095, 495, ">>");
+  AddButton(*this, "CloseButton", 240, 4845, 2415, 375, "Choose");
 }
 
 int16_t WinCardForm::RewardAtIndex() {
@@ -30,8 +35,11 @@ void WinCardForm::OnLoad() {
 }
 
 void WinCardForm::ShowReward() {
-  // Pictures only; a card without a picture or placeholder leaves the last one.
-  ShowBigCardPicture(game(), C("PictureBox"), RewardAtIndex());
+  // A card without a picture or placeholder leaves the last picture; its
+  // name shows under it all the same.
+  const int16_t card = RewardAtIndex();
+  ShowBigCardPicture(game(), C("PictureBox"), card);
+  C("CardNamePanel").caption = card >= 1 && card <= cards::CardCount ? game().CardLibrary[card].Name : "";
 }
 
 void WinCardForm::OnClick(forms::Control& control) {
