@@ -1,0 +1,760 @@
+// The card texts proven by play. Each row is one claim a player reads on a
+// card: the words of its text, a card that carries the code, a board, the
+// player's actions through the duel window (or the computer's through its
+// routines) and what the text promises to come of them: the message boxes
+// and the board. Where the text names a condition, the rows meet it and miss
+// it. A row that fails is mended in the text or the card data, never in the
+// row: the row says what the player was told.
+//
+// Every row runs in a fresh game on the board the prologue below sets: the
+// duel window open on an empty board in the player's first Main Phase of
+// his second turn, no music, and a few plain cards to fill it with. The card
+// under test is card 1401, "Claim Card", with the row's own fields.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/card_library.h"
+#include "cards/card_text.h"
+#include "script/runner.h"
+#include "support/fixed_texts.h"
+#include "support/test_game.h"
+
+namespace morvask::cards {
+namespace {
+
+using morvask::testing::TestGame;
+
+constexpr int16_t ClaimCard = 1401;
+
+// The plain cards a board is made of, and the window opened on an empty board.
+const char* const kPrologue = R"(
+card 1402 "Name=Test Knight" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
+card 1403 "Name=Test Brute" Kind=1 Level=4 Attack=2000 Defense=1200 MainType=1 SubType=1
+card 1404 "Name=Test Wall" Kind=1 Level=4 Attack=500 Defense=2500 MainType=1 SubType=1
+card 1405 "Name=Test Giant" Kind=1 Level=7 Attack=2600 Defense=2000 MainType=1 SubType=1
+card 1406 "Name=Test Charm" Kind=2 SubKind=6
+card 1407 "Name=Test Snare" Kind=3
+nextdeck 1 1402
+nextdeck 2 1402
+session MusicOn 0
+open BattleForm
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+)";
+
+struct Claim {
+  int16_t code;
+  const char* words;   // the words of the card's text that the row proves
+  const char* fields;  // the card under test beside its code, as "card" takes them
+  const char* script;  // the board, the actions and what they must bring
+};
+
+// The claims, by code.
+const std::vector<Claim>& Claims() {
+  static const std::vector<Claim> claims = {
+    {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
+     "Kind=1 Level=4 Attack=1000 Defense=1800",
+     R"claim(monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1401 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Brute attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1401
+expect box "Effect Activation" "Your opponent activates this Monster's effect!" card 1401
+expect box "Battle" "Your opponent's Monster defends!"
+check zone 1 monster 1 1403 Attack=0
+check zone 2 monster 1 1401
+# used once: the second attack meets a plain monster
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+# the 0 lasts until the end of the turn
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1403 Attack=2000
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {36, "played, it goes face-up into a Magic and Trap zone and does nothing there",
+     "Kind=2 SubKind=6 EffectParam1=1",
+     R"claim(hand 1 1401 1405
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 magic 1 1401 FaceDown=0
+check hand 1 1405
+# no discard was asked for, and a Level 7 monster still needs its two sacrifices
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+)claim"},
+    {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2 SubKind=6 EffectParam1=1",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 magic 1 1401 FaceDown=1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+)claim"},
+    {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
+     "Kind=2",
+     R"claim(monster 1 1 1405
+hand 1 1401 1403 1404
+deck 1 1402 1402 1402 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose one of your monsters."
+lclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 0
+check cemetery 1 1401
+check hand-count 1 3
+check deck-count 1 4
+check copies 1405 1
+)claim"},
+    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for",
+     "Kind=2",
+     R"claim(monster 1 1 1405 Owner=2
+hand 1 1401 1403 1404
+deck 1 1402 1402 1402 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose one of your monsters."
+lclick BattleForm.YourMonPic(0)
+check hand-count 1 2
+check deck-count 1 4
+check deck-count 2 2
+check copies 1405 1
+)claim"},
+    {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
+    {181, "After this card attacks, it changes to defense mode; after a direct attack it also gets 2 counters",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Position=1 EffectParam1=0
+check cemetery 2 1402
+lclick BattleForm.YourMonPic(1)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6200
+check zone 1 monster 2 1401 Position=1 EffectParam1=2
+)claim"},
+    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns",
+     "Kind=1 Level=4 Attack=1800 Defense=3000",
+     R"claim(monster 1 1 1401 defence EffectParam1=2
+deck 1 1402 1402 1402
+deck 2 1404 1404 1404
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 EffectParam1=1
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 EffectParam1=1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 EffectParam1=0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=0
+)claim"},
+    {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
+     "Kind=2",
+     R"claim(monster 1 1 1405
+monster 2 1 1404
+hand 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target."
+lclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose the next target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "That statistics have been switched!"
+click BattleForm.DoneButton
+check zone 1 monster 1 1405 Attack=500
+check zone 2 monster 1 1404 Attack=2600
+expect caption BattleForm.YourMonStatPanel(0) "A 500"
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1405 Attack=2600
+  check zone 2 monster 1 1404 Attack=500
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
+     "Kind=3 SubKind=8",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+card 949 "Name=Granite Mummy of Sel Tavrin" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=518
+magic 2 1 1401 up
+monster 1 1 1410 defence down
+monster 1 2 949 defence down
+monster 2 1 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1410 FaceDown=0
+check life 2 8000
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+expect box "Effect" "Your Granite Mummy of Sel Tavrin's effect is activated!" card 949
+check cemetery 1 1410
+check cemetery 2 1402
+)claim"},
+    {346, "While this card is face-up on the Field",
+     "Kind=3 SubKind=8",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+# set face-down on the player's own side, it stops nothing
+magic 1 1 1401 down
+monster 1 1 1410 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 7500
+)claim"},
+    {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
+    {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(monster 1 1 1401
+monster 2 1 1403
+cemetery 2 1404 1405 1406
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+  expect caption ShowDiscardForm.NamePanel "Test Wall"
+  click ShowDiscardForm.CloseButton
+  click ShowDiscardForm.Command3D3
+  expect caption ShowDiscardForm.NamePanel "Test Charm"
+  click ShowDiscardForm.CloseButton
+expect box "Attack" "Your opponent's Test Brute attacks your Claim Card!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+check cemetery 2 1405
+check deck-count 2 3
+check copies 1404 1
+check copies 1406 1
+)claim"},
+    {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(# the computer's card against the player: up to 2, so 1 from a cemetery of 1
+monster 1 1 1403
+monster 2 1 1401
+cemetery 1 1404
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1
+check deck-count 1 2
+check copies 1404 1
+)claim"},
+    {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  magic 1 1 1406
+  cemetery 1 1402 1403
+  cemetery 2 1406 1407
+)claim"},
+    {522, "Set, it destroys none",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton2
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 defence down
+  magic 1 1 1406
+  cemetery 1 1402 1403
+  cemetery 2
+  magic 2 1 1406
+  magic 2 2 1407
+)claim"},
+    {522, "you can sacrifice 1 more Monster than it requires.  If you do",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  magic 1 1 1406
+  magic 2 1 1406
+  magic 2 2 1407
+)claim"},
+    {524, "Once per turn, you can turn this card face-down",
+     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     R"claim(monster 1 1 1401
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+check zone 1 monster 1 1401 FaceDown=1 Position=1
+# turned face-up again this turn, it is not offered a second time
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+lclick BattleForm.YourMonPic(0)
+)claim"},
+    {524, "When this card is Reverse Summoned, return all of your opponent's Monsters to their owners' hands",
+     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     R"claim(monster 1 1 1401 defence down
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1405 Owner=2
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+# the monster the opponent took from the player goes back to the player's hand
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  hand 1 1405
+  hand 2 1402 1404
+)claim"},
+    {524, "(not when an attack turns it face-up)",
+     "Kind=1 Level=4 Attack=1600 Defense=2000",
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1402
+monster 2 2 1404
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Knight attacks your Claim Card!"
+expect skip-boxes
+check board
+  monster 1 1 1401 defence up
+  monster 2 1 1402
+  monster 2 2 1404
+)claim"},
+    {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
+card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
+hand 1 1401
+cemetery 1 1408 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+click BattleForm.PlayButton2
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+check hand 1 1401
+cemetery 1 1408 1402 1409
+click BattleForm.PlayButton
+  lclick ShowDiscardForm.DiscardPicBox
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.Command3D3
+  lclick ShowDiscardForm.DiscardPicBox
+expect box "Okay" "Selected"
+expect box "Okay" "Selected"
+check zone 1 monster 1 1401
+check cemetery 1 1402
+check copies 1408 0
+check copies 1409 0
+)claim"},
+    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(1)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMonPic(0)
+check copies 1402 0
+check cemetery-count 2 0
+# once per turn: the second click offers nothing
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check zone 1 monster 1 1401 AttackLock=1
+)claim"},
+    {622, "1 face-up Monster on the Field",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.YourMonPic(1)
+check copies 1403 0
+check zone 1 monster 1 1401
+)claim"},
+    {622, "if this card has not attacked this turn",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+# after its attack the ability asks but arms nothing
+check copies 1402 3
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+check value PendingEffect 0
+)claim"},
+    {622, "This card can't attack during a turn in which you use this effect",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+check zone 2 monster 2 1404
+check value PendingEffect 0
+)claim"},
+    {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404
+monster 2 1 1403
+monster 2 2 1402 defence
+monster 2 3 1405 defence down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check cemetery 1 1401 1404
+check cemetery 2
+check copies 1402 0
+check copies 1405 0
+check zone 2 monster 1 1403
+)claim"},
+    {642, "All of your opponent's Monsters in defense mode are removed from the game",
+     "Kind=3",
+     R"claim(# the computer's card against the player's attack
+magic 2 1 1401 down
+monster 1 1 1403
+monster 1 2 1402 defence
+monster 2 1 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1402 2
+check zone 1 monster 2 0
+check cemetery 2 1401
+)claim"},
+    {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
+     "Kind=2",
+     R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401
+# in the computer's hand, with 2 cards or fewer there, it becomes card 38
+hand 2 1401 1402
+opponent OpponentChangesMagicCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 38
+check hand 2 38 1402
+)claim"},
+    {777, "When you name the kind, the card is picked at random",
+     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     R"claim(monster 1 1 1401
+deck 1 1402
+deck 2 1406 1402 1407 1406
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Do you choose Monster?"
+expect box "Confirmation" "Do you choose Magic?"
+expect box "Effect" "Your opponent discards this card from his or her deck." card 1406
+check life 2 6400
+check cemetery 2 1406
+check deck-count 2 3
+)claim"},
+    {777, "when the computer opponent does, it names the kind at random and you pick the card",
+     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     R"claim(monster 2 1 1401
+deck 1 1402 1406 1407 1402 1406 1407
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6400
+check deck-count 1 5
+check cemetery-count 1 1
+)claim"},
+    {873, "When this card is added to your hand during your own turn, outside your Draw Phase, you can Special Summon it.",
+     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+hand 1 1410
+deck 1 1401 1401 1402 1402
+deck 2 1402 1402 1402
+refresh 1 1
+answer Yes
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Special Summon this card?" card 1401
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+check zone 1 monster 1 1401
+check hand 1
+)claim"},
+    {873, "during your own turn, outside your Draw Phase",
+     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     R"claim(deck 1 1401 1402
+deck 2 1404 1404 1404
+refresh 1 1
+# added to the hand in the opponent's turn, then drawn in the Draw Phase: no offer either time
+on box "End of Turn" "End of your opponent's turn."
+  call AddCardToHand 1 1401
+  check hand 1 1401
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1401 1401
+check zone 1 monster 1 0
+)claim"},
+    {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
+     "Kind=3",
+     R"claim(card 1408 "Name=Test Field" Kind=2 SubKind=11
+magic 1 1 1401 down
+magic 1 2 1406
+magic 2 1 1406
+magic 2 2 1407 down
+field 1408 2
+monster 1 1 1404 defence
+monster 2 1 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Knight attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check board
+  monster 1 1 1404
+  monster 2 1 1402
+  field 1408 2
+  cemetery 1 1401 1406
+  cemetery 2 1406 1407
+)claim"},
+    {912, "Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included",
+     "Kind=3",
+     R"claim(# the computer's card against the player's attack
+magic 2 1 1401 down
+magic 1 1 1406
+monster 1 1 1403
+monster 2 1 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1406
+check cemetery 2 1401
+check zone 1 magic 1 0
+)claim"},
+  };
+  return claims;
+}
+
+// The carded fixed-text codes whose claims are still to be written.
+const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 14, 15, 19, 20, 21, 22, 33, 39, 41, 42, 44, 51, 57, 62, 65, 68, 72, 81, 82, 86, 87, 93, 99, 101, 104, 108, 111, 116, 122, 125, 126, 131, 137, 146, 147, 151, 157, 159, 160, 161, 163, 164, 165, 174, 178, 179, 182, 183, 187, 190, 193, 194, 196, 198, 206, 208, 211, 214, 221, 223, 224, 227, 228, 237, 239, 255, 265, 267, 269, 270, 271, 275, 279, 280, 301, 302, 305, 310, 316, 318, 319, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 424, 428, 434, 437, 448, 450, 452, 460, 469, 472, 473, 482, 484, 485, 487, 488, 489, 491, 492, 509, 510, 514, 518, 519, 520, 548, 550, 552, 553, 582, 584, 596, 614, 615, 619, 643, 646, 647, 653, 655, 656, 659, 670, 671, 676, 677, 678, 679, 681, 689, 701, 704, 706, 711, 722, 727, 733, 749, 767, 768, 780, 800, 848, 852, 854, 859, 867, 882, 890, 894, 905, 910, 914, 924, 940};
+
+std::string ClaimScript(const Claim& c) {
+  return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
+         c.fields + "\n" + kPrologue + c.script + "expect no-box\n";
+}
+
+TEST(CardTextClaims, EveryClaimHoldsInPlay) {
+  for (const Claim& c : Claims()) {
+    SCOPED_TRACE("code " + std::to_string(c.code) + ", \"" + c.words + "\"");
+    TestGame t;
+    script::Runner runner(t.game(), t.ui());
+    EXPECT_TRUE(runner.Run(ClaimScript(c), "claim of code " + std::to_string(c.code))) << runner.Error();
+    const std::string text = BuildEffectText(t.game(), ClaimCard);
+    EXPECT_NE(text.find(c.words), std::string::npos) << "the text does not say so:\n  \"" << text << "\"";
+  }
+}
+
+// Every code that a card carries with a fixed text has its claims, or waits
+// for them on the list above; the list names no code that has claims now.
+TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
+  TestGame t;
+  BuildCardLibrary(t.game());
+  const std::set<int16_t> fixed = morvask::testing::CardedFixedTextCodes(t.game());
+  std::set<int16_t> claimed;
+  for (const Claim& c : Claims()) claimed.insert(c.code);
+  for (int16_t code : fixed)
+    if (claimed.count(code) == 0 && kAwaitingClaims.count(code) == 0)
+      ADD_FAILURE() << "code " << code << " has a fixed text on a card but no claims";
+  for (int16_t code : kAwaitingClaims) {
+    EXPECT_EQ(claimed.count(code), 0u) << "code " << code << " has claims now: take it off the waiting list";
+    EXPECT_EQ(fixed.count(code), 1u) << "code " << code << " is no fixed text on a card";
+  }
+}
+
+}  // namespace
+}  // namespace morvask::cards
