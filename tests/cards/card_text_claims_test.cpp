@@ -58,6 +58,29 @@ struct Claim {
 // The claims, by code.
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
+    {14, "Change 1 of your opponent's Monsters to defense mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Test Giant changes to Defense mode!"
+check zone 2 monster 1 1405 Position=1
+check cemetery 1 1401
+)claim"},
+    {15, "Change 1 of your opponent's Monsters to face-up attack mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Test Wall changes to attack mode!"
+check zone 2 monster 1 1404 Position=0 FaceDown=0
+)claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
      "Kind=1 Level=4 Attack=1000 Defense=1800",
      R"claim(monster 1 1 1403
@@ -112,6 +135,47 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 )claim"},
+    {57, "If this card is the only Monster on your Field, double its attack strength.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(hand 1 1401 1402
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401 Attack=2400
+expect caption BattleForm.YourMonStatPanel(0) "A 2400"
+# with a second monster beside it, it is no longer doubled
+monster 1 2 1402
+settle
+check zone 1 monster 1 1401 Attack=1200
+)claim"},
+    {68, "During your Standby Phase, if this card is in your Cemetery, you can return it to your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(cemetery 1 1402 1401
+deck 1 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1403
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmation" "You have a Claim Card in your Cemetery.  Would you like to return it to your hand?"
+check hand 1 1403 1401
+check cemetery 1 1402
+)claim"},
+    {72, "Destroy the face-up Monster with the lowest attack strength on your opponent's Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 2 1402
+check zone 2 monster 2 1404
+)claim"},
     {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
      "Kind=2",
      R"claim(monster 1 1 1405
@@ -141,6 +205,125 @@ check hand-count 1 2
 check deck-count 1 4
 check deck-count 2 2
 check copies 1405 1
+)claim"},
+    {99, "While this card is face-up on your Field, you have no hand limit: you don't discard down to 6 cards at the end of your turn.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402 1402 1402 1402 1402 1402 1402 1402
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+on box "End of Turn" "It's your opponent's turn."
+  check hand-count 1 8
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {101, "This card can attack your opponent directly.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "This Monster can attack your opponent directly.  Would you like to?"
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6800
+)claim"},
+    {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check life 1 3500
+)claim"},
+    {125, "or sacrificed",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 1 1405
+monster 1 2 1402
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+check life 1 4000
+)claim"},
+    {126, "While this card is face-up on your Field, draw 1 additional card during each of your Draw Phases.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1402 1403
+)claim"},
+    {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" *
+# once per turn: the next click offers nothing
+check zone 1 monster 1 1401 Attack=2400 Defense=2000
+lclick BattleForm.YourMonPic(0)
+on box "End of Turn" "It's your opponent's turn."
+  check cemetery 1 1401
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {163, "While this card is face-up on your Field, you skip your Standby Phase.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+print transcript
+check value PlayerPhase 3
+)claim"},
+    {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check hand 1 1402
+check zone 1 monster 1 0
+check life 1 7500
 )claim"},
     {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
      "Kind=2",
@@ -215,6 +398,122 @@ menu mnuPlayerChangeMode
 rclick BattleForm.YourMonPic(0)
 check zone 1 monster 1 1401 Position=0
 )claim"},
+    {182, "If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402 defence
+monster 2 2 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7200
+check cemetery 2 1402
+# against a higher defense strength, nothing passes through
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 2 7200
+check life 1 7300
+)claim"},
+    {221, "Once per turn, you can sacrifice 1 of your Monsters to do damage to your opponent equal to half of its attack strength.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+monster 1 3 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "Choose a monster to sacrifice."
+lclick BattleForm.YourMonPic(1)
+expect box "Effect" "Your monster does 1000 to your opponent!"
+check life 2 7000
+check cemetery 1 1403
+# once per turn: the next click offers nothing
+lclick BattleForm.YourMonPic(0)
+)claim"},
+    {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1403
+monster 1 2 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+check value PlayerPhase 5
+)claim"},
+    {275, "Destroy 1 Monster of your choice on your Field and the Monster with the lowest attack strength on your opponent's Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 1 2 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this card?" card 1403
+expect box "Confirmation" "Choose this card?" card 1402
+expect box "Effect" "Your opponent sacrifices this card." card 1404
+check cemetery 1 1402 1401
+check cemetery 2 1404
+check zone 1 monster 1 1403
+)claim"},
+    {275, "Destroy 1 Monster of your choice on your Field",
+     "Kind=2",
+     R"claim(# without a monster on either side it is refused and stays in the hand
+hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You do not have any monsters on the Field."
+check hand 1 1401
+duel empty
+hand 1 1401
+monster 1 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent does not have any monsters on the Field."
+check hand 1 1401
+)claim"},
+    {280, "If this is the only card in your hand, you can Normal Summon it without a sacrifice.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401 1402
+refresh 1 1
+click BattleForm.PlayButton2
+expect box "Choose" "Choose 1 monsters to sacrifice."
+check hand 1 1401 1402
+)claim"},
+    {280, "It comes face-up: in attack mode, or in defense mode when you Set it.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton2
+expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
+check zone 1 monster 1 1401 FaceDown=0 Position=1
+check value NormalSummonDone 1 1
+)claim"},
+    {280, "It comes face-up: in attack mode",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
+check zone 1 monster 1 1401 FaceDown=0 Position=0
+)claim"},
     {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
      "Kind=2",
      R"claim(monster 1 1 1405
@@ -240,6 +539,26 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(hand 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401 Position=1 FaceDown=0
+expect box "Effect Activation" "Your Monster's effect is activated!" card 1401
+# in play from the turn before, it attacks from defense mode
+monster 1 2 1401 defence
+monster 2 1 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
+check life 2 7700
 )claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
      "Kind=3 SubKind=8",
@@ -289,6 +608,20 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
+    {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a Monsters to destroy."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check cemetery 2 1405
+)claim"},
     {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
      "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
      R"claim(monster 1 1 1401
@@ -329,6 +662,75 @@ expect skip-boxes
 check cemetery 1
 check deck-count 1 2
 check copies 1404 1
+)claim"},
+    {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {473, "Battle Damage that this card would take is done to your opponent instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 8000
+check life 2 7000
+)claim"},
+    {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 2 1 1402
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7700
+check life 1 8300
+)claim"},
+    {491, "Battle Damage that this card does to your opponent is reduced by half.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 2 1 1402
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7750
+)claim"},
+    {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up.",
+     "Kind=1 Level=4 Attack=500 Defense=1000",
+     R"claim(monster 2 1 1404 defence down
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 1 8000
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
      "Kind=1 Level=5 Attack=2100 Defense=1000",
@@ -454,6 +856,20 @@ check board
   monster 1 1 1401 defence up
   monster 2 1 1402
   monster 2 2 1404
+)claim"},
+    {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 6500
+check cemetery 2 1401
 )claim"},
     {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
      "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
@@ -590,6 +1006,61 @@ check copies 1402 2
 check zone 1 monster 2 0
 check cemetery 2 1401
 )claim"},
+    {653, "Battle Damage that a Monster attacking this card takes is doubled.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 7000
+)claim"},
+    {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMonPic(1)
+check cemetery 2 1404
+)claim"},
+    {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1403
+monster 1 2 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Can't" "That Monster cannot be attacked."
+check zone 2 monster 1 1401
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+)claim"},
+    {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
+     "Kind=2",
+     R"claim(hand 1 1401
+life 1 5001
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 2501
+check life 2 5500
+)claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
@@ -641,6 +1112,43 @@ check life 1 6400
 check deck-count 1 5
 check cemetery-count 1 1
 )claim"},
+    {848, "When this card attacks a face-up Monster in defense mode, destroy that Monster at once.",
+     "Kind=1 Level=4 Attack=500 Defense=1000",
+     R"claim(monster 2 1 1404 defence
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 1 8000
+)claim"},
+    {854, "Destroy the face-up Monster in attack mode with the highest attack strength on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 2 1 1402
+monster 2 2 1405 defence
+monster 2 3 1404 attack down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1403 1401
+check cemetery 2
+)claim"},
+    {867, "This card can't be Normal Summoned or Set.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You cannot Normal Summon or Set that Monster."
+click BattleForm.PlayButton2
+expect box "Can't" "You cannot Normal Summon or Set that Monster."
+check hand 1 1401
+)claim"},
     {873, "When this card is added to your hand during your own turn, outside your Draw Phase, you can Special Summon it.",
      "Kind=1 Level=7 Attack=2500 Defense=1000",
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
@@ -671,6 +1179,20 @@ end
 expect skip-boxes
 check hand 1 1401 1401
 check zone 1 monster 1 0
+)claim"},
+    {882, "This card can only be Normal Summoned in face-down defense mode.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(monster 1 1 1402
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "That card can only be Normal Summoned in face-down defense mode."
+check hand 1 1401
+answer Yes
+click BattleForm.PlayButton2
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=1 Position=1
 )claim"},
     {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
      "Kind=3",
@@ -721,7 +1243,7 @@ check zone 1 magic 1 0
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 14, 15, 19, 20, 21, 22, 33, 39, 41, 42, 44, 51, 57, 62, 65, 68, 72, 81, 82, 86, 87, 93, 99, 101, 104, 108, 111, 116, 122, 125, 126, 131, 137, 146, 147, 151, 157, 159, 160, 161, 163, 164, 165, 174, 178, 179, 182, 183, 187, 190, 193, 194, 196, 198, 206, 208, 211, 214, 221, 223, 224, 227, 228, 237, 239, 255, 265, 267, 269, 270, 271, 275, 279, 280, 301, 302, 305, 310, 316, 318, 319, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 424, 428, 434, 437, 448, 450, 452, 460, 469, 472, 473, 482, 484, 485, 487, 488, 489, 491, 492, 509, 510, 514, 518, 519, 520, 548, 550, 552, 553, 582, 584, 596, 614, 615, 619, 643, 646, 647, 653, 655, 656, 659, 670, 671, 676, 677, 678, 679, 681, 689, 701, 704, 706, 711, 722, 727, 733, 749, 767, 768, 780, 800, 848, 852, 854, 859, 867, 882, 890, 894, 905, 910, 914, 924, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 19, 20, 21, 22, 33, 39, 41, 42, 44, 51, 62, 65, 81, 82, 86, 87, 93, 104, 108, 111, 116, 122, 131, 137, 147, 151, 157, 159, 160, 161, 164, 174, 178, 179, 183, 187, 190, 193, 194, 196, 198, 206, 208, 211, 214, 223, 224, 228, 237, 239, 255, 265, 267, 269, 270, 271, 279, 301, 302, 305, 310, 316, 318, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 484, 485, 487, 489, 492, 510, 514, 518, 519, 520, 548, 550, 552, 553, 584, 596, 614, 615, 619, 643, 646, 647, 655, 656, 670, 671, 676, 677, 678, 681, 701, 704, 706, 711, 722, 727, 733, 749, 767, 768, 780, 800, 852, 859, 890, 894, 905, 910, 914, 924, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
