@@ -147,7 +147,7 @@ const EffectTextTemplate kTemplates[] = {
   {626, "Activate only while a [{N1}], a [{N2}] and a [{N3}] are face-up on your Field.  Destroy all of your opponent's Monsters."},
   {640, "Activate only if you have more than {P1} cards in your Cemetery.  Do {P2} damage to your opponent."},
   {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game."},
-  {643, "When you would take damage, you can activate this card from your hand or while it is Set.  Your opponent takes the damage instead."},
+  {643, "When a card effect would do damage to you (not Battle Damage), you can activate this card while it is Set, or from your hand during your own turn.  Your opponent takes the damage instead."},
   {644, "Destroy all of your opponent's face-up cards of kind {P2}."},
   {645, "When this card is Summoned by sacrificing Monsters, roll 1 six-sided die.  Increase this card's attack strength by {P1} times the roll."},
   {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.{CRLF}1: Discard 1 card from your hand.{CRLF}2: Your opponent discards 1 card from his or her hand.{CRLF}3: Draw 1 card.{CRLF}4: Your opponent draws 1 card.{CRLF}5: Destroy 1 Monster on your opponent's Field.{CRLF}6: Destroy this card."},

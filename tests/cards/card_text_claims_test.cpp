@@ -135,6 +135,36 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 )claim"},
+    {39, "Activate when your opponent declares an attack.  Destroy all of your opponent's Monsters in attack mode and stop the attack.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1405
+monster 2 3 1404 defence
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1403 1405
+check zone 2 monster 3 1404
+check zone 1 monster 1 1402
+check life 1 8000
+)claim"},
+    {42, "This Monster is a Token Monster.  It can't be sacrificed.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Can't" "That monster cannot be sacrificed."
+check zone 1 monster 1 1401
+)claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
      R"claim(hand 1 1401 1402
@@ -236,6 +266,52 @@ expect box "Attack" "Your Claim Card attacks!"
 expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6800
 )claim"},
+    {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1405
+monster 2 3 1404 defence
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1405
+)claim"},
+    {116, "Activate when your opponent declares an attack.  Stop the attack and end the Battle Phase.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check value OpponentPhase 5
+check zone 1 monster 1 1402
+)claim"},
+    {122, "This card can't be Equipped with Equipment Magic cards.  Any Equipment Magic card Equipped on it is destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
+monster 1 1 1401
+hand 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your card is destroyed!" card 1410
+check zone 1 magic 1 0
+check cemetery 1 1410
+check zone 1 monster 1 1401 Attack=1000
+)claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 2 1 1403
@@ -275,6 +351,41 @@ repeat 4
 end
 expect skip-boxes
 check hand 1 1402 1403
+)claim"},
+    {131, "When your opponent's Monster does Battle Damage to you, you can discard this card from your hand to reduce that damage to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check cemetery-count 1 2
+check hand 1
+)claim"},
+    {137, "Activate when your opponent attacks.  The attack is moved onto another Monster of your choice on your Field.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 1 2 1404 defence
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check zone 1 monster 2 1404
+check life 1 8000
+check life 2 7500
+check zone 2 monster 1 1403
 )claim"},
     {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -341,6 +452,23 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
+)claim"},
+    {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check zone 1 magic 1 1401 FaceDown=0 AttachedTo=7
+battle CanAttack 2 1
+check-battle result 0
 )claim"},
     {181, "After this card attacks, it changes to defense mode; after a direct attack it also gets 2 counters",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -420,6 +548,76 @@ expect skip-boxes
 check life 2 7200
 check life 1 7300
 )claim"},
+    {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+hand 2 1402
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1402
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect skip-boxes
+check life 1 4000
+check zone 2 monster 1 0
+check zone 1 magic 1 0
+)claim"},
+    {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check life 1 8000
+check life 2 6000
+)claim"},
+    {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card.",
+     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+deck 1 1403 1403
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes 2
+click BattleForm.DoneButton
+expect box "Confirmation" "Your Claim Card requires you to sacrifice a monster. Would you like to?" card 1401
+expect box "Confirmation" "Sacrifice this monster?" card 1402
+check zone 1 monster 1 1401
+check zone 1 monster 2 0
+)claim"},
+    {211, "or destroy this card",
+     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+deck 1 1403 1403
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer No
+click BattleForm.DoneButton
+expect box "Confirmation" "Your Claim Card requires you to sacrifice a monster. Would you like to?" card 1401
+expect box "Effect" "Your Claim Card is destroyed!" card 1401
+check zone 1 monster 1 0
+check cemetery 1 1401
+check zone 1 monster 2 1402
+)claim"},
     {221, "Once per turn, you can sacrifice 1 of your Monsters to do damage to your opponent equal to half of its attack strength.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
      R"claim(monster 1 1 1401
@@ -451,6 +649,40 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1401
 check value PlayerPhase 5
+)claim"},
+    {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1404
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check cemetery 2 1404
+check life 1 8000
+)claim"},
+    {271, "Activate when your opponent declares an attack.  Change the battle positions of all of your opponent's face-up Monsters.",
+     "Kind=3",
+     R"claim(monster 1 1 1404 defence
+monster 2 1 1403
+monster 2 2 1402 defence
+monster 2 3 1402 defence down
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 2 monster 2 1402 Position=0
+check zone 2 monster 3 1402 Position=1 FaceDown=1
 )claim"},
     {275, "Destroy 1 Monster of your choice on your Field and the Monster with the lowest attack strength on your opponent's Field.",
      "Kind=2",
@@ -539,6 +771,20 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {310, "Activate when your opponent declares an attack.  You gain Life Points equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1404 defence
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 10000
 )claim"},
     {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -690,6 +936,46 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 8000
 check life 2 7000
+)claim"},
+    {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check life 2 7000
+on box "End of Turn" "End of your opponent's turn."
+  check deck-count 2 3
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {485, "If this card does Battle Damage to your opponent, he or she discards his or her entire hand at the start of the next turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 2 1407 1407
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check hand 2 1407 1407
+on box "End of Turn" "It's your opponent's turn."
+  check hand 2 1407 1407
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check cemetery 2 1407 1407
 )claim"},
     {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -871,6 +1157,30 @@ expect skip-boxes
 check life 1 6500
 check cemetery 2 1401
 )claim"},
+    {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1403
+check zone 1 monster 1 1402
+)claim"},
+    {619, "{{{ If this card is face-up in defense mode, destroy it. }}}",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+)claim"},
     {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
      "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
@@ -1006,6 +1316,50 @@ check copies 1402 2
 check zone 1 monster 2 0
 check cemetery 2 1401
 )claim"},
+    {643, "When a card effect would do damage to you (not Battle Damage), you can activate this card while it is Set",
+     "Kind=2 SubKind=4",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+call LoseLifePoints 1 1000 1 0
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check life 1 8000
+check life 2 7000
+check cemetery 1 1401
+# Battle Damage is not turned back
+magic 1 1 1401 down
+phase 2 4
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 5400
+check zone 1 magic 1 1401 FaceDown=1
+)claim"},
+    {643, "or from your hand during your own turn.  Your opponent takes the damage instead.",
+     "Kind=2 SubKind=4",
+     R"claim(# in the hand during the opponent's turn it is not offered
+hand 1 1401
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+call LoseLifePoints 1 1000 1 0
+check life 1 7000
+check hand 1 1401
+# in the player's own turn it is
+turn 1
+phase 2 0
+phase 1 3
+answer Yes
+call LoseLifePoints 1 500 1 0
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check life 1 7000
+check life 2 7500
+check hand 1
+)claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
      "Kind=1 Level=4 Attack=2000 Defense=1000",
      R"claim(monster 1 1 1402
@@ -1031,6 +1385,36 @@ lclick BattleForm.OppMonPic(0)
 expect box "Can't" "That target is illegal."
 lclick BattleForm.OppMonPic(1)
 check cemetery 2 1404
+)claim"},
+    {670, "If this card does Battle Damage to your opponent, your opponent discards his or her entire hand and draws the same number of cards.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 2 1407 1406
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check cemetery 2 1407 1406
+check hand 2 1402 1403
+)claim"},
+    {671, "When your opponent attacks you directly, you can discard this card from your hand to reduce the Battle Damage to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect box "Attack" "Your opponent's Test Giant attacks!"
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+check life 1 8000
+check cemetery 1 1401
 )claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
@@ -1060,6 +1444,34 @@ click BattleForm.PlayButton
 expect skip-boxes
 check life 1 2501
 check life 2 5500
+)claim"},
+    {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+life 1 2000
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 1
+)claim"},
+    {704, "Activate when you would take damage.  The damage is halved.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6700
+check cemetery 1 1401
 )claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
@@ -1111,6 +1523,21 @@ expect skip-boxes
 check life 1 6400
 check deck-count 1 5
 check cemetery-count 1 1
+)claim"},
+    {800, "Activate when your opponent declares an attack.  Stop the attack, and gain Life Points equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check life 1 10000
 )claim"},
     {848, "When this card attacks a face-up Monster in defense mode, destroy that Monster at once.",
      "Kind=1 Level=4 Attack=500 Defense=1000",
@@ -1238,12 +1665,36 @@ check cemetery 1 1406
 check cemetery 2 1401
 check zone 1 magic 1 0
 )claim"},
+    {924, "If you have no Set card in your Magic/Trap zone, destroy this card.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+magic 1 1 1410 down
+magic 1 2 1410 down
+monster 1 1 1401
+monster 2 1 1403
+monster 2 2 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+# one set card spent, one still set: it stays
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 2 1403
+# the last set card spent: it is destroyed
+answer Yes
+attack 2 2 1 0
+expect skip-boxes
+check cemetery 1 1410 1410 1401
+)claim"},
   };
   return claims;
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 19, 20, 21, 22, 33, 39, 41, 42, 44, 51, 62, 65, 81, 82, 86, 87, 93, 104, 108, 111, 116, 122, 131, 137, 147, 151, 157, 159, 160, 161, 164, 174, 178, 179, 183, 187, 190, 193, 194, 196, 198, 206, 208, 211, 214, 223, 224, 228, 237, 239, 255, 265, 267, 269, 270, 271, 279, 301, 302, 305, 310, 316, 318, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 484, 485, 487, 489, 492, 510, 514, 518, 519, 520, 548, 550, 552, 553, 584, 596, 614, 615, 619, 643, 646, 647, 655, 656, 670, 671, 676, 677, 678, 681, 701, 704, 706, 711, 722, 727, 733, 749, 767, 768, 780, 800, 852, 859, 890, 894, 905, 910, 914, 924, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 19, 20, 21, 22, 33, 41, 44, 51, 62, 65, 81, 82, 86, 87, 93, 104, 108, 147, 151, 157, 159, 160, 161, 164, 174, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 487, 489, 492, 510, 514, 518, 519, 520, 548, 550, 552, 553, 584, 596, 614, 646, 647, 655, 656, 676, 677, 678, 681, 706, 711, 722, 727, 733, 749, 767, 768, 780, 852, 859, 890, 894, 905, 910, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
