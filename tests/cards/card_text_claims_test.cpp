@@ -58,6 +58,20 @@ struct Claim {
 // The claims, by code.
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
+    {6, "Special Summon 1 Monster from your Cemetery to the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1406 1405
+cemetery 1 1406 1405
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check cemetery 1 1406 1401
+check zone 1 monster 1 1405
+)claim"},
     {14, "Change 1 of your opponent's Monsters to defense mode.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -80,6 +94,54 @@ expect box "Effect" "Choose a target for the effect."
 lclick BattleForm.OppMonPic(0)
 expect box "Effect" "Test Wall changes to attack mode!"
 check zone 2 monster 1 1404 Position=0 FaceDown=0
+)claim"},
+    {19, "Destroy 1 Magic card on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406 down
+magic 2 2 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(0)
+expect box "Effect" "This card is revealed." card 1406
+check cemetery 2 1406
+check cemetery 1 1401
+)claim"},
+    {19, "If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+magic 2 1 1406
+magic 2 2 1407 down
+magic 2 3 1407 up
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(1)
+expect box "Effect" "This card is revealed." card 1407
+expect box "Can't" "That target is invalid."
+check zone 2 magic 2 1407 FaceDown=1
+check cemetery 1 1401
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(2)
+check cemetery 1 1401 1401
+check cemetery 2
+)claim"},
+    {20, "Destroy 1 face-up Trap card on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1407 up
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a face-up Trap card to destroy."
+lclick BattleForm.OppMTPic(1)
+expect box "Can't" "That target is invalid."
+lclick BattleForm.OppMTPic(0)
+expect skip-boxes
+check cemetery 2 1407
+check zone 2 magic 2 1407 FaceDown=1
 )claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
      "Kind=1 Level=4 Attack=1000 Defense=1800",
@@ -206,6 +268,41 @@ expect skip-boxes
 check cemetery 2 1402
 check zone 2 monster 2 1404
 )claim"},
+    {82, "Both players discard their hands, then draw as many cards as they discarded.",
+     "Kind=2",
+     R"claim(hand 1 1401 1406 1406
+hand 2 1407
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1402 1403
+check hand 2 1404
+check cemetery 1 1401 1406 1406
+check cemetery 2 1407
+)claim"},
+    {93, "Gain control of 1 of your opponent's Monsters until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1404 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "You gain control of your opponent's Test Giant!"
+check zone 1 monster 1 1405
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
     {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
      "Kind=2",
      R"claim(monster 1 1 1405
@@ -265,6 +362,18 @@ expect box "Confirmation" "This Monster can attack your opponent directly.  Woul
 expect box "Attack" "Your Claim Card attacks!"
 expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6800
+)claim"},
+    {104, "Return all Magic and Trap cards on the Field to their owners' hands.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 1 1 1406
+magic 2 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1406
+check hand 2 1407
+check cemetery 1 1401
 )claim"},
     {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
      "Kind=3",
@@ -452,6 +561,21 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
+)claim"},
+    {174, "Return 1 card from your opponent's hand to his or her deck.",
+     "Kind=2",
+     R"claim(hand 1 1401
+hand 2 1405 1404
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+  click OppHandForm.Command3D2
+  click OppHandForm.Command3D3
+expect box "Choose" "Choose a card from your opponent's hand."
+expect skip-boxes
+check hand 2 1405
+check deck-count 2 2
+check copies 1404 1
 )claim"},
     {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack.",
      "Kind=3",
@@ -806,6 +930,48 @@ expect skip-boxes
 check cemetery 2 1402
 check life 2 7700
 )claim"},
+    {322, "Choose 1 card in your opponent's hand and exchange it with 1 card of your own hand picked at random.",
+     "Kind=2",
+     R"claim(hand 1 1401 1402
+hand 2 1405 1404
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this card?" card 1405
+expect box "Confirmation" "Choose this card?" card 1404
+expect box "Effect" "Your opponent chooses this card." card 1402
+check hand 1 1404
+check hand 2 1405 1402
+)claim"},
+    {322, "Both hands must hold at least 2 cards, counting this card in yours.",
+     "Kind=2",
+     R"claim(hand 1 1401
+hand 2 1405 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You wouldn't have any other cards in your hand."
+check hand 1 1401
+duel empty
+hand 1 1401 1402
+hand 2 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent doesn't have any other cards in hand."
+check hand 1 1401 1402
+check hand 2 1405
+)claim"},
+    {325, "Return 1 of your opponent's Magic or Trap cards on the Field to its owner's hand.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+print transcript
+check hand 2 1406
+)claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
      "Kind=3 SubKind=8",
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
@@ -853,6 +1019,17 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
+)claim"},
+    {368, "Destroy 1 Magic or Trap card on your opponent's Field, face-up or face-down, or the Field card.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(0)
+print transcript
+check cemetery 2 1407
 )claim"},
     {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -1142,6 +1319,33 @@ check board
   monster 1 1 1401 defence up
   monster 2 1 1402
   monster 2 2 1404
+)claim"},
+    {548, "Special Summon 1 Normal Monster from your Cemetery in face-up defense mode.  That Monster can't attack.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check zone 1 monster 1 1405 Position=1 FaceDown=0
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+check life 2 8000
+)claim"},
+    {550, "Put 1 Monster from your deck into your Cemetery.",
+     "Kind=2",
+     R"claim(hand 1 1401
+deck 1 1406 1405
+refresh 1 1
+click BattleForm.PlayButton
+  expect caption ShowDeckForm.NamePanel "Test Charm"
+  click ShowDeckForm.CloseButton
+  click ShowDeckForm.Command3D3
+  click ShowDeckForm.CloseButton
+expect box "Can't" "You can't choose that card."
+check cemetery 1 1405 1401
+check deck 1 1406
 )claim"},
     {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
@@ -1694,7 +1898,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 6, 11, 12, 13, 19, 20, 21, 22, 33, 41, 44, 51, 62, 65, 81, 82, 86, 87, 93, 104, 108, 147, 151, 157, 159, 160, 161, 164, 174, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 322, 325, 354, 355, 365, 368, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 487, 489, 492, 510, 514, 518, 519, 520, 548, 550, 552, 553, 584, 596, 614, 646, 647, 655, 656, 676, 677, 678, 681, 706, 711, 722, 727, 733, 749, 767, 768, 780, 852, 859, 890, 894, 905, 910, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 86, 87, 108, 147, 151, 157, 159, 160, 161, 164, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 354, 355, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 487, 489, 492, 510, 514, 518, 519, 520, 552, 553, 584, 596, 614, 646, 647, 655, 656, 676, 677, 678, 681, 706, 711, 722, 727, 733, 749, 767, 768, 780, 852, 859, 890, 894, 905, 910, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

@@ -231,7 +231,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {316, kFaces | kDefense},  // the original strengths, not on a set
       {318},
       {319, kPosition},
-      {322, kHand},
+      {322, kHand, {{2, 0}}},  // both hands must hold two cards
       {325, kHand},
       // The kind of card it mills; with none it sacrifices and mills nothing.
       {333, kSacrifice, {}, {1, 1, 3, true}},
