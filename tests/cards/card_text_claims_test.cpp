@@ -516,6 +516,36 @@ end
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
+    {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMonPic(1)
+expect box "Can't" "There is no additional effect." card 1404
+check copies 1404 0
+check zone 2 monster 1 1405
+)claim"},
+    {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target"
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMTPic(1)
+expect box "Effect" "There is no additional effect." card 1407
+check copies 1407 0
+check zone 2 magic 1 1406
+)claim"},
     {163, "While this card is face-up on your Field, you skip your Standby Phase.",
      "Kind=2 SubKind=6",
      R"claim(magic 1 1 1401
@@ -1003,6 +1033,20 @@ rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check life 2 7500
 )claim"},
+    {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7200
+check zone 1 monster 1 1401 Position=1
+)claim"},
     {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
      "Kind=2",
      R"claim(hand 1 1401 1401
@@ -1154,6 +1198,20 @@ end
 expect skip-boxes
 check cemetery 2 1407 1407
 )claim"},
+    {487, "This card attacks your opponent directly, even while he or she has Monsters: it can't attack a Monster.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check zone 2 monster 1 1405
+check life 2 6800
+)claim"},
     {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
      R"claim(monster 2 1 1402
@@ -1194,6 +1252,20 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1404
 check life 1 8000
+)claim"},
+    {514, "After this card is attacked, it changes to attack mode.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 7500
+check zone 2 monster 1 1401 Position=0
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
      "Kind=1 Level=5 Attack=2100 Defense=1000",
@@ -1577,6 +1649,21 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 7000
 )claim"},
+    {655, "Once during your End Phase, you can change this card's battle position.",
+     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+on box "Confirmation" "Would like to activate this card's effect?" card 1401
+  answer Yes
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 Position=1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
     {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1639,6 +1726,20 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1401
 )claim"},
+    {681, "When this card attacks, it Battles the lower of the attacked Monster's attack and defense strengths.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1404
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 2 7500
+)claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1691,6 +1792,52 @@ opponent OpponentChangesMagicCards
 expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
 expect box "Effect" "It changes into this card." card 38
 check hand 2 38 1402
+)claim"},
+    {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1405 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to attack directly with this Monster?" card 1401
+expect skip-boxes
+check life 2 6800
+# with a monster in attack mode and no magic or trap card, it is not offered
+monster 2 1 1405
+lclick BattleForm.YourMonPic(1)
+expect box "Choose" "Choose a target to attack."
+)claim"},
+    {767, "Activate when your opponent declares an attack: return the attacking Monster to its owner's hand.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check hand 2 1405
+check zone 1 monster 1 1402
+)claim"},
+    {767, "You can also activate this Set card during your Main Phase to return 1 Monster on the Field to its owner's hand.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+check hand 2 1405
 )claim"},
     {777, "When you name the kind, the card is picked at random",
      "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
@@ -1757,6 +1904,25 @@ expect skip-boxes
 check cemetery 2 1404
 check life 1 8000
 )claim"},
+    {852, "While this card is face-up on the Field, your opponent can't use 3 of his or her Monster zones.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=3",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1402
+hand 2 1403 1403 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 39
+check hand 2 1403 1403 1403
+check zone 2 monster 3 0
+# turned face-down, it blocks nothing
+monster 1 1 1401 defence down
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1403
+check zone 2 monster 3 1403
+)claim"},
     {854, "Destroy the face-up Monster in attack mode with the highest attack strength on the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1769,6 +1935,25 @@ click BattleForm.PlayButton
 expect skip-boxes
 check cemetery 1 1403 1401
 check cemetery 2
+)claim"},
+    {859, "Activate when your opponent declares an attack.  While this card is face-up and you have a Monster on the Field, Battle Damage done to you is reduced to 0.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+monster 2 2 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check zone 1 magic 1 1401 FaceDown=0
+attack 2 2 0 -1
+expect skip-boxes
+check life 1 5400
 )claim"},
     {867, "This card can't be Normal Summoned or Set.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -1824,6 +2009,21 @@ click BattleForm.PlayButton2
 lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=1 Position=1
+)claim"},
+    {890, "When this card wins a Battle, the Monster it Battled is not turned face-up and its Reverse Effect is not activated.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+monster 1 1 1401
+monster 2 1 1410 defence down
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1410
+check life 1 8000
 )claim"},
     {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
      "Kind=3",
@@ -1898,7 +2098,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 86, 87, 108, 147, 151, 157, 159, 160, 161, 164, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 354, 355, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 487, 489, 492, 510, 514, 518, 519, 520, 552, 553, 584, 596, 614, 646, 647, 655, 656, 676, 677, 678, 681, 706, 711, 722, 727, 733, 749, 767, 768, 780, 852, 859, 890, 894, 905, 910, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 86, 87, 108, 147, 151, 157, 159, 164, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 354, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 489, 492, 510, 518, 519, 520, 552, 553, 584, 596, 614, 646, 647, 656, 676, 677, 678, 706, 711, 722, 727, 733, 768, 780, 894, 905, 910, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
