@@ -283,6 +283,32 @@ check hand 2 1404
 check cemetery 1 1401 1406 1406
 check cemetery 2 1407
 )claim"},
+    {86, "When you change this card from attack mode to defense mode, destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose a monster to destroy."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's Test Giant is destroyed!"
+check zone 1 monster 1 1401 Position=1
+check cemetery 2 1405
+)claim"},
+    {87, "When this card is flipped face-up, or changed from face-up defense mode to attack mode, return 1 Monster on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose a monster to return to a player's hand."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's Test Giant is returned to its owner's hand!"
+check zone 1 monster 1 1401 Position=0
+check hand 2 1405
+)claim"},
     {93, "Gain control of 1 of your opponent's Monsters until the end of the turn.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -735,6 +761,24 @@ check zone 1 monster 1 1402
 check life 1 8000
 check life 2 6000
 )claim"},
+    {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 up
+magic 2 3 1406 down
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed)."
+expect skip-boxes
+check board
+  magic 2 2 1407
+  magic 2 3 1406
+  cemetery 1 1406 1401
+  cemetery 2 1406
+)claim"},
     {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card.",
      "Kind=1 Level=6 Attack=2400 Defense=1000",
      R"claim(monster 1 1 1401
@@ -772,6 +816,22 @@ check zone 1 monster 1 0
 check cemetery 1 1401
 check zone 1 monster 2 1402
 )claim"},
+    {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1404
+hand 2 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check cemetery 1 1402 1401
+check cemetery-count 2 2
+)claim"},
     {221, "Once per turn, you can sacrifice 1 of your Monsters to do damage to your opponent equal to half of its attack strength.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
      R"claim(monster 1 1 1401
@@ -804,6 +864,20 @@ expect skip-boxes
 check cemetery 2 1401
 check value PlayerPhase 5
 )claim"},
+    {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1404
+monster 2 1 1405
+monster 2 2 1402 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+click BattleForm.DoneButton
+check zone 1 monster 1 1404 Attack=2500 Defense=500
+check zone 2 monster 1 1405 Attack=2000 Defense=2600
+check zone 2 monster 2 1402 Attack=1500
+)claim"},
     {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
      "Kind=3",
      R"claim(monster 1 1 1402
@@ -820,6 +894,22 @@ expect skip-boxes
 check zone 1 monster 1 1402
 check cemetery 2 1404
 check life 1 8000
+)claim"},
+    {269, "Choose 1 Monster on the Field and destroy all Equipment cards Equipped on it.",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5
+hand 1 1401
+monster 2 1 1405
+magic 2 1 1410 AttachedTo=1
+magic 1 1 1410 AttachedTo=7
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1410
+check cemetery 1 1410 1401
+check zone 2 monster 1 1405
 )claim"},
     {271, "Activate when your opponent declares an attack.  Change the battle positions of all of your opponent's face-up Monsters.",
      "Kind=3",
@@ -925,6 +1015,44 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {301, "Activate when your opponent Summons a Monster.  Sacrifice 1 of your Monsters to negate the Summon.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+hand 2 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes 2
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1403
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect box "Confirmation" "Sacrifice this monster?" card 1402
+check cemetery 1 1402 1401
+check cemetery 2 1403
+check zone 2 monster 1 0
+)claim"},
+    {302, "Activate when your opponent activates a Magic card.  Discard 1 card from your hand to negate it.",
+     "Kind=3",
+     R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
+magic 1 1 1401 down
+hand 1 1404
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes 2
+opponent RunMainPhaseStep 10
+  click DiscardForm.Command3D3
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1404 1401
+check cemetery 2 1410
 )claim"},
     {310, "Activate when your opponent declares an attack.  You gain Life Points equal to the attacking Monster's attack strength.",
      "Kind=3",
@@ -1266,6 +1394,29 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 7500
 check zone 2 monster 1 1401 Position=0
+)claim"},
+    {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Monster card on the Field."
+lclick BattleForm.OppMonPic(0)
+check zone 2 monster 1 1405 FaceDown=1 Position=1
+)claim"},
+    {520, "Choose 1 face-down Monster on the Field.  Turn it face-up (its Reverse Effect is activated).",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+hand 1 1401
+monster 1 1 1410 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a face-down Monster card on the Field."
+lclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your monster's effect is activated!" card 1410
+check zone 1 monster 1 1410 FaceDown=0
+check life 2 7500
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
      "Kind=1 Level=5 Attack=2100 Defense=1000",
@@ -1664,6 +1815,27 @@ repeat 4
 end
 expect skip-boxes
 )claim"},
+    {656, "Choose 1 face-up Monster on the Field.  Reduce its attack strength by half of its original attack strength until the end of the turn.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+click BattleForm.DoneButton
+check zone 2 monster 1 1405 Attack=1300
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405 Attack=2600
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
     {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1792,6 +1964,29 @@ opponent OpponentChangesMagicCards
 expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
 expect box "Effect" "It changes into this card." card 38
 check hand 2 38 1402
+)claim"},
+    {727, "You can only activate this card during your Main Phase 1.  Choose 1 of your opponent's face-up Monsters: your opponent takes damage equal to half of its attack strength.  You skip your next Battle Phase.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a face-up Monster on your opponent's Field."
+lclick BattleForm.OppMonPic(0)
+check life 2 6700
+click BattleForm.DoneButton
+check value PlayerPhase 5
+)claim"},
+    {727, "You can only activate this card during your Main Phase 1.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+phase 1 5
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You can't play that card during this phase."
+check hand 1 1401
+check life 2 8000
 )claim"},
     {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -2098,7 +2293,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 86, 87, 108, 147, 151, 157, 159, 164, 179, 183, 190, 193, 196, 198, 206, 208, 214, 223, 224, 228, 237, 239, 265, 267, 269, 270, 279, 301, 302, 305, 316, 318, 354, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 489, 492, 510, 518, 519, 520, 552, 553, 584, 596, 614, 646, 647, 656, 676, 677, 678, 706, 711, 722, 727, 733, 768, 780, 894, 905, 910, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 108, 147, 151, 157, 159, 164, 179, 183, 190, 193, 196, 198, 208, 223, 224, 228, 239, 265, 267, 270, 279, 305, 316, 318, 354, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 489, 492, 510, 518, 552, 553, 584, 596, 614, 646, 647, 676, 677, 678, 706, 711, 722, 733, 768, 780, 894, 905, 910, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
