@@ -53,7 +53,7 @@ const EffectTextTemplate kTemplates[] = {
   {506, "Remove {P1} Magic Counters from this card to Special Summon 1 [{N3}] from your hand or deck.  This card can hold up to {P2} Magic Counters."},
   {507, "When this card is successfully Normal Summoned, place {P1} Magic Counters on it (to a maximum of {P2}).  Remove 1 Magic Counter from this card to destroy 1 of your opponent's Magic or Trap cards, or remove {P3} to destroy 1 of your opponent's Monsters."},
   {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up."},
-  {510, "When this card Battles, you can remove both it and the Monster it Battles from the game."},
+  {510, "When this card Battles, you can remove both it and the Monster it Battles from the game once the Battle is over; the Battle Damage is still done."},
   {511, "If this card does Battle Damage to your opponent, your opponent discards {P1} card(s) at random.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent."},
   {512, "Once per turn, roll 1 six-sided die.  1 or 2: destroy all of your opponent's Monsters.  3, 4 or 5: destroy 1 of your opponent's Monsters.  6: destroy all of your Monsters, this card included.  This card can only be Summoned while a [{N1}] is on your Field."},
   {513, "Remove {P2} Magic Counters from this card to destroy all other Monsters on the Field.  This card can only be Special Summoned by the effect of a [{N1}]."},

@@ -745,6 +745,18 @@ check life 1 4000
 check zone 2 monster 1 0
 check zone 1 magic 1 0
 )claim"},
+    {190, "Reverse: Special Summon 1 copy of this card from your deck.  Shuffle your deck afterward.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+deck 1 1402 1401 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+check zone 1 monster 2 1401
+check deck-count 1 2
+check copies 1401 2
+)claim"},
     {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
      "Kind=3",
      R"claim(monster 1 1 1402
@@ -877,6 +889,18 @@ click BattleForm.DoneButton
 check zone 1 monster 1 1404 Attack=2500 Defense=500
 check zone 2 monster 1 1405 Attack=2000 Defense=2600
 check zone 2 monster 2 1402 Attack=1500
+)claim"},
+    {239, "Reverse: Destroy all Magic and Trap cards on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+magic 2 1 1407 down
+magic 1 1 1406
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 1 1406
+check cemetery 2 1407
 )claim"},
     {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
      "Kind=3",
@@ -1054,6 +1078,22 @@ check life 1 8000
 check cemetery 1 1404 1401
 check cemetery 2 1410
 )claim"},
+    {305, "Reverse: Destroy up to 2 face-down Magic and Trap cards on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(monster 1 1 1401 defence down
+magic 2 1 1407 down
+magic 2 2 1406
+magic 2 3 1407 down
+magic 2 4 1407 down
+refresh 1 1
+answer Yes 2
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 2 1407 1407
+check zone 2 magic 2 1406
+check copies 1407 3
+)claim"},
     {310, "Activate when your opponent declares an attack.  You gain Life Points equal to the attacking Monster's attack strength.",
      "Kind=3",
      R"claim(monster 1 1 1404 defence
@@ -1067,6 +1107,25 @@ answer Yes
 attack 2 1 1 0
 expect skip-boxes
 check life 1 10000
+)claim"},
+    {316, "When this card is Summoned (not Set), choose 1 of your opponent's face-up Monsters.  This card's attack and defense strengths become that Monster's original attack and defense strengths.",
+     "Kind=1 Level=4 Attack=100 Defense=100",
+     R"claim(hand 1 1401 1401
+monster 2 1 1405 Attack=3000
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this Monster to copy?" card 1405
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=2600 Defense=2000
+)claim"},
+    {316, "When this card is Summoned (not Set)",
+     "Kind=1 Level=4 Attack=100 Defense=100",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1401 FaceDown=1 Attack=100
 )claim"},
     {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -1217,6 +1276,44 @@ expect skip-boxes
 check cemetery 1 1401
 check cemetery 2 1405
 )claim"},
+    {428, "When this card is Summoned, return all face-down cards on the Field to their owners' hands.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 2 1 1404 defence down
+monster 2 2 1405
+magic 2 1 1407 down
+magic 1 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1407
+check hand 2 1404 1407
+check zone 2 monster 2 1405
+)claim"},
+    {434, "While this card is face-up on the Field, neither player can play Magic cards",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401
+hand 1 1410
+deck 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Magic cards can't be played."
+check hand 1 1410
+)claim"},
+    {434, "while it is on the Field, face-up or face-down, neither player can activate a Set Magic card",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401 defence down
+magic 1 1 1410 down
+deck 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+print transcript
+check zone 1 magic 1 1410 FaceDown=1
+check hand 1
+)claim"},
     {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
      "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
      R"claim(monster 1 1 1401
@@ -1257,6 +1354,51 @@ expect skip-boxes
 check cemetery 1
 check deck-count 1 2
 check copies 1404 1
+)claim"},
+    {450, "When this card is destroyed or sacrificed, return 1 Monster on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check hand 2 1405
+)claim"},
+    {452, "Reverse: Return 1 card from your Cemetery to your deck.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+cemetery 1 1405 1406
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+  click ShowDiscardForm.CloseButton
+expect box "Reverse Effect" "Your Monster's effect is activated!" card 1401
+check cemetery 1 1406
+check deck 1 1405
+)claim"},
+    {460, "When this card is destroyed as a result of Battle, destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1404
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+answer No
+answer Yes
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check cemetery 2 1404
+check zone 2 monster 1 1405
 )claim"},
     {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -1354,6 +1496,24 @@ expect skip-boxes
 check life 2 7700
 check life 1 8300
 )claim"},
+    {489, "This card can attack every Monster on your opponent's Field, one after another, in the same turn.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402
+check life 1 7500
+)claim"},
     {491, "Battle Damage that this card does to your opponent is reduced by half.",
      "Kind=1 Level=4 Attack=2000 Defense=1000",
      R"claim(monster 2 1 1402
@@ -1381,6 +1541,22 @@ expect skip-boxes
 check cemetery 2 1404
 check life 1 8000
 )claim"},
+    {510, "When this card Battles, you can remove both it and the Monster it Battles from the game once the Battle is over; the Battle Damage is still done.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1401 0
+check copies 1405 0
+check life 1 6400
+)claim"},
     {514, "After this card is attacked, it changes to attack mode.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1402
@@ -1394,6 +1570,20 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 7500
 check zone 2 monster 1 1401 Position=0
+)claim"},
+    {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1402
+check cemetery 2 1405
+check zone 2 monster 2 1404
+check zone 1 monster 2 1401
 )claim"},
     {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
      "Kind=2",
@@ -1950,6 +2140,30 @@ expect skip-boxes
 check life 1 6700
 check cemetery 1 1401
 )claim"},
+    {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 1 1406 1402
+monster 2 1 1402
+monster 2 2 1402
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Confirmation" "Discard this card?" card 1406
+check cemetery 1 1406
+check hand 1 1402
+deck 1 1402 1402
+deck 2 1402 1402
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+)claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
@@ -1964,6 +2178,20 @@ opponent OpponentChangesMagicCards
 expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
 expect box "Effect" "It changes into this card." card 38
 check hand 2 38 1402
+)claim"},
+    {722, "If this card is destroyed in Battle, or Battles a Monster with the same strength, both it and the Monster it Battled are removed from the game.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1401 0
+check copies 1405 0
 )claim"},
     {727, "You can only activate this card during your Main Phase 1.  Choose 1 of your opponent's face-up Monsters: your opponent takes damage equal to half of its attack strength.  You skip your next Battle Phase.",
      "Kind=2",
@@ -2293,7 +2521,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 108, 147, 151, 157, 159, 164, 179, 183, 190, 193, 196, 198, 208, 223, 224, 228, 239, 265, 267, 270, 279, 305, 316, 318, 354, 365, 381, 404, 414, 415, 416, 417, 428, 434, 437, 448, 450, 452, 460, 469, 482, 489, 492, 510, 518, 552, 553, 584, 596, 614, 646, 647, 676, 677, 678, 706, 711, 722, 733, 768, 780, 894, 905, 910, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 318, 354, 365, 381, 404, 414, 415, 416, 417, 437, 448, 469, 482, 492, 552, 553, 584, 596, 614, 646, 647, 676, 677, 678, 711, 733, 768, 780, 894, 905, 910, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
