@@ -174,6 +174,26 @@ click BattleForm.DoneButton
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
+    {33, "Reverse: Choose 1 of your opponent's face-up Monsters.  That Monster can't attack while this card is on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1405
+refresh 1 1
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Confirmation" "Choose this monster?" card 1405
+check zone 1 monster 1 1401 EffectParam3=1
+# the held monster does not attack in the opponent's Battle Phase
+turn 2
+phase 1 0
+phase 2 4
+opponent OpponentBattlePhase
+expect no-box
+check life 1 8000
+check zone 1 monster 1 1401
+)claim"},
     {36, "played, it goes face-up into a Magic and Trap zone and does nothing there",
      "Kind=2 SubKind=6 EffectParam1=1",
      R"claim(hand 1 1401 1405
@@ -267,6 +287,18 @@ click BattleForm.PlayButton
 expect skip-boxes
 check cemetery 2 1402
 check zone 2 monster 2 1404
+)claim"},
+    {81, "Choose 1 face-up Monster on the Field.  Each player loses Life Points equal to its attack strength, then it is destroyed.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a face-up Monster on the Field."
+lclick BattleForm.OppMonPic(0)
+check life 1 6000
+check life 2 6000
+check cemetery 2 1403
 )claim"},
     {82, "Both players discard their hands, then draw as many cards as they discarded.",
      "Kind=2",
@@ -1126,6 +1158,23 @@ monster 2 1 1405
 refresh 1 1
 click BattleForm.PlayButton2
 check zone 1 monster 1 1401 FaceDown=1 Attack=100
+)claim"},
+    {318, "Activate when 1 of your Monsters is destroyed as a result of Battle.  Special Summon that Monster from your Cemetery.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Giant attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Confirmation" "You have a Claim Card placed.  Would you like to activate it?" card 1401
+check zone 1 monster 1 1402
+check cemetery 1 1401
 )claim"},
     {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -2069,6 +2118,22 @@ expect box "Confirmation" "Would you like to activate this card's effect?" card 
 check life 1 8000
 check cemetery 1 1401
 )claim"},
+    {676, "When your opponent activates a Magic card, you can sacrifice this card to negate it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
+monster 1 1 1401
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 10
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1401
+check cemetery 2 1410
+)claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1403
@@ -2448,6 +2513,37 @@ expect skip-boxes
 check cemetery 2 1410
 check life 1 8000
 )claim"},
+    {905, "Activate when 1 of your opponent's face-up Monsters changes its battle position.  Destroy all of your opponent's Monsters in defense mode.",
+     "Kind=3",
+     R"claim(magic 2 1 1401 down
+monster 1 1 1402
+monster 1 2 1404 defence
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Activation" "Your opponent activates this card!" card 1401
+check cemetery 1 1402 1404
+check cemetery 2 1401
+)claim"},
+    {910, "Activate when your opponent attacks 1 of your Monsters.  Choose another of your face-up Monsters: the attacked Monster's attack strength is increased by that Monster's attack strength.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Giant attacks your Test Knight!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Confirmation" "Choose this Monster of yours?" card 1403
+expect box "Battle" "Your opponent's Monster is destroyed!"
+check cemetery 2 1405
+check life 1 8000
+)claim"},
     {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
      "Kind=3",
      R"claim(card 1408 "Name=Test Field" Kind=2 SubKind=11
@@ -2521,7 +2617,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 33, 41, 44, 51, 62, 65, 81, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 318, 354, 365, 381, 404, 414, 415, 416, 417, 437, 448, 469, 482, 492, 552, 553, 584, 596, 614, 646, 647, 676, 677, 678, 711, 733, 768, 780, 894, 905, 910, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 41, 44, 51, 62, 65, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 354, 365, 381, 404, 414, 415, 416, 417, 437, 448, 469, 482, 492, 552, 553, 584, 596, 614, 646, 647, 677, 678, 711, 733, 768, 780, 894, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
