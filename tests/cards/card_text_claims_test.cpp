@@ -1311,6 +1311,56 @@ lclick BattleForm.OppMTPic(0)
 print transcript
 check cemetery 2 1407
 )claim"},
+    {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+monster 2 2 1404 defence down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check cemetery 2 1405 1404
+check zone 1 monster 1 1401
+)claim"},
+    {414, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-up Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 1 1407 down
+magic 2 2 1406
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMTPic(1)
+check cemetery 2 1406
+check hand 1 1402
+)claim"},
+    {414, "if you have a card in your hand",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 2 1406
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Can't" "There are no legal targets."
+check zone 2 magic 2 1406
+)claim"},
     {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
      R"claim(monster 1 1 1401
@@ -1362,6 +1412,26 @@ lclick BattleForm.YourMTPic(0)
 print transcript
 check zone 1 magic 1 1410 FaceDown=1
 check hand 1
+)claim"},
+    {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+hand 2 1405 1406
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check hand 2
+check cemetery 2 1405 1406
 )claim"},
     {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
      "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
@@ -1823,6 +1893,18 @@ expect skip-boxes
 check life 1 6500
 check cemetery 2 1401
 )claim"},
+    {596, "This card's attack strength becomes twice the total attack strength of the Monsters sacrificed to Summon it.",
+     "Kind=1 Level=5 Attack=0 Defense=1000",
+     R"claim(monster 1 1 1402
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=3000
+)claim"},
     {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
      "Kind=3",
      R"claim(monster 1 1 1402
@@ -2281,6 +2363,24 @@ expect box "Can't" "You can't play that card during this phase."
 check hand 1 1401
 check life 2 8000
 )claim"},
+    {733, "When you Sacrifice Summon this card, you can pay half of your Life Points to destroy all Monsters on the Field.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect box "Effect" "Would you like to activate this card's effect?" card 1401
+expect skip-boxes
+check life 1 4000
+check cemetery 1 1402 1401 1403
+check cemetery 2 1405
+)claim"},
     {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
      R"claim(monster 1 1 1401
@@ -2362,6 +2462,32 @@ expect skip-boxes
 check life 1 6400
 check deck-count 1 5
 check cemetery-count 1 1
+)claim"},
+    {780, "When this card is Summoned by sacrificing Monsters, destroy 1 Monster on the Field.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect box "Effect Activation" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Choose this card of your opponent's? (Opponent slot 1)" card 1405
+check cemetery 2 1405
+check zone 1 monster 1 1401
+)claim"},
+    {780, "When this card is Summoned by sacrificing Monsters",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# summoned without a sacrifice, it destroys nothing
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401
+check zone 2 monster 1 1405
 )claim"},
     {800, "Activate when your opponent declares an attack.  Stop the attack, and gain Life Points equal to the attacking Monster's attack strength.",
      "Kind=3",
@@ -2617,7 +2743,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 41, 44, 51, 62, 65, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 354, 365, 381, 404, 414, 415, 416, 417, 437, 448, 469, 482, 492, 552, 553, 584, 596, 614, 646, 647, 677, 678, 711, 733, 768, 780, 894, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 41, 44, 51, 62, 65, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 354, 365, 404, 415, 416, 417, 437, 469, 482, 492, 552, 553, 584, 614, 646, 647, 677, 678, 711, 768, 894, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
