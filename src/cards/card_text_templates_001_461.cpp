@@ -142,7 +142,7 @@ const EffectTextTemplate kTemplates[] = {
   {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field."},
   {162, "{{{ While this card is face-up on the Field, negate the effects of all Magic cards.  Pay {P1} Life Points during your Standby Phase or destroy this card. }}}"},
   {163, "While this card is face-up on your Field, you skip your Standby Phase."},
-  {164, "Equip only on one of your opponent's Monsters.  During each of your opponent's Standby Phases, you gain Life Points equal to half of the Equipped Monster's attack strength."},
+  {164, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is."},
   {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle."},
   {166, "While this card is face-up on the Field, {S1} Sub-Type Monsters can't attack."},
   {167, "While this card is face-up on the Field, neither player can activate Trap cards.  Pay {P1} Life Points during your Standby Phase or destroy this card.  You can pay {P2} Life Points to remove this card from the Field."},

@@ -72,6 +72,48 @@ expect skip-boxes
 check cemetery 1 1406 1401
 check zone 1 monster 1 1405
 )claim"},
+    {12, "Halve the attack strength of 1 Monster on the Field until the end of the turn, and increase the attack strength of 1 Monster on the Field by the amount lost until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's monster's Attack is halved!"
+expect box "Effect" "Choose the next target."
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+click BattleForm.DoneButton
+check zone 2 monster 1 1405 Attack=1300
+check zone 1 monster 1 1402 Attack=2800
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405 Attack=2600
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {13, "Equip only on a Monster on your Field.  While your Life Points are lower than your opponent's, the Equipped Monster's attack strength is doubled; while they are higher, it is halved.",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+life 1 7000
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "This effect not yet implemented."
+lclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1402 Attack=3000
+life 1 9000
+settle
+check zone 1 monster 1 1402 Attack=750
+)claim"},
     {14, "Change 1 of your opponent's Monsters to defense mode.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -258,6 +300,42 @@ expect caption BattleForm.YourMonStatPanel(0) "A 2400"
 monster 1 2 1402
 settle
 check zone 1 monster 1 1401 Attack=1200
+)claim"},
+    {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+monster 1 1 1402
+magic 1 1 1410 down
+monster 2 1 1403
+monster 2 2 1401 defence down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 magic 1 1410 FaceDown=1
+check zone 2 monster 1 1403
+)claim"},
+    {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 2 1404
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check zone 2 monster 1 1404 FaceDown=0
+)claim"},
+    {65, "you can still Set your Monsters",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+hand 1 1404
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1404 FaceDown=1 Position=1
 )claim"},
     {68, "During your Standby Phase, if this card is in your Cemetery, you can return it to your hand.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -618,6 +696,23 @@ click BattleForm.DoneButton
 print transcript
 check value PlayerPhase 3
 )claim"},
+    {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
     {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1402
@@ -681,6 +776,35 @@ check zone 1 monster 1 1402
 check zone 1 magic 1 1401 FaceDown=0 AttachedTo=7
 battle CanAttack 2 1
 check-battle result 0
+)claim"},
+    {179, "While this card is face-up on the Field, the player's cards that would be sent to the Cemetery are removed from the game instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1402
+monster 2 2 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 1
+check copies 1402 2
+)claim"},
+    {179, "the computer opponent's cards still go to its Cemetery",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1405
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
 )claim"},
     {181, "After this card attacks, it changes to defense mode; after a direct attack it also gets 2 counters",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -908,6 +1032,19 @@ expect skip-boxes
 check cemetery 2 1401
 check value PlayerPhase 5
 )claim"},
+    {228, "Turn all of your opponent's face-down Monsters face-up (Reverse Effects are activated).",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+hand 1 1401
+monster 2 1 1410 defence down
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 2 monster 1 1410 FaceDown=0
+check zone 2 monster 2 1404 FaceDown=0
+check life 1 7500
+)claim"},
     {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -950,6 +1087,31 @@ expect skip-boxes
 check zone 1 monster 1 1402
 check cemetery 2 1404
 check life 1 8000
+)claim"},
+    {265, "Both players Special Summon 1 Monster from their Cemeteries.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+cemetery 2 1403
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check zone 1 monster 1 1405
+check zone 2 monster 1 1403
+)claim"},
+    {267, "Special Summon 1 Monster from your Cemetery in face-up attack mode and attach this card to it.  When this card leaves the Field, destroy that Monster.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect box "Effect" "Choose a target."
+expect skip-boxes
+check zone 1 monster 1 1405 Position=0 FaceDown=0
+check zone 1 magic 1 1401 AttachedTo=1
 )claim"},
     {269, "Choose 1 Monster on the Field and destroy all Equipment cards Equipped on it.",
      "Kind=2",
@@ -1360,6 +1522,69 @@ lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this card's effect?"
 expect box "Can't" "There are no legal targets."
 check zone 2 magic 2 1406
+)claim"},
+    {415, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.Command3D3
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMTPic(1)
+check cemetery 2 1407
+check cemetery 1 1402
+)claim"},
+    {416, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Monster on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMonPic(1)
+check cemetery 2 1404
+check hand 1 1402
+)claim"},
+    {417, "During your Main Phase, if you have a card in your hand, you can destroy 1 card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+check cemetery 2 1405
+)claim"},
+    {417, "During your Main Phase",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target to attack."
+check zone 2 monster 1 1405
 )claim"},
     {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -2743,7 +2968,7 @@ check cemetery 1 1410 1410 1401
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 12, 13, 21, 22, 41, 44, 51, 62, 65, 108, 147, 151, 157, 159, 164, 179, 183, 193, 196, 198, 208, 223, 224, 228, 265, 267, 270, 279, 354, 365, 404, 415, 416, 417, 437, 469, 482, 492, 552, 553, 584, 614, 646, 647, 677, 678, 711, 768, 894, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 147, 151, 157, 159, 183, 193, 196, 198, 208, 223, 224, 270, 279, 354, 365, 404, 437, 469, 482, 492, 552, 553, 584, 614, 646, 647, 677, 678, 711, 768, 894, 914, 940};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

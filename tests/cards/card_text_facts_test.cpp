@@ -184,7 +184,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {160, kFaces},
       {161, kFaces},
       {163, kFaces | kStandby | kBindsPlayer},  // the holder's own standby phase
-      {164, kLife | kStandby | kHalves},
+      {164},
       {165, kHand},
       {168},
       {174, kHand},
