@@ -929,6 +929,21 @@ check zone 1 monster 1 1402
 check life 1 8000
 check life 2 6000
 )claim"},
+    {196, "At the end of each turn, the player whose turn it is takes an additional turn.  Then this card is destroyed.",
+     "Kind=2 SubKind=11",
+     R"claim(field 1401 1
+deck 1 1402 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect box "Effect" "You take an additional turn."
+check value WhoseTurn 1
+check cemetery 1 1401
+check field 0
+check hand 1 1402
+)claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -946,6 +961,22 @@ check board
   magic 2 3 1406
   cemetery 1 1406 1401
   cemetery 2 1406
+)claim"},
+    {208, "While this card is face-up on the Field, only 1 Monster on each side can attack each turn.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 2 1 1401
+monster 1 1 1403
+monster 1 2 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 6000
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 6000
 )claim"},
     {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card.",
      "Kind=1 Level=6 Attack=2400 Defense=1000",
@@ -1744,6 +1775,53 @@ check cemetery 1 1401
 check cemetery 2 1404
 check zone 2 monster 1 1405
 )claim"},
+    {469, "If this card is destroyed face-up by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
+monster 1 1 1401
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 14
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+check cemetery 1 1401
+# the player's next Standby Phase brings it back
+turn 1
+phase 2 0
+phase 1 1
+deck 1 1402
+refresh 1 1
+answer Yes
+click BattleForm.DoneButton
+expect box "Special Summon" "Your Monster is Special Summoned to the Field!" card 1401
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+check zone 1 monster 1 1401
+check cemetery 1
+)claim"},
+    {469, "If this card is destroyed face-up",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
+monster 1 1 1401 defence down
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 14
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+check cemetery 1 1401
+# the player's next Standby Phase brings it back
+turn 1
+phase 2 0
+phase 1 1
+deck 1 1402
+refresh 1 1
+click BattleForm.DoneButton
+check zone 1 monster 1 0
+check cemetery 1 1401
+)claim"},
     {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 2 1 1403
@@ -2103,6 +2181,40 @@ click BattleForm.PlayButton
 expect box "Can't" "You can't choose that card."
 check cemetery 1 1405 1401
 check deck 1 1406
+)claim"},
+    {552, "This Monster is a Token Monster.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1402 1405
+monster 1 2 1403
+refresh 1 1
+click BattleForm.RightCardButton
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+# the token leaves no card behind
+check cemetery 1 1403
+)claim"},
+    {553, "This Monster is a Token Monster.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1402 1405
+monster 1 2 1403
+refresh 1 1
+click BattleForm.RightCardButton
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+# the token leaves no card behind
+check cemetery 1 1403
 )claim"},
     {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
@@ -2864,6 +2976,22 @@ expect skip-boxes
 check cemetery 2 1410
 check life 1 8000
 )claim"},
+    {894, "While this card is face-up on your Field, your opponent can't activate Trap cards during a Battle Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+monster 1 1 1402
+magic 1 1 1410 down
+monster 2 1 1403
+monster 2 2 1401
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 magic 1 1410 FaceDown=1
+check zone 2 monster 1 1403
+)claim"},
     {905, "Activate when 1 of your opponent's face-up Monsters changes its battle position.  Destroy all of your opponent's Monsters in defense mode.",
      "Kind=3",
      R"claim(magic 2 1 1401 down
@@ -2939,6 +3067,23 @@ check cemetery 1 1406
 check cemetery 2 1401
 check zone 1 magic 1 0
 )claim"},
+    {914, "During your Standby Phase, if this card is in your Cemetery, you can Special Summon it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(cemetery 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes 2
+click BattleForm.DoneButton
+expect box "Confirmation" "Special Summon this card to the Field?" card 1401
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1
+)claim"},
     {924, "If you have no Set card in your Magic/Trap zone, destroy this card.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
@@ -2963,12 +3108,34 @@ attack 2 2 1 0
 expect skip-boxes
 check cemetery 1 1410 1410 1401
 )claim"},
+    {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
+     "Kind=1 Level=8 Attack=3000 Defense=2500",
+     R"claim(monster 1 1 1401
+magic 2 1 1407 down
+monster 2 1 1404 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes
+answer No
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+expect box "Confirmation" "Destroy this card? (Opponent's Monster Slot 1)" card -1
+expect skip-boxes
+check cemetery 2 1407
+check zone 2 monster 1 1404
+)claim"},
   };
   return claims;
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 147, 151, 157, 159, 183, 193, 196, 198, 208, 223, 224, 270, 279, 354, 365, 404, 437, 469, 482, 492, 552, 553, 584, 614, 646, 647, 677, 678, 711, 768, 894, 914, 940};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 147, 151, 157, 159, 183, 193, 198, 223, 224, 270, 279, 354, 365, 404, 437, 482, 492, 584, 614, 646, 647, 677, 678, 711, 768};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
