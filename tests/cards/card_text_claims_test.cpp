@@ -652,6 +652,41 @@ end
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
+    {147, "Activate when your opponent Sets a Monster.  That Monster is turned face-up in attack mode (its Reverse Effect is not activated).",
+     "Kind=3",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+magic 1 1 1401 down
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Sets this card." card -1
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check zone 2 monster 1 1410 FaceDown=0 Position=0
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
+     "Kind=1 SubKind=1 Level=4 Attack=1050 Defense=1100",
+     R"claim(hand 1 1401
+monster 1 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Test Brute attacks!"
+expect box "Attack" "Test Brute attacks your opponent directly!"
+expect box "Confirmation" "You have this card in your hand.  Would you like to activate it now?" card 1401
+expect box "Effect" "You gain 2000 Life Points!"
+check life 2 6000
+check life 1 10000
+check cemetery 1 1401
+)claim"},
     {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -693,7 +728,6 @@ repeat 4
 end
 expect skip-boxes
 click BattleForm.DoneButton
-print transcript
 check value PlayerPhase 3
 )claim"},
     {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
@@ -944,6 +978,24 @@ check cemetery 1 1401
 check field 0
 check hand 1 1402
 )claim"},
+    {198, "Reverse: Look at 1 of your opponent's face-down Monsters.  If it is an Effect Monster, destroy it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+monster 1 1 1401 defence down
+monster 2 1 1404 defence down
+monster 2 2 1410 defence down
+refresh 1 1
+answer No
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Confirmation" "Look at your opponent's monster in slot 1 (from the left)?"
+expect box "Confirmation" "Look at your opponent's monster in slot 2 (from the left)?"
+expect box "Result" "It is destroyed!" card 1410
+check cemetery 2 1410
+check zone 2 monster 1 1404 FaceDown=1
+)claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1159,6 +1211,30 @@ expect skip-boxes
 check cemetery 2 1410
 check cemetery 1 1410 1401
 check zone 2 monster 1 1405
+)claim"},
+    {270, "When this card is attacked while face-down, it attaches itself to the attacking Monster.  During its controller's next Standby Phase, the attached Monster explodes: it is destroyed and its controller loses Life Points equal to its attack strength.",
+     "Kind=1 Level=1 Attack=100 Defense=100",
+     R"claim(monster 1 1 1403
+monster 2 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 magic 1 1401 AttachedTo=7
+check zone 2 monster 1 0
+check zone 1 monster 1 1403
+# the player's next Standby Phase: the attached monster explodes
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+expect skip-boxes
+check cemetery 1 1403
+check life 1 6000
 )claim"},
     {271, "Activate when your opponent declares an attack.  Change the battle positions of all of your opponent's face-up Monsters.",
      "Kind=3",
@@ -1428,7 +1504,6 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Effect" "Choose a target."
 lclick BattleForm.OppMTPic(0)
-print transcript
 check hand 2 1406
 )claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
@@ -1461,6 +1536,20 @@ menu mnuPlayerChangeMode
 rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check life 2 7500
+)claim"},
+    {354, "Any Monster that Battles this card is removed from the game.",
+     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1402 2
+check zone 2 monster 1 1401
 )claim"},
     {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
@@ -1501,7 +1590,6 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Choose" "Choose a Magic card to destroy."
 lclick BattleForm.OppMTPic(0)
-print transcript
 check cemetery 2 1407
 )claim"},
     {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
@@ -1665,7 +1753,6 @@ deck 1 1402
 refresh 1 1
 answer Yes
 lclick BattleForm.YourMTPic(0)
-print transcript
 check zone 1 magic 1 1410 FaceDown=1
 check hand 1
 )claim"},
@@ -1948,6 +2035,25 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 2 7750
+)claim"},
+    {492, "Discard 1 card during each End Phase or destroy this card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+on box "Confirmation" "You would like to keep this card on the Field?" card 1401
+  answer Yes
+  expect shown BattleForm
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect skip-boxes
+check cemetery 1 1402
+check zone 1 magic 1 1401
 )claim"},
     {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up.",
      "Kind=1 Level=4 Attack=500 Defense=1000",
@@ -2553,6 +2659,35 @@ check life 1 8000
 check cemetery 1 1401
 check cemetery 2 1410
 )claim"},
+    {677, "This card can't be destroyed: when it would be destroyed, it is turned face-up instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1405
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401
+check life 2 6400
+)claim"},
+    {677, "While this card is face-up on your Field, you don't lose the duel when your Life Points are 0 or less.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1405
+monster 2 1 1401
+life 2 1000
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 -600
+check value DuelResult 0
+)claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1403
@@ -3135,7 +3270,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 147, 151, 157, 159, 183, 193, 198, 223, 224, 270, 279, 354, 365, 404, 437, 482, 492, 584, 614, 646, 647, 677, 678, 711, 768};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 404, 437, 482, 584, 614, 646, 647, 678, 711, 768};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
