@@ -27,11 +27,13 @@
 #include "cards/card_record.h"
 #include "cards/card_text.h"
 #include "cards/card_text_templates.h"
+#include "support/fixed_texts.h"
 #include "support/test_game.h"
 
 namespace morvask::cards {
 namespace {
 
+using morvask::testing::IsFixedText;
 using morvask::testing::TestGame;
 
 // What an effect involves that a player must read on its card.
@@ -139,10 +141,10 @@ const std::vector<Facts>& FactsOfCodes() {
       {21, kShield},  // the answers that turn a destruction back on the other side
       {22, kShield},
       {20, kFaces},
-      {26, kOnce},
+      {26, kOnce | kTurnEnd},
       {30, kSacrifice},
       {33, kFaces},
-      {36, kHand | kDiscard},
+      {36, kFaces},  // placed face-up from the hand, it does nothing
       {39, kPosition},
       {41, kShield},
       {42, kSacrifice},
@@ -182,13 +184,13 @@ const std::vector<Facts>& FactsOfCodes() {
       {160, kFaces},
       {161, kFaces},
       {163, kFaces | kStandby | kBindsPlayer},  // the holder's own standby phase
-      {164, kLife | kStandby | kHalves},
+      {164},
       {165, kHand},
-      {168, kSacrifice | kFaces | kBindsBoth},
+      {168},
       {174, kHand},
       {178},
       {179, kFaces | kLeavesGame | kBindsPlayer},  // only the player's cards leave the game
-      {181, kPosition | kTurnEnd, {{2, 0}}},       // the counters an attack puts on it
+      {181, kPosition | kTurnEnd, {{2, 0}}},       // the counters a direct attack puts on it
       {182, kPosition | kDefense},
       {183, kPosition | kDefense},
       {187, kLife | kHalves},
@@ -221,7 +223,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {275},
       {279, kCoin},
       {280, kHand | kSacrifice | kFaces | kPosition},
-      {288},
+      {288, kTurnEnd},
       {301, kSacrifice},
       {302, kHand | kDiscard},
       {305, kFaces, {{2, 1}}},  // how many cards it destroys
@@ -229,14 +231,14 @@ const std::vector<Facts>& FactsOfCodes() {
       {316, kFaces | kDefense},  // the original strengths, not on a set
       {318},
       {319, kPosition},
-      {322, kHand},
+      {322, kHand, {{2, 0}}},  // both hands must hold two cards
       {325, kHand},
       // The kind of card it mills; with none it sacrifices and mills nothing.
       {333, kSacrifice, {}, {1, 1, 3, true}},
       {346, kFaces | kBindsBoth},
       {354, kLeavesGame | kPosition},  // the computer's attacks remove only in an even battle
       {355, kPosition | kDefense},
-      {363, kFaces | kBindsBoth},
+      {363},
       {365, kDie | kFaces | kStandby, {{6, 0}}},  // the die
       {368, kFaces},  // any card of the opponent's zone, or the field card
       {381, kSacrifice},
@@ -272,7 +274,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {518, kFaces},
       {519, kFaces | kPosition},  // also a set card's answer to an attack
       {520, kFaces},
-      {522, kSacrifice},
+      {522, kSacrifice | kFaces},  // set, it destroys nothing
       {524, kHand | kOncePerTurn | kFaces},
       {548, kFaces | kPosition},
       {550},
@@ -286,7 +288,7 @@ const std::vector<Facts>& FactsOfCodes() {
       // Destroyed by its position; its text follows the rule as it is mended.
       {619, kPosition | kDestroysItself, {}, {}, kFaces | kDestroysItself},
       {622, kOncePerTurn | kFaces | kLeavesGame},  // not after it attacked
-      {642, kPosition},
+      {642, kPosition | kLeavesGame},
       {643, kHand},  // from the hand or set
       {646, kHand | kDiscard | kDie | kStandby | kDestroysItself, {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
       {647, kDie, {{6, 0}}},  // the die
@@ -614,27 +616,6 @@ TEST(CardTextFacts, TheCheckCatchesATextThatDrifts) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-
-// Whether a template prints the same whatever its card holds: the fixed texts.
-bool IsFixedText(const Game& g, std::string_view text) {
-  CardRecord bare;
-  CardRecord full;
-  full.Name = "Quill";
-  full.Kind = KindMonster;
-  full.MainType = 2;
-  full.SubType = 3;
-  full.Level = 4;
-  full.Attack = 1100;
-  full.Defense = 1200;
-  // Numbers that every looked-up value reads as something: a kind, a
-  // sub-kind, a type and a card of the table.
-  full.EffectParam1 = 2;
-  full.EffectParam2 = 3;
-  full.EffectParam3 = 2;
-  full.EffectParam4 = 3;
-  full.EffectTextParam = "Quill";
-  return FillTemplate(g, 1, bare, text) == FillTemplate(g, 1, full, text);
-}
 
 // A template with its inserted values taken out: the words it writes itself.
 std::string OwnWords(std::string_view pattern) {

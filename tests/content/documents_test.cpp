@@ -176,7 +176,7 @@ TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
 }
 
 TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
-  // Three magic cards' codes have no played effect: the game answers them
+  // Four magic cards' codes have no played effect: the game answers them
   // "This effect has not yet been implemented.". HISTORY.TXT names each of
   // them by its name in the card table, and claims no more.
   std::set<int16_t> handled;
@@ -189,7 +189,7 @@ TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
   std::vector<std::string> unplayable;
   for (int16_t n = 1; n <= cards::CardCount; ++n) {
     const cards::CardRecord& c = (*table)[static_cast<size_t>(n)];
-    if (c.EffectCode != 36 && c.EffectCode != 168 && c.EffectCode != 363) continue;
+    if (c.EffectCode != 36 && c.EffectCode != 164 && c.EffectCode != 168 && c.EffectCode != 363) continue;
     EXPECT_EQ(c.Kind, cards::KindMagic) << c.Name;
     EXPECT_FALSE(handled.count(c.EffectCode)) << c.Name << "'s code " << c.EffectCode << " has a played effect now";
     unplayable.push_back(c.Name);
@@ -204,7 +204,7 @@ TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
     }
     history += ch;
   }
-  EXPECT_EQ(unplayable.size(), 3u);
+  EXPECT_EQ(unplayable.size(), 4u);
   for (const std::string& name : unplayable)
     EXPECT_NE(history.find(name), std::string::npos) << "HISTORY.TXT does not name " << name;
   EXPECT_NE(history.find("\"This effect has not yet been implemented.\""), std::string::npos);

@@ -1,0 +1,3309 @@
+// The card texts proven by play. Each row is one claim a player reads on a
+// card: the words of its text, a card that carries the code, a board, the
+// player's actions through the duel window (or the computer's through its
+// routines) and what the text promises to come of them: the message boxes
+// and the board. Where the text names a condition, the rows meet it and miss
+// it. A row that fails is mended in the text or the card data, never in the
+// row: the row says what the player was told.
+//
+// Every row runs in a fresh game on the board the prologue below sets: the
+// duel window open on an empty board in the player's first Main Phase of
+// his second turn, no music, and a few plain cards to fill it with. The card
+// under test is card 1401, "Claim Card", with the row's own fields.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/card_library.h"
+#include "cards/card_text.h"
+#include "script/runner.h"
+#include "support/fixed_texts.h"
+#include "support/test_game.h"
+
+namespace morvask::cards {
+namespace {
+
+using morvask::testing::TestGame;
+
+constexpr int16_t ClaimCard = 1401;
+
+// The plain cards a board is made of, and the window opened on an empty board.
+const char* const kPrologue = R"(
+card 1402 "Name=Test Knight" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
+card 1403 "Name=Test Brute" Kind=1 Level=4 Attack=2000 Defense=1200 MainType=1 SubType=1
+card 1404 "Name=Test Wall" Kind=1 Level=4 Attack=500 Defense=2500 MainType=1 SubType=1
+card 1405 "Name=Test Giant" Kind=1 Level=7 Attack=2600 Defense=2000 MainType=1 SubType=1
+card 1406 "Name=Test Charm" Kind=2 SubKind=6
+card 1407 "Name=Test Snare" Kind=3
+nextdeck 1 1402
+nextdeck 2 1402
+session MusicOn 0
+open BattleForm
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+)";
+
+struct Claim {
+  int16_t code;
+  const char* words;   // the words of the card's text that the row proves
+  const char* fields;  // the card under test beside its code, as "card" takes them
+  const char* script;  // the board, the actions and what they must bring
+};
+
+// The claims, by code.
+const std::vector<Claim>& Claims() {
+  static const std::vector<Claim> claims = {
+    {6, "Special Summon 1 Monster from your Cemetery to the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1406 1405
+cemetery 1 1406 1405
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check cemetery 1 1406 1401
+check zone 1 monster 1 1405
+)claim"},
+    {12, "Halve the attack strength of 1 Monster on the Field until the end of the turn, and increase the attack strength of 1 Monster on the Field by the amount lost until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's monster's Attack is halved!"
+expect box "Effect" "Choose the next target."
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+click BattleForm.DoneButton
+check zone 2 monster 1 1405 Attack=1300
+check zone 1 monster 1 1402 Attack=2800
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405 Attack=2600
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {13, "Equip only on a Monster on your Field.  While your Life Points are lower than your opponent's, the Equipped Monster's attack strength is doubled; while they are higher, it is halved.",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+life 1 7000
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "This effect not yet implemented."
+lclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1402 Attack=3000
+life 1 9000
+settle
+check zone 1 monster 1 1402 Attack=750
+)claim"},
+    {14, "Change 1 of your opponent's Monsters to defense mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Test Giant changes to Defense mode!"
+check zone 2 monster 1 1405 Position=1
+check cemetery 1 1401
+)claim"},
+    {15, "Change 1 of your opponent's Monsters to face-up attack mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Test Wall changes to attack mode!"
+check zone 2 monster 1 1404 Position=0 FaceDown=0
+)claim"},
+    {19, "Destroy 1 Magic card on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406 down
+magic 2 2 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(0)
+expect box "Effect" "This card is revealed." card 1406
+check cemetery 2 1406
+check cemetery 1 1401
+)claim"},
+    {19, "If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+magic 2 1 1406
+magic 2 2 1407 down
+magic 2 3 1407 up
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(1)
+expect box "Effect" "This card is revealed." card 1407
+expect box "Can't" "That target is invalid."
+check zone 2 magic 2 1407 FaceDown=1
+check cemetery 1 1401
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(2)
+check cemetery 1 1401 1401
+check cemetery 2
+)claim"},
+    {20, "Destroy 1 face-up Trap card on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1407 up
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a face-up Trap card to destroy."
+lclick BattleForm.OppMTPic(1)
+expect box "Can't" "That target is invalid."
+lclick BattleForm.OppMTPic(0)
+expect skip-boxes
+check cemetery 2 1407
+check zone 2 magic 2 1407 FaceDown=1
+)claim"},
+    {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
+     "Kind=1 Level=4 Attack=1000 Defense=1800",
+     R"claim(monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1401 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Brute attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1401
+expect box "Effect Activation" "Your opponent activates this Monster's effect!" card 1401
+expect box "Battle" "Your opponent's Monster defends!"
+check zone 1 monster 1 1403 Attack=0
+check zone 2 monster 1 1401
+# used once: the second attack meets a plain monster
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+# the 0 lasts until the end of the turn
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1403 Attack=2000
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {33, "Reverse: Choose 1 of your opponent's face-up Monsters.  That Monster can't attack while this card is on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1405
+refresh 1 1
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Confirmation" "Choose this monster?" card 1405
+check zone 1 monster 1 1401 EffectParam3=1
+# the held monster does not attack in the opponent's Battle Phase
+turn 2
+phase 1 0
+phase 2 4
+opponent OpponentBattlePhase
+expect no-box
+check life 1 8000
+check zone 1 monster 1 1401
+)claim"},
+    {36, "played, it goes face-up into a Magic and Trap zone and does nothing there",
+     "Kind=2 SubKind=6 EffectParam1=1",
+     R"claim(hand 1 1401 1405
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 magic 1 1401 FaceDown=0
+check hand 1 1405
+# no discard was asked for, and a Level 7 monster still needs its two sacrifices
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+)claim"},
+    {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2 SubKind=6 EffectParam1=1",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 magic 1 1401 FaceDown=1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+)claim"},
+    {39, "Activate when your opponent declares an attack.  Destroy all of your opponent's Monsters in attack mode and stop the attack.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1405
+monster 2 3 1404 defence
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1403 1405
+check zone 2 monster 3 1404
+check zone 1 monster 1 1402
+check life 1 8000
+)claim"},
+    {42, "This Monster is a Token Monster.  It can't be sacrificed.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Can't" "That monster cannot be sacrificed."
+check zone 1 monster 1 1401
+)claim"},
+    {57, "If this card is the only Monster on your Field, double its attack strength.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(hand 1 1401 1402
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401 Attack=2400
+expect caption BattleForm.YourMonStatPanel(0) "A 2400"
+# with a second monster beside it, it is no longer doubled
+monster 1 2 1402
+settle
+check zone 1 monster 1 1401 Attack=1200
+)claim"},
+    {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+monster 1 1 1402
+magic 1 1 1410 down
+monster 2 1 1403
+monster 2 2 1401 defence down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 magic 1 1410 FaceDown=1
+check zone 2 monster 1 1403
+)claim"},
+    {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 2 1404
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check zone 2 monster 1 1404 FaceDown=0
+)claim"},
+    {65, "you can still Set your Monsters",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+hand 1 1404
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1404 FaceDown=1 Position=1
+)claim"},
+    {68, "During your Standby Phase, if this card is in your Cemetery, you can return it to your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(cemetery 1 1402 1401
+deck 1 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1403
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmation" "You have a Claim Card in your Cemetery.  Would you like to return it to your hand?"
+check hand 1 1403 1401
+check cemetery 1 1402
+)claim"},
+    {72, "Destroy the face-up Monster with the lowest attack strength on your opponent's Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 2 1402
+check zone 2 monster 2 1404
+)claim"},
+    {81, "Choose 1 face-up Monster on the Field.  Each player loses Life Points equal to its attack strength, then it is destroyed.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a face-up Monster on the Field."
+lclick BattleForm.OppMonPic(0)
+check life 1 6000
+check life 2 6000
+check cemetery 2 1403
+)claim"},
+    {82, "Both players discard their hands, then draw as many cards as they discarded.",
+     "Kind=2",
+     R"claim(hand 1 1401 1406 1406
+hand 2 1407
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1402 1403
+check hand 2 1404
+check cemetery 1 1401 1406 1406
+check cemetery 2 1407
+)claim"},
+    {86, "When you change this card from attack mode to defense mode, destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose a monster to destroy."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's Test Giant is destroyed!"
+check zone 1 monster 1 1401 Position=1
+check cemetery 2 1405
+)claim"},
+    {87, "When this card is flipped face-up, or changed from face-up defense mode to attack mode, return 1 Monster on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose a monster to return to a player's hand."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your opponent's Test Giant is returned to its owner's hand!"
+check zone 1 monster 1 1401 Position=0
+check hand 2 1405
+)claim"},
+    {93, "Gain control of 1 of your opponent's Monsters until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1404 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "You gain control of your opponent's Test Giant!"
+check zone 1 monster 1 1405
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
+     "Kind=2",
+     R"claim(monster 1 1 1405
+hand 1 1401 1403 1404
+deck 1 1402 1402 1402 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose one of your monsters."
+lclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 0
+check cemetery 1 1401
+check hand-count 1 3
+check deck-count 1 4
+check copies 1405 1
+)claim"},
+    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for",
+     "Kind=2",
+     R"claim(monster 1 1 1405 Owner=2
+hand 1 1401 1403 1404
+deck 1 1402 1402 1402 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose one of your monsters."
+lclick BattleForm.YourMonPic(0)
+check hand-count 1 2
+check deck-count 1 4
+check deck-count 2 2
+check copies 1405 1
+)claim"},
+    {99, "While this card is face-up on your Field, you have no hand limit: you don't discard down to 6 cards at the end of your turn.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402 1402 1402 1402 1402 1402 1402 1402
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+on box "End of Turn" "It's your opponent's turn."
+  check hand-count 1 8
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {101, "This card can attack your opponent directly.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "This Monster can attack your opponent directly.  Would you like to?"
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6800
+)claim"},
+    {104, "Return all Magic and Trap cards on the Field to their owners' hands.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 1 1 1406
+magic 2 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1406
+check hand 2 1407
+check cemetery 1 1401
+)claim"},
+    {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1405
+monster 2 3 1404 defence
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1405
+)claim"},
+    {116, "Activate when your opponent declares an attack.  Stop the attack and end the Battle Phase.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check value OpponentPhase 5
+check zone 1 monster 1 1402
+)claim"},
+    {122, "This card can't be Equipped with Equipment Magic cards.  Any Equipment Magic card Equipped on it is destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
+monster 1 1 1401
+hand 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your card is destroyed!" card 1410
+check zone 1 magic 1 0
+check cemetery 1 1410
+check zone 1 monster 1 1401 Attack=1000
+)claim"},
+    {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check life 1 3500
+)claim"},
+    {125, "or sacrificed",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 1 1405
+monster 1 2 1402
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+check life 1 4000
+)claim"},
+    {126, "While this card is face-up on your Field, draw 1 additional card during each of your Draw Phases.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1402 1403
+)claim"},
+    {131, "When your opponent's Monster does Battle Damage to you, you can discard this card from your hand to reduce that damage to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check cemetery-count 1 2
+check hand 1
+)claim"},
+    {137, "Activate when your opponent attacks.  The attack is moved onto another Monster of your choice on your Field.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 1 2 1404 defence
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check zone 1 monster 2 1404
+check life 1 8000
+check life 2 7500
+check zone 2 monster 1 1403
+)claim"},
+    {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" *
+# once per turn: the next click offers nothing
+check zone 1 monster 1 1401 Attack=2400 Defense=2000
+lclick BattleForm.YourMonPic(0)
+on box "End of Turn" "It's your opponent's turn."
+  check cemetery 1 1401
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+expect skip-boxes
+)claim"},
+    {147, "Activate when your opponent Sets a Monster.  That Monster is turned face-up in attack mode (its Reverse Effect is not activated).",
+     "Kind=3",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+magic 1 1 1401 down
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Sets this card." card -1
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check zone 2 monster 1 1410 FaceDown=0 Position=0
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
+     "Kind=1 SubKind=1 Level=4 Attack=1050 Defense=1100",
+     R"claim(hand 1 1401
+monster 1 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Test Brute attacks!"
+expect box "Attack" "Test Brute attacks your opponent directly!"
+expect box "Confirmation" "You have this card in your hand.  Would you like to activate it now?" card 1401
+expect box "Effect" "You gain 2000 Life Points!"
+check life 2 6000
+check life 1 10000
+check cemetery 1 1401
+)claim"},
+    {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMonPic(1)
+expect box "Can't" "There is no additional effect." card 1404
+check copies 1404 0
+check zone 2 monster 1 1405
+)claim"},
+    {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target"
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMTPic(1)
+expect box "Effect" "There is no additional effect." card 1407
+check copies 1407 0
+check zone 2 magic 1 1406
+)claim"},
+    {163, "While this card is face-up on your Field, you skip your Standby Phase.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1402 1403 1404
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+check value PlayerPhase 3
+)claim"},
+    {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
+    {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check hand 1 1402
+check zone 1 monster 1 0
+check life 1 7500
+)claim"},
+    {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
+    {174, "Return 1 card from your opponent's hand to his or her deck.",
+     "Kind=2",
+     R"claim(hand 1 1401
+hand 2 1405 1404
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+  click OppHandForm.Command3D2
+  click OppHandForm.Command3D3
+expect box "Choose" "Choose a card from your opponent's hand."
+expect skip-boxes
+check hand 2 1405
+check deck-count 2 2
+check copies 1404 1
+)claim"},
+    {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check zone 1 magic 1 1401 FaceDown=0 AttachedTo=7
+battle CanAttack 2 1
+check-battle result 0
+)claim"},
+    {179, "While this card is face-up on the Field, the player's cards that would be sent to the Cemetery are removed from the game instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1402
+monster 2 2 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 1
+check copies 1402 2
+)claim"},
+    {179, "the computer opponent's cards still go to its Cemetery",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1405
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
+)claim"},
+    {181, "After this card attacks, it changes to defense mode; after a direct attack it also gets 2 counters",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Position=1 EffectParam1=0
+check cemetery 2 1402
+lclick BattleForm.YourMonPic(1)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6200
+check zone 1 monster 2 1401 Position=1 EffectParam1=2
+)claim"},
+    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns",
+     "Kind=1 Level=4 Attack=1800 Defense=3000",
+     R"claim(monster 1 1 1401 defence EffectParam1=2
+deck 1 1402 1402 1402
+deck 2 1404 1404 1404
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 EffectParam1=1
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 EffectParam1=1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 EffectParam1=0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect skip-boxes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=0
+)claim"},
+    {182, "If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402 defence
+monster 2 2 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7200
+check cemetery 2 1402
+# against a higher defense strength, nothing passes through
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 2 7200
+check life 1 7300
+)claim"},
+    {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+hand 2 1402
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1402
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect skip-boxes
+check life 1 4000
+check zone 2 monster 1 0
+check zone 1 magic 1 0
+)claim"},
+    {190, "Reverse: Special Summon 1 copy of this card from your deck.  Shuffle your deck afterward.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+deck 1 1402 1401 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+check zone 1 monster 2 1401
+check deck-count 1 2
+check copies 1401 2
+)claim"},
+    {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check life 1 8000
+check life 2 6000
+)claim"},
+    {196, "At the end of each turn, the player whose turn it is takes an additional turn.  Then this card is destroyed.",
+     "Kind=2 SubKind=11",
+     R"claim(field 1401 1
+deck 1 1402 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect box "Effect" "You take an additional turn."
+check value WhoseTurn 1
+check cemetery 1 1401
+check field 0
+check hand 1 1402
+)claim"},
+    {198, "Reverse: Look at 1 of your opponent's face-down Monsters.  If it is an Effect Monster, destroy it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+monster 1 1 1401 defence down
+monster 2 1 1404 defence down
+monster 2 2 1410 defence down
+refresh 1 1
+answer No
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Confirmation" "Look at your opponent's monster in slot 1 (from the left)?"
+expect box "Confirmation" "Look at your opponent's monster in slot 2 (from the left)?"
+expect box "Result" "It is destroyed!" card 1410
+check cemetery 2 1410
+check zone 2 monster 1 1404 FaceDown=1
+)claim"},
+    {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 up
+magic 2 3 1406 down
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed)."
+expect skip-boxes
+check board
+  magic 2 2 1407
+  magic 2 3 1406
+  cemetery 1 1406 1401
+  cemetery 2 1406
+)claim"},
+    {208, "While this card is face-up on the Field, only 1 Monster on each side can attack each turn.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 2 1 1401
+monster 1 1 1403
+monster 1 2 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 6000
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 6000
+)claim"},
+    {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card.",
+     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+deck 1 1403 1403
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes 2
+click BattleForm.DoneButton
+expect box "Confirmation" "Your Claim Card requires you to sacrifice a monster. Would you like to?" card 1401
+expect box "Confirmation" "Sacrifice this monster?" card 1402
+check zone 1 monster 1 1401
+check zone 1 monster 2 0
+)claim"},
+    {211, "or destroy this card",
+     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+deck 1 1403 1403
+deck 2 1404 1404
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer No
+click BattleForm.DoneButton
+expect box "Confirmation" "Your Claim Card requires you to sacrifice a monster. Would you like to?" card 1401
+expect box "Effect" "Your Claim Card is destroyed!" card 1401
+check zone 1 monster 1 0
+check cemetery 1 1401
+check zone 1 monster 2 1402
+)claim"},
+    {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1404
+hand 2 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check cemetery 1 1402 1401
+check cemetery-count 2 2
+)claim"},
+    {221, "Once per turn, you can sacrifice 1 of your Monsters to do damage to your opponent equal to half of its attack strength.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+monster 1 3 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "Choose a monster to sacrifice."
+lclick BattleForm.YourMonPic(1)
+expect box "Effect" "Your monster does 1000 to your opponent!"
+check life 2 7000
+check cemetery 1 1403
+# once per turn: the next click offers nothing
+lclick BattleForm.YourMonPic(0)
+)claim"},
+    {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1403
+monster 1 2 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+check value PlayerPhase 5
+)claim"},
+    {228, "Turn all of your opponent's face-down Monsters face-up (Reverse Effects are activated).",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+hand 1 1401
+monster 2 1 1410 defence down
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 2 monster 1 1410 FaceDown=0
+check zone 2 monster 2 1404 FaceDown=0
+check life 1 7500
+)claim"},
+    {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1404
+monster 2 1 1405
+monster 2 2 1402 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+click BattleForm.DoneButton
+check zone 1 monster 1 1404 Attack=2500 Defense=500
+check zone 2 monster 1 1405 Attack=2000 Defense=2600
+check zone 2 monster 2 1402 Attack=1500
+)claim"},
+    {239, "Reverse: Destroy all Magic and Trap cards on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+magic 2 1 1407 down
+magic 1 1 1406
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 1 1406
+check cemetery 2 1407
+)claim"},
+    {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1404
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check cemetery 2 1404
+check life 1 8000
+)claim"},
+    {265, "Both players Special Summon 1 Monster from their Cemeteries.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+cemetery 2 1403
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check zone 1 monster 1 1405
+check zone 2 monster 1 1403
+)claim"},
+    {267, "Special Summon 1 Monster from your Cemetery in face-up attack mode and attach this card to it.  When this card leaves the Field, destroy that Monster.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect box "Effect" "Choose a target."
+expect skip-boxes
+check zone 1 monster 1 1405 Position=0 FaceDown=0
+check zone 1 magic 1 1401 AttachedTo=1
+)claim"},
+    {269, "Choose 1 Monster on the Field and destroy all Equipment cards Equipped on it.",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5
+hand 1 1401
+monster 2 1 1405
+magic 2 1 1410 AttachedTo=1
+magic 1 1 1410 AttachedTo=7
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1410
+check cemetery 1 1410 1401
+check zone 2 monster 1 1405
+)claim"},
+    {270, "When this card is attacked while face-down, it attaches itself to the attacking Monster.  During its controller's next Standby Phase, the attached Monster explodes: it is destroyed and its controller loses Life Points equal to its attack strength.",
+     "Kind=1 Level=1 Attack=100 Defense=100",
+     R"claim(monster 1 1 1403
+monster 2 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 magic 1 1401 AttachedTo=7
+check zone 2 monster 1 0
+check zone 1 monster 1 1403
+# the player's next Standby Phase: the attached monster explodes
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+click BattleForm.DoneButton
+expect skip-boxes
+check cemetery 1 1403
+check life 1 6000
+)claim"},
+    {271, "Activate when your opponent declares an attack.  Change the battle positions of all of your opponent's face-up Monsters.",
+     "Kind=3",
+     R"claim(monster 1 1 1404 defence
+monster 2 1 1403
+monster 2 2 1402 defence
+monster 2 3 1402 defence down
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 2 monster 2 1402 Position=0
+check zone 2 monster 3 1402 Position=1 FaceDown=1
+)claim"},
+    {275, "Destroy 1 Monster of your choice on your Field and the Monster with the lowest attack strength on your opponent's Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 1 2 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this card?" card 1403
+expect box "Confirmation" "Choose this card?" card 1402
+expect box "Effect" "Your opponent sacrifices this card." card 1404
+check cemetery 1 1402 1401
+check cemetery 2 1404
+check zone 1 monster 1 1403
+)claim"},
+    {275, "Destroy 1 Monster of your choice on your Field",
+     "Kind=2",
+     R"claim(# without a monster on either side it is refused and stays in the hand
+hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You do not have any monsters on the Field."
+check hand 1 1401
+duel empty
+hand 1 1401
+monster 1 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent does not have any monsters on the Field."
+check hand 1 1401
+)claim"},
+    {280, "If this is the only card in your hand, you can Normal Summon it without a sacrifice.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401 1402
+refresh 1 1
+click BattleForm.PlayButton2
+expect box "Choose" "Choose 1 monsters to sacrifice."
+check hand 1 1401 1402
+)claim"},
+    {280, "It comes face-up: in attack mode, or in defense mode when you Set it.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton2
+expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
+check zone 1 monster 1 1401 FaceDown=0 Position=1
+check value NormalSummonDone 1 1
+)claim"},
+    {280, "It comes face-up: in attack mode",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
+check zone 1 monster 1 1401 FaceDown=0 Position=0
+)claim"},
+    {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
+     "Kind=2",
+     R"claim(monster 1 1 1405
+monster 2 1 1404
+hand 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target."
+lclick BattleForm.YourMonPic(0)
+expect box "Effect" "Choose the next target."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "That statistics have been switched!"
+click BattleForm.DoneButton
+check zone 1 monster 1 1405 Attack=500
+check zone 2 monster 1 1404 Attack=2600
+expect caption BattleForm.YourMonStatPanel(0) "A 500"
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1405 Attack=2600
+  check zone 2 monster 1 1404 Attack=500
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {301, "Activate when your opponent Summons a Monster.  Sacrifice 1 of your Monsters to negate the Summon.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+hand 2 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes 2
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1403
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect box "Confirmation" "Sacrifice this monster?" card 1402
+check cemetery 1 1402 1401
+check cemetery 2 1403
+check zone 2 monster 1 0
+)claim"},
+    {302, "Activate when your opponent activates a Magic card.  Discard 1 card from your hand to negate it.",
+     "Kind=3",
+     R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
+magic 1 1 1401 down
+hand 1 1404
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes 2
+opponent RunMainPhaseStep 10
+  click DiscardForm.Command3D3
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+expect box "Confirmation" "You have a Claim Card placed. Would you like to activate it now?" card 1401
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1404 1401
+check cemetery 2 1410
+)claim"},
+    {305, "Reverse: Destroy up to 2 face-down Magic and Trap cards on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(monster 1 1 1401 defence down
+magic 2 1 1407 down
+magic 2 2 1406
+magic 2 3 1407 down
+magic 2 4 1407 down
+refresh 1 1
+answer Yes 2
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 2 1407 1407
+check zone 2 magic 2 1406
+check copies 1407 3
+)claim"},
+    {310, "Activate when your opponent declares an attack.  You gain Life Points equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1404 defence
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 10000
+)claim"},
+    {316, "When this card is Summoned (not Set), choose 1 of your opponent's face-up Monsters.  This card's attack and defense strengths become that Monster's original attack and defense strengths.",
+     "Kind=1 Level=4 Attack=100 Defense=100",
+     R"claim(hand 1 1401 1401
+monster 2 1 1405 Attack=3000
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this Monster to copy?" card 1405
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=2600 Defense=2000
+)claim"},
+    {316, "When this card is Summoned (not Set)",
+     "Kind=1 Level=4 Attack=100 Defense=100",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1401 FaceDown=1 Attack=100
+)claim"},
+    {318, "Activate when 1 of your Monsters is destroyed as a result of Battle.  Special Summon that Monster from your Cemetery.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Giant attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Confirmation" "You have a Claim Card placed.  Would you like to activate it?" card 1401
+check zone 1 monster 1 1402
+check cemetery 1 1401
+)claim"},
+    {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(hand 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401 Position=1 FaceDown=0
+expect box "Effect Activation" "Your Monster's effect is activated!" card 1401
+# in play from the turn before, it attacks from defense mode
+monster 1 2 1401 defence
+monster 2 1 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
+check life 2 7700
+)claim"},
+    {322, "Choose 1 card in your opponent's hand and exchange it with 1 card of your own hand picked at random.",
+     "Kind=2",
+     R"claim(hand 1 1401 1402
+hand 2 1405 1404
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Choose this card?" card 1405
+expect box "Confirmation" "Choose this card?" card 1404
+expect box "Effect" "Your opponent chooses this card." card 1402
+check hand 1 1404
+check hand 2 1405 1402
+)claim"},
+    {322, "Both hands must hold at least 2 cards, counting this card in yours.",
+     "Kind=2",
+     R"claim(hand 1 1401
+hand 2 1405 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You wouldn't have any other cards in your hand."
+check hand 1 1401
+duel empty
+hand 1 1401 1402
+hand 2 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent doesn't have any other cards in hand."
+check hand 1 1401 1402
+check hand 2 1405
+)claim"},
+    {325, "Return 1 of your opponent's Magic or Trap cards on the Field to its owner's hand.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+check hand 2 1406
+)claim"},
+    {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
+     "Kind=3 SubKind=8",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+card 949 "Name=Granite Mummy of Sel Tavrin" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=518
+magic 2 1 1401 up
+monster 1 1 1410 defence down
+monster 1 2 949 defence down
+monster 2 1 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1410 FaceDown=0
+check life 2 8000
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+expect box "Effect" "Your Granite Mummy of Sel Tavrin's effect is activated!" card 949
+check cemetery 1 1410
+check cemetery 2 1402
+)claim"},
+    {346, "While this card is face-up on the Field",
+     "Kind=3 SubKind=8",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+# set face-down on the player's own side, it stops nothing
+magic 1 1 1401 down
+monster 1 1 1410 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 7500
+)claim"},
+    {354, "Any Monster that Battles this card is removed from the game.",
+     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1402 2
+check zone 2 monster 1 1401
+)claim"},
+    {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7200
+check zone 1 monster 1 1401 Position=1
+)claim"},
+    {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+     "Kind=2",
+     R"claim(hand 1 1401 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401 1401
+check zone 1 magic 1 0
+click BattleForm.RightCardButton
+click BattleForm.PlayButton2
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 1401 FaceDown=1
+check hand 1 1401
+)claim"},
+    {368, "Destroy 1 Magic or Trap card on your opponent's Field, face-up or face-down, or the Field card.",
+     "Kind=2",
+     R"claim(hand 1 1401
+magic 2 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Magic card to destroy."
+lclick BattleForm.OppMTPic(0)
+check cemetery 2 1407
+)claim"},
+    {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+monster 2 2 1404 defence down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check cemetery 2 1405 1404
+check zone 1 monster 1 1401
+)claim"},
+    {414, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-up Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 1 1407 down
+magic 2 2 1406
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMTPic(1)
+check cemetery 2 1406
+check hand 1 1402
+)claim"},
+    {414, "if you have a card in your hand",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 2 1406
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Can't" "There are no legal targets."
+check zone 2 magic 2 1406
+)claim"},
+    {415, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.Command3D3
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMTPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMTPic(1)
+check cemetery 2 1407
+check cemetery 1 1402
+)claim"},
+    {416, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Monster on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMonPic(1)
+check cemetery 2 1404
+check hand 1 1402
+)claim"},
+    {417, "During your Main Phase, if you have a card in your hand, you can destroy 1 card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+  click DiscardForm.cmdCancel
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Effect" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+check cemetery 2 1405
+)claim"},
+    {417, "During your Main Phase",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target to attack."
+check zone 2 monster 1 1405
+)claim"},
+    {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a Monsters to destroy."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check cemetery 2 1405
+)claim"},
+    {428, "When this card is Summoned, return all face-down cards on the Field to their owners' hands.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 2 1 1404 defence down
+monster 2 2 1405
+magic 2 1 1407 down
+magic 1 1 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1407
+check hand 2 1404 1407
+check zone 2 monster 2 1405
+)claim"},
+    {434, "While this card is face-up on the Field, neither player can play Magic cards",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401
+hand 1 1410
+deck 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Magic cards can't be played."
+check hand 1 1410
+)claim"},
+    {434, "while it is on the Field, face-up or face-down, neither player can activate a Set Magic card",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401 defence down
+magic 1 1 1410 down
+deck 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+check zone 1 magic 1 1410 FaceDown=1
+check hand 1
+)claim"},
+    {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+hand 2 1405 1406
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check hand 2
+check cemetery 2 1405 1406
+)claim"},
+    {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(monster 1 1 1401
+monster 2 1 1403
+cemetery 2 1404 1405 1406
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+  expect caption ShowDiscardForm.NamePanel "Test Wall"
+  click ShowDiscardForm.CloseButton
+  click ShowDiscardForm.Command3D3
+  expect caption ShowDiscardForm.NamePanel "Test Charm"
+  click ShowDiscardForm.CloseButton
+expect box "Attack" "Your opponent's Test Brute attacks your Claim Card!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+check cemetery 2 1405
+check deck-count 2 3
+check copies 1404 1
+check copies 1406 1
+)claim"},
+    {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     R"claim(# the computer's card against the player: up to 2, so 1 from a cemetery of 1
+monster 1 1 1403
+monster 2 1 1401
+cemetery 1 1404
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1
+check deck-count 1 2
+check copies 1404 1
+)claim"},
+    {450, "When this card is destroyed or sacrificed, return 1 Monster on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check hand 2 1405
+)claim"},
+    {452, "Reverse: Return 1 card from your Cemetery to your deck.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401 defence down
+cemetery 1 1405 1406
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+  click ShowDiscardForm.CloseButton
+expect box "Reverse Effect" "Your Monster's effect is activated!" card 1401
+check cemetery 1 1406
+check deck 1 1405
+)claim"},
+    {460, "When this card is destroyed as a result of Battle, destroy 1 Monster on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1404
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+answer No
+answer Yes
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check cemetery 2 1404
+check zone 2 monster 1 1405
+)claim"},
+    {469, "If this card is destroyed face-up by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
+monster 1 1 1401
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 14
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+check cemetery 1 1401
+# the player's next Standby Phase brings it back
+turn 1
+phase 2 0
+phase 1 1
+deck 1 1402
+refresh 1 1
+answer Yes
+click BattleForm.DoneButton
+expect box "Special Summon" "Your Monster is Special Summoned to the Field!" card 1401
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+check zone 1 monster 1 1401
+check cemetery 1
+)claim"},
+    {469, "If this card is destroyed face-up",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
+monster 1 1 1401 defence down
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 14
+expect box "Magic Card" "Your opponent plays this card!" card 1410
+check cemetery 1 1401
+# the player's next Standby Phase brings it back
+turn 1
+phase 2 0
+phase 1 1
+deck 1 1402
+refresh 1 1
+click BattleForm.DoneButton
+check zone 1 monster 1 0
+check cemetery 1 1401
+)claim"},
+    {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {473, "Battle Damage that this card would take is done to your opponent instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 2 1 1403
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 8000
+check life 2 7000
+)claim"},
+    {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check life 2 7000
+on box "End of Turn" "End of your opponent's turn."
+  check deck-count 2 3
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {485, "If this card does Battle Damage to your opponent, he or she discards his or her entire hand at the start of the next turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 2 1407 1407
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check hand 2 1407 1407
+on box "End of Turn" "It's your opponent's turn."
+  check hand 2 1407 1407
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check cemetery 2 1407 1407
+)claim"},
+    {487, "This card attacks your opponent directly, even while he or she has Monsters: it can't attack a Monster.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check zone 2 monster 1 1405
+check life 2 6800
+)claim"},
+    {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 2 1 1402
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7700
+check life 1 8300
+)claim"},
+    {489, "This card can attack every Monster on your opponent's Field, one after another, in the same turn.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402
+check life 1 7500
+)claim"},
+    {491, "Battle Damage that this card does to your opponent is reduced by half.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 2 1 1402
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7750
+)claim"},
+    {492, "Discard 1 card during each End Phase or destroy this card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+on box "Confirmation" "You would like to keep this card on the Field?" card 1401
+  answer Yes
+  expect shown BattleForm
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect skip-boxes
+check cemetery 1 1402
+check zone 1 magic 1 1401
+)claim"},
+    {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up.",
+     "Kind=1 Level=4 Attack=500 Defense=1000",
+     R"claim(monster 2 1 1404 defence down
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 1 8000
+)claim"},
+    {510, "When this card Battles, you can remove both it and the Monster it Battles from the game once the Battle is over; the Battle Damage is still done.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1401 0
+check copies 1405 0
+check life 1 6400
+)claim"},
+    {514, "After this card is attacked, it changes to attack mode.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401 defence
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 7500
+check zone 2 monster 1 1401 Position=0
+)claim"},
+    {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1402
+check cemetery 2 1405
+check zone 2 monster 2 1404
+check zone 1 monster 2 1401
+)claim"},
+    {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a Monster card on the Field."
+lclick BattleForm.OppMonPic(0)
+check zone 2 monster 1 1405 FaceDown=1 Position=1
+)claim"},
+    {520, "Choose 1 face-down Monster on the Field.  Turn it face-up (its Reverse Effect is activated).",
+     "Kind=2",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+hand 1 1401
+monster 1 1 1410 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a face-down Monster card on the Field."
+lclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your monster's effect is activated!" card 1410
+check zone 1 monster 1 1410 FaceDown=0
+check life 2 7500
+)claim"},
+    {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  magic 1 1 1406
+  cemetery 1 1402 1403
+  cemetery 2 1406 1407
+)claim"},
+    {522, "Set, it destroys none",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton2
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 defence down
+  magic 1 1 1406
+  cemetery 1 1402 1403
+  cemetery 2
+  magic 2 1 1406
+  magic 2 2 1407
+)claim"},
+    {522, "you can sacrifice 1 more Monster than it requires.  If you do",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  magic 1 1 1406
+  magic 2 1 1406
+  magic 2 2 1407
+)claim"},
+    {524, "Once per turn, you can turn this card face-down",
+     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     R"claim(monster 1 1 1401
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+check zone 1 monster 1 1401 FaceDown=1 Position=1
+# turned face-up again this turn, it is not offered a second time
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+lclick BattleForm.YourMonPic(0)
+)claim"},
+    {524, "When this card is Reverse Summoned, return all of your opponent's Monsters to their owners' hands",
+     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     R"claim(monster 1 1 1401 defence down
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1405 Owner=2
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+# the monster the opponent took from the player goes back to the player's hand
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  hand 1 1405
+  hand 2 1402 1404
+)claim"},
+    {524, "(not when an attack turns it face-up)",
+     "Kind=1 Level=4 Attack=1600 Defense=2000",
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1402
+monster 2 2 1404
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Knight attacks your Claim Card!"
+expect skip-boxes
+check board
+  monster 1 1 1401 defence up
+  monster 2 1 1402
+  monster 2 2 1404
+)claim"},
+    {548, "Special Summon 1 Normal Monster from your Cemetery in face-up defense mode.  That Monster can't attack.",
+     "Kind=2",
+     R"claim(hand 1 1401
+cemetery 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+expect skip-boxes
+check zone 1 monster 1 1405 Position=1 FaceDown=0
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+check life 2 8000
+)claim"},
+    {550, "Put 1 Monster from your deck into your Cemetery.",
+     "Kind=2",
+     R"claim(hand 1 1401
+deck 1 1406 1405
+refresh 1 1
+click BattleForm.PlayButton
+  expect caption ShowDeckForm.NamePanel "Test Charm"
+  click ShowDeckForm.CloseButton
+  click ShowDeckForm.Command3D3
+  click ShowDeckForm.CloseButton
+expect box "Can't" "You can't choose that card."
+check cemetery 1 1405 1401
+check deck 1 1406
+)claim"},
+    {552, "This Monster is a Token Monster.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1402 1405
+monster 1 2 1403
+refresh 1 1
+click BattleForm.RightCardButton
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+# the token leaves no card behind
+check cemetery 1 1403
+)claim"},
+    {553, "This Monster is a Token Monster.",
+     "Kind=1 Level=1 Attack=0 Defense=0",
+     R"claim(monster 1 1 1401
+hand 1 1402 1405
+monster 1 2 1403
+refresh 1 1
+click BattleForm.RightCardButton
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+answer Yes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 1405
+# the token leaves no card behind
+check cemetery 1 1403
+)claim"},
+    {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 6500
+check cemetery 2 1401
+)claim"},
+    {596, "This card's attack strength becomes twice the total attack strength of the Monsters sacrificed to Summon it.",
+     "Kind=1 Level=5 Attack=0 Defense=1000",
+     R"claim(monster 1 1 1402
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=3000
+)claim"},
+    {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 2 1403
+check zone 1 monster 1 1402
+)claim"},
+    {619, "{{{ If this card is face-up in defense mode, destroy it. }}}",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+)claim"},
+    {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
+card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
+hand 1 1401
+cemetery 1 1408 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+click BattleForm.PlayButton2
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+check hand 1 1401
+cemetery 1 1408 1402 1409
+click BattleForm.PlayButton
+  lclick ShowDiscardForm.DiscardPicBox
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.Command3D3
+  lclick ShowDiscardForm.DiscardPicBox
+expect box "Okay" "Selected"
+expect box "Okay" "Selected"
+check zone 1 monster 1 1401
+check cemetery 1 1402
+check copies 1408 0
+check copies 1409 0
+)claim"},
+    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(1)
+expect box "Can't" "That target is not valid."
+lclick BattleForm.OppMonPic(0)
+check copies 1402 0
+check cemetery-count 2 0
+# once per turn: the second click offers nothing
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check zone 1 monster 1 1401 AttackLock=1
+)claim"},
+    {622, "1 face-up Monster on the Field",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 1 2 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.YourMonPic(1)
+check copies 1403 0
+check zone 1 monster 1 1401
+)claim"},
+    {622, "if this card has not attacked this turn",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+# after its attack the ability asks but arms nothing
+check copies 1402 3
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+check value PendingEffect 0
+)claim"},
+    {622, "This card can't attack during a turn in which you use this effect",
+     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+check zone 2 monster 2 1404
+check value PendingEffect 0
+)claim"},
+    {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404
+monster 2 1 1403
+monster 2 2 1402 defence
+monster 2 3 1405 defence down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check cemetery 1 1401 1404
+check cemetery 2
+check copies 1402 0
+check copies 1405 0
+check zone 2 monster 1 1403
+)claim"},
+    {642, "All of your opponent's Monsters in defense mode are removed from the game",
+     "Kind=3",
+     R"claim(# the computer's card against the player's attack
+magic 2 1 1401 down
+monster 1 1 1403
+monster 1 2 1402 defence
+monster 2 1 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1402 2
+check zone 1 monster 2 0
+check cemetery 2 1401
+)claim"},
+    {643, "When a card effect would do damage to you (not Battle Damage), you can activate this card while it is Set",
+     "Kind=2 SubKind=4",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+call LoseLifePoints 1 1000 1 0
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check life 1 8000
+check life 2 7000
+check cemetery 1 1401
+# Battle Damage is not turned back
+magic 1 1 1401 down
+phase 2 4
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 5400
+check zone 1 magic 1 1401 FaceDown=1
+)claim"},
+    {643, "or from your hand during your own turn.  Your opponent takes the damage instead.",
+     "Kind=2 SubKind=4",
+     R"claim(# in the hand during the opponent's turn it is not offered
+hand 1 1401
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+call LoseLifePoints 1 1000 1 0
+check life 1 7000
+check hand 1 1401
+# in the player's own turn it is
+turn 1
+phase 2 0
+phase 1 3
+answer Yes
+call LoseLifePoints 1 500 1 0
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+check life 1 7000
+check life 2 7500
+check hand 1
+)claim"},
+    {653, "Battle Damage that a Monster attacking this card takes is doubled.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 7000
+)claim"},
+    {655, "Once during your End Phase, you can change this card's battle position.",
+     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     R"claim(monster 1 1 1401
+deck 1 1402 1402
+deck 2 1404 1404
+refresh 1 1
+on box "Confirmation" "Would like to activate this card's effect?" card 1401
+  answer Yes
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 1401 Position=1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {656, "Choose 1 face-up Monster on the Field.  Reduce its attack strength by half of its original attack strength until the end of the turn.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+click BattleForm.DoneButton
+check zone 2 monster 1 1405 Attack=1300
+on box "Beginning of Turn" "Your Turn."
+  check zone 2 monster 1 1405 Attack=2600
+repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.OppMonPic(1)
+check cemetery 2 1404
+)claim"},
+    {670, "If this card does Battle Damage to your opponent, your opponent discards his or her entire hand and draws the same number of cards.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 2 1407 1406
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect skip-boxes
+check cemetery 2 1407 1406
+check hand 2 1402 1403
+)claim"},
+    {671, "When your opponent attacks you directly, you can discard this card from your hand to reduce the Battle Damage to 0.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect box "Attack" "Your opponent's Test Giant attacks!"
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {676, "When your opponent activates a Magic card, you can sacrifice this card to negate it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
+monster 1 1 1401
+hand 2 1410
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+answer Yes
+opponent RunMainPhaseStep 10
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1401
+check cemetery 2 1410
+)claim"},
+    {677, "This card can't be destroyed: when it would be destroyed, it is turned face-up instead.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1405
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401
+check life 2 6400
+)claim"},
+    {677, "While this card is face-up on your Field, you don't lose the duel when your Life Points are 0 or less.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1405
+monster 2 1 1401
+life 2 1000
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 -600
+check value DuelResult 0
+)claim"},
+    {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
+     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     R"claim(monster 1 1 1403
+monster 1 2 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Can't" "That Monster cannot be attacked."
+check zone 2 monster 1 1401
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+)claim"},
+    {681, "When this card attacks, it Battles the lower of the attacked Monster's attack and defense strengths.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1404
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 2 7500
+)claim"},
+    {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
+     "Kind=2",
+     R"claim(hand 1 1401
+life 1 5001
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 2501
+check life 2 5500
+)claim"},
+    {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+life 1 2000
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 1
+)claim"},
+    {704, "Activate when you would take damage.  The damage is halved.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6700
+check cemetery 1 1401
+)claim"},
+    {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
+     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     R"claim(monster 1 1 1401
+hand 1 1406 1402
+monster 2 1 1402
+monster 2 2 1402
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Confirmation" "Discard this card?" card 1406
+check cemetery 1 1406
+check hand 1 1402
+deck 1 1402 1402
+deck 2 1402 1402
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+)claim"},
+    {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
+     "Kind=2",
+     R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "This effect has not yet been implemented."
+check hand 1 1401
+# in the computer's hand, with 2 cards or fewer there, it becomes card 38
+hand 2 1401 1402
+opponent OpponentChangesMagicCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 38
+check hand 2 38 1402
+)claim"},
+    {722, "If this card is destroyed in Battle, or Battles a Monster with the same strength, both it and the Monster it Battled are removed from the game.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1401 0
+check copies 1405 0
+)claim"},
+    {727, "You can only activate this card during your Main Phase 1.  Choose 1 of your opponent's face-up Monsters: your opponent takes damage equal to half of its attack strength.  You skip your next Battle Phase.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a face-up Monster on your opponent's Field."
+lclick BattleForm.OppMonPic(0)
+check life 2 6700
+click BattleForm.DoneButton
+check value PlayerPhase 5
+)claim"},
+    {727, "You can only activate this card during your Main Phase 1.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 2 1 1405
+phase 1 5
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You can't play that card during this phase."
+check hand 1 1401
+check life 2 8000
+)claim"},
+    {733, "When you Sacrifice Summon this card, you can pay half of your Life Points to destroy all Monsters on the Field.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect box "Effect" "Would you like to activate this card's effect?" card 1401
+expect skip-boxes
+check life 1 4000
+check cemetery 1 1402 1401 1403
+check cemetery 2 1405
+)claim"},
+    {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
+     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1405 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to attack directly with this Monster?" card 1401
+expect skip-boxes
+check life 2 6800
+# with a monster in attack mode and no magic or trap card, it is not offered
+monster 2 1 1405
+lclick BattleForm.YourMonPic(1)
+expect box "Choose" "Choose a target to attack."
+)claim"},
+    {767, "Activate when your opponent declares an attack: return the attacking Monster to its owner's hand.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check hand 2 1405
+check zone 1 monster 1 1402
+)claim"},
+    {767, "You can also activate this Set card during your Main Phase to return 1 Monster on the Field to its owner's hand.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 2 1 1405
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+check hand 2 1405
+)claim"},
+    {777, "When you name the kind, the card is picked at random",
+     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     R"claim(monster 1 1 1401
+deck 1 1402
+deck 2 1406 1402 1407 1406
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Do you choose Monster?"
+expect box "Confirmation" "Do you choose Magic?"
+expect box "Effect" "Your opponent discards this card from his or her deck." card 1406
+check life 2 6400
+check cemetery 2 1406
+check deck-count 2 3
+)claim"},
+    {777, "when the computer opponent does, it names the kind at random and you pick the card",
+     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     R"claim(monster 2 1 1401
+deck 1 1402 1406 1407 1402 1406 1407
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6400
+check deck-count 1 5
+check cemetery-count 1 1
+)claim"},
+    {780, "When this card is Summoned by sacrificing Monsters, destroy 1 Monster on the Field.",
+     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     R"claim(monster 1 1 1402
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect box "Effect Activation" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Choose this card of your opponent's? (Opponent slot 1)" card 1405
+check cemetery 2 1405
+check zone 1 monster 1 1401
+)claim"},
+    {780, "When this card is Summoned by sacrificing Monsters",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# summoned without a sacrifice, it destroys nothing
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 1 1401
+check zone 2 monster 1 1405
+)claim"},
+    {800, "Activate when your opponent declares an attack.  Stop the attack, and gain Life Points equal to the attacking Monster's attack strength.",
+     "Kind=3",
+     R"claim(monster 1 1 1402
+monster 2 1 1403
+magic 1 1 1401 down
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1402
+check life 1 10000
+)claim"},
+    {848, "When this card attacks a face-up Monster in defense mode, destroy that Monster at once.",
+     "Kind=1 Level=4 Attack=500 Defense=1000",
+     R"claim(monster 2 1 1404 defence
+monster 1 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check life 1 8000
+)claim"},
+    {852, "While this card is face-up on the Field, your opponent can't use 3 of his or her Monster zones.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=3",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1402
+hand 2 1403 1403 1403
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 39
+check hand 2 1403 1403 1403
+check zone 2 monster 3 0
+# turned face-down, it blocks nothing
+monster 1 1 1401 defence down
+opponent RunMainPhaseStep 39
+expect box "Summon" "Your opponent Normal Summons this card!" card 1403
+check zone 2 monster 3 1403
+)claim"},
+    {854, "Destroy the face-up Monster in attack mode with the highest attack strength on the Field.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 2 1 1402
+monster 2 2 1405 defence
+monster 2 3 1404 attack down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1403 1401
+check cemetery 2
+)claim"},
+    {859, "Activate when your opponent declares an attack.  While this card is face-up and you have a Monster on the Field, Battle Damage done to you is reduced to 0.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1405
+monster 2 2 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check life 1 8000
+check zone 1 magic 1 1401 FaceDown=0
+attack 2 2 0 -1
+expect skip-boxes
+check life 1 5400
+)claim"},
+    {867, "This card can't be Normal Summoned or Set.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You cannot Normal Summon or Set that Monster."
+click BattleForm.PlayButton2
+expect box "Can't" "You cannot Normal Summon or Set that Monster."
+check hand 1 1401
+)claim"},
+    {873, "When this card is added to your hand during your own turn, outside your Draw Phase, you can Special Summon it.",
+     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+hand 1 1410
+deck 1 1401 1401 1402 1402
+deck 2 1402 1402 1402
+refresh 1 1
+answer Yes
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Special Summon this card?" card 1401
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+check zone 1 monster 1 1401
+check hand 1
+)claim"},
+    {873, "during your own turn, outside your Draw Phase",
+     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     R"claim(deck 1 1401 1402
+deck 2 1404 1404 1404
+refresh 1 1
+# added to the hand in the opponent's turn, then drawn in the Draw Phase: no offer either time
+on box "End of Turn" "End of your opponent's turn."
+  call AddCardToHand 1 1401
+  check hand 1 1401
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand 1 1401 1401
+check zone 1 monster 1 0
+)claim"},
+    {882, "This card can only be Normal Summoned in face-down defense mode.",
+     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     R"claim(monster 1 1 1402
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "That card can only be Normal Summoned in face-down defense mode."
+check hand 1 1401
+answer Yes
+click BattleForm.PlayButton2
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=1 Position=1
+)claim"},
+    {890, "When this card wins a Battle, the Monster it Battled is not turned face-up and its Reverse Effect is not activated.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
+monster 1 1 1401
+monster 2 1 1410 defence down
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1410
+check life 1 8000
+)claim"},
+    {894, "While this card is face-up on your Field, your opponent can't activate Trap cards during a Battle Phase.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+monster 1 1 1402
+magic 1 1 1410 down
+monster 2 1 1403
+monster 2 2 1401
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 magic 1 1410 FaceDown=1
+check zone 2 monster 1 1403
+)claim"},
+    {905, "Activate when 1 of your opponent's face-up Monsters changes its battle position.  Destroy all of your opponent's Monsters in defense mode.",
+     "Kind=3",
+     R"claim(magic 2 1 1401 down
+monster 1 1 1402
+monster 1 2 1404 defence
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Activation" "Your opponent activates this card!" card 1401
+check cemetery 1 1402 1404
+check cemetery 2 1401
+)claim"},
+    {910, "Activate when your opponent attacks 1 of your Monsters.  Choose another of your face-up Monsters: the attacked Monster's attack strength is increased by that Monster's attack strength.",
+     "Kind=3",
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Giant attacks your Test Knight!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Confirmation" "Choose this Monster of yours?" card 1403
+expect box "Battle" "Your opponent's Monster is destroyed!"
+check cemetery 2 1405
+check life 1 8000
+)claim"},
+    {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
+     "Kind=3",
+     R"claim(card 1408 "Name=Test Field" Kind=2 SubKind=11
+magic 1 1 1401 down
+magic 1 2 1406
+magic 2 1 1406
+magic 2 2 1407 down
+field 1408 2
+monster 1 1 1404 defence
+monster 2 1 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Knight attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check board
+  monster 1 1 1404
+  monster 2 1 1402
+  field 1408 2
+  cemetery 1 1401 1406
+  cemetery 2 1406 1407
+)claim"},
+    {912, "Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included",
+     "Kind=3",
+     R"claim(# the computer's card against the player's attack
+magic 2 1 1401 down
+magic 1 1 1406
+monster 1 1 1403
+monster 2 1 1404 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1406
+check cemetery 2 1401
+check zone 1 magic 1 0
+)claim"},
+    {914, "During your Standby Phase, if this card is in your Cemetery, you can Special Summon it.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(cemetery 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes 2
+click BattleForm.DoneButton
+expect box "Confirmation" "Special Summon this card to the Field?" card 1401
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1
+)claim"},
+    {924, "If you have no Set card in your Magic/Trap zone, destroy this card.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+magic 1 1 1410 down
+magic 1 2 1410 down
+monster 1 1 1401
+monster 2 1 1403
+monster 2 2 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+# one set card spent, one still set: it stays
+answer Yes
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 2 1403
+# the last set card spent: it is destroyed
+answer Yes
+attack 2 2 1 0
+expect skip-boxes
+check cemetery 1 1410 1410 1401
+)claim"},
+    {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
+     "Kind=1 Level=8 Attack=3000 Defense=2500",
+     R"claim(monster 1 1 1401
+magic 2 1 1407 down
+monster 2 1 1404 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+answer Yes
+answer No
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+expect box "Confirmation" "Destroy this card? (Opponent's Monster Slot 1)" card -1
+expect skip-boxes
+check cemetery 2 1407
+check zone 2 monster 1 1404
+)claim"},
+  };
+  return claims;
+}
+
+// The carded fixed-text codes whose claims are still to be written.
+const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 404, 437, 482, 584, 614, 646, 647, 678, 711, 768};
+
+std::string ClaimScript(const Claim& c) {
+  return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
+         c.fields + "\n" + kPrologue + c.script + "expect no-box\n";
+}
+
+TEST(CardTextClaims, EveryClaimHoldsInPlay) {
+  for (const Claim& c : Claims()) {
+    SCOPED_TRACE("code " + std::to_string(c.code) + ", \"" + c.words + "\"");
+    TestGame t;
+    script::Runner runner(t.game(), t.ui());
+    EXPECT_TRUE(runner.Run(ClaimScript(c), "claim of code " + std::to_string(c.code))) << runner.Error();
+    const std::string text = BuildEffectText(t.game(), ClaimCard);
+    EXPECT_NE(text.find(c.words), std::string::npos) << "the text does not say so:\n  \"" << text << "\"";
+  }
+}
+
+// Every code that a card carries with a fixed text has its claims, or waits
+// for them on the list above; the list names no code that has claims now.
+TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
+  TestGame t;
+  BuildCardLibrary(t.game());
+  const std::set<int16_t> fixed = morvask::testing::CardedFixedTextCodes(t.game());
+  std::set<int16_t> claimed;
+  for (const Claim& c : Claims()) claimed.insert(c.code);
+  for (int16_t code : fixed)
+    if (claimed.count(code) == 0 && kAwaitingClaims.count(code) == 0)
+      ADD_FAILURE() << "code " << code << " has a fixed text on a card but no claims";
+  for (int16_t code : kAwaitingClaims) {
+    EXPECT_EQ(claimed.count(code), 0u) << "code " << code << " has claims now: take it off the waiting list";
+    EXPECT_EQ(fixed.count(code), 1u) << "code " << code << " is no fixed text on a card";
+  }
+}
+
+}  // namespace
+}  // namespace morvask::cards
