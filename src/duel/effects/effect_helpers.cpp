@@ -13,7 +13,9 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
@@ -279,6 +281,13 @@ void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
   ArmPlayed(g, played, played.code, "Choose a Magic card to destroy.", "Choose");
 }
 
+void DestroyFieldCardSpendingCard(Game& g, int16_t& slot) {
+  RemoveMagicTrap(g, core::PlayerSide, slot);
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
 bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
                       const std::string& prompt, const std::string& title) {
   for (const FirstStageRefusal& r : refusals) {
@@ -375,7 +384,7 @@ void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot) {
 
 bool ShowDiscardDialogWithDone(Game& g) {
   if (core::DuelOver(g)) return false;
-  const bool canDiscard = HandHasDiscardableCard(g);
+  const bool canDiscard = PileHoldsPickableCard(g, PickedPile::Hand);
   g.Duel.DiscardsRemaining = 1;
   DiscardForm& form = g.windows.Get<DiscardForm>(g);
   forms::Load(g, form);

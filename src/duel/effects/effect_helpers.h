@@ -163,6 +163,9 @@ void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
 // The played code waits for a click on the magic card it destroys.
 void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
+// The field card clicked for a played card that destroys a magic or trap
+// card: the field card is destroyed, the waiting card spent and the wait ends.
+void DestroyFieldCardSpendingCard(Game& g, int16_t& slot);
 // One refusal of a first stage: when it applies, its box is shown and the
 // card stays (the waiting code cleared when `clearsCode`).
 struct FirstStageRefusal {

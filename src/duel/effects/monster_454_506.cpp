@@ -196,6 +196,20 @@ void CountersForSummon(Game& g, const MonsterEffectCall& c) {
   SummonChosenCopy(g, chosen.pile, chosen.index, named);
 }
 
+// 467 on the player's own magic/trap card: only a face-up trap is destroyed.
+void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
+  const core::MagicTrapSlot& c = core::MagicTrap(g, PlayerSide, slot);
+  if (c.FaceDown == 1) {
+    core::Say(g, "That target is not face-up.", "Can't");
+    return;
+  }
+  if (core::CardOf(g, c.CardNumber).Kind != cards::KindTrap) {
+    core::Say(g, "That card is illegal.", "Can't");
+    return;
+  }
+  RemoveOwnCardForCounter(g, slot);
+}
+
 const MonsterEffectRow kRows[] = {
     {454, GainWhenSacrificed, GainWhenSacrificed},
     {464, BuyBackFromCemetery, nullptr},
@@ -222,7 +236,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser},
+    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser, nullptr, DestroyOwnFaceUpTrap, RemoveOwnCardForCounter},
     {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
     {483, nullptr, nullptr, nullptr, &kPickedLightAndDark},
 };

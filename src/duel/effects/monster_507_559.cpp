@@ -155,7 +155,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap},
+    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap, nullptr, RemoveOwnCardForCounter, RemoveOwnCardForCounter},
     {555, AttachUnionMonster},
     {557, AttachUnionMonster},
 };

@@ -119,6 +119,11 @@ void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call) {
   ArmAbilityWait(g, call.code);
 }
 
+void RemoveOwnCardForCounter(Game& g, int16_t& slot) {
+  RemoveMagicTrap(g, core::PlayerSide, slot);
+  g.Targeting.PendingEffect = 0;
+}
+
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call) {
   int16_t slot = 0;
   for (int16_t s = 1; s <= core::ZoneSlots && slot == 0; ++s)

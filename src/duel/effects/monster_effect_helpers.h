@@ -61,6 +61,9 @@ void DrawByP1(Game& g, const MonsterEffectCall& call);
 // The player's magic-counter removal: one counter spent, then the click
 // that completes `code` removes or destroys the target.
 void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call);
+// The player's own magic/trap card or field card clicked for that removal:
+// the card leaves play and the wait ends (no card waits to be spent).
+void RemoveOwnCardForCounter(Game& g, int16_t& slot);
 // The opponent's: the player's first magic/trap card is removed and one
 // counter spent; nothing when the player has none.
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);

@@ -457,6 +457,49 @@ std::span<const PlayedEffectRow> PlayedEffects1To82() { return kRows; }
 
 namespace {
 
+// The waiting card is spent straight to the cemetery; a placed card that the
+// finish itself took out of play is not spent twice.
+void SpendUnlessGone(Game& g) {
+  const core::TargetingState& t = g.Targeting;
+  const bool inZone = t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots;
+  if (t.PendingFromHand != 1 && (!inZone || core::MagicTrap(g, Player, t.PendingMagicTrapSlot).CardNumber <= 0)) return;
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+}
+
+// 19 on the player's own magic/trap card: a face-down card is turned face up
+// to show whether it is a magic card; only a magic card is destroyed.
+void RevealAndRemoveOwnMagicCard(Game& g, int16_t& slot) {
+  core::MagicTrapSlot& c = core::MagicTrap(g, Player, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool wasFaceDown = c.FaceDown == 1;
+  if (wasFaceDown) {
+    c.FaceDown = 0;
+    SettleBoard(g, 0, 1);
+  }
+  if (kind != cards::KindMagic) {
+    if (wasFaceDown) core::Say(g, "That card is not a Magic card.", "Invalid Target");
+    return;
+  }
+  RemoveMagicTrap(g, Player, slot);
+  SpendUnlessGone(g);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 20 on the player's own magic/trap card: only a face-up trap is destroyed.
+void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
+  const core::MagicTrapSlot& c = core::MagicTrap(g, Player, slot);
+  if (c.FaceDown == 1) {
+    core::Say(g, "That card is not face up.", "Invalid Target");
+    return;
+  }
+  if (core::CardOf(g, c.CardNumber).Kind != cards::KindTrap) return;
+  RemoveMagicTrap(g, Player, slot);
+  SpendUnlessGone(g);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -468,8 +511,8 @@ const CompletionRow kCompletions[] = {
     {14, nullptr, SwitchOpponentToDefense},
     {15, nullptr, SwitchOpponentToAttack},
     {17, AttachToNamedCard},
-    {19, nullptr, nullptr, RevealAndRemoveMagicCard},
-    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap},
+    {19, nullptr, nullptr, RevealAndRemoveMagicCard, nullptr, RevealAndRemoveOwnMagicCard, DestroyFieldCardSpendingCard},
+    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap, nullptr, DestroyOwnFaceUpTrap},
     {29, CollectRitualSacrificeOfLevel},
     {45, PayToDestroyOwnMonster, PayToDestroyOpponentMonster},
     {73, BoostOwnByWaitingParams},

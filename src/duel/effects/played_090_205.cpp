@@ -21,6 +21,7 @@
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -459,18 +460,66 @@ std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
 
 namespace {
 
+// 90: the chosen card of the opponent's hand goes to the opponent's cemetery.
+void DiscardOpponentHandCard(Game& g, int16_t index, int16_t card) {
+  core::DuelState& d = g.Duel;
+  core::SendToCemetery(g, Opponent, card);
+  d.Hand[Opponent][index] = 0;
+  core::CompactHand(g, Opponent);
+  d.HandCount[Opponent] -= 1;
+  ClosePilePicker(g, PickedPile::OpponentHand);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 174: the chosen card of the opponent's hand is shuffled into the
+// opponent's deck; a full deck takes no more and the card stays in the hand.
+void OpponentHandCardIntoDeck(Game& g, int16_t index, int16_t card) {
+  core::DuelState& d = g.Duel;
+  if (d.DeckCount[Opponent] >= core::DeckCapacity) {
+    g.ui.MsgBox("Your opponent's deck is already full.", forms::OkOnly, "Can't");
+    ClosePilePicker(g, PickedPile::OpponentHand);
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  d.DeckCount[Opponent] += 1;
+  d.Deck[Opponent][d.DeckCount[Opponent]] = card;
+  d.Hand[Opponent][index] = 0;
+  core::CompactHand(g, Opponent);
+  d.HandCount[Opponent] -= 1;
+  core::ShuffleDeck(g, Opponent);
+  ClosePilePicker(g, PickedPile::OpponentHand);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 135: the chosen deck card goes to the hand.
+void DeckCardToHand(Game& g, int16_t index, int16_t card) {
+  core::RemoveFromDeck(g, Player, index, 0);
+  core::AddCardToHand(g, Player, card);
+  g.Targeting.PendingEffect = 0;
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+}
+
+const PilePick kOpponentCardDiscarded{PickedPile::OpponentHand, nullptr, DiscardOpponentHandCard, nullptr, true};
+const PilePick kOpponentCardIntoDeck{PickedPile::OpponentHand, nullptr, OpponentHandCardIntoDeck, nullptr, true};
+// Any card of the deck; Choose on an empty deck closes the picker.
+const PilePick kDeckCardToHand{PickedPile::Deck, nullptr, DeckCardToHand};
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {90, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kOpponentCardDiscarded},
     {93, nullptr, TakeControlUntilTurnEnd},
     {97, ShuffleBackAndDraw},
     {110, AttachToMainAndSubType},
     {118, AttachToSubType},
+    {135, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckCardToHand},
     {136, nullptr, nullptr, nullptr, &kPickToHand},
     {148, AttachChoosingAttackOrDefense},
     {160, nullptr, RevealAndRemoveCopies},
     {161, nullptr, nullptr, RevealSetCardAndRemoveCopies},
     {170, nullptr, nullptr, DestroyMagicKeepingCardFaceUp},
+    {174, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kOpponentCardIntoDeck},
     {180, nullptr, nullptr, nullptr, &kPickedMonstersToHand},
     {183, AttachFromHandOrToSubType},
     {193, ExchangeMonsters, ExchangeTakeOpponentMonster},

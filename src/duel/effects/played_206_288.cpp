@@ -24,6 +24,7 @@
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/discard_form.h"
@@ -383,6 +384,11 @@ std::span<const PlayedEffectRow> PlayedEffects206To288() { return kRows; }
 
 namespace {
 
+// 257: only monsters are discarded.
+bool HandMonster(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == cards::KindMonster; }
+
+const PilePick kDiscardMonster{PickedPile::Hand, HandMonster};
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -391,6 +397,7 @@ const CompletionRow kCompletions[] = {
     {233, AttachToAnyMonster},
     {236, AttachToAnyMonster},
     {256, nullptr, PaidDestroyOpponent},
+    {257, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDiscardMonster},
     {262, nullptr, nullptr, nullptr, &kOpponentMonsterOut},
     {265, nullptr, nullptr, nullptr, &kReviveFaceDown},
     {266, nullptr, nullptr, nullptr, &kReviveInAttack},

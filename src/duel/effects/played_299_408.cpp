@@ -319,7 +319,7 @@ const CompletionRow kCompletions[] = {
     {325, nullptr, nullptr, ReturnOpponentMagicTrapToHand},
     {359, nullptr, AttachToOpponentMonster},
     {362, AttachToSubTypeDroppedWhenRefused},
-    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard},
+    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard, nullptr, nullptr, DestroyFieldCardSpendingCard},
     {606, nullptr, TakeControlWithCard},
 };
 

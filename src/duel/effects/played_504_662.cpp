@@ -23,6 +23,8 @@
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
+#include "duel/screen/board_refresh.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -502,6 +504,19 @@ std::span<const PlayedEffectRow> PlayedEffects504To662() { return kRows; }
 
 namespace {
 
+// 550: only a monster of the deck may be chosen; it goes to the cemetery.
+bool DeckMonster(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == cards::KindMonster; }
+
+void DeckCardToCemetery(Game& g, int16_t index, int16_t card) {
+  core::RemoveFromDeck(g, Player, index, 0);
+  core::SendToCemetery(g, Player, card);
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+const PilePick kDeckMonsterToCemetery{PickedPile::Deck, DeckMonster, DeckCardToCemetery, "You can't choose that card."};
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -513,6 +528,7 @@ const CompletionRow kCompletions[] = {
     {545, AttachToNamedCard},
     {546, nullptr, DestroyOpponentGivingLife},
     {548, nullptr, nullptr, nullptr, &kReviveNormalMonster},
+    {550, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckMonsterToCemetery},
     {562, nullptr, PaidRemoveOpponent},
     {573, AttachFromHandOrToSubType},
     {608, AttachToSubTypeDroppedWhenRefused},

@@ -22,6 +22,7 @@
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
@@ -353,12 +354,19 @@ std::span<const PlayedEffectRow> PlayedEffects684To741() { return kRows; }
 
 namespace {
 
+// 695: a look at the opponent's hand; Choose only closes the dialog, and
+// the effect goes on from the hand it saw.
+void CloseOpponentHand(Game& g, int16_t, int16_t) { ClosePilePicker(g, PickedPile::OpponentHand); }
+
+const PilePick kLookAtOpponentHand{PickedPile::OpponentHand, nullptr, CloseOpponentHand};
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {684, AttachToAnyMonster, nullptr, nullptr, &kOwnEquipmentCardOut},
     {685, nullptr, DestroyOpponentForItsAttack},
     {692, AttachToAnyMonster},
+    {695, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kLookAtOpponentHand},
     {699, AttachToAnyMonster},
     {717, nullptr, DestroyOpponentSpendingCard},
     {720, RaiseOwnBaseAttack},

@@ -22,6 +22,7 @@
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -370,6 +371,13 @@ std::span<const PlayedEffectRow> PlayedEffects770To946() { return kRows; }
 
 namespace {
 
+// 934: only cards of the chosen kind are discarded.
+bool HandCardOfChosenKind(const Game& g, int16_t card) {
+  return core::CardOf(g, card).Kind == g.Targeting.EffectChoiceKind;
+}
+
+const PilePick kDiscardOfChosenKind{PickedPile::Hand, HandCardOfChosenKind};
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -379,7 +387,7 @@ const CompletionRow kCompletions[] = {
     {858, AttachByLevelAndKind},
     {902, nullptr, PaidReturnOpponentToDeck},
     {903, nullptr, nullptr, nullptr, &kCardOfKind},
-    {934, nullptr, PaidTakeControl},
+    {934, nullptr, PaidTakeControl, nullptr, nullptr, nullptr, nullptr, &kDiscardOfChosenKind},
     {935, AttachToAnyMonster},
 };
 

@@ -14,10 +14,13 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
+#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -328,5 +331,34 @@ void RunDestructionAnswers(Game& g, const Destruction& d) {
   else if (d.side == Opponent)
     OpponentAnswers(g, d);
 }
+
+namespace {
+
+// 736: a monster of the card's level from the deck; the chosen entry is
+// handed back in EffectChoice for the summon.
+bool DeckMonsterOfChosenLevel(const Game& g, int16_t card) {
+  const cards::CardRecord& c = CardOf(g, card);
+  return c.Kind == cards::KindMonster && c.Level == g.Targeting.EffectChoiceValue;
+}
+
+void NoteChosenDeckEntry(Game& g, int16_t index, int16_t) {
+  g.Targeting.EffectChoice = index;
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+const PilePick kDeckMonsterOfLevel{PickedPile::Deck, DeckMonsterOfChosenLevel, NoteChosenDeckEntry,
+                                   "You can't choose that card."};
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {736, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckMonsterOfLevel},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> DestructionAnswerCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel
