@@ -95,7 +95,6 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
 }
 
 void UnionLeavesHost(Game& g, int16_t slot) {
-  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = OwnCard(g, slot);
   const int16_t card = c.CardNumber;
   if (core::AskAbout(g, card, "Would you like to remove this Monster?", "Confirmation")) {
@@ -104,10 +103,11 @@ void UnionLeavesHost(Game& g, int16_t slot) {
     } else if (c.Guard != 0) {
       core::Say(g, "That Monster was Unioned during this turn.", "Can't");
     } else {
-      t.PendingEffect = c.EffectCode;
       core::ClearMagicTrapSlot(g, core::PlayerSide, slot);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 1, 3);
-      t.PendingEffect = 0;
+      // The union monster is marked as having left its host this turn.
+      core::EntryContext entry;
+      entry.unionMark = true;
+      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 1, 3, entry);
     }
   }
   core::MagicTrapSlot& still = OwnCard(g, slot);

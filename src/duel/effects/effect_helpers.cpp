@@ -196,10 +196,10 @@ bool HasFaceUpCard(Game& g, int16_t side, int16_t card) {
   return FirstMonsterSlot(g, side, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.CardNumber == card; }) > 0;
 }
 
-void SpecialSummonForPlayer(Game& g, int16_t card) {
+void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& entry) {
   if (core::DuelOver(g)) return;
   const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
-  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3, entry);
 }
 
 bool DiscardOneThroughDialog(Game& g) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/duel_state.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 
 namespace morvask {
@@ -119,7 +120,7 @@ int16_t FirstMonsterSlot(Game& g, int16_t side, const std::function<bool(const c
 bool HasFaceUpCard(Game& g, int16_t side, int16_t card);
 // A card special-summoned for the player by an effect: the position asked,
 // face-up, owned by the player, the normal summon kept, summon kind 3.
-void SpecialSummonForPlayer(Game& g, int16_t card);
+void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& entry = {});
 // One discard through the discard dialog; true when a card was discarded
 // (false when the dialog was closed without a choice).
 bool DiscardOneThroughDialog(Game& g);

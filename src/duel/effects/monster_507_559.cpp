@@ -124,10 +124,12 @@ void SacrificeForNamedCopy(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You don't have a legal cards in your hand or deck.");
     return;
   }
-  // The summon reads the code: the monster enters unable to attack this turn.
+  // The monster enters unable to attack this turn.
   g.Targeting.PendingEffect = 559;
   const ChosenCopy chosen = ChooseCopyByPasses(g, named, sources);
-  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named);
+  core::EntryContext locked;
+  locked.attackLocked = true;
+  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named, locked);
   g.Targeting.PendingEffect = 0;
 }
 

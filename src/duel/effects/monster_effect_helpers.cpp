@@ -177,8 +177,8 @@ bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) 
   return true;
 }
 
-void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card) {
-  if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card);
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card, const core::EntryContext& entry) {
+  if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card, entry);
 }
 
 }  // namespace morvask::duel

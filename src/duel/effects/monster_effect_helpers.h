@@ -96,7 +96,7 @@ ChosenCopy ChooseCopyByPasses(Game& g, int16_t card, std::initializer_list<CopyS
 bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
 // The player's chosen copy leaves its pile, then is special-summoned in the
 // position the player is asked for.
-void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card);
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card, const core::EntryContext& entry = {});
 
 // ---- Steps of the monster effects of codes 568 to 928 ----
 

@@ -70,6 +70,15 @@ void SummonNamedCard(Game& g, int16_t target) {
     Say(g, "You don't have any legal targets in your hand or deck.", "Can't");
 }
 
+// The 426 card's revived monster gains the card's first parameter on its
+// base attack.
+core::EntryContext AttackBonusOf(int16_t slot) {
+  core::EntryContext entry;
+  entry.takesAttackBonus = true;
+  entry.attackBonusSlot = slot;
+  return entry;
+}
+
 // The revival of a placed 318 or 426 card; true when the monster came back.
 bool PlayerRevivalCard(Game& g, const Destruction& d, int16_t slot) {
   const core::MagicTrapSlot& t = core::MagicTrap(g, Player, slot);
@@ -89,7 +98,7 @@ bool PlayerRevivalCard(Game& g, const Destruction& d, int16_t slot) {
       g.Targeting.PendingEffect = 426;
       g.Targeting.PendingMagicTrapSlot = slot;
       const int16_t position = core::ChooseSummonPosition(g, Player, 0);
-      revived = ReviveDestroyedCard(g, d, position, 0, 0);
+      revived = ReviveDestroyedCard(g, d, position, 0, 0, AttackBonusOf(slot));
       g.Targeting.PendingEffect = 0;
       g.Targeting.PendingMagicTrapSlot = 0;
     }
@@ -246,7 +255,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
       } else if (!core::FaceUpMonsterCheck(g, Player, 426) && duel.NegatedFlag == 0) {
         g.Targeting.PendingMagicTrapSlot = slot;
         g.Targeting.PendingEffect = 426;
-        revived = ReviveDestroyedCard(g, d, 0, 0, 0);
+        revived = ReviveDestroyedCard(g, d, 0, 0, 0, AttackBonusOf(slot));
         g.Targeting.PendingEffect = 0;
         g.Targeting.PendingMagicTrapSlot = 0;
       }
