@@ -176,7 +176,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   g.Services.ResolveSummonTriggers(g, side, slot, Mon(g, side, slot).CardNumber, summonKind);
 }
 
-bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner) {
+bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner, bool unionGuard) {
   (void)side;  // always the player's zone
   const int16_t slot = FirstFreeMagicTrapSlot(g, PlayerSide);
   if (CountMagicTraps(g, PlayerSide) >= 5) {
@@ -190,7 +190,7 @@ bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedT
   t.TurnsInPlay = 0;
   t.Owner = owner;
   t.AttachedTo = attachedTo;
-  t.Guard = IsUnionCode(g.Targeting.PendingEffect) ? 1 : 0;
+  t.Guard = unionGuard ? 1 : 0;
   t.Placed = 1;
   g.Services.SettleBoard(g, 0, 1);
   return true;

@@ -59,8 +59,11 @@ struct EntryContext {
 void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, int16_t faceDown, int16_t owner,
                         int16_t keep, int16_t summonKind, const EntryContext& entry = {});
 // Puts the card face up into the player's first free magic/trap slot,
-// attached as `attachedTo` says. False when it was refused (five cards in play).
-bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner);
+// attached as `attachedTo` says; a union monster going onto its host is
+// guarded for the turn (`unionGuard`). False when it was refused (five cards
+// in play).
+bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner,
+                          bool unionGuard = false);
 // 0 attack, 1 defence: asked of the player, decided for the opponent.
 int16_t ChooseSummonPosition(Game& g, int16_t side, int16_t card);
 // Mode -1 offers the special summons of effect-864 cards that the counted

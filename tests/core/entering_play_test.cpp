@@ -179,11 +179,15 @@ TEST_F(EnteringPlayTest, PutMagicTrapIntoSlotRefusesASixthCard) {
   EXPECT_FALSE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Can't|You already have five Magic/Traps in play."}));
   core::ClearMagicTrapSlot(g, 1, 3);
-  g.Targeting.PendingEffect = 412;
   Monster(2, 1, 131);  // the monster it is attached to
-  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
+  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1, true));
   EXPECT_EQ(core::MagicTrap(g, 1, 3).AttachedTo, 7);
   EXPECT_EQ(core::MagicTrap(g, 1, 3).Guard, 1);
+  // A union code left waiting does not guard another card.
+  core::ClearMagicTrapSlot(g, 1, 3);
+  g.Targeting.PendingEffect = 412;
+  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
+  EXPECT_EQ(core::MagicTrap(g, 1, 3).Guard, 0);
 }
 
 TEST_F(EnteringPlayTest, ChooseSummonPositionGivesZeroForAttackAndOneForDefence) {
