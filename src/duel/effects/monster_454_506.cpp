@@ -7,7 +7,6 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
-#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
@@ -232,6 +231,24 @@ const MonsterEffectRow kRows[] = {
 std::span<const MonsterEffectRow> MonsterEffects454To506() { return kRows; }
 
 namespace {
+
+// 467: a face-up trap is destroyed.
+void DestroyFaceUpTrapForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is not face-up.", "Can't");
+    return;
+  }
+  if (kind != cards::KindTrap) {
+    core::Say(g, "That card is illegal.", "Can't");
+    return;
+  }
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  t.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

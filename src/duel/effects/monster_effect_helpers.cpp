@@ -124,6 +124,12 @@ void RemoveOwnCardForCounter(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
 }
 
+void DestroyMagicTrap(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  t.PendingEffect = 0;
+}
+
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call) {
   int16_t slot = 0;
   for (int16_t s = 1; s <= core::ZoneSlots && slot == 0; ++s)

@@ -64,6 +64,9 @@ void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call);
 // The player's own magic/trap card or field card clicked for that removal:
 // the card leaves play and the wait ends (no card waits to be spent).
 void RemoveOwnCardForCounter(Game& g, int16_t& slot);
+// The opponent's magic/trap card clicked for such a removal is destroyed
+// and the wait ends.
+void DestroyMagicTrap(Game& g, int16_t& slot);
 // The opponent's: the player's first magic/trap card is removed and one
 // counter spent; nothing when the player has none.
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);

@@ -13,12 +13,13 @@
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
-#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -498,6 +499,63 @@ void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
   SpendUnlessGone(g);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
+}
+
+// Code 19 lays a placed waiting card straight on the cemetery; every other
+// code takes it out of play with its leave-play effects.
+void SpendFor19(Game& g, bool resetSelection) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, resetSelection);
+    return;
+  }
+  if (!IsInZone(t.PendingMagicTrapSlot)) return;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  if (c.CardNumber <= 0) return;
+  core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
+  c.CardNumber = 0;
+  SettleBoard(g, 0, 1);
+}
+
+// 19: the card is revealed; a magic card (or a monster card) is destroyed.
+void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  const bool monsterOrMagic = kind == cards::KindMonster || kind == cards::KindMagic;
+  if (!faceDown) {
+    // A face-up trap is left alone, yet the card is still spent.
+    if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
+    SpendFor19(g, true);
+  } else {
+    core::Announce(g, c.CardNumber, "This card is revealed.", "Effect");
+    SettleBoard(g, 0, 1);
+    const bool placed = t.PendingFromHand != 1;
+    if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
+    else core::Say(g, "That target is invalid.", "Can't");
+    SpendFor19(g, false);
+    if (placed && core::MagicTrap(g, core::OpponentSide, slot).CardNumber > 0)
+      core::MagicTrap(g, core::OpponentSide, slot).FaceDown = 1;
+  }
+  t.PendingEffect = 0;
+}
+
+// 20: a face-up trap is destroyed.
+void DestroyFaceUpTrap(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  if (faceDown || kind != cards::KindTrap) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  SettleBoard(g, 0, 1);
+  SpendWaitingCardAs(g, true);
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

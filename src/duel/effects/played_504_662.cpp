@@ -15,7 +15,6 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
@@ -516,6 +515,15 @@ void DeckCardToCemetery(Game& g, int16_t index, int16_t card) {
 }
 
 const PilePick kDeckMonsterToCemetery{PickedPile::Deck, DeckMonster, DeckCardToCemetery, "You can't choose that card."};
+
+// 542: the card is destroyed and the placed card spent.
+void DestroyMagicTrapSpendingSlotCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  t.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
