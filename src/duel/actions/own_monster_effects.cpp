@@ -137,31 +137,6 @@ void ReturnOwnToHand(Game& g, int16_t& slot) {
   Clear(g);
 }
 
-void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
-  const int16_t user = g.Battle.AbilityUserSlot;
-  const std::string userName = IsInZone(user) ? NameOf(g, Own(g, user).CardNumber) : std::string();
-  Destroy(g, slot);
-  core::Say(g, "Your " + userName + "'s statistics increase!", "Effect");
-  // A user that sacrificed itself has no slot left to gain the statistics.
-  if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-    core::MonsterSlot& u = Own(g, user);
-    AddClamped(u.TurnAttackModifier, u.EffectParam1);
-    AddClamped(u.TurnDefenseModifier, u.EffectParam2);
-  }
-  Clear(g);
-}
-
-void SacrificeForHalfAttackDamage(Game& g, int16_t& slot) {
-  core::MonsterSlot& m = Own(g, slot);
-  const int16_t user = g.Battle.AbilityUserSlot;
-  const int16_t amount = HalfRounded(m.Attack);
-  Destroy(g, slot);
-  core::Say(g, "Your monster does " + core::Num(amount) + " to your opponent!", "Effect");
-  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
-  if (IsInZone(user) && Own(g, user).CardNumber > 0) Own(g, user).TurnMark = 1;
-  Clear(g);
-}
-
 void DestroyOwnAttachments(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   const bool fromHand = t.PendingFromHand == 1;
@@ -226,24 +201,6 @@ void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
   Destroy(g, slot);
 }
 
-void RemoveOwnFromGameForUser(Game& g, int16_t& slot) {
-  core::TargetingState& t = g.Targeting;
-  core::MonsterSlot& m = Own(g, slot);
-  const int16_t code = t.PendingEffect;
-  if (code == 622 && m.FaceDown == 1) {
-    core::Say(g, "That target is not valid.", "Can't");
-    return;
-  }
-  core::RemoveMonsterAndEquipment(g, core::PlayerSide, slot);
-  const int16_t user = t.PendingEffectSlot;
-  if (IsInZone(user) && Own(g, user).CardNumber > 0) {
-    Own(g, user).TurnMark = 1;
-    Own(g, user).AttackLock = 1;
-  }
-  Clear(g);
-  t.PendingEffectSlot = 0;
-}
-
 void FlipOwnFaceDown(Game& g, int16_t& slot) {
   core::MonsterSlot& m = Own(g, slot);
   m.FaceDown = 1;
@@ -259,11 +216,6 @@ void FlipOwnFaceUp(Game& g, int16_t& slot) {
   ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
   SettleBoard(g, 1, 0);
   SpendBBySlot(g);
-  Clear(g);
-}
-
-void DestroyOwnAndEnd(Game& g, int16_t& slot) {
-  Destroy(g, slot);
   Clear(g);
 }
 

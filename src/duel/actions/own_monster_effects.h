@@ -26,10 +26,6 @@ void MutualDamageOnOwn(Game& g, int16_t& slot);
 void DestroyOwnMonster(Game& g, int16_t& slot);
 // 87: the monster returns to its owner's hand.
 void ReturnOwnToHand(Game& g, int16_t& slot);
-// 220: the sacrifice that raises the user's statistics.
-void SacrificeToStrengthenUser(Game& g, int16_t& slot);
-// 221: the sacrifice that deals half its attack as damage.
-void SacrificeForHalfAttackDamage(Game& g, int16_t& slot);
 // 269: every attachment on the monster is destroyed.
 void DestroyOwnAttachments(Game& g, int16_t& slot);
 // 288: the own half of switching the attacks of two monsters.
@@ -38,14 +34,10 @@ void SwitchAttacksFromOwn(Game& g, int16_t& slot);
 void AbsorbSacrificedStats(Game& g, int16_t& slot);
 // 424: the monster is destroyed; the code stays armed.
 void DestroyOwnWhileArmed(Game& g, int16_t& slot);
-// 482 and 622: the monster leaves the game and the user's attack is spent.
-void RemoveOwnFromGameForUser(Game& g, int16_t& slot);
 // 519: the monster turns face-down in defence.
 void FlipOwnFaceDown(Game& g, int16_t& slot);
 // 520: the monster turns face-up and its reverse effect runs.
 void FlipOwnFaceUp(Game& g, int16_t& slot);
-// 568: the monster is destroyed.
-void DestroyOwnAndEnd(Game& g, int16_t& slot);
 // 656: the monster loses half its base attack for the turn.
 void HalveOwnBaseAttack(Game& g, int16_t& slot);
 // 720: the monster's base attack rises by the waiting card's second parameter.

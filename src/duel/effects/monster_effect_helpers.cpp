@@ -7,7 +7,9 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
@@ -128,6 +130,24 @@ void DestroyMagicTrap(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   RemoveMagicTrap(g, core::OpponentSide, slot);
   t.PendingEffect = 0;
+}
+
+void RemoveOwnFromGameForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t code = t.PendingEffect;
+  if (code == 622 && m.FaceDown == 1) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::PlayerSide, slot);
+  const int16_t user = t.PendingEffectSlot;
+  if (IsInZone(user) && core::Mon(g, core::PlayerSide, user).CardNumber > 0) {
+    core::Mon(g, core::PlayerSide, user).TurnMark = 1;
+    core::Mon(g, core::PlayerSide, user).AttackLock = 1;
+  }
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
 }
 
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call) {

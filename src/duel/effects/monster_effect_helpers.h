@@ -67,6 +67,8 @@ void RemoveOwnCardForCounter(Game& g, int16_t& slot);
 // The opponent's magic/trap card clicked for such a removal is destroyed
 // and the wait ends.
 void DestroyMagicTrap(Game& g, int16_t& slot);
+// 482 and 622: the monster leaves the game and the user's attack is spent.
+void RemoveOwnFromGameForUser(Game& g, int16_t& slot);
 // The opponent's: the player's first magic/trap card is removed and one
 // counter spent; nothing when the player has none.
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);
