@@ -12,6 +12,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
@@ -279,6 +280,42 @@ void ArmTwoClickTargets(Game& g, PlayedCard& played) {
 
 void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
   ArmPlayed(g, played, played.code, "Choose a Magic card to destroy.", "Choose");
+}
+
+void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2) {
+  const core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand != 1 && t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
+    const core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    p1 = c.EffectParam1;
+    p2 = c.EffectParam2;
+    return;
+  }
+  const cards::CardRecord& c = core::CardOf(g, WaitingCard(g));
+  p1 = c.EffectParam1;
+  p2 = c.EffectParam2;
+}
+
+void SpendWaitingCardBySlot(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t fromHand = t.PendingFromHand;
+  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
+  SpendWaitingCardAs(g, false);
+  t.PendingFromHand = fromHand;
+}
+
+void SpendWaitingCardThroughHand(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    if (WaitingCard(g) > 0) core::RemoveFromHand(g, core::PlayerSide, t.SelectedHandIndex, -1);
+    return;
+  }
+  SpendWaitingCardAs(g, false);
+}
+
+bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
+  if (core::Mon(g, core::PlayerSide, slot).FaceDown != 1) return false;
+  core::Say(g, text, "Can't");
+  return true;
 }
 
 void DestroyFieldCardSpendingCard(Game& g, int16_t& slot) {

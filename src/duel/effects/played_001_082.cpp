@@ -9,6 +9,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
@@ -16,7 +17,6 @@
 #include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
@@ -556,6 +556,60 @@ void DestroyFaceUpTrap(Game& g, int16_t& slot) {
   SettleBoard(g, 0, 1);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
+}
+
+// 12: the first click halves the monster's attack, the second gives it back.
+void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = HalfRounded(m.Attack);
+    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    core::Say(g, "Your monster's Attack is halved!", "Effect");
+    t.EffectChoiceValue = 1;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+  } else {
+    AddClamped(m.TurnAttackModifier, t.EffectChoice);
+    g.Targeting.PendingEffect = 0;
+    t.EffectChoiceValue = 0;
+  }
+}
+
+// 73: the monster gains the waiting card's attack and defence.
+void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  WaitingCardParams(g, p1, p2);
+  AddClamped(m.TurnAttackModifier, p1);
+  AddClamped(m.TurnDefenseModifier, p2);
+  SpendWaitingCardAs(g, true);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 79: the monster is destroyed and half its attack hits the opponent.
+void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t amount = HalfRounded(m.Attack);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
+  SpendWaitingCardAs(g, true);
+  core::Say(g, "Your monster does " + core::Num(amount) + " damage to your opponent!", "Effect");
+  g.Targeting.PendingEffect = 0;
+}
+
+// 81: both players lose the monster's attack, then it is destroyed.
+void MutualDamageOnOwn(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  const int16_t amount = m.Attack;
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

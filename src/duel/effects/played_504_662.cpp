@@ -15,12 +15,15 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
 #include "duel/screen/board_refresh.h"
@@ -523,6 +526,36 @@ void DestroyMagicTrapSpendingSlotCard(Game& g, int16_t& slot) {
   if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
     RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
   t.PendingEffect = 0;
+}
+
+// 519: the monster turns face-down in defence.
+void FlipOwnFaceDown(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  m.FaceDown = 1;
+  SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 520: the monster turns face-up and its reverse effect runs.
+void FlipOwnFaceUp(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  m.FaceDown = 0;
+  ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 656: the monster loses half its base attack for the turn.
+void HalveOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  SpendWaitingCardAs(g, false);
+  SettleBoard(g, 1, 0);
+  g.Targeting.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

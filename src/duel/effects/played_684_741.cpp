@@ -16,8 +16,9 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
@@ -359,6 +360,43 @@ namespace {
 void CloseOpponentHand(Game& g, int16_t, int16_t) { ClosePilePicker(g, PickedPile::OpponentHand); }
 
 const PilePick kLookAtOpponentHand{PickedPile::OpponentHand, nullptr, CloseOpponentHand};
+
+// 720: the monster's base attack rises by the waiting card's second parameter.
+void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  if (RefusesFaceDownOwnMonster(g, slot, "That Monster is face-down.")) return;
+  WaitingCardParams(g, p1, p2);
+  AddClamped(m.BaseAttack, p2);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 741: the monster adds its defence to its attack and is destroyed at the end of the turn.
+void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  WaitingCardParams(g, p1, p2);
+  if (m.SubType != p1 && m.SubType != p2) {
+    core::Say(g, "That target is not valid.", "Can't");
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  m.DestroyAtTurnEnd = -1;
+  AddClamped(m.TurnAttackModifier, m.Defense);
+  SettleBoard(g, 1, 1);
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, false);
+    g.Targeting.PendingEffect = 0;
+  } else {
+    g.Targeting.PendingEffect = 0;
+    SpendWaitingCardAs(g, false);
+  }
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
