@@ -16,12 +16,12 @@ namespace morvask::core {
 
 namespace {
 
-bool IsControlChange(int16_t pendingCode) { return pendingCode == 93 || pendingCode == 300; }
+bool IsZoneSlot(int16_t slot) { return slot >= 1 && slot <= ZoneSlots; }
 
 }  // namespace
 
 void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, int16_t faceDown, int16_t owner,
-                        int16_t keep, int16_t summonKind) {
+                        int16_t keep, int16_t summonKind, const EntryContext& entry) {
   if (!IsSide(side)) return;
   DuelState& d = g.Duel;
   core::TargetingState& t = g.Targeting;
@@ -44,7 +44,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   g.Services.ReactionWindow(g, other, 1, summonKind);
   if (d.NegatedFlag != 0) {
     SendToCemetery(g, ownerSide, card);
-    if (side == PlayerSide && (t.PendingEffect == 300 || t.PendingEffect == 606)) t.EffectChoice = slot;
+    if (side == PlayerSide && entry.takenSlot != nullptr && entry.reportsNegatedSlot) *entry.takenSlot = slot;
     return;
   }
   // The reaction window may have filled the slot meanwhile.
@@ -56,10 +56,11 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   MonsterSlot& m = Mon(g, side, slot);
   m.CardNumber = card;
   int16_t source = card;
-  if (t.PendingEffect == 259) {
-    // A copy entry: the slot takes the values of the chosen card.
-    source = t.EffectChoice;
-    m.CopiedCard = t.EffectChoice;
+  if (entry.copiedCard != 0) {
+    // A copy entry: the slot takes the values of the chosen card, and the
+    // copying card no longer waits.
+    source = entry.copiedCard;
+    m.CopiedCard = entry.copiedCard;
     t.PendingEffect = 0;
   } else {
     m.CopiedCard = 0;
@@ -76,10 +77,10 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
     m.BaseAttack = StoreClamped(int64_t{2} * t.SacrificeAttackTotal);
   }
 
-  if (t.PendingEffect == 526) {
-    m.EffectParam2 = t.EffectChoice;
-  } else if (t.PendingEffect == 549 && t.EffectChoice >= 1 && t.EffectChoice <= 5) {
-    const MonsterSlot& model = Mon(g, other, t.EffectChoice);
+  if (entry.setsSecondParam) {
+    m.EffectParam2 = entry.secondParam;
+  } else if (IsZoneSlot(entry.modelSlot)) {
+    const MonsterSlot& model = Mon(g, other, entry.modelSlot);
     m.Level = model.Level;
     m.CopiedLevel = model.Level;
     m.MainType = model.MainType;
@@ -87,7 +88,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
     m.BaseAttack = model.BaseAttack;
     m.BaseDefense = model.BaseDefense;
     m.LevelCounter = 0;
-    m.EffectParam1 = t.EffectChoice;
+    m.EffectParam1 = entry.modelSlot;
   }
 
   if (side == PlayerSide) {
@@ -101,7 +102,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   m.DirectAttackThisTurn = 0;
   m.SummonKind = summonKind;
 
-  if (t.PendingEffect == 548 || m.EffectCode == 731) m.CannotAttack = 1;
+  if (entry.cannotAttack || m.EffectCode == 731) m.CannotAttack = 1;
 
   switch (m.EffectCode) {
     case 467:
@@ -114,23 +115,20 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   }
 
   // A monster changing sides is restored from the words saved from its old
-  // slot. A control code may still be pending from a choice the player left
-  // open (an attachment waiting for its target, or refused) while another
-  // card enters, such as a trap turned monster at the change of phase: the
-  // saved words are not that card's, and restoring them would overwrite it.
-  const bool changesControl = IsControlChange(t.PendingEffect) && d.ScratchMonsterSlot.CardNumber == card;
+  // slot, only when they are that card's: the saved words of another card
+  // would overwrite it.
+  const bool changesControl = entry.changesControl && d.ScratchMonsterSlot.CardNumber == card;
   if (changesControl) {
     // A monster changing sides keeps its values, counters and marks.
     RestoreMonsterSlot(g, side, slot);
     m.EnteredThisTurn = 0;
-    // The control card follows the monster to its new slot, when the change
-    // was made by one (effect 300, which notes the card's slot just before).
-    if (side == OpponentSide && t.PendingEffect == 300 && t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= 5 &&
-        MagicTrap(g, OpponentSide, t.PendingMagicTrapSlot).CardNumber > 0)
-      MagicTrap(g, OpponentSide, t.PendingMagicTrapSlot).AttachedTo = slot;
-  } else if (t.PendingEffect == 426) {
-    if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= 5)
-      m.BaseAttack = StoreClamped(int64_t{m.BaseAttack} + MagicTrap(g, side, t.PendingMagicTrapSlot).EffectParam1);
+    // The control card follows the monster to its new slot.
+    if (side == OpponentSide && IsZoneSlot(entry.controlCardSlot) &&
+        MagicTrap(g, OpponentSide, entry.controlCardSlot).CardNumber > 0)
+      MagicTrap(g, OpponentSide, entry.controlCardSlot).AttachedTo = slot;
+  } else if (entry.takesAttackBonus) {
+    if (IsZoneSlot(entry.attackBonusSlot))
+      m.BaseAttack = StoreClamped(int64_t{m.BaseAttack} + MagicTrap(g, side, entry.attackBonusSlot).EffectParam1);
   } else {
     m.EnteredThisTurn = 1;
   }
@@ -156,30 +154,20 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   MonsterSlot& entered = Mon(g, side, slot);
   entered.ActedThisTurn = 0;
   entered.Owner = owner;
-  entered.AttackLock = (t.PendingEffect == 459 || t.PendingEffect == 559) ? 1 : 0;
+  entered.AttackLock = entry.attackLocked ? 1 : 0;
   for (int j = 1; j <= 5; ++j) entered.AttackedSlot[j] = 0;
-  entered.TurnMark = IsUnionCode(t.PendingEffect) ? 1 : 0;
+  entered.TurnMark = entry.unionMark ? 1 : 0;
   if (!changesControl) entered.TurnsInPlay = 0;
 
   g.Services.SettleBoard(g, 1, 0);
 
   if (side == PlayerSide) {
     g.Services.BeginOpponentMonsterChoice(g, slot, Mon(g, side, slot).EffectCode);
-    switch (t.PendingEffect) {
-      case 300:
-      case 606:
-      case 337: t.EffectChoice = slot; break;
-      case 266:
-        if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= 5)
-          MagicTrap(g, PlayerSide, t.PendingMagicTrapSlot).AttachedTo = slot;
-        break;
-      case 267:
-        if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= 5) {
-          MagicTrap(g, PlayerSide, t.PendingMagicTrapSlot).FaceDown = 0;
-          MagicTrap(g, PlayerSide, t.PendingMagicTrapSlot).AttachedTo = slot;
-        }
-        break;
-      default: break;
+    if (entry.takenSlot != nullptr) *entry.takenSlot = slot;
+    if (IsZoneSlot(entry.attachedCardSlot)) {
+      MagicTrapSlot& attached = MagicTrap(g, PlayerSide, entry.attachedCardSlot);
+      if (entry.revealsAttachedCard) attached.FaceDown = 0;
+      attached.AttachedTo = slot;
     }
   } else if (Mon(g, side, slot).Position == 0) {
     g.Services.LockStrongestMonster(g, slot, Mon(g, side, slot).EffectCode);
@@ -188,7 +176,7 @@ void PutMonsterIntoPlay(Game& g, int16_t side, int16_t card, int16_t position, i
   g.Services.ResolveSummonTriggers(g, side, slot, Mon(g, side, slot).CardNumber, summonKind);
 }
 
-bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner) {
+bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedTo, int16_t owner, bool unionGuard) {
   (void)side;  // always the player's zone
   const int16_t slot = FirstFreeMagicTrapSlot(g, PlayerSide);
   if (CountMagicTraps(g, PlayerSide) >= 5) {
@@ -202,7 +190,7 @@ bool PutMagicTrapIntoSlot(Game& g, int16_t side, int16_t card, int16_t attachedT
   t.TurnsInPlay = 0;
   t.Owner = owner;
   t.AttachedTo = attachedTo;
-  t.Guard = IsUnionCode(g.Targeting.PendingEffect) ? 1 : 0;
+  t.Guard = unionGuard ? 1 : 0;
   t.Placed = 1;
   g.Services.SettleBoard(g, 0, 1);
   return true;

@@ -49,9 +49,10 @@ TEST_F(EnteringPlayTest, AFullZoneSendsTheCardToItsOwnersCemeteryAndWritesNothin
 TEST_F(EnteringPlayTest, ACopyEntryTakesTheChosenCardsValues) {
   Card(141, 1, 1, 6, 2300, 2000, 9999);
   g.Targeting.PendingEffect = 259;
-  g.Targeting.EffectChoice = 141;
+  core::EntryContext copy;
+  copy.copiedCard = 141;
   int16_t card = 140;
-  core::PutMonsterIntoPlay(g, 1, card, 0, 0, 1, 1, 3);
+  core::PutMonsterIntoPlay(g, 1, card, 0, 0, 1, 1, 3, copy);
   const core::MonsterSlot& m = core::Mon(g, 1, 1);
   EXPECT_EQ(m.CardNumber, 140);
   EXPECT_EQ(m.CopiedCard, 141);
@@ -68,11 +69,12 @@ TEST_F(EnteringPlayTest, AControlChangeKeepsTheMonstersValues) {
   old.TurnAttackModifier = 500;
   old.EnteredThisTurn = 1;
   old.AttackLock = 1;
-  g.Targeting.PendingEffect = 300;
   core::SaveMonsterSlot(g, 2, 3);
-  core::PutMonsterIntoPlay(g, 1, 140, 0, 0, 2, 1, -1);
+  core::EntryContext control;
+  control.changesControl = true;
+  control.takenSlot = &g.Targeting.EffectChoice;
+  core::PutMonsterIntoPlay(g, 1, 140, 0, 0, 2, 1, -1, control);
   core::RemoveMonsterAndEquipment(g, 2, 3);
-  g.Targeting.PendingEffect = 0;
   const core::MonsterSlot& m = core::Mon(g, 1, 1);
   EXPECT_EQ(m.TurnsInPlay, 4);
   EXPECT_EQ(m.MagicCounters, 2);
@@ -87,14 +89,15 @@ TEST_F(EnteringPlayTest, AControlChangeKeepsTheMonstersValues) {
 TEST_F(EnteringPlayTest, TheOpponentsControlCardFollowsOnlyAChangeItWasSetFor) {
   Card(30, 2, 5, 0, 0, 0, 300);
   Card(31, 2, 5, 0, 0, 0, 0);
-  // A stale slot from an earlier effect: a control change by effect 93 leaves that card alone.
+  // A stale slot from an earlier effect: a control change without a card leaves that card alone.
   Monster(2, 4, 150);
   MagicTrap(2, 2, 31).AttachedTo = 4;
   g.Targeting.PendingMagicTrapSlot = 2;
   Monster(1, 1, 140);
-  g.Targeting.PendingEffect = 93;
   core::SaveMonsterSlot(g, 1, 1);
-  core::PutMonsterIntoPlay(g, 2, 140, 0, 0, -1, 1, -1);
+  core::EntryContext outright;
+  outright.changesControl = true;
+  core::PutMonsterIntoPlay(g, 2, 140, 0, 0, -1, 1, -1, outright);
   core::RemoveMonsterAndEquipment(g, 1, 1);
   EXPECT_EQ(core::MagicTrap(g, 2, 2).AttachedTo, 4);
   EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 140);
@@ -105,9 +108,54 @@ TEST_F(EnteringPlayTest, TheOpponentsControlCardFollowsOnlyAChangeItWasSetFor) {
   core::SaveMonsterSlot(g, 1, 2);
   ASSERT_TRUE(duel::OpponentAttachCard(g, 30, 0));
   EXPECT_EQ(g.Targeting.PendingMagicTrapSlot, 1);
-  core::PutMonsterIntoPlay(g, 2, 141, 0, 0, 0, 1, -1);
+  core::EntryContext withCard;
+  withCard.changesControl = true;
+  withCard.controlCardSlot = g.Targeting.PendingMagicTrapSlot;
+  core::PutMonsterIntoPlay(g, 2, 141, 0, 0, 0, 1, -1, withCard);
   core::RemoveMonsterAndEquipment(g, 1, 2);
   EXPECT_EQ(core::MagicTrap(g, 2, 1).AttachedTo, 2);
+}
+
+// A code left armed by a wait the player did not finish says nothing about
+// how another monster enters: only the caller's entry context does.
+TEST_F(EnteringPlayTest, AWaitLeftArmedShapesNoEntry) {
+  Card(141, 1, 1, 6, 2300, 2000, 0);
+  struct Case {
+    int16_t code;
+    const char* what;
+  };
+  const Case cases[] = {{93, "control change"}, {300, "control card"}, {259, "copy"},   {426, "attack bonus"},
+                        {459, "attack lock"},   {559, "attack lock"},  {548, "no attack"}, {526, "partner slot"},
+                        {549, "model slot"},    {266, "attachment"},   {267, "attachment"}, {555, "union mark"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.code));
+    core::ClearMonsterSlot(g, 1, 1);
+    // The slot a control change would restore holds the entering card.
+    core::MonsterSlot& other = Monster(2, 2, 140);
+    other.TurnsInPlay = 4;
+    core::SaveMonsterSlot(g, 2, 2);
+    MagicTrap(1, 3, 141).EffectParam1 = 700;
+    g.Targeting.PendingEffect = c.code;
+    g.Targeting.PendingMagicTrapSlot = 3;
+    g.Targeting.EffectChoice = 2;
+    core::PutMonsterIntoPlay(g, 1, 140, 0, 0, 1, 1, 3);
+    const core::MonsterSlot& m = core::Mon(g, 1, 1);
+    EXPECT_EQ(m.CardNumber, 140);
+    EXPECT_EQ(m.CopiedCard, 0);
+    EXPECT_EQ(m.BaseAttack, core::CardOf(g, 140).Attack);
+    EXPECT_EQ(m.EffectParam1, core::CardOf(g, 140).EffectParam1);
+    EXPECT_EQ(m.EffectParam2, core::CardOf(g, 140).EffectParam2);
+    EXPECT_EQ(m.CopiedLevel, 0);
+    EXPECT_EQ(m.EnteredThisTurn, 1);
+    EXPECT_EQ(m.TurnsInPlay, 0);
+    EXPECT_EQ(m.AttackLock, 0);
+    EXPECT_EQ(m.CannotAttack, 0);
+    EXPECT_EQ(m.TurnMark, 0);
+    EXPECT_EQ(core::MagicTrap(g, 1, 3).AttachedTo, 0);
+    EXPECT_EQ(g.Targeting.EffectChoice, 2);
+    // The wait itself stays armed for the player to finish.
+    EXPECT_EQ(g.Targeting.PendingEffect, c.code);
+  }
 }
 
 TEST_F(EnteringPlayTest, EntryRulesByEffectCode) {
@@ -131,11 +179,15 @@ TEST_F(EnteringPlayTest, PutMagicTrapIntoSlotRefusesASixthCard) {
   EXPECT_FALSE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Can't|You already have five Magic/Traps in play."}));
   core::ClearMagicTrapSlot(g, 1, 3);
-  g.Targeting.PendingEffect = 412;
   Monster(2, 1, 131);  // the monster it is attached to
-  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
+  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1, true));
   EXPECT_EQ(core::MagicTrap(g, 1, 3).AttachedTo, 7);
   EXPECT_EQ(core::MagicTrap(g, 1, 3).Guard, 1);
+  // A union code left waiting does not guard another card.
+  core::ClearMagicTrapSlot(g, 1, 3);
+  g.Targeting.PendingEffect = 412;
+  EXPECT_TRUE(core::PutMagicTrapIntoSlot(g, 1, 130, 7, 1));
+  EXPECT_EQ(core::MagicTrap(g, 1, 3).Guard, 0);
 }
 
 TEST_F(EnteringPlayTest, ChooseSummonPositionGivesZeroForAttackAndOneForDefence) {

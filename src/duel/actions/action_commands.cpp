@@ -8,7 +8,6 @@
 #include "duel/actions/own_magic_trap_click.h"
 #include "duel/actions/own_monster_abilities.h"
 #include "duel/actions/own_monster_click.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/actions/play_commands.h"
 #include "duel/screen/zone_pictures.h"

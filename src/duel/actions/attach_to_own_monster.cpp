@@ -121,8 +121,7 @@ void UnionAttaches(Game& g, int16_t slot, int16_t code) {
   }
   const int16_t card = u.CardNumber;
   core::ClearMonsterSlot(g, core::PlayerSide, user);
-  // The union code is still waiting while the card goes in: its guard word depends on it.
-  core::PutMagicTrapIntoSlot(g, core::PlayerSide, card, slot, 1);
+  core::PutMagicTrapIntoSlot(g, core::PlayerSide, card, slot, 1, core::IsUnionCode(code));
   t.PendingEffect = 0;
 }
 

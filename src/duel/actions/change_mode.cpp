@@ -5,9 +5,9 @@
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -101,6 +101,24 @@ void ChangeMonsterMode(Game& g, int16_t& slot) {
 }
 
 namespace {
+
+// 86: the monster is destroyed.
+void DestroyOwnMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::Say(g, "Your " + name + " is destroyed!", "Effect");
+  g.Targeting.PendingEffect = 0;
+}
+
+// 87: the monster returns to its owner's hand.
+void ReturnOwnToHand(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::ReturnMonsterToHand(g, core::PlayerSide, slot);
+  core::Say(g, "Your " + name + " is returned to " + "its owner's hand!", "Effect");
+  g.Targeting.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

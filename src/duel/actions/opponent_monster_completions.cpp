@@ -57,8 +57,16 @@ void TakeControl(Game& g, int16_t slot, int16_t code, bool keepFace) {
   t.PendingEffect = code;
   t.EffectChoiceValue = m.TurnsInPlay;
   core::SaveMonsterSlot(g, core::OpponentSide, slot);
-  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0);
-  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1);
+  // 93 and 300 keep the monster's record; 300 and 606 hand back its new slot
+  // for their card.
+  core::EntryContext entry;
+  entry.changesControl = code == 93 || code == 300;
+  if (code == 300 || code == 606) {
+    entry.takenSlot = &t.EffectChoice;
+    entry.reportsNegatedSlot = true;
+  }
+  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0, entry);
+  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
   Opp(g, slot).CardNumber = 0;
   if (keepFace) {
     core::DestroyEquipment(g, core::OpponentSide, slot);

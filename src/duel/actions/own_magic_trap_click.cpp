@@ -16,6 +16,7 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
 #include "duel/removal/removal.h"
 #include "forms/windows.h"
@@ -28,67 +29,6 @@ using core::MagicTrap;
 using core::Mon;
 
 core::MagicTrapSlot& OwnCard(Game& g, int16_t slot) { return MagicTrap(g, core::PlayerSide, slot); }
-
-// The waiting card is spent straight to the cemetery; a placed card that the
-// completion itself took out of play is not spent twice.
-void SpendHere(Game& g) {
-  const core::TargetingState& t = g.Targeting;
-  if (t.PendingFromHand != 1 && (!IsInZone(t.PendingMagicTrapSlot) || OwnCard(g, t.PendingMagicTrapSlot).CardNumber <= 0))
-    return;
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
-}
-
-void Complete(Game& g, int16_t slot) {
-  core::TargetingState& t = g.Targeting;
-  core::MagicTrapSlot& c = OwnCard(g, slot);
-  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
-  switch (t.PendingEffect) {
-    case 19: {
-      const bool wasFaceDown = c.FaceDown == 1;
-      if (wasFaceDown) {
-        c.FaceDown = 0;
-        SettleBoard(g, 0, 1);
-      }
-      if (kind != cards::KindMagic) {
-        if (wasFaceDown) core::Say(g, "That card is not a Magic card.", "Invalid Target");
-        return;
-      }
-      RemoveMagicTrap(g, core::PlayerSide, slot);
-      SpendHere(g);
-      SettleBoard(g, 0, 0);
-      t.PendingEffect = 0;
-      return;
-    }
-    case 20:
-      if (c.FaceDown == 1) {
-        core::Say(g, "That card is not face up.", "Invalid Target");
-        return;
-      }
-      if (kind != cards::KindTrap) return;
-      RemoveMagicTrap(g, core::PlayerSide, slot);
-      SpendHere(g);
-      SettleBoard(g, 0, 0);
-      t.PendingEffect = 0;
-      return;
-    case 467:
-      if (c.FaceDown == 1) {
-        core::Say(g, "That target is not face-up.", "Can't");
-        return;
-      }
-      if (kind != cards::KindTrap) {
-        core::Say(g, "That card is illegal.", "Can't");
-        return;
-      }
-      RemoveMagicTrap(g, core::PlayerSide, slot);
-      t.PendingEffect = 0;
-      return;
-    case 507:
-      RemoveMagicTrap(g, core::PlayerSide, slot);
-      t.PendingEffect = 0;
-      return;
-    default: return;
-  }
-}
 
 // Effect 517: a monster of the card's Sub-Type from the hand, once a turn,
 // while the player has no monster.
@@ -155,7 +95,6 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
 }
 
 void UnionLeavesHost(Game& g, int16_t slot) {
-  core::TargetingState& t = g.Targeting;
   core::MagicTrapSlot& c = OwnCard(g, slot);
   const int16_t card = c.CardNumber;
   if (core::AskAbout(g, card, "Would you like to remove this Monster?", "Confirmation")) {
@@ -164,10 +103,11 @@ void UnionLeavesHost(Game& g, int16_t slot) {
     } else if (c.Guard != 0) {
       core::Say(g, "That Monster was Unioned during this turn.", "Can't");
     } else {
-      t.PendingEffect = c.EffectCode;
       core::ClearMagicTrapSlot(g, core::PlayerSide, slot);
-      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 1, 3);
-      t.PendingEffect = 0;
+      // The union monster is marked as having left its host this turn.
+      core::EntryContext entry;
+      entry.unionMark = true;
+      core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 1, 3, entry);
     }
   }
   core::MagicTrapSlot& still = OwnCard(g, slot);
@@ -220,7 +160,9 @@ void RunOwnMagicTrapClick(Game& g, int16_t& slot) {
   if (IsInZone(slot) && OwnCard(g, slot).CardNumber > 0) {
     core::MagicTrapSlot& c = OwnCard(g, slot);
     if (g.Targeting.PendingEffect != 0) {
-      Complete(g, slot);
+      // A waiting effect takes the click; a code without a finish for the
+      // player's own cards ignores it.
+      CompletePendingEffect(g, SlotChoice::OwnMagicTrap, slot);
     } else if (core::MayActivateMagicTrap(g, core::PlayerSide, core::CardOf(g, c.CardNumber).Kind, slot)) {
       if (c.FaceDown == 1) {
         if (core::AskYesNo(g, "Would you like to activate the placed card?", "Confirmation")) ActivatePlacedCard(g, slot);

@@ -13,7 +13,6 @@
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -211,6 +210,30 @@ void UseOwnMonsterAbility(Game& g, int16_t& slot) {
 }
 
 namespace {
+
+// 370: the user gains the sacrificed monster's base statistics.
+void AbsorbSacrificedStats(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (slot == t.PendingEffectSlot) {
+    core::Say(g, "You can't sacrifice the user of the effect.", "Can't");
+    return;
+  }
+  const int16_t user = t.PendingEffectSlot;
+  if (IsInZone(user) && core::Mon(g, core::PlayerSide, user).CardNumber > 0) {
+    AddClamped(core::Mon(g, core::PlayerSide, user).BaseAttack, m.BaseAttack);
+    AddClamped(core::Mon(g, core::PlayerSide, user).BaseDefense, m.BaseDefense);
+  }
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
+}
+
+// 424: the monster is destroyed; the code stays armed.
+void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
+  // Stays armed: every further click destroys another monster.
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -10,16 +10,17 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
 #include "duel/reactions/reaction_window.h"
@@ -186,6 +187,13 @@ void ActivatePlacedCard(Game& g, int16_t& slot) {
 }
 
 namespace {
+
+// 767: the monster returns to the hand; the code stays armed.
+void ReturnOwnToHandWhileArmed(Game& g, int16_t& slot) {
+  // Stays armed until the wait is dropped.
+  core::ReturnMonsterToHand(g, core::PlayerSide, slot);
+  SpendWaitingCardThroughHand(g);
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -72,7 +72,8 @@ enum class HandExit { RemoveAndSelectFirst, CloseGap, CloseGapSelectFirst };
 // A special summon of the hand card. The card leaves the hand before it
 // enters play, so that it is never in two places while the reaction window
 // and the summon triggers run.
-void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandExit exit) {
+void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandExit exit,
+                   const core::EntryContext& entry = {}) {
   core::TargetingState& t = g.Targeting;
   const int16_t index = FindHandEntry(g, card, t.SelectedHandIndex);
   if (index > 0) {
@@ -83,7 +84,7 @@ void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandEx
       if (exit == HandExit::CloseGapSelectFirst) t.SelectedHandIndex = 1;
     }
   }
-  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, kind);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, kind, entry);
 }
 
 void ShowCemeteryChooser(Game& g) {
@@ -380,7 +381,11 @@ Outcome SummonNamingMonster(Summon& s) {
       "Choose this card?");
   t.EffectChoice = chosen;
   t.PendingEffect = 526;
-  EnterFromHand(g, s.card, s.set, 1, HandExit::CloseGapSelectFirst);
+  // The new monster remembers its partner's slot.
+  core::EntryContext entry;
+  entry.setsSecondParam = true;
+  entry.secondParam = chosen;
+  EnterFromHand(g, s.card, s.set, 1, HandExit::CloseGapSelectFirst, entry);
   t.EffectChoice = 0;
   t.PendingEffect = 0;
   SettleBoard(g, 0, 0);

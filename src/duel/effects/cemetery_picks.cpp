@@ -73,11 +73,12 @@ int16_t SelectedHandCard(const Game& g) {
 // The player's cemetery card at `entry` leaves the cemetery and then enters
 // play. Out first: a trigger of its own entry may move the cemetery, and the
 // entry read before would then point at another card or at none.
-void SummonOutOfCemetery(Game& g, int16_t entry, int16_t position, int16_t faceDown) {
+void SummonOutOfCemetery(Game& g, int16_t entry, int16_t position, int16_t faceDown,
+                         const core::EntryContext& how = {}) {
   const int16_t card = CemeteryCard(g, core::PlayerSide, entry);
   if (card == 0) return;
   TakeOutOfCemetery(g, core::PlayerSide, entry);
-  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, faceDown, 1, 1, 3);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, faceDown, 1, 1, 3, how);
 }
 
 // The selected hand card leaves the hand and then enters play, for the same
@@ -280,7 +281,10 @@ void OwnCardToDeck(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t card
 void ReviveOfSubType(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t card) {
   if (core::CardOf(g, card).SubType != g.Targeting.EffectChoice) return Refuse(g, "That Monster is invalid.");
   int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, card);
-  SummonOutOfCemetery(g, entry, position, 0);
+  // The monsters this brings back may not attack.
+  core::EntryContext locked;
+  locked.attackLocked = true;
+  SummonOutOfCemetery(g, entry, position, 0, locked);
   Ends(g, dialog);
 }
 
@@ -355,9 +359,23 @@ bool ReviveSetFaceDown(Game& g, ShowDiscardForm&, int16_t) {
   return true;
 }
 
-bool ReviveInAttackPosition(Game& g, ShowDiscardForm& dialog, int16_t) {
+// The revived monster takes the waiting card as its attachment (266), the
+// card turned face up first when it was set (267).
+void ReviveTakingWaitingCard(Game& g, ShowDiscardForm& dialog, bool revealsCard) {
   forms::Unload(g, dialog);
-  SummonOutOfCemetery(g, g.Targeting.ViewIndex, 0, 0);
+  core::EntryContext attached;
+  attached.attachedCardSlot = g.Targeting.PendingMagicTrapSlot;
+  attached.revealsAttachedCard = revealsCard;
+  SummonOutOfCemetery(g, g.Targeting.ViewIndex, 0, 0, attached);
+}
+
+bool ReviveInAttackWithCard(Game& g, ShowDiscardForm& dialog, int16_t) {
+  ReviveTakingWaitingCard(g, dialog, false);
+  return true;
+}
+
+bool ReviveInAttackWithRevealedCard(Game& g, ShowDiscardForm& dialog, int16_t) {
+  ReviveTakingWaitingCard(g, dialog, true);
   return true;
 }
 
@@ -393,7 +411,10 @@ bool ReviveNormalInDefense(Game& g, ShowDiscardForm&, int16_t card) {
     Refuse(g, "You cannot choose that Monster.");
     return false;
   }
-  SummonOutOfCemetery(g, g.Targeting.ViewIndex, 1, 0);
+  // The monster this brings back may not attack.
+  core::EntryContext barred;
+  barred.cannotAttack = true;
+  SummonOutOfCemetery(g, g.Targeting.ViewIndex, 1, 0, barred);
   return true;
 }
 
@@ -406,8 +427,8 @@ const CemeteryPick kPickedMonstersToHand{.multiPick = true, .pickTest = WeakerMo
 const CemeteryPick kPickedForSubTypeSummon{.multiPick = true, .pickTest = CardOfChosenSubType, .button = SummonForSubTypePicks};
 const CemeteryPick kOpponentMonsterOut{.side = core::OpponentSide, .takes = MonsterCard, .button = RemoveOpponentMonster};
 const CemeteryPick kReviveFaceDown{.revive = ReviveSetFaceDown};
-const CemeteryPick kReviveInAttack{.revive = ReviveInAttackPosition};
-const CemeteryPick kReviveInAttackOrPicks{.multiPick = true, .revive = ReviveInAttackPosition};
+const CemeteryPick kReviveInAttack{.revive = ReviveInAttackWithCard};
+const CemeteryPick kReviveInAttackOrPicks{.multiPick = true, .revive = ReviveInAttackWithRevealedCard};
 const CemeteryPick kPickedForMainTypeSummon{
     .multiPick = true, .pickTest = CardOfChosenMainType, .needsAllPicks = true, .button = SummonForMainTypePicks};
 const CemeteryPick kOpponentCardToDeck{.side = core::OpponentSide, .takes = AnyCard, .button = OpponentCardToDeck};

@@ -12,8 +12,11 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/targeting.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
@@ -194,10 +197,10 @@ bool HasFaceUpCard(Game& g, int16_t side, int16_t card) {
   return FirstMonsterSlot(g, side, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.CardNumber == card; }) > 0;
 }
 
-void SpecialSummonForPlayer(Game& g, int16_t card) {
+void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& entry) {
   if (core::DuelOver(g)) return;
   const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
-  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3, entry);
 }
 
 bool DiscardOneThroughDialog(Game& g) {
@@ -277,6 +280,49 @@ void ArmTwoClickTargets(Game& g, PlayedCard& played) {
 
 void ArmMagicCardToDestroy(Game& g, PlayedCard& played) {
   ArmPlayed(g, played, played.code, "Choose a Magic card to destroy.", "Choose");
+}
+
+void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2) {
+  const core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand != 1 && t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
+    const core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    p1 = c.EffectParam1;
+    p2 = c.EffectParam2;
+    return;
+  }
+  const cards::CardRecord& c = core::CardOf(g, WaitingCard(g));
+  p1 = c.EffectParam1;
+  p2 = c.EffectParam2;
+}
+
+void SpendWaitingCardBySlot(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t fromHand = t.PendingFromHand;
+  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
+  SpendWaitingCardAs(g, false);
+  t.PendingFromHand = fromHand;
+}
+
+void SpendWaitingCardThroughHand(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    if (WaitingCard(g) > 0) core::RemoveFromHand(g, core::PlayerSide, t.SelectedHandIndex, -1);
+    return;
+  }
+  SpendWaitingCardAs(g, false);
+}
+
+bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
+  if (core::Mon(g, core::PlayerSide, slot).FaceDown != 1) return false;
+  core::Say(g, text, "Can't");
+  return true;
+}
+
+void DestroyFieldCardSpendingCard(Game& g, int16_t& slot) {
+  RemoveMagicTrap(g, core::PlayerSide, slot);
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
 }
 
 bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstStageRefusal> refusals,
@@ -375,7 +421,7 @@ void DestroyMonsterAs(Game& g, int16_t actingSide, int16_t side, int16_t slot) {
 
 bool ShowDiscardDialogWithDone(Game& g) {
   if (core::DuelOver(g)) return false;
-  const bool canDiscard = HandHasDiscardableCard(g);
+  const bool canDiscard = PileHoldsPickableCard(g, PickedPile::Hand);
   g.Duel.DiscardsRemaining = 1;
   DiscardForm& form = g.windows.Get<DiscardForm>(g);
   forms::Load(g, form);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/duel_state.h"
+#include "core/entering_play.h"
 #include "core/piles.h"
 
 namespace morvask {
@@ -119,7 +120,7 @@ int16_t FirstMonsterSlot(Game& g, int16_t side, const std::function<bool(const c
 bool HasFaceUpCard(Game& g, int16_t side, int16_t card);
 // A card special-summoned for the player by an effect: the position asked,
 // face-up, owned by the player, the normal summon kept, summon kind 3.
-void SpecialSummonForPlayer(Game& g, int16_t card);
+void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& entry = {});
 // One discard through the discard dialog; true when a card was discarded
 // (false when the dialog was closed without a choice).
 bool DiscardOneThroughDialog(Game& g);
@@ -163,6 +164,20 @@ void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
 // The played code waits for a click on the magic card it destroys.
 void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
+// The waiting card's first two parameters: its slot's when it waits placed
+// in the player's magic/trap zone, else its card record's.
+void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2);
+// Spends the waiting card, the hand selection kept; codes 519, 520 and 720
+// take the hand card unless a magic/trap slot is named.
+void SpendWaitingCardBySlot(Game& g);
+// Spends the waiting card: a hand card through the hand's own removal, a
+// placed card with the hand selection kept.
+void SpendWaitingCardThroughHand(Game& g);
+// Says `text` and returns true when the player's monster in `slot` is face down.
+bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text);
+// The field card clicked for a played card that destroys a magic or trap
+// card: the field card is destroyed, the waiting card spent and the wait ends.
+void DestroyFieldCardSpendingCard(Game& g, int16_t& slot);
 // One refusal of a first stage: when it applies, its box is shown and the
 // card stays (the waiting code cleared when `clearsCode`).
 struct FirstStageRefusal {

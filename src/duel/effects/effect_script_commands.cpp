@@ -6,6 +6,7 @@
 
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
 #include "duel/effects/turn_boundary.h"
 #include "forms/windows.h"

@@ -93,11 +93,12 @@ void ReturnBorrowedMonsters(Game& g, int16_t side) {
                  "Effect");
       DestroyMonster(g, side, b, 0);
     } else {
-      g.Targeting.PendingEffect = 93;
       m.Owner = 1;
       core::SaveMonsterSlot(g, side, b);
-      core::PutMonsterIntoPlay(g, owner, card, 0, 0, 1, 0, 0);
-      g.Targeting.PendingEffect = 0;
+      // The monster goes back with its record, as it came.
+      core::EntryContext entry;
+      entry.changesControl = true;
+      core::PutMonsterIntoPlay(g, owner, card, 0, 0, 1, 0, 0, entry);
       Mon(g, side, b).CardNumber = 0;
       core::DestroyEquipment(g, side, b);
       core::ClearMonsterSlot(g, side, b);

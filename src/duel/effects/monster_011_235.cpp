@@ -10,7 +10,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
@@ -410,6 +409,33 @@ const MonsterEffectRow kRows[] = {
 std::span<const MonsterEffectRow> MonsterEffects11To235() { return kRows; }
 
 namespace {
+
+// 220: the sacrifice that raises the user's statistics.
+void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
+  const int16_t user = g.Battle.AbilityUserSlot;
+  const std::string userName = IsInZone(user) ? NameOf(g, core::Mon(g, core::PlayerSide, user).CardNumber) : std::string();
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::Say(g, "Your " + userName + "'s statistics increase!", "Effect");
+  // A user that sacrificed itself has no slot left to gain the statistics.
+  if (IsInZone(user) && core::Mon(g, core::PlayerSide, user).CardNumber > 0) {
+    core::MonsterSlot& u = core::Mon(g, core::PlayerSide, user);
+    AddClamped(u.TurnAttackModifier, u.EffectParam1);
+    AddClamped(u.TurnDefenseModifier, u.EffectParam2);
+  }
+  g.Targeting.PendingEffect = 0;
+}
+
+// 221: the sacrifice that deals half its attack as damage.
+void SacrificeForHalfAttackDamage(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t user = g.Battle.AbilityUserSlot;
+  const int16_t amount = HalfRounded(m.Attack);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::Say(g, "Your monster does " + core::Num(amount) + " to your opponent!", "Effect");
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
+  if (IsInZone(user) && core::Mon(g, core::PlayerSide, user).CardNumber > 0) core::Mon(g, core::PlayerSide, user).TurnMark = 1;
+  g.Targeting.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -5,11 +5,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/removal/removal.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -144,6 +144,19 @@ const MonsterEffectRow kRows[] = {
 std::span<const MonsterEffectRow> MonsterEffects412To450() { return kRows; }
 
 namespace {
+
+// 414, 415: a face-up (414) or set (415) card is destroyed.
+void DestroyMagicTrapByFace(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const bool faceDown = c.FaceDown == 1;
+  if (faceDown == (t.PendingEffect == 414)) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  t.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

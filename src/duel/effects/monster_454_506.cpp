@@ -7,9 +7,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
-#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
@@ -196,6 +194,20 @@ void CountersForSummon(Game& g, const MonsterEffectCall& c) {
   SummonChosenCopy(g, chosen.pile, chosen.index, named);
 }
 
+// 467 on the player's own magic/trap card: only a face-up trap is destroyed.
+void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
+  const core::MagicTrapSlot& c = core::MagicTrap(g, PlayerSide, slot);
+  if (c.FaceDown == 1) {
+    core::Say(g, "That target is not face-up.", "Can't");
+    return;
+  }
+  if (core::CardOf(g, c.CardNumber).Kind != cards::KindTrap) {
+    core::Say(g, "That card is illegal.", "Can't");
+    return;
+  }
+  RemoveOwnCardForCounter(g, slot);
+}
+
 const MonsterEffectRow kRows[] = {
     {454, GainWhenSacrificed, GainWhenSacrificed},
     {464, BuyBackFromCemetery, nullptr},
@@ -219,10 +231,28 @@ std::span<const MonsterEffectRow> MonsterEffects454To506() { return kRows; }
 
 namespace {
 
+// 467: a face-up trap is destroyed.
+void DestroyFaceUpTrapForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is not face-up.", "Can't");
+    return;
+  }
+  if (kind != cards::KindTrap) {
+    core::Say(g, "That card is illegal.", "Can't");
+    return;
+  }
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  t.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser},
+    {467, nullptr, DestroyOpponentOfKind, DestroyFaceUpTrapForUser, nullptr, DestroyOwnFaceUpTrap, RemoveOwnCardForCounter},
     {482, RemoveOwnFromGameForUser, RemoveOpponentFromGameForUser, nullptr, &kPickedLightAndDark},
     {483, nullptr, nullptr, nullptr, &kPickedLightAndDark},
 };

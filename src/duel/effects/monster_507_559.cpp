@@ -6,7 +6,6 @@
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -124,10 +123,12 @@ void SacrificeForNamedCopy(Game& g, const MonsterEffectCall& c) {
     RefuseEffect(g, "You don't have a legal cards in your hand or deck.");
     return;
   }
-  // The summon reads the code: the monster enters unable to attack this turn.
+  // The monster enters unable to attack this turn.
   g.Targeting.PendingEffect = 559;
   const ChosenCopy chosen = ChooseCopyByPasses(g, named, sources);
-  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named);
+  core::EntryContext locked;
+  locked.attackLocked = true;
+  if (chosen.index > 0) SummonChosenCopy(g, chosen.pile, chosen.index, named, locked);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -155,7 +156,7 @@ namespace {
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
-    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap},
+    {507, nullptr, DestroyOpponentOfKind, DestroyMagicTrap, nullptr, RemoveOwnCardForCounter, RemoveOwnCardForCounter},
     {555, AttachUnionMonster},
     {557, AttachUnionMonster},
 };

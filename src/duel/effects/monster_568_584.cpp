@@ -11,7 +11,6 @@
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -337,6 +336,12 @@ const MonsterEffectRow kRows[] = {
 std::span<const MonsterEffectRow> MonsterEffects568To584() { return kRows; }
 
 namespace {
+
+// 568: the monster is destroyed.
+void DestroyOwnAndEnd(Game& g, int16_t& slot) {
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

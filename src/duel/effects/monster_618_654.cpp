@@ -8,7 +8,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"

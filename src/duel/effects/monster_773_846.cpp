@@ -10,6 +10,8 @@
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
+#include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -348,5 +350,25 @@ const MonsterEffectRow kRows[] = {
 }  // namespace
 
 std::span<const MonsterEffectRow> MonsterEffects773To846() { return kRows; }
+
+namespace {
+
+// 783: only monsters of the acting monster's Main-Type are discarded.
+bool HandMonsterOfChosenMainType(const Game& g, int16_t card) {
+  const cards::CardRecord& c = core::CardOf(g, card);
+  return c.Kind == cards::KindMonster && c.MainType == g.Targeting.EffectChoiceValue;
+}
+
+const PilePick kDiscardOfChosenMainType{PickedPile::Hand, HandMonsterOfChosenMainType};
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {783, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDiscardOfChosenMainType},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> MonsterCompletions773To846() { return kCompletions; }
 
 }  // namespace morvask::duel

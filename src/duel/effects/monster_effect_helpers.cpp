@@ -7,7 +7,9 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
@@ -119,6 +121,35 @@ void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call) {
   ArmAbilityWait(g, call.code);
 }
 
+void RemoveOwnCardForCounter(Game& g, int16_t& slot) {
+  RemoveMagicTrap(g, core::PlayerSide, slot);
+  g.Targeting.PendingEffect = 0;
+}
+
+void DestroyMagicTrap(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  t.PendingEffect = 0;
+}
+
+void RemoveOwnFromGameForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t code = t.PendingEffect;
+  if (code == 622 && m.FaceDown == 1) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::PlayerSide, slot);
+  const int16_t user = t.PendingEffectSlot;
+  if (IsInZone(user) && core::Mon(g, core::PlayerSide, user).CardNumber > 0) {
+    core::Mon(g, core::PlayerSide, user).TurnMark = 1;
+    core::Mon(g, core::PlayerSide, user).AttackLock = 1;
+  }
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
+}
+
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call) {
   int16_t slot = 0;
   for (int16_t s = 1; s <= core::ZoneSlots && slot == 0; ++s)
@@ -172,8 +203,8 @@ bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card) 
   return true;
 }
 
-void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card) {
-  if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card);
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card, const core::EntryContext& entry) {
+  if (TakeCopyOut(g, core::PlayerSide, pile, index, card)) SpecialSummonForPlayer(g, card, entry);
 }
 
 }  // namespace morvask::duel

@@ -61,6 +61,14 @@ void DrawByP1(Game& g, const MonsterEffectCall& call);
 // The player's magic-counter removal: one counter spent, then the click
 // that completes `code` removes or destroys the target.
 void SpendMagicCounterToRemove(Game& g, const MonsterEffectCall& call);
+// The player's own magic/trap card or field card clicked for that removal:
+// the card leaves play and the wait ends (no card waits to be spent).
+void RemoveOwnCardForCounter(Game& g, int16_t& slot);
+// The opponent's magic/trap card clicked for such a removal is destroyed
+// and the wait ends.
+void DestroyMagicTrap(Game& g, int16_t& slot);
+// 482 and 622: the monster leaves the game and the user's attack is spent.
+void RemoveOwnFromGameForUser(Game& g, int16_t& slot);
 // The opponent's: the player's first magic/trap card is removed and one
 // counter spent; nothing when the player has none.
 void OpponentSpendsCounterToRemove(Game& g, const MonsterEffectCall& call);
@@ -93,7 +101,7 @@ ChosenCopy ChooseCopyByPasses(Game& g, int16_t card, std::initializer_list<CopyS
 bool TakeCopyOut(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
 // The player's chosen copy leaves its pile, then is special-summoned in the
 // position the player is asked for.
-void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card);
+void SummonChosenCopy(Game& g, Pile pile, int16_t index, int16_t card, const core::EntryContext& entry = {});
 
 // ---- Steps of the monster effects of codes 568 to 928 ----
 

@@ -16,10 +16,10 @@ const std::vector<CompletionRow>& AllCompletionRows() {
           PlayedCompletions684To741(), PlayedCompletions770To946(), MonsterCompletions11To235(),
           MonsterCompletions412To450(), MonsterCompletions454To506(), MonsterCompletions507To559(),
           MonsterCompletions568To584(), MonsterCompletions618To654(), MonsterCompletions668To683(),
-          MonsterCompletions706To753(), MonsterCompletions865To928(), ReverseCompletions33To252(),
+          MonsterCompletions706To753(), MonsterCompletions773To846(), MonsterCompletions865To928(), ReverseCompletions33To252(),
           ReverseCompletions278To919(), OnSummonCompletions218To462(), AbilityCompletions(),
           SummonConditionCompletions(), NormalSummonCompletions(), PlayByCodeCompletions(),
-          PlacedCardCompletions(), ModeChangeCompletions(), DestructionCompletions()})
+          PlacedCardCompletions(), ModeChangeCompletions(), DestructionCompletions(), DestructionAnswerCompletions()})
       all.insert(all.end(), part.begin(), part.end());
     std::sort(all.begin(), all.end(), [](const CompletionRow& a, const CompletionRow& b) { return a.code < b.code; });
     return all;
@@ -42,6 +42,8 @@ bool CompletePendingEffect(Game& g, SlotChoice choice, int16_t& slot) {
     case SlotChoice::OwnMonster: finish = row->onOwnMonster; break;
     case SlotChoice::OpponentMonster: finish = row->onOpponentMonster; break;
     case SlotChoice::OpponentMagicTrap: finish = row->onOpponentMagicTrap; break;
+    case SlotChoice::OwnMagicTrap: finish = row->onOwnMagicTrap; break;
+    case SlotChoice::FieldCard: finish = row->onFieldCard; break;
   }
   if (finish == nullptr) return false;
   finish(g, slot);

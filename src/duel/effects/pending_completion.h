@@ -19,6 +19,7 @@ struct Game;
 namespace morvask::duel {
 
 struct CemeteryPick;
+struct PilePick;
 
 // Finishes the waiting code on the clicked slot (1 to 5). The slot is passed
 // by reference, as the finish may move the card.
@@ -34,10 +35,17 @@ struct CompletionRow {
   SlotCompletion onOpponentMagicTrap = nullptr;
   // A pick in the cemetery dialog (cemetery_picks.h).
   const CemeteryPick* inCemetery = nullptr;
+  // A click on one of the player's own magic/trap cards.
+  SlotCompletion onOwnMagicTrap = nullptr;
+  // A left click on the field card; the slot is core::FieldSlot.
+  SlotCompletion onFieldCard = nullptr;
+  // A pick in the deck picker, the discard window or the opponent's-hand
+  // dialog (pile_picks.h).
+  const PilePick* inPile = nullptr;
 };
 
 // The kinds of choice a clicked slot makes.
-enum class SlotChoice { OwnMonster, OpponentMonster, OpponentMagicTrap };
+enum class SlotChoice { OwnMonster, OpponentMonster, OpponentMagicTrap, OwnMagicTrap, FieldCard };
 
 // The rows of every file below, in code order; one row per code.
 const std::vector<CompletionRow>& AllCompletionRows();
@@ -65,6 +73,7 @@ std::span<const CompletionRow> MonsterCompletions568To584();
 std::span<const CompletionRow> MonsterCompletions618To654();
 std::span<const CompletionRow> MonsterCompletions668To683();
 std::span<const CompletionRow> MonsterCompletions706To753();
+std::span<const CompletionRow> MonsterCompletions773To846();
 std::span<const CompletionRow> MonsterCompletions865To928();
 std::span<const CompletionRow> ReverseCompletions33To252();
 std::span<const CompletionRow> ReverseCompletions278To919();
@@ -76,5 +85,6 @@ std::span<const CompletionRow> PlayByCodeCompletions();
 std::span<const CompletionRow> PlacedCardCompletions();
 std::span<const CompletionRow> ModeChangeCompletions();
 std::span<const CompletionRow> DestructionCompletions();
+std::span<const CompletionRow> DestructionAnswerCompletions();
 
 }  // namespace morvask::duel

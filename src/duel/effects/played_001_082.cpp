@@ -9,16 +9,17 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
-#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/revive_and_search.h"
 #include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -457,6 +458,160 @@ std::span<const PlayedEffectRow> PlayedEffects1To82() { return kRows; }
 
 namespace {
 
+// The waiting card is spent straight to the cemetery; a placed card that the
+// finish itself took out of play is not spent twice.
+void SpendUnlessGone(Game& g) {
+  const core::TargetingState& t = g.Targeting;
+  const bool inZone = t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots;
+  if (t.PendingFromHand != 1 && (!inZone || core::MagicTrap(g, Player, t.PendingMagicTrapSlot).CardNumber <= 0)) return;
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+}
+
+// 19 on the player's own magic/trap card: a face-down card is turned face up
+// to show whether it is a magic card; only a magic card is destroyed.
+void RevealAndRemoveOwnMagicCard(Game& g, int16_t& slot) {
+  core::MagicTrapSlot& c = core::MagicTrap(g, Player, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool wasFaceDown = c.FaceDown == 1;
+  if (wasFaceDown) {
+    c.FaceDown = 0;
+    SettleBoard(g, 0, 1);
+  }
+  if (kind != cards::KindMagic) {
+    if (wasFaceDown) core::Say(g, "That card is not a Magic card.", "Invalid Target");
+    return;
+  }
+  RemoveMagicTrap(g, Player, slot);
+  SpendUnlessGone(g);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 20 on the player's own magic/trap card: only a face-up trap is destroyed.
+void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
+  const core::MagicTrapSlot& c = core::MagicTrap(g, Player, slot);
+  if (c.FaceDown == 1) {
+    core::Say(g, "That card is not face up.", "Invalid Target");
+    return;
+  }
+  if (core::CardOf(g, c.CardNumber).Kind != cards::KindTrap) return;
+  RemoveMagicTrap(g, Player, slot);
+  SpendUnlessGone(g);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// Code 19 lays a placed waiting card straight on the cemetery; every other
+// code takes it out of play with its leave-play effects.
+void SpendFor19(Game& g, bool resetSelection) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, resetSelection);
+    return;
+  }
+  if (!IsInZone(t.PendingMagicTrapSlot)) return;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  if (c.CardNumber <= 0) return;
+  core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
+  c.CardNumber = 0;
+  SettleBoard(g, 0, 1);
+}
+
+// 19: the card is revealed; a magic card (or a monster card) is destroyed.
+void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  const bool monsterOrMagic = kind == cards::KindMonster || kind == cards::KindMagic;
+  if (!faceDown) {
+    // A face-up trap is left alone, yet the card is still spent.
+    if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
+    SpendFor19(g, true);
+  } else {
+    core::Announce(g, c.CardNumber, "This card is revealed.", "Effect");
+    SettleBoard(g, 0, 1);
+    const bool placed = t.PendingFromHand != 1;
+    if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
+    else core::Say(g, "That target is invalid.", "Can't");
+    SpendFor19(g, false);
+    if (placed && core::MagicTrap(g, core::OpponentSide, slot).CardNumber > 0)
+      core::MagicTrap(g, core::OpponentSide, slot).FaceDown = 1;
+  }
+  t.PendingEffect = 0;
+}
+
+// 20: a face-up trap is destroyed.
+void DestroyFaceUpTrap(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  if (faceDown || kind != cards::KindTrap) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  SettleBoard(g, 0, 1);
+  SpendWaitingCardAs(g, true);
+  t.PendingEffect = 0;
+}
+
+// 12: the first click halves the monster's attack, the second gives it back.
+void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = HalfRounded(m.Attack);
+    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    core::Say(g, "Your monster's Attack is halved!", "Effect");
+    t.EffectChoiceValue = 1;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+  } else {
+    AddClamped(m.TurnAttackModifier, t.EffectChoice);
+    g.Targeting.PendingEffect = 0;
+    t.EffectChoiceValue = 0;
+  }
+}
+
+// 73: the monster gains the waiting card's attack and defence.
+void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  WaitingCardParams(g, p1, p2);
+  AddClamped(m.TurnAttackModifier, p1);
+  AddClamped(m.TurnDefenseModifier, p2);
+  SpendWaitingCardAs(g, true);
+  SettleBoard(g, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 79: the monster is destroyed and half its attack hits the opponent.
+void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t amount = HalfRounded(m.Attack);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
+  SpendWaitingCardAs(g, true);
+  core::Say(g, "Your monster does " + core::Num(amount) + " damage to your opponent!", "Effect");
+  g.Targeting.PendingEffect = 0;
+}
+
+// 81: both players lose the monster's attack, then it is destroyed.
+void MutualDamageOnOwn(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  const int16_t amount = m.Attack;
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -468,8 +623,8 @@ const CompletionRow kCompletions[] = {
     {14, nullptr, SwitchOpponentToDefense},
     {15, nullptr, SwitchOpponentToAttack},
     {17, AttachToNamedCard},
-    {19, nullptr, nullptr, RevealAndRemoveMagicCard},
-    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap},
+    {19, nullptr, nullptr, RevealAndRemoveMagicCard, nullptr, RevealAndRemoveOwnMagicCard, DestroyFieldCardSpendingCard},
+    {20, nullptr, DestroyTrapMonster, DestroyFaceUpTrap, nullptr, DestroyOwnFaceUpTrap},
     {29, CollectRitualSacrificeOfLevel},
     {45, PayToDestroyOwnMonster, PayToDestroyOpponentMonster},
     {73, BoostOwnByWaitingParams},

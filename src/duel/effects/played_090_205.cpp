@@ -12,16 +12,21 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/battle_modifiers.h"
+#include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/opp_hand_form.h"
@@ -459,18 +464,118 @@ std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
 
 namespace {
 
+// 90: the chosen card of the opponent's hand goes to the opponent's cemetery.
+void DiscardOpponentHandCard(Game& g, int16_t index, int16_t card) {
+  core::DuelState& d = g.Duel;
+  core::SendToCemetery(g, Opponent, card);
+  d.Hand[Opponent][index] = 0;
+  core::CompactHand(g, Opponent);
+  d.HandCount[Opponent] -= 1;
+  ClosePilePicker(g, PickedPile::OpponentHand);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 174: the chosen card of the opponent's hand is shuffled into the
+// opponent's deck; a full deck takes no more and the card stays in the hand.
+void OpponentHandCardIntoDeck(Game& g, int16_t index, int16_t card) {
+  core::DuelState& d = g.Duel;
+  if (d.DeckCount[Opponent] >= core::DeckCapacity) {
+    g.ui.MsgBox("Your opponent's deck is already full.", forms::OkOnly, "Can't");
+    ClosePilePicker(g, PickedPile::OpponentHand);
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  d.DeckCount[Opponent] += 1;
+  d.Deck[Opponent][d.DeckCount[Opponent]] = card;
+  d.Hand[Opponent][index] = 0;
+  core::CompactHand(g, Opponent);
+  d.HandCount[Opponent] -= 1;
+  core::ShuffleDeck(g, Opponent);
+  ClosePilePicker(g, PickedPile::OpponentHand);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 135: the chosen deck card goes to the hand.
+void DeckCardToHand(Game& g, int16_t index, int16_t card) {
+  core::RemoveFromDeck(g, Player, index, 0);
+  core::AddCardToHand(g, Player, card);
+  g.Targeting.PendingEffect = 0;
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+}
+
+const PilePick kOpponentCardDiscarded{PickedPile::OpponentHand, nullptr, DiscardOpponentHandCard, nullptr, true};
+const PilePick kOpponentCardIntoDeck{PickedPile::OpponentHand, nullptr, OpponentHandCardIntoDeck, nullptr, true};
+// Any card of the deck; Choose on an empty deck closes the picker.
+const PilePick kDeckCardToHand{PickedPile::Deck, nullptr, DeckCardToHand};
+
+// 161: a set card is revealed and leaves the game, with every copy in the decks when it is of the kind chosen.
+void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  if (!faceDown) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  const int16_t card = c.CardNumber;
+  core::ShowCard(g, card);
+  if (kind == t.EffectChoice) RemoveCopiesFromDecks(g, card);
+  else core::Say(g, "There is no additional effect.", "Effect");
+  // The set card reaches no pile: it leaves the game.
+  core::VacateMagicTrapSlot(g, core::OpponentSide, slot);
+  core::RemoveFromGame(g, core::OpponentSide, card);
+  core::ShowCard(g, 0);
+  SpendWaitingCardAs(g, true);
+  t.PendingEffect = 0;
+  SettleBoard(g, 0, 1);
+}
+
+// 170: a magic card is destroyed and the waiting card stays on the field face-up.
+void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::OpponentSide, slot);
+  const int16_t kind = core::CardOf(g, c.CardNumber).Kind;
+  const bool faceDown = c.FaceDown == 1;
+  const bool monsterOrMagic = kind == cards::KindMonster || kind == cards::KindMagic;
+  if (faceDown) {
+    c.FaceDown = 0;
+    SettleBoard(g, 0, 1);
+    if (kind == cards::KindTrap) {
+      core::Say(g, "That target is invalid.", "Can't");
+      return;
+    }
+  }
+  if (!monsterOrMagic) return;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  // The waiting card stays on the field, face-up.
+  if (t.PendingFromHand == 1) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t faceUp = 0;
+    PlaceMagicTrapCard(g, index, faceUp);
+  } else if (IsInZone(t.PendingMagicTrapSlot)) {
+    core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).FaceDown = 0;
+  }
+  SettleBoard(g, 0, 1);
+  t.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
+    {90, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kOpponentCardDiscarded},
     {93, nullptr, TakeControlUntilTurnEnd},
     {97, ShuffleBackAndDraw},
     {110, AttachToMainAndSubType},
     {118, AttachToSubType},
+    {135, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckCardToHand},
     {136, nullptr, nullptr, nullptr, &kPickToHand},
     {148, AttachChoosingAttackOrDefense},
     {160, nullptr, RevealAndRemoveCopies},
     {161, nullptr, nullptr, RevealSetCardAndRemoveCopies},
     {170, nullptr, nullptr, DestroyMagicKeepingCardFaceUp},
+    {174, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kOpponentCardIntoDeck},
     {180, nullptr, nullptr, nullptr, &kPickedMonstersToHand},
     {183, AttachFromHandOrToSubType},
     {193, ExchangeMonsters, ExchangeTakeOpponentMonster},

@@ -12,18 +12,21 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/discard_form.h"
@@ -383,6 +386,55 @@ std::span<const PlayedEffectRow> PlayedEffects206To288() { return kRows; }
 
 namespace {
 
+// 257: only monsters are discarded.
+bool HandMonster(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == cards::KindMonster; }
+
+const PilePick kDiscardMonster{PickedPile::Hand, HandMonster};
+
+// 269: every attachment on the monster is destroyed.
+void DestroyOwnAttachments(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const bool fromHand = t.PendingFromHand == 1;
+  core::DestroyEquipment(g, core::PlayerSide, slot);
+  if (fromHand) {
+    SettleBoard(g, 1, 1);
+    g.Targeting.PendingEffect = 0;
+    SpendWaitingCardAs(g, true);
+  } else {
+    SpendWaitingCardAs(g, true);
+    SettleBoard(g, 1, 1);
+    g.Targeting.PendingEffect = 0;
+    t.PendingFromHand = 0;
+    t.PendingMagicTrapSlot = 0;
+  }
+  core::Say(g, "All attachments on that monster are destroyed!", "Effect");
+}
+
+// 288: the own half of switching the attacks of two monsters.
+void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = slot;
+    t.EffectChoiceValue = SwitchFirstOnOwn;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+    return;
+  }
+  // The second monster must be on the other side from the first.
+  if (t.EffectChoiceValue == SwitchFirstOnOwn || !IsInZone(t.EffectChoice)) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  core::Say(g, "The statistics have been switched!", "Effect");
+  core::MonsterSlot& o = core::Mon(g, core::OpponentSide, t.EffectChoice);
+  const int64_t d = int64_t{o.Attack} - m.Attack;
+  AddClamped(m.TurnAttackModifier, d);
+  AddClamped(o.TurnAttackModifier, -d);
+  g.Targeting.PendingEffect = 0;
+  t.EffectChoiceValue = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -391,6 +443,7 @@ const CompletionRow kCompletions[] = {
     {233, AttachToAnyMonster},
     {236, AttachToAnyMonster},
     {256, nullptr, PaidDestroyOpponent},
+    {257, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDiscardMonster},
     {262, nullptr, nullptr, nullptr, &kOpponentMonsterOut},
     {265, nullptr, nullptr, nullptr, &kReviveFaceDown},
     {266, nullptr, nullptr, nullptr, &kReviveInAttack},

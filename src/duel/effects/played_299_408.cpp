@@ -13,10 +13,11 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/targeting.h"
@@ -26,6 +27,7 @@
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
+#include "duel/removal/removal.h"
 #include "forms/ui.h"
 #include "game/game.h"
 
@@ -309,6 +311,23 @@ std::span<const PlayedEffectRow> PlayedEffects299To408() { return kRows; }
 
 namespace {
 
+// 325: the card returns to its owner's hand.
+void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::ReturnMagicTrapToHand(g, core::OpponentSide, slot);
+  SpendWaitingCardAs(g, true);
+  t.PendingEffect = 0;
+  SettleBoard(g, 0, 1);
+}
+
+// 368: the card is destroyed and the waiting card spent.
+void DestroyMagicTrapSpendingCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  SpendWaitingCardAs(g, true);
+  t.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -319,7 +338,7 @@ const CompletionRow kCompletions[] = {
     {325, nullptr, nullptr, ReturnOpponentMagicTrapToHand},
     {359, nullptr, AttachToOpponentMonster},
     {362, AttachToSubTypeDroppedWhenRefused},
-    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard},
+    {368, nullptr, nullptr, DestroyMagicTrapSpendingCard, nullptr, nullptr, DestroyFieldCardSpendingCard},
     {606, nullptr, TakeControlWithCard},
 };
 

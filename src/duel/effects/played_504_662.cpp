@@ -15,14 +15,18 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_magic_trap_click.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/battle/battle_services.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
+#include "duel/screen/board_refresh.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -506,6 +510,58 @@ std::span<const PlayedEffectRow> PlayedEffects504To662() { return kRows; }
 
 namespace {
 
+// 550: only a monster of the deck may be chosen; it goes to the cemetery.
+bool DeckMonster(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == cards::KindMonster; }
+
+void DeckCardToCemetery(Game& g, int16_t index, int16_t card) {
+  core::RemoveFromDeck(g, Player, index, 0);
+  core::SendToCemetery(g, Player, card);
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+const PilePick kDeckMonsterToCemetery{PickedPile::Deck, DeckMonster, DeckCardToCemetery, "You can't choose that card."};
+
+// 542: the card is destroyed and the placed card spent.
+void DestroyMagicTrapSpendingSlotCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  RemoveMagicTrap(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  t.PendingEffect = 0;
+}
+
+// 519: the monster turns face-down in defence.
+void FlipOwnFaceDown(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  m.FaceDown = 1;
+  SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 520: the monster turns face-up and its reverse effect runs.
+void FlipOwnFaceUp(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  m.FaceDown = 0;
+  ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 656: the monster loses half its base attack for the turn.
+void HalveOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  SpendWaitingCardAs(g, false);
+  SettleBoard(g, 1, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -517,6 +573,7 @@ const CompletionRow kCompletions[] = {
     {545, AttachToNamedCard},
     {546, nullptr, DestroyOpponentGivingLife},
     {548, nullptr, nullptr, nullptr, &kReviveNormalMonster},
+    {550, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckMonsterToCemetery},
     {562, nullptr, PaidRemoveOpponent},
     {573, AttachFromHandOrToSubType},
     {608, AttachToSubTypeDroppedWhenRefused},

@@ -16,12 +16,14 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/attach_to_own_monster.h"
+#include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
@@ -353,12 +355,56 @@ std::span<const PlayedEffectRow> PlayedEffects684To741() { return kRows; }
 
 namespace {
 
+// 695: a look at the opponent's hand; Choose only closes the dialog, and
+// the effect goes on from the hand it saw.
+void CloseOpponentHand(Game& g, int16_t, int16_t) { ClosePilePicker(g, PickedPile::OpponentHand); }
+
+const PilePick kLookAtOpponentHand{PickedPile::OpponentHand, nullptr, CloseOpponentHand};
+
+// 720: the monster's base attack rises by the waiting card's second parameter.
+void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  if (RefusesFaceDownOwnMonster(g, slot, "That Monster is face-down.")) return;
+  WaitingCardParams(g, p1, p2);
+  AddClamped(m.BaseAttack, p2);
+  SpendWaitingCardBySlot(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 741: the monster adds its defence to its attack and is destroyed at the end of the turn.
+void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+  WaitingCardParams(g, p1, p2);
+  if (m.SubType != p1 && m.SubType != p2) {
+    core::Say(g, "That target is not valid.", "Can't");
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  m.DestroyAtTurnEnd = -1;
+  AddClamped(m.TurnAttackModifier, m.Defense);
+  SettleBoard(g, 1, 1);
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, false);
+    g.Targeting.PendingEffect = 0;
+  } else {
+    g.Targeting.PendingEffect = 0;
+    SpendWaitingCardAs(g, false);
+  }
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
     {684, AttachToAnyMonster, nullptr, nullptr, &kOwnEquipmentCardOut},
     {685, nullptr, DestroyOpponentForItsAttack},
     {692, AttachToAnyMonster},
+    {695, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kLookAtOpponentHand},
     {699, AttachToAnyMonster},
     {717, nullptr, DestroyOpponentSpendingCard},
     {720, RaiseOwnBaseAttack},

@@ -8,6 +8,7 @@
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
+#include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/turn_flow.h"
@@ -16,12 +17,12 @@
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/own_monster_effects.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -374,6 +375,29 @@ std::span<const PlayedEffectRow> PlayedEffects770To946() { return kRows; }
 
 namespace {
 
+// 934: only cards of the chosen kind are discarded.
+bool HandCardOfChosenKind(const Game& g, int16_t card) {
+  return core::CardOf(g, card).Kind == g.Targeting.EffectChoiceKind;
+}
+
+const PilePick kDiscardOfChosenKind{PickedPile::Hand, HandCardOfChosenKind};
+
+// 856: the opponent loses the base attack and every copy may not attack.
+void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.CardNumber != t.EffectChoice || m.AttackLock != 0) return;
+  const int16_t card = m.CardNumber;
+  core::LoseLifePoints(g, core::OpponentSide, m.BaseAttack, 1, 0);
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    core::MonsterSlot& o = core::Mon(g, core::PlayerSide, s);
+    if (IsFaceUpMonster(o) && o.CardNumber == card) o.AttackLock = 1;
+  }
+  g.Targeting.PendingEffect = 0;
+  t.EffectChoice = 0;
+  SpendWaitingCardThroughHand(g);
+}
+
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
 const CompletionRow kCompletions[] = {
@@ -383,7 +407,7 @@ const CompletionRow kCompletions[] = {
     {858, AttachByLevelAndKind},
     {902, nullptr, PaidReturnOpponentToDeck},
     {903, nullptr, nullptr, nullptr, &kCardOfKind},
-    {934, nullptr, PaidTakeControl},
+    {934, nullptr, PaidTakeControl, nullptr, nullptr, nullptr, nullptr, &kDiscardOfChosenKind},
     {935, AttachToAnyMonster},
 };
 

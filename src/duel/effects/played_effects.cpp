@@ -16,7 +16,6 @@
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
-#include "duel/screen/show_deck_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -65,13 +64,6 @@ void DropEmptiedHandEntries(Game& g) {
 
 void WriteDialogue(Game& g, const std::string& text) {
   if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
-}
-
-void CloseDeckPicker(Game& g) {
-  if (forms::Form* picker = g.windows.Find("ShowDeckForm"); picker != nullptr && picker->loaded) {
-    forms::Hide(g, *picker);
-    forms::Unload(g, *picker);
-  }
 }
 
 }  // namespace
@@ -157,48 +149,6 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
     if (core::MagicTrap(g, Player, played.slot).CardNumber == played.card) RemoveMagicTrap(g, Player, played.slot);
   }
   g.Targeting.PendingEffect = 0;
-}
-
-void FinishDeckPick(Game& g) {
-  core::DuelState& d = g.Duel;
-  core::TargetingState& t = g.Targeting;
-  const int16_t index = t.ViewIndex;
-  const bool valid = index >= 1 && index <= std::clamp<int16_t>(d.DeckCount[Player], 0, core::DeckCapacity);
-  const int16_t shown = valid ? d.Deck[Player][index] : int16_t{0};
-  const bool accepted = valid && DeckPickAccepts(g, index);
-  switch (t.PendingEffect) {
-    case 135:
-      if (!accepted) break;
-      core::RemoveFromDeck(g, Player, index, 0);
-      core::AddCardToHand(g, Player, shown);
-      t.PendingEffect = 0;
-      CloseDeckPicker(g);
-      ShowHandText(g);
-      return;
-    case 550:
-      if (!accepted) {
-        core::Say(g, "You can't choose that card.", "Can't");
-        return;
-      }
-      core::RemoveFromDeck(g, Player, index, 0);
-      core::SendToCemetery(g, Player, shown);
-      CloseDeckPicker(g);
-      ShowHandText(g);
-      t.PendingEffect = 0;
-      return;
-    case 736:
-      if (!accepted) {
-        core::Say(g, "You can't choose that card.", "Can't");
-        return;
-      }
-      t.EffectChoice = index;
-      CloseDeckPicker(g);
-      ShowHandText(g);
-      t.PendingEffect = 0;
-      return;
-    default: break;
-  }
-  CloseDeckPicker(g);
 }
 
 }  // namespace morvask::duel

@@ -1,7 +1,7 @@
 #pragma once
 // The effects of the magic and trap cards the player plays or activates:
 // one entry with a fixed head, one selection over the card's effect code and
-// a fixed tail, and the completion of a pick in the deck picker.
+// a fixed tail.
 
 #include <cstdint>
 #include <span>
@@ -17,11 +17,6 @@ namespace morvask::duel {
 // entry `handIndex` or magic/trap slot `slot` (exactly one is above 0). Only
 // the player's cards (side 1) pass through here.
 void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t slot);
-
-// The "Choose" button of the deck picker: completes the waiting deck choices
-// 135, 550 and 736 on the shown deck entry, or refuses it and keeps the
-// picker open.
-void FinishDeckPick(Game& g);
 
 // The working values of one played effect, handed to its case.
 struct PlayedCard {

@@ -67,7 +67,9 @@ void TakeOver(Game& g, int16_t target, int16_t pending, int16_t owner) {
   g.Targeting.EffectChoiceValue = m.TurnsInPlay;
   g.Targeting.PendingEffect = pending;
   core::SaveMonsterSlot(g, Player, target);
-  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, owner, 1, -1);
+  core::EntryContext entry;
+  entry.changesControl = pending == 93 || pending == 300;
+  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, owner, 1, -1, entry);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -134,7 +136,11 @@ void TakeWhileAttached(Game& g, const OpponentPlay& p, bool askLegal) {
   core::SaveMonsterSlot(g, Player, target);
   if (!OpponentAttachCard(g, p.card, 0)) core::SendToCemetery(g, Opponent, p.card);
   const core::MonsterSlot m = Target(g, target);
-  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, 0, 1, -1);
+  // The monster keeps its record and the card follows it to its new slot.
+  core::EntryContext entry;
+  entry.changesControl = true;
+  entry.controlCardSlot = g.Targeting.PendingMagicTrapSlot;
+  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
   g.Targeting.PendingEffect = 0;
   g.Targeting.PendingMagicTrapSlot = 0;
   LeaveTakenSlot(g, target);

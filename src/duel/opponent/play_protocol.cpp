@@ -161,8 +161,9 @@ bool TakeCardOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t 
   return true;
 }
 
-void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind) {
-  core::PutMonsterIntoPlay(g, Opponent, card, position, 0, 1, 1, summonKind);
+void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind,
+                            const core::EntryContext& entry) {
+  core::PutMonsterIntoPlay(g, Opponent, card, position, 0, 1, 1, summonKind, entry);
 }
 
 int16_t PositionByAttack(const Game& g, int16_t card) {

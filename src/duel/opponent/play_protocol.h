@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cards/card_record.h"
+#include "core/entering_play.h"
 #include "duel/effects/effect_helpers.h"
 
 namespace morvask {
@@ -117,7 +118,8 @@ int16_t LastPileEntryWhere(Game& g, int16_t side, Pile pile, const std::function
 bool TakeCardOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t card);
 // The opponent's monster enters its field face-up, owned by it, its normal
 // summon kept, in the position and with the summon kind given.
-void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind);
+void BringOpponentMonsterIn(Game& g, int16_t card, int16_t position, int16_t summonKind,
+                            const core::EntryContext& entry = {});
 // Position by printed values: defence when the Attack is below the Defense.
 int16_t PositionByAttack(const Game& g, int16_t card);
 // The opponent's face-up monster slot holding that card number (the first,

@@ -65,7 +65,9 @@ ReviveChoice StrongestInCemeteries(Game& g) {
 void SummonFromOwnCemetery(Game& g, int16_t index, int16_t monster) {
   core::Announce(g, monster, "Your opponent Special Summons this card!", "Effect");
   g.Targeting.PendingEffect = 548;
-  if (TakeCardOutOfPile(g, Opponent, Pile::Cemetery, index, monster)) BringOpponentMonsterIn(g, monster, 1, 3);
+  core::EntryContext entry;
+  entry.cannotAttack = true;
+  if (TakeCardOutOfPile(g, Opponent, Pile::Cemetery, index, monster)) BringOpponentMonsterIn(g, monster, 1, 3, entry);
   g.Targeting.PendingEffect = 0;
 }
 

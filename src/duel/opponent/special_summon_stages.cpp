@@ -43,9 +43,10 @@ void RemoveFromCemeteryForCost(Game& g, int16_t index) {
 
 // The direct special summon: announced, the card out of the hand, then in
 // play face-up, the normal summon kept.
-void SummonDirectly(Game& g, const OpponentPlay& p, int16_t position, int16_t summonKind) {
+void SummonDirectly(Game& g, const OpponentPlay& p, int16_t position, int16_t summonKind,
+                    const core::EntryContext& entry = {}) {
   core::Announce(g, p.card, "Your opponent Special Summons this card!", "Special Summon");
-  if (TakeSummonedCardFromHand(g, p)) BringOpponentMonsterIn(g, p.card, position, summonKind);
+  if (TakeSummonedCardFromHand(g, p)) BringOpponentMonsterIn(g, p.card, position, summonKind, entry);
   ShowDebugHandList(g);
 }
 
@@ -205,7 +206,10 @@ void SummonWithPartnerSlot(Game& g, const OpponentPlay& p) {
   const int16_t carried = t.EffectChoice;
   t.PendingEffect = 526;
   t.EffectChoice = OpponentFaceUpSlotOf(g, p.rec.EffectParam1, true);
-  SummonDirectly(g, p, 0, OpponentSpecialSummon);
+  core::EntryContext entry;
+  entry.setsSecondParam = true;
+  entry.secondParam = t.EffectChoice;
+  SummonDirectly(g, p, 0, OpponentSpecialSummon, entry);
   // The partner slot is handed to the entry only; EffectChoice also carries
   // the main phase's restart request, which it must not make.
   t.PendingEffect = 0;

@@ -92,7 +92,9 @@ void PlayerPlaced259(Game& g, const SummonEvent& e) {
     return;
   }
   g.Targeting.PendingEffect = 259;
-  core::PutMonsterIntoPlay(g, PlayerSide, trap, 0, 0, 1, 0, 3);
+  core::EntryContext copy;
+  copy.copiedCard = g.Targeting.EffectChoice;
+  core::PutMonsterIntoPlay(g, PlayerSide, trap, 0, 0, 1, 0, 3, copy);
   // A copy that found no place or was answered leaves no copy pending for the next entry.
   if (g.Targeting.PendingEffect == 259) g.Targeting.PendingEffect = 0;
   core::ClearMagicTrapSlot(g, PlayerSide, s);
@@ -109,7 +111,9 @@ void PlayerPlaced549(Game& g, const SummonEvent& e) {
       g.Targeting.PendingEffect = 549;
       g.Targeting.EffectChoice = e.slot;
       core::MakeCard(g, PlayerSide, Placed(g, s).EffectParam1);
-      core::PutMonsterIntoPlay(g, PlayerSide, Placed(g, s).EffectParam1, 0, 0, 1, 0, 3);
+      core::EntryContext token;
+      token.modelSlot = e.slot;
+      core::PutMonsterIntoPlay(g, PlayerSide, Placed(g, s).EffectParam1, 0, 0, 1, 0, 3, token);
       g.Targeting.PendingEffect = 0;
     }
     RemoveMagicTrap(g, PlayerSide, s);

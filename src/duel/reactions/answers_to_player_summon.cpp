@@ -88,7 +88,9 @@ void OpponentPlaced259(Game& g, const SummonEvent& e) {
   }
   g.Targeting.PendingEffect = 259;
   g.Targeting.EffectChoice = SummonedMonster(g, e).CardNumber;
-  core::PutMonsterIntoPlay(g, OpponentSide, trap, 0, 0, 1, 0, 3);
+  core::EntryContext copy;
+  copy.copiedCard = g.Targeting.EffectChoice;
+  core::PutMonsterIntoPlay(g, OpponentSide, trap, 0, 0, 1, 0, 3, copy);
   // A copy that found no place or was answered leaves no copy pending for the next entry.
   if (g.Targeting.PendingEffect == 259) g.Targeting.PendingEffect = 0;
   core::ClearMagicTrapSlot(g, OpponentSide, s);
@@ -102,7 +104,9 @@ void OpponentPlaced549(Game& g, const SummonEvent& e) {
     g.Targeting.PendingEffect = 549;
     g.Targeting.EffectChoice = e.slot;
     core::MakeCard(g, OpponentSide, core::MagicTrap(g, OpponentSide, s).EffectParam1);
-    core::PutMonsterIntoPlay(g, OpponentSide, core::MagicTrap(g, OpponentSide, s).EffectParam1, 0, 0, 1, 0, 3);
+    core::EntryContext token;
+    token.modelSlot = e.slot;
+    core::PutMonsterIntoPlay(g, OpponentSide, core::MagicTrap(g, OpponentSide, s).EffectParam1, 0, 0, 1, 0, 3, token);
     g.Targeting.PendingEffect = 0;
   }
   RemoveMagicTrap(g, OpponentSide, s);

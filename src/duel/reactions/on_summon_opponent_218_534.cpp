@@ -124,7 +124,9 @@ void ReviveOfSubType(Game& g, const SummonEvent& e) {
     }
     g.Targeting.PendingEffect = 459;
     AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Cemetery, entry), "Your opponent Special Summons this Monster!", "Special Summon");
-    SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1);
+    core::EntryContext locked;
+    locked.attackLocked = true;
+    SummonFromPile(g, OpponentSide, Pile::Cemetery, entry, 0, 1, locked);
   }
   g.Targeting.PendingEffect = 0;
 }

@@ -61,11 +61,12 @@ FieldPlace ChooseMonsterOnBothFields(Game& g, int16_t first, const std::function
   return chosen == 0 ? FieldPlace{} : at(chosen);
 }
 
-void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep) {
+void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep,
+                    const core::EntryContext& entry) {
   const int16_t card = PileCard(g, side, pile, index);
   if (card == 0) return;
   TakeFromPile(g, side, pile, index);
-  core::PutMonsterIntoPlay(g, side, card, position, 0, 1, keep, 3);
+  core::PutMonsterIntoPlay(g, side, card, position, 0, 1, keep, 3, entry);
 }
 
 void RemoveCopiesFromHandAndDeck(Game& g, int16_t side, int16_t card, const std::string& handText,

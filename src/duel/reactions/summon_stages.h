@@ -13,6 +13,7 @@
 
 #include "cards/card_record.h"
 #include "core/duel_state.h"
+#include "core/entering_play.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/reactions/summon_triggers.h"
 
@@ -128,7 +129,8 @@ FieldPlace ChooseMonsterOnBothFields(Game& g, int16_t first, const std::function
 
 // Takes the card at that entry out of the side's pile and puts it into play
 // after it, so that no trigger of the new monster finds it in the pile.
-void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep);
+void SummonFromPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t position, int16_t keep,
+                    const core::EntryContext& entry = {});
 
 // Every copy of `card` leaves the side's hand and then its deck for its
 // cemetery, each copy told first with its pile's text.

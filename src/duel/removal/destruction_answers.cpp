@@ -14,10 +14,13 @@
 #include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/pending_completion.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
+#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -67,6 +70,15 @@ void SummonNamedCard(Game& g, int16_t target) {
     Say(g, "You don't have any legal targets in your hand or deck.", "Can't");
 }
 
+// The 426 card's revived monster gains the card's first parameter on its
+// base attack.
+core::EntryContext AttackBonusOf(int16_t slot) {
+  core::EntryContext entry;
+  entry.takesAttackBonus = true;
+  entry.attackBonusSlot = slot;
+  return entry;
+}
+
 // The revival of a placed 318 or 426 card; true when the monster came back.
 bool PlayerRevivalCard(Game& g, const Destruction& d, int16_t slot) {
   const core::MagicTrapSlot& t = core::MagicTrap(g, Player, slot);
@@ -86,7 +98,7 @@ bool PlayerRevivalCard(Game& g, const Destruction& d, int16_t slot) {
       g.Targeting.PendingEffect = 426;
       g.Targeting.PendingMagicTrapSlot = slot;
       const int16_t position = core::ChooseSummonPosition(g, Player, 0);
-      revived = ReviveDestroyedCard(g, d, position, 0, 0);
+      revived = ReviveDestroyedCard(g, d, position, 0, 0, AttackBonusOf(slot));
       g.Targeting.PendingEffect = 0;
       g.Targeting.PendingMagicTrapSlot = 0;
     }
@@ -243,7 +255,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
       } else if (!core::FaceUpMonsterCheck(g, Player, 426) && duel.NegatedFlag == 0) {
         g.Targeting.PendingMagicTrapSlot = slot;
         g.Targeting.PendingEffect = 426;
-        revived = ReviveDestroyedCard(g, d, 0, 0, 0);
+        revived = ReviveDestroyedCard(g, d, 0, 0, 0, AttackBonusOf(slot));
         g.Targeting.PendingEffect = 0;
         g.Targeting.PendingMagicTrapSlot = 0;
       }
@@ -328,5 +340,34 @@ void RunDestructionAnswers(Game& g, const Destruction& d) {
   else if (d.side == Opponent)
     OpponentAnswers(g, d);
 }
+
+namespace {
+
+// 736: a monster of the card's level from the deck; the chosen entry is
+// handed back in EffectChoice for the summon.
+bool DeckMonsterOfChosenLevel(const Game& g, int16_t card) {
+  const cards::CardRecord& c = CardOf(g, card);
+  return c.Kind == cards::KindMonster && c.Level == g.Targeting.EffectChoiceValue;
+}
+
+void NoteChosenDeckEntry(Game& g, int16_t index, int16_t) {
+  g.Targeting.EffectChoice = index;
+  ClosePilePicker(g, PickedPile::Deck);
+  ShowHandText(g);
+  g.Targeting.PendingEffect = 0;
+}
+
+const PilePick kDeckMonsterOfLevel{PickedPile::Deck, DeckMonsterOfChosenLevel, NoteChosenDeckEntry,
+                                   "You can't choose that card."};
+
+// The second stages of this file's waiting codes, by the kind of choice that
+// finishes them (pending_completion.h).
+const CompletionRow kCompletions[] = {
+    {736, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &kDeckMonsterOfLevel},
+};
+
+}  // namespace
+
+std::span<const CompletionRow> DestructionAnswerCompletions() { return kCompletions; }
 
 }  // namespace morvask::duel

@@ -98,7 +98,10 @@ void TakeControlWithEquipment(Game& g, const Destruction& d, const cards::CardRe
   const int16_t monster = core::Mon(g, Opponent, target).CardNumber;
   g.Targeting.PendingEffect = 337;
   g.Targeting.EffectChoice = 0;
-  core::PutMonsterIntoPlay(g, Player, monster, 0, 0, 0, 1, 0);
+  // The new slot comes back in EffectChoice for the equipment.
+  core::EntryContext entry;
+  entry.takenSlot = &g.Targeting.EffectChoice;
+  core::PutMonsterIntoPlay(g, Player, monster, 0, 0, 0, 1, 0, entry);
   const int16_t newSlot = g.Targeting.EffectChoice;
   core::Mon(g, Opponent, target).CardNumber = 0;
   core::ClearMonsterSlot(g, Opponent, target);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/entering_play.h"
+
 namespace morvask {
 struct Game;
 }
@@ -49,7 +51,8 @@ void RunDestructionAnswers(Game& g, const Destruction& d);
 // Brings the destroyed card back from its owner's cemetery (its last copy
 // there) into the side's zone; false, and nothing summoned, when the card
 // lies in no cemetery any more.
-bool ReviveDestroyedCard(Game& g, const Destruction& d, int16_t position, int16_t keep, int16_t summonKind);
+bool ReviveDestroyedCard(Game& g, const Destruction& d, int16_t position, int16_t keep, int16_t summonKind,
+                         const core::EntryContext& entry = {});
 // Whether the destroyed card still lies in its owner's cemetery.
 bool DestroyedCardInCemetery(Game& g, const Destruction& d);
 

@@ -172,9 +172,10 @@ bool DestroyedCardInCemetery(Game& g, const Destruction& d) {
   return LastCemeteryIndexOf(g, d.OwnerSide(), d.snapshot.CardNumber) != 0;
 }
 
-bool ReviveDestroyedCard(Game& g, const Destruction& d, int16_t position, int16_t keep, int16_t summonKind) {
+bool ReviveDestroyedCard(Game& g, const Destruction& d, int16_t position, int16_t keep, int16_t summonKind,
+                         const core::EntryContext& entry) {
   if (!TakeFromCemetery(g, d.OwnerSide(), d.snapshot.CardNumber)) return false;
-  core::PutMonsterIntoPlay(g, d.side, d.snapshot.CardNumber, position, 0, 1, keep, summonKind);
+  core::PutMonsterIntoPlay(g, d.side, d.snapshot.CardNumber, position, 0, 1, keep, summonKind, entry);
   return true;
 }
 

@@ -18,7 +18,7 @@
 #include "duel/actions/play_commands.h"
 #include "duel/actions/targeting.h"
 #include "duel/effects/monster_effects.h"
-#include "duel/removal/removal.h"
+#include "duel/effects/pending_completion.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/zone_pictures.h"
@@ -529,24 +529,8 @@ void BattleForm::FieldCardDown(int button) {
     return;
   }
   if (button != forms::LeftButton) return;
-  switch (t.PendingEffect) {
-    case 19:
-    case 368:
-      // A played card that destroys a magic or trap card takes the field card.
-      RemoveMagicTrap(g, core::PlayerSide, core::FieldSlot);
-      SpendWaitingCard(g, SlotSpending::ToCemetery);
-      SettleBoard(g, 0, 0);
-      t.PendingEffect = 0;
-      break;
-    case 467:
-    case 507:
-      // A monster's ability: no card waits.
-      RemoveMagicTrap(g, core::PlayerSide, core::FieldSlot);
-      t.PendingEffect = 0;
-      break;
-    default:
-      break;
-  }
+  int16_t slot = core::FieldSlot;
+  CompletePendingEffect(g, SlotChoice::FieldCard, slot);
 }
 
 void BattleForm::CemeteryDown(int16_t side, int button) {

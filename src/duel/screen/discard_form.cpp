@@ -5,7 +5,7 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
-#include "duel/screen/board_refresh.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -13,30 +13,11 @@
 
 namespace morvask::duel {
 
-bool MayDiscard(const Game& g, int16_t card) {
-  const cards::CardRecord& c = core::CardOf(g, card);
-  const core::TargetingState& t = g.Targeting;
-  switch (t.PendingEffect) {
-    case 257: return c.Kind == cards::KindMonster;
-    case 783: return c.Kind == cards::KindMonster && c.MainType == t.EffectChoiceValue;
-    case 934: return c.Kind == t.EffectChoiceKind;
-    default: return true;
-  }
-}
-
-bool HandHasDiscardableCard(const Game& g) {
-  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
-    if (const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, i); card != 0 && MayDiscard(g, card))
-      return true;
-  return false;
-}
-
 std::vector<int16_t> DiscardForm::AcceptedEntries() {
   const Game& g = game();
   std::vector<int16_t> entries;
   for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Hand); ++i)
-    if (const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, i); card != 0 && MayDiscard(g, card))
-      entries.push_back(i);
+    if (PilePickTakes(g, PickedPile::Hand, i)) entries.push_back(i);
   return entries;
 }
 
@@ -79,11 +60,7 @@ void DiscardForm::OnActivate() {
   // and end it, so a forced discard never leaves the player stuck.
   if (!checkPending_) return;
   checkPending_ = false;
-  Game& g = game();
-  if (HandHasDiscardableCard(g)) return;
-  g.ui.MsgBox("You have no card in your hand that you can discard.", forms::OkOnly, "Can't");
-  g.Duel.DiscardsRemaining = 0;
-  Close();
+  EndPilePickWithoutLegalCard(game(), PickedPile::Hand);
 }
 
 void DiscardForm::ShowPickedCard() {
@@ -93,15 +70,9 @@ void DiscardForm::ShowPickedCard() {
   if (card != 0) ShowBigCardPicture(g, C("PictureBox"), card);
 }
 
-void DiscardForm::Close() {
-  forms::Hide(game(), *this);
-  forms::Unload(game(), *this);
-}
-
 void DiscardForm::OnClick(forms::Control& control) {
   Game& g = game();
   core::TargetingState& t = g.Targeting;
-  core::DuelState& d = g.Duel;
   int16_t count = core::PileCount(g, core::PlayerSide, core::Pile::Hand);
   if (control.name == "Command3D1" || control.name == "Command3D2") {
     if (control.name == "Command3D1") t.PickerIndex = t.PickerIndex <= 1 ? count : static_cast<int16_t>(t.PickerIndex - 1);
@@ -109,21 +80,9 @@ void DiscardForm::OnClick(forms::Control& control) {
     C("CardToDiscardPanel").caption = std::to_string(t.PickerIndex);
     ShowPickedCard();
   } else if (control.name == "Command3D3") {
-    int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, t.PickerIndex);
-    if (card == 0) return;
-    if (!MayDiscard(g, card)) {
-      g.ui.MsgBox("That card is invalid.", forms::OkOnly, "Can't");
-      return;
-    }
-    core::RemoveFromHand(g, core::PlayerSide, t.PickerIndex, -1);
-    ShowHandText(g);
-    d.DiscardsRemaining = static_cast<int16_t>(d.DiscardsRemaining - 1);
-    t.SelectedHandIndex = 1;
-    core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
-    Close();
+    ChoosePileEntry(g, PickedPile::Hand, t.PickerIndex);
   } else if (control.name == "cmdCancel") {
-    d.DiscardsRemaining = 0;
-    Close();
+    GiveUpPilePick(g, PickedPile::Hand);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The discard dialog: the player picks one card of the own hand to discard,
 // for the hand limit, upkeep costs and effects. Some effects accept only
-// certain cards; the waiting code (PendingEffect) says which. One discard per
+// certain cards: the waiting code's hand pick says which (pile_picks.h),
+// and takes the choice. One discard per
 // opening; openers that need several open it again while DiscardsRemaining
 // is above 0.
 
@@ -28,15 +29,7 @@ class DiscardForm : public forms::Form, public CardPicker {
 
  private:
   void ShowPickedCard();
-  void Close();
   bool checkPending_ = false;
 };
-
-// Whether the waiting code lets the player discard that card: 257 a monster,
-// 783 a monster of the Main-Type EffectChoiceValue, 934 a card of the kind
-// EffectChoiceKind, any card otherwise.
-bool MayDiscard(const Game& g, int16_t card);
-// Whether the player's hand holds a card the dialog would take now.
-bool HandHasDiscardableCard(const Game& g);
 
 }  // namespace morvask::duel

@@ -2,6 +2,7 @@
 
 #include "core/duel_access.h"
 #include "core/piles.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -33,15 +34,9 @@ void OppHandForm::ShowPickedCard() {
   C("PictureBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
 }
 
-void OppHandForm::Close() {
-  forms::Hide(game(), *this);
-  forms::Unload(game(), *this);
-}
-
 void OppHandForm::OnClick(forms::Control& control) {
   Game& g = game();
   core::TargetingState& t = g.Targeting;
-  core::DuelState& d = g.Duel;
   int16_t count = core::PileCount(g, core::OpponentSide, core::Pile::Hand);
   if (control.name == "Command3D1") {
     t.PickerIndex = t.PickerIndex <= 1 ? count : static_cast<int16_t>(t.PickerIndex - 1);
@@ -54,45 +49,7 @@ void OppHandForm::OnClick(forms::Control& control) {
     return;
   }
   if (control.name != "Command3D3") return;
-  int16_t card = core::PileCard(g, core::OpponentSide, core::Pile::Hand, t.PickerIndex);
-  if (card == 0 && (t.PendingEffect == 90 || t.PendingEffect == 174)) {
-    // An empty hand has nothing to take: the effect ends.
-    Close();
-    t.PendingEffect = 0;
-    return;
-  }
-  switch (t.PendingEffect) {
-    case 90:
-      core::SendToCemetery(g, core::OpponentSide, card);
-      d.Hand[core::OpponentSide][t.PickerIndex] = 0;
-      core::CompactHand(g, core::OpponentSide);
-      d.HandCount[core::OpponentSide] -= 1;
-      Close();
-      t.PendingEffect = 0;
-      break;
-    case 174:
-      if (d.DeckCount[core::OpponentSide] >= core::DeckCapacity) {
-        // A full deck takes no more: the card stays in the hand.
-        g.ui.MsgBox("Your opponent's deck is already full.", forms::OkOnly, "Can't");
-        Close();
-        t.PendingEffect = 0;
-        break;
-      }
-      d.DeckCount[core::OpponentSide] += 1;
-      d.Deck[core::OpponentSide][d.DeckCount[core::OpponentSide]] = card;
-      d.Hand[core::OpponentSide][t.PickerIndex] = 0;
-      core::CompactHand(g, core::OpponentSide);
-      d.HandCount[core::OpponentSide] -= 1;
-      core::ShuffleDeck(g, core::OpponentSide);
-      Close();
-      t.PendingEffect = 0;
-      break;
-    case 695:
-      Close();
-      break;
-    default:
-      break;
-  }
+  ChoosePileEntry(g, PickedPile::OpponentHand, t.PickerIndex);
 }
 
 }  // namespace morvask::duel

@@ -1,7 +1,7 @@
 #pragma once
 // The opponent's hand, card by card, for the effects that let the player
-// choose one of its cards: 90 the opponent discards it, 174 it is shuffled
-// into the opponent's deck, 695 the player only looks.
+// choose one of its cards or look at them; the waiting code's pick
+// (pile_picks.h) takes the choice.
 
 #include "forms/form.h"
 
@@ -17,7 +17,6 @@ class OppHandForm : public forms::Form {
 
  private:
   void ShowPickedCard();
-  void Close();
 };
 
 }  // namespace morvask::duel

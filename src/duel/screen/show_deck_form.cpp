@@ -3,7 +3,7 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
-#include "duel/effects/played_effects.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -11,32 +11,11 @@
 
 namespace morvask::duel {
 
-bool DeckPickAccepts(const Game& g, int16_t index) {
-  const core::TargetingState& t = g.Targeting;
-  const int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, index);
-  const cards::CardRecord& c = core::CardOf(g, card);
-  switch (t.PendingEffect) {
-    case 135: return card != 0;
-    case 550: return card != 0 && c.Kind == cards::KindMonster;
-    case 736: return card != 0 && c.Kind == cards::KindMonster && c.Level == t.EffectChoiceValue;
-    default: return true;
-  }
-}
-
-bool DeckHoldsPickableCard(const Game& g) {
-  const core::TargetingState& t = g.Targeting;
-  for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i) {
-    int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Deck, i);
-    if (t.PendingEffect == 192 ? card == t.SelectedSlots[1] : card != 0 && DeckPickAccepts(g, i)) return true;
-  }
-  return false;
-}
-
 std::vector<int16_t> ShowDeckForm::AcceptedEntries() {
   const Game& g = game();
   std::vector<int16_t> entries;
   for (int16_t i = 1; i <= core::PileCount(g, core::PlayerSide, core::Pile::Deck); ++i)
-    if (DeckPickAccepts(g, i)) entries.push_back(i);
+    if (PilePickTakes(g, PickedPile::Deck, i)) entries.push_back(i);
   return entries;
 }
 
@@ -67,11 +46,7 @@ void ShowDeckForm::OnActivate() {
   // picker has no other way out.
   if (!checkPending_) return;
   checkPending_ = false;
-  Game& g = game();
-  if (DeckHoldsPickableCard(g)) return;
-  g.ui.MsgBox("There is no card in your deck that you can choose.", forms::OkOnly, "Can't");
-  g.Targeting.PendingEffect = 0;
-  Close();
+  EndPilePickWithoutLegalCard(game(), PickedPile::Deck);
 }
 
 void ShowDeckForm::ShowName() {
@@ -84,11 +59,6 @@ void ShowDeckForm::ShowPicture() {
   const cards::CardRecord& c = core::CardOf(g, core::PileCard(g, core::PlayerSide, core::Pile::Deck, g.Targeting.ViewIndex));
   // This dialog shows a card's own picture only, no placeholder.
   C("DiscardPicBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
-}
-
-void ShowDeckForm::Close() {
-  forms::Hide(game(), *this);
-  forms::Unload(game(), *this);
 }
 
 void ShowDeckForm::OnClick(forms::Control& control) {
@@ -112,8 +82,7 @@ void ShowDeckForm::OnClick(forms::Control& control) {
   } else if (control.name == "CloseButton") {
     FinishDeckPick(g);
   } else if (control.name == "Command3D1") {
-    Close();
-    t.PendingEffect = 0;
+    GiveUpPilePick(g, PickedPile::Deck);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The deck picker: the player browses the own deck and chooses one card for
-// the waiting effect; the choice is completed by the played effects'
-// FinishDeckPick, which closes the picker when it accepts the card.
+// the waiting effect; the waiting code's deck pick (pile_picks.h) takes the
+// choice and closes the picker when it accepts the card.
 
 #include "duel/screen/card_picker.h"
 #include "forms/form.h"
@@ -25,15 +25,7 @@ class ShowDeckForm : public forms::Form, public CardPicker {
  private:
   void ShowName();
   void ShowPicture();
-  void Close();
   bool checkPending_ = false;
 };
-
-// Whether the deck holds a card the waiting deck pick would accept.
-bool DeckHoldsPickableCard(const Game& g);
-// Whether Choose takes the player's deck entry `index` for the waiting code:
-// 135 any card, 550 a monster, 736 a monster of the level EffectChoiceValue;
-// the picker of any other code closes whatever it shows.
-bool DeckPickAccepts(const Game& g, int16_t index);
 
 }  // namespace morvask::duel

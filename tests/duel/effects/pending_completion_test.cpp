@@ -16,7 +16,8 @@ TEST(PendingCompletion, EachWaitingCodeHasOneRowThatFinishesSomething) {
     if (i > 0) {
       EXPECT_LT(rows[i - 1].code, row.code) << "code " << row.code << " has two completion rows";
     }
-    EXPECT_TRUE(row.onOwnMonster || row.onOpponentMonster || row.onOpponentMagicTrap || row.inCemetery)
+    EXPECT_TRUE(row.onOwnMonster || row.onOpponentMonster || row.onOpponentMagicTrap || row.inCemetery ||
+                row.onOwnMagicTrap || row.onFieldCard || row.inPile)
         << "code " << row.code << " has a row without a finish";
     const duel::CompletionRow* found = duel::FindCompletion(row.code);
     ASSERT_NE(found, nullptr) << row.code;

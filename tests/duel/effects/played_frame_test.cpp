@@ -2,6 +2,7 @@
 // code, the rule text, and the tail that spends the played card itself.
 #include "cards/card_text.h"
 #include "core/duel_fixture.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"

@@ -1,6 +1,7 @@
 // The cards that answer a monster's destruction bring back the destroyed
 // card itself, from the cemetery it went to.
 #include "core/duel_fixture.h"
+#include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
