@@ -483,7 +483,6 @@ void RegisterCardFixture(Runner& runner) {
       SetCardField(r, c, field, value);
     }
     r.game().CardLibrary[static_cast<size_t>(number)] = c;
-    ++cards::CardTableChanges;
   });
 }
 
