@@ -325,5 +325,9 @@ struct DuelState {
 // The other side of a duel.
 inline int16_t OtherSide(int16_t side) { return side == PlayerSide ? OpponentSide : PlayerSide; }
 inline bool IsSide(int16_t side) { return side == PlayerSide || side == OpponentSide; }
+// Whether a monster zone slot holds a monster face up (an empty slot holds none).
+inline bool IsFaceUpMonster(const MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
+// Whether a magic/trap zone slot holds a card face up (an empty slot holds none).
+inline bool IsFaceUpCard(const MagicTrapSlot& t) { return t.CardNumber > 0 && t.FaceDown == 0; }
 
 }  // namespace morvask::core

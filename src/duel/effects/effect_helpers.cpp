@@ -308,7 +308,7 @@ int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)
 int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile) {
   int16_t n = 0;
   for (int16_t i = 1; i <= PileCount(g, side, pile); ++i)
-    if (core::CardOf(g, PileCard(g, side, pile, i)).Kind == 1) ++n;
+    if (core::CardOf(g, PileCard(g, side, pile, i)).Kind == cards::KindMonster) ++n;
   return n;
 }
 

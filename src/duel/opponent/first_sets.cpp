@@ -32,7 +32,7 @@ using core::OneOf;
 
 // ---- The first set ----
 
-bool SetCandidate(const OpponentPlay& p) { return OneOf(p.rec.EffectCode, {157, 643, 710}) || p.rec.Kind == 3; }
+bool SetCandidate(const OpponentPlay& p) { return OneOf(p.rec.EffectCode, {157, 643, 710}) || p.rec.Kind == cards::KindTrap; }
 
 // A copy already set, or face-up as a support trap, keeps the card back;
 // the trap monsters and two other codes are set all the same.

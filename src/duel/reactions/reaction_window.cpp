@@ -67,7 +67,7 @@ const std::string& NameOf(Game& g, int16_t card) { return core::CardOf(g, card).
 int16_t MonsterCardsInCemetery(Game& g, int16_t side) {
   int16_t n = 0;
   for (int16_t i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
-    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == 1) ++n;
+    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == cards::KindMonster) ++n;
   return n;
 }
 
@@ -260,7 +260,7 @@ void DiscardLastMonster302(Game& g, int16_t slot) {
   core::ShowCard(g, 0);
   int16_t at = 0;
   for (int16_t i = 1; i <= d.HandCount[Opponent]; ++i)
-    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == 1 && d.Hand[Opponent][i] > 0) at = i;
+    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == cards::KindMonster && d.Hand[Opponent][i] > 0) at = i;
   if (at == 0) at = d.HandCount[Opponent];
   Negated(g) = 1;
   RemoveAnswer(g, Opponent, slot, card);

@@ -130,7 +130,7 @@ void ReviveCopies(Game& g, int16_t side, int16_t destroyed, int16_t wanted) {
 // Row 913: a monster of the named level special-summoned from the hand.
 bool SummonableOfLevel(Game& g, int16_t card, int16_t level) {
   const cards::CardRecord& c = CardOf(g, card);
-  return c.Kind == 1 && c.Level == level && core::CanBeSpecialSummoned(g, card);
+  return c.Kind == cards::KindMonster && c.Level == level && core::CanBeSpecialSummoned(g, card);
 }
 
 void PlayerSummonsFromHand(Game& g, int16_t level) {
