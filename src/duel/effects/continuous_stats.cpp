@@ -70,7 +70,7 @@ bool OwnFaceUpMonsterHolds(const Work& w, int side, int16_t card) {
 
 }  // namespace
 
-void MonsterRowsUpTo57(Work& w) {
+void MonsterRowsBeforeLifePointEquipment(Work& w) {
   Game& g = w.g;
   // 51, 151: a monster card held in an own magic/trap slot attached to it
   // lends its printed values (the last such slot counts).
@@ -151,7 +151,7 @@ void MonsterRowsUpTo57(Work& w) {
   });
 }
 
-void MonsterRowsFrom121(Work& w) {
+void MonsterRowsAfterLifePointEquipment(Work& w) {
   Game& g = w.g;
   const core::FieldCard& field = g.Duel.FieldCardSlot;
   ForEachWithCode(w, 121, [&](int side, int slot, const core::MonsterSlot& m) {
@@ -286,9 +286,9 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
         if (w.Mon(side, slot).CardNumber > 0 && w.Mon(side, slot).FaceDown == 0)
           w.subType[side][slot] = field.EffectParam1;
 
-  stats::MonsterRowsUpTo57(w);    // step 5
+  stats::MonsterRowsBeforeLifePointEquipment(w);  // step 5
   stats::LifePointEquipment(w);   // step 6
-  stats::MonsterRowsFrom121(w);   // step 7
+  stats::MonsterRowsAfterLifePointEquipment(w);   // step 7
   stats::Equipment(w);            // step 8
   stats::CountsAndFieldCard(w);   // step 9
 

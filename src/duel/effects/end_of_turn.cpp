@@ -132,7 +132,7 @@ void CountCode359(Game& g, int16_t side, int16_t s) {
   if (MonsterOccupied(g, side, target)) DestroyMonster(g, side, target, 0);
 }
 
-void GrowCode477(Game& g, int16_t side, int16_t s) {
+void GrowAttackAtTurnEnd(Game& g, int16_t side, int16_t s) {
   core::MonsterSlot& m = Mon(g, side, s);
   if (!core::IsFaceUpMonster(m) || m.EffectCode != 477 || m.BaseAttack >= 10000) return;
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
@@ -183,7 +183,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
   }
   if (Occupied(Mon(g, 1, s))) Mon(g, 1, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 1, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 1, s);
-  GrowCode477(g, 1, s);
+  GrowAttackAtTurnEnd(g, 1, s);
 }
 
 void OpponentSlotSteps(Game& g, int16_t s) {
@@ -222,7 +222,7 @@ void OpponentSlotSteps(Game& g, int16_t s) {
   }
   if (Occupied(Mon(g, 2, s))) Mon(g, 2, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 2, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 2, s);
-  GrowCode477(g, 2, s);
+  GrowAttackAtTurnEnd(g, 2, s);
 }
 
 std::string CountdownText(int16_t side, int16_t n) {

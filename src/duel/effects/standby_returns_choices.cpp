@@ -336,7 +336,7 @@ void DieTableOfLevels365(Run& r) {
   }
 }
 
-void DieTable646(Run& r) {
+void DieTableOfSixEffects(Run& r) {
   Game& g = r.g;
   static const char* const Texts[] = {"",
                                       "(1) Discard 1 card from your hand.",

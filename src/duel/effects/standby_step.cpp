@@ -326,7 +326,7 @@ constexpr Pass PlayerPasses[] = {
     SacrificeAndSummon, RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673,
     ReturnToHand68, ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DestroyFaceDown940,
     LookAtHand64, DamageFrom170, LifeFrom164, DeckTopToBottom388, SubTypeGrowth107,
-    SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
+    SacrificeUpkeep211, DieTableOfLevels365, DieTableOfSixEffects,
 };
 constexpr Pass OpponentPasses[] = {
     TurnCounters, AttackGrowth, LifeFromOther114, DrawWhenArmed774, NamedBonusOwnZone,
@@ -336,7 +336,7 @@ constexpr Pass OpponentPasses[] = {
     AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85, SacrificeAndSummon,
     RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673, ReturnToHand68,
     ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DamageFrom170, LifeFrom164,
-    SubTypeGrowth107, SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
+    SubTypeGrowth107, SacrificeUpkeep211, DieTableOfLevels365, DieTableOfSixEffects,
 };
 
 }  // namespace

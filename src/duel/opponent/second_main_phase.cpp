@@ -140,7 +140,7 @@ void PlaceFromHand(Game& g, int16_t index, int16_t card) {
 }
 
 // Step 5: an effect-85 magic card placed while the opponent has more than two monsters.
-void PlaceCode85(Game& g) {
+void PlaceSummonLockCard(Game& g) {
   ScanOpponentHand(g, [&g](int16_t index, int16_t card) {
     if (core::CountMonsters(g, Opponent) <= 2 || OpponentMagicLocked(g)) return;
     if (card <= 0 || core::CountMagicTraps(g, Opponent) >= 4) return;
@@ -225,7 +225,7 @@ void OpponentSecondMainPhase(Game& g) {
   PlayWeakestRemoval(g);
   UsePlacedDamageCard(g);
   TurnUpCode65Traps(g);
-  PlaceCode85(g);
+  PlaceSummonLockCard(g);
   PlaceCode208(g);
   ChangePositions(g);
 }
