@@ -13,7 +13,6 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 
 namespace morvask::duel {
