@@ -33,7 +33,7 @@ int16_t PlayerDrawCount(Game& g) {
 // Shows the discard dialog once. Without the dialog the last hand card is
 // discarded, so that the count it asks for is still met.
 void ShowDiscardDialog(Game& g) {
-  if (g.Services.ShowDiscardWindow(g)) return;
+  if (g.Services.ShowDuelDialog(g, DuelDialog::Discard)) return;
   DuelState& d = g.Duel;
   if (d.HandCount[1] > 0) DiscardFromHand(g, PlayerSide, d.HandCount[1]);
   if (d.DiscardsRemaining > 0) --d.DiscardsRemaining;

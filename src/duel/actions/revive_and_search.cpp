@@ -29,7 +29,7 @@ int CountMonsterCards(const Game& g, int16_t side) {
 void OpenChooser(Game& g, int16_t side) {
   g.Targeting.CemeteryViewSide = side;
   g.Duel.CemeteryViewMode = 1;
-  if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 }  // namespace

@@ -206,9 +206,7 @@ bool DiscardOneThroughDialog(Game& g) {
   return PileCount(g, core::PlayerSide, Pile::Hand) < before;
 }
 
-void ShowModalWindow(Game& g, const std::string& name) {
-  if (forms::Form* window = core::WindowNamed(g, name)) forms::Show(g, *window, true);
-}
+void ShowModalWindow(Game& g, core::DuelDialog dialog) { g.Services.ShowDuelDialog(g, dialog); }
 
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText) {

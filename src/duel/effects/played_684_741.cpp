@@ -180,7 +180,7 @@ void DamageByOpponentHandLevel(Game& g, PlayedCard& p) {
     return;
   }
   g.Targeting.PendingEffect = 695;
-  ShowModalWindow(g, "OppHandForm");
+  ShowModalWindow(g, core::DuelDialog::OpponentHand);
   int64_t high = 0;
   for (int16_t i = 1; i <= PileCount(g, Opponent, Pile::Hand); ++i) {
     const cards::CardRecord& c = core::CardOf(g, d.Hand[Opponent][i]);

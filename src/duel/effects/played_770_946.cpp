@@ -134,7 +134,7 @@ void NormalMonstersToHand(Game& g, PlayedCard& p) {
   for (int16_t n = 0; n < p.EffectParam1 && t.PendingEffect == 853 && !core::DuelOver(g); ++n) {
     const int16_t before = PileCount(g, Player, Pile::Hand);
     t.CemeteryViewSide = Player;
-    ShowModalWindow(g, "ShowDiscardForm");
+    ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
     // A window closed without a choice ends the picks.
     if (PileCount(g, Player, Pile::Hand) <= before) break;
   }
@@ -241,7 +241,7 @@ void CemeteryCardForDiscards(Game& g, PlayedCard& p) {
   t.EffectChoiceKind = p.EffectParam2;
   t.PendingEffect = 903;
   t.CemeteryViewSide = Player;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   // The window clears the side it showed only when it took a choice.
   const bool chosen = t.PendingEffect == 903 && t.CemeteryViewSide == 0;
   const int16_t entry = t.EffectChoiceKind;

@@ -63,16 +63,9 @@ void DropEmptiedHandEntries(Game& g) {
   }
 }
 
-void WriteDialogue(Game& g, const std::string& text) {
-  if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
-}
+void WriteDialogue(Game& g, const std::string& text) { g.Services.ShowDialogueText(g, text); }
 
-void CloseDeckPicker(Game& g) {
-  if (forms::Form* picker = g.windows.Find("ShowDeckForm"); picker != nullptr && picker->loaded) {
-    forms::Hide(g, *picker);
-    forms::Unload(g, *picker);
-  }
-}
+void CloseDeckPicker(Game& g) { g.Services.CloseDeckPicker(g); }
 
 }  // namespace
 

@@ -15,7 +15,6 @@
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/cemetery_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -164,7 +163,7 @@ void ReviveOfSubType(Game& g, const SummonEvent& e) {
     g.Targeting.CemeteryViewSide = PlayerSide;
     g.Targeting.PendingEffect = 459;
     g.Targeting.EffectChoice = c.EffectParam3;
-    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
   }
 }
 

@@ -75,11 +75,9 @@ using core::HasFaceUpMonster;
 
 // The discard dialog shown `times` times for the player's discards.
 void ShowDiscardDialog(Game& g, int16_t times) {
-  forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
-  if (dialog == nullptr) return;
   for (int16_t k = 0; k < times; ++k) {
     g.Duel.DiscardsRemaining = static_cast<int16_t>(times - k);
-    forms::Show(g, *dialog, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
   }
   g.Duel.DiscardsRemaining = 0;
 }

@@ -143,14 +143,13 @@ void PlayerAnswers(Game& g, const Destruction& d) {
     if (duel.NegatedFlag == 0) {
       auto fits = [&](int16_t c) { return CardOf(g, c).Kind == cards::KindMonster && CardOf(g, c).Level == level; };
       const bool any = FirstThat(core::PileCount(g, Player, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Player][i]); }) != 0;
-      forms::Form* picker = FormByName(g, "ShowDeckForm");
       if (!any) {
         Say(g, "You have no legal cards in your deck.", "Can't");
-      } else if (picker != nullptr) {
+      } else {
         g.Targeting.PendingEffect = 736;
         g.Targeting.EffectChoice = 0;
         g.Targeting.EffectChoiceValue = level;
-        forms::Show(g, *picker, true);
+        g.Services.ShowDuelDialog(g, core::DuelDialog::DeckPicker);
         const int16_t index = g.Targeting.EffectChoice;
         g.Targeting.EffectChoice = 0;
         // A picker closed without a choice summons nothing.

@@ -62,11 +62,9 @@ void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position) {
 void ReturnOpponentCemeteryCards(Game& g, int16_t times) {
   const int16_t n = std::min<int16_t>(times, g.Duel.CemeteryCount[Opponent]);
   for (int16_t k = 0; k < n && !core::DuelOver(g); ++k) {
-    forms::Form* chooser = FormByName(g, "ShowDiscardForm");
-    if (chooser == nullptr) return;
     g.Targeting.CemeteryViewSide = Opponent;
     g.Targeting.PendingEffect = 449;
-    forms::Show(g, *chooser, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser)) return;
   }
 }
 
