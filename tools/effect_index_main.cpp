@@ -40,13 +40,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: effect-index SOURCE_ROOT [--write | --check [INDEX]]\n";
     return 2;
   }
-  std::vector<SourceFile> sources;
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    sources.push_back({fs::relative(entry.path(), root).generic_string(), ReadFile(entry.path())});
-  }
-  std::sort(sources.begin(), sources.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  const std::vector<SourceFile> sources = ReadSourceTree(root.string());
   std::vector<fs::path> cardFiles;
   for (const auto& entry : fs::directory_iterator(root / "data" / "cards"))
     if (entry.path().extension() == ".cards") cardFiles.push_back(entry.path());

@@ -158,10 +158,10 @@ void MakeStarterDeck(Game& g) {
   };
   const Group groups[] = {
       {3, [](const cards::CardRecord& c) { return c.Rarity == 2 && !FusionOrRitual(c.SubKind); }},
-      {19, [](const cards::CardRecord& c) { return c.Kind == 1 && c.Rarity == 1 && !FusionOrRitual(c.SubKind) && c.Level <= 4; }},
-      {25, [](const cards::CardRecord& c) { return c.Kind == 1 && c.Rarity == 1 && !FusionOrRitual(c.SubKind) && c.Level >= 5; }},
-      {35, [](const cards::CardRecord& c) { return c.Kind == 2 && c.Rarity == 1; }},
-      {40, [](const cards::CardRecord& c) { return c.Kind == 3 && c.Rarity == 1; }},
+      {19, [](const cards::CardRecord& c) { return c.Kind == cards::KindMonster && c.Rarity == 1 && !FusionOrRitual(c.SubKind) && c.Level <= 4; }},
+      {25, [](const cards::CardRecord& c) { return c.Kind == cards::KindMonster && c.Rarity == 1 && !FusionOrRitual(c.SubKind) && c.Level >= 5; }},
+      {35, [](const cards::CardRecord& c) { return c.Kind == cards::KindMagic && c.Rarity == 1; }},
+      {40, [](const cards::CardRecord& c) { return c.Kind == cards::KindTrap && c.Rarity == 1; }},
   };
   int position = start;
   for (const Group& group : groups) {

@@ -116,7 +116,6 @@ void BuildCardLibrary(CardTable& table, CardBuildTrace* trace) {
   FillBlock(table, counter, data::Cards0001To0199, "BuildCardLibrary", trace, true);
   FillCards200To400(table, counter, trace);
   if (trace) trace->counterAtEnd = counter;
-  ++CardTableChanges;
 }
 
 void BuildCardLibrary(Game& g) { BuildCardLibrary(g.CardLibrary); }

@@ -50,6 +50,14 @@ struct CardRecord {
   bool operator==(const CardRecord&) const = default;
 };
 
+// Changes to the rows of a card table in play on this thread: every way to
+// write a table's rows counts one (a mutable record, iterator or pointer
+// handed out, a table assigned or moved from), and what the duel keeps from
+// the rows it read (the monsters' kept stats) is taken again. A game runs on
+// one thread, so this thread's changes are all its own. Reads go through a
+// const table and count nothing.
+inline thread_local uint64_t CardTableChanges = 0;
+
 // Records 0 to CardCount; record 0 is never a card and stays all 0 and empty.
 // The records live on the heap, so that a game can take in or lend out its
 // whole table by moving one pointer instead of some ten thousand strings (the
@@ -65,24 +73,43 @@ class CardTable {
   CardTable() : records_(new Records) {}
   CardTable(const CardTable& other) : records_(std::make_unique<Records>(*other.records_)) {}
   // Leaves the source a fresh table of its own, which allocates: not noexcept.
-  CardTable(CardTable&& other) : CardTable() { records_.swap(other.records_); }
+  CardTable(CardTable&& other) : CardTable() {
+    records_.swap(other.records_);
+    ++CardTableChanges;
+  }
   CardTable& operator=(const CardTable& other) {
     if (this != &other) *records_ = *other.records_;
+    ++CardTableChanges;
     return *this;
   }
   CardTable& operator=(CardTable&& other) noexcept {
     records_.swap(other.records_);
+    ++CardTableChanges;
     return *this;
   }
 
-  CardRecord& operator[](size_t i) { return (*records_)[i]; }
+  // The mutable accessors count a change each: the record may be written
+  // through what they hand out. Take it for the write at hand, not to keep.
+  CardRecord& operator[](size_t i) {
+    ++CardTableChanges;
+    return (*records_)[i];
+  }
   const CardRecord& operator[](size_t i) const { return (*records_)[i]; }
-  CardRecord& at(size_t i) { return records_->at(i); }
+  CardRecord& at(size_t i) {
+    ++CardTableChanges;
+    return records_->at(i);
+  }
   const CardRecord& at(size_t i) const { return records_->at(i); }
   static constexpr size_t size() { return CardCount + 1; }
-  CardRecord* data() { return records_->data(); }
+  CardRecord* data() {
+    ++CardTableChanges;
+    return records_->data();
+  }
   const CardRecord* data() const { return records_->data(); }
-  Records::iterator begin() { return records_->begin(); }
+  Records::iterator begin() {
+    ++CardTableChanges;
+    return records_->begin();
+  }
   Records::iterator end() { return records_->end(); }
   Records::const_iterator begin() const { return records_->begin(); }
   Records::const_iterator end() const { return records_->end(); }
@@ -92,11 +119,5 @@ class CardTable {
  private:
   std::unique_ptr<Records> records_;
 };
-
-// Changes to the rows of a card table in play on this thread: a routine that
-// builds, replaces or rewrites rows counts one, and what the duel keeps from
-// the rows it read (the monsters' kept stats) is taken again. A game runs on
-// one thread, so this thread's changes are all its own.
-inline thread_local uint64_t CardTableChanges = 0;
 
 }  // namespace morvask::cards

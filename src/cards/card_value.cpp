@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/game.h"
 
@@ -41,7 +42,7 @@ int16_t Evaluate(Evaluation& ev, int64_t cardNumber, int mode) {
     g.CardPointResult = 0;
     return 0;
   }
-  const CardRecord& c = g.CardLibrary[card];
+  const CardRecord& c = std::as_const(g.CardLibrary)[card];
   ev.active[ev.depth++] = card;
 
   // Stage 1: the amount of the card's effect.

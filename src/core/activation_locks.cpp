@@ -27,7 +27,7 @@ bool AnyMonsterWithCode(Game& g, int16_t code, bool faceUpOnly) {
 
 bool MayActivateMagicTrap(Game& g, int16_t side, int16_t kind, int16_t slot) {
   bool result = true;
-  if (IsSide(side) && kind == 3) {
+  if (IsSide(side) && kind == cards::KindTrap) {
     // A hand card (slot 0) has spent no turn in play.
     const int16_t turns = (slot >= 0 && slot <= 5) ? MagicTrap(g, side, slot).TurnsInPlay : int16_t{0};
     if (turns < 1) {
@@ -41,8 +41,8 @@ bool MayActivateMagicTrap(Game& g, int16_t side, int16_t kind, int16_t slot) {
         if (m.EffectCode == 894 && m.FaceDown == 0) result = false;
       }
   }
-  if (kind == 2 && AnyMonsterWithCode(g, 434, false)) result = false;
-  if (kind == 3 && AnyMonsterWithCode(g, 62, false)) result = false;
+  if (kind == cards::KindMagic && AnyMonsterWithCode(g, 434, false)) result = false;
+  if (kind == cards::KindTrap && AnyMonsterWithCode(g, 62, false)) result = false;
   return result;
 }
 
@@ -59,8 +59,8 @@ bool CheckActivationLocks(Game& g, int16_t side, int16_t slot) {
     const MagicTrapSlot& t = MagicTrap(g, side, slot);
     if (t.FaceDown == 1) result = false;
     const int16_t kind = CardOf(g, t.CardNumber).Kind;
-    if ((kind == 1 || kind == 2) && lock162) result = false;
-    if (kind == 3 && lock62) result = false;
+    if ((kind == cards::KindMonster || kind == cards::KindMagic) && lock162) result = false;
+    if (kind == cards::KindTrap && lock62) result = false;
   }
   return result;
 }
@@ -101,7 +101,7 @@ bool CanBeSpecialSummoned(const Game& g, int16_t card) {
 
 bool IsChoosableMonsterCard(const Game& g, int16_t card) {
   const cards::CardRecord& c = CardOf(g, card);
-  return c.Kind == 1 && !OneOf(c.EffectCode, {383, 865, 866, 880});
+  return c.Kind == cards::KindMonster && !OneOf(c.EffectCode, {383, 865, 866, 880});
 }
 
 bool IsCode321Answerable(int16_t effectCode) { return OneOf(effectCode, {19, 20, 35, 206, 368, 644}); }
@@ -173,7 +173,7 @@ bool ControlMayChange(Game& g, int16_t side, int16_t slot) {
 bool MayMagicAffectMonster(Game& g, int16_t side, int16_t slot, int16_t sourceKind) {
   if (!IsSide(side) || !SlotInZone(slot)) return true;
   const MonsterSlot& m = Mon(g, side, slot);
-  if (m.CardNumber <= 0 || m.FaceDown != 0 || sourceKind != 2) return true;
+  if (m.CardNumber <= 0 || m.FaceDown != 0 || sourceKind != cards::KindMagic) return true;
   if (OneOf(m.EffectCode, {580, 776, 836})) return false;
   if (m.EffectCode == 307 || m.EffectCode == 308) {
     const FieldCard& field = g.Duel.FieldCardSlot;

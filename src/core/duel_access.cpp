@@ -7,17 +7,6 @@
 
 namespace morvask::core {
 
-forms::Control* DuelControl(Game& g, const std::string& name, int index) {
-  forms::Form* f = g.windows.Find("BattleForm");
-  if (f == nullptr) return nullptr;
-  return forms::PaintTarget(*f, name, index);
-}
-
-forms::Form* WindowNamed(Game& g, const std::string& name) {
-  if (forms::Form* f = g.windows.Find(name)) return f;
-  return FormByName(g, name);
-}
-
 void Say(Game& g, const std::string& text, const std::string& title) { g.ui.MsgBox(text, forms::OkOnly, title); }
 
 bool AskYesNo(Game& g, const std::string& text, const std::string& title, bool defaultNo) {

@@ -37,13 +37,6 @@ inline MagicTrapSlot& MagicTrap(Game& g, int side, int slot) {
 // turn tests it and stops.
 inline bool DuelOver(const Game& g) { return g.Duel.DuelResult != 0 || g.Duel.DuelEnded; }
 
-// A control of the duel window for painting; null while the window is not loaded.
-forms::Control* DuelControl(Game& g, const std::string& name, int index = -1);
-
-// A window of the game by name: the one that exists already, else the
-// game's window of that name created; null when the game has none.
-forms::Form* WindowNamed(Game& g, const std::string& name);
-
 // An OK box; an empty title shows the program's title.
 void Say(Game& g, const std::string& text, const std::string& title);
 // A Yes/No question; true on Yes.

@@ -483,7 +483,6 @@ void RegisterCardFixture(Runner& runner) {
       SetCardField(r, c, field, value);
     }
     r.game().CardLibrary[static_cast<size_t>(number)] = c;
-    ++cards::CardTableChanges;
   });
 }
 
@@ -492,6 +491,8 @@ void RegisterDuelBeginnings(Runner& runner) {
   // duel empty | new | start
   runner.AddCommand("duel", [](Runner& r, const Args& a) {
     Need(r, a, 2);
+    // Answers queued for the duel before belong to it; a new board must not inherit them.
+    if (a[1] != "prepared") r.FailUnusedAnswers("before a new duel");
     Game& g = r.game();
     if (a[1] == "empty") {
       // An empty board in the middle of the player's main phase.

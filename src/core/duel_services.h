@@ -20,6 +20,11 @@ namespace morvask::core {
 // The windows the end of a duel may show.
 enum class DuelEndWindow { Win, Lose, InstantWin };
 
+// The duel's dialogs that the rules open: the cemetery dialog (viewer,
+// revive chooser and picker), the discard window, the deck picker, the look
+// at the opponent's hand and the choice of a type.
+enum class DuelDialog { CemeteryChooser, Discard, DeckPicker, OpponentHand, TypeChooser };
+
 struct DuelServices {
   // ---- The rules' settling of the board (duel/effects) ----
 
@@ -29,8 +34,8 @@ struct DuelServices {
   void (*SettleBoard)(Game& g, int monsters, int magicTraps) = nullptr;
 
   // ---- The duel window (duel/screen) ----
-  // The core never names a window or a control: what it shows goes through
-  // these.
+  // The core never names a window or a control, nor do the rules above it:
+  // what they show goes through these.
 
   void (*ShowLifePoints)(Game& g) = nullptr;
   void (*ShowHandText)(Game& g) = nullptr;
@@ -51,8 +56,12 @@ struct DuelServices {
   // panel and the done button's caption.
   void (*ShowPhaseTexts)(Game& g, int16_t phase) = nullptr;
   void (*EnablePlayButtons)(Game& g) = nullptr;
-  // The discard window, modal; false when the game has none.
-  bool (*ShowDiscardWindow)(Game& g) = nullptr;
+  // One of the duel's dialogs, modal; false when the game has none.
+  bool (*ShowDuelDialog)(Game& g, DuelDialog dialog) = nullptr;
+  // One of the duel's dialogs hidden and unloaded, when it is loaded.
+  void (*CloseDuelDialog)(Game& g, DuelDialog dialog) = nullptr;
+  // PlayButton, PlayButton2 and DoneButton enabled or disabled together.
+  void (*EnableTurnButtons)(Game& g, bool enabled) = nullptr;
   // The duel window hidden and unloaded, if it is loaded.
   void (*CloseDuelWindow)(Game& g) = nullptr;
   // A window of the duel's end; false when the game has none.

@@ -12,6 +12,8 @@
 #include <string>
 #include <type_traits>
 
+#include "base/field_count.h"
+
 namespace morvask::core {
 
 inline constexpr int16_t PlayerSide = 1;
@@ -220,6 +222,21 @@ inline constexpr SlotRun FieldRun = FieldsFromTo(offsetof(FieldCard, CardNumber)
 constexpr size_t RunBytes(const SlotRun* runs, size_t n) {
   return n == 0 ? 0 : runs[0].size + RunBytes(runs + 1, n - 1);
 }
+// Whether a slot's runs and its `texts` text fields hold every field it has.
+// A number added outside the runs (in the gap before a text, or in the tail
+// padding after the last run, where the size of the slot does not show it)
+// would go uncompared, and a kept board would hide a change of it.
+template <class Slot, size_t N>
+constexpr bool RunsHoldEveryField(const SlotRun (&runs)[N], size_t texts) {
+  return base::FieldCount<Slot>() == RunBytes(runs, N) / sizeof(int16_t) + texts;
+}
+// A monster's three texts: its text parameter is compared apart, and the
+// recomputation reads neither of its two names.
+static_assert(RunsHoldEveryField<MonsterSlot>(MonsterRuns, 3),
+              "a MonsterSlot field lies outside MonsterRuns: put it inside a run");
+static_assert(RunsHoldEveryField<MagicTrapSlot>(MagicTrapRuns, 1),
+              "a MagicTrapSlot field lies outside MagicTrapRuns: put it inside a run");
+static_assert(RunsHoldEveryField<FieldCard>({FieldRun}, 1), "a FieldCard field lies outside FieldRun: put it inside the run");
 inline constexpr size_t MonsterStatsInputBytes =
     2 * ZoneSlots * (RunBytes(MonsterRuns, 3) + RunBytes(MagicTrapRuns, 2)) + FieldRun.size +
     6 * sizeof(int16_t) + 2 * CemeteryCapacity * sizeof(int16_t);
@@ -308,5 +325,9 @@ struct DuelState {
 // The other side of a duel.
 inline int16_t OtherSide(int16_t side) { return side == PlayerSide ? OpponentSide : PlayerSide; }
 inline bool IsSide(int16_t side) { return side == PlayerSide || side == OpponentSide; }
+// Whether a monster zone slot holds a monster face up (an empty slot holds none).
+inline bool IsFaceUpMonster(const MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
+// Whether a magic/trap zone slot holds a card face up (an empty slot holds none).
+inline bool IsFaceUpCard(const MagicTrapSlot& t) { return t.CardNumber > 0 && t.FaceDown == 0; }
 
 }  // namespace morvask::core

@@ -33,7 +33,7 @@ int16_t PlayerDrawCount(Game& g) {
 // Shows the discard dialog once. Without the dialog the last hand card is
 // discarded, so that the count it asks for is still met.
 void ShowDiscardDialog(Game& g) {
-  if (g.Services.ShowDiscardWindow(g)) return;
+  if (g.Services.ShowDuelDialog(g, DuelDialog::Discard)) return;
   DuelState& d = g.Duel;
   if (d.HandCount[1] > 0) DiscardFromHand(g, PlayerSide, d.HandCount[1]);
   if (d.DiscardsRemaining > 0) --d.DiscardsRemaining;
@@ -233,7 +233,7 @@ void OfferDeckSearches(Game& g, int16_t& drawCount) {
     --drawCount;
     auto legal = [&](int16_t card) {
       const cards::CardRecord& c = CardOf(g, card);
-      return c.Kind == 1 && c.Level <= maxLevel && c.SubType == subType;
+      return c.Kind == cards::KindMonster && c.Level <= maxLevel && c.SubType == subType;
     };
     bool any = false;
     for (int i = 1; i <= d.DeckCount[1]; ++i)
@@ -355,12 +355,12 @@ void StartOpponentDrawPhase(Game& g) {
     int first = 0;
     for (int i = 1; i <= d.DeckCount[2] && first == 0; ++i) {
       const cards::CardRecord& c = CardOf(g, d.Deck[2][i]);
-      if (c.Kind == 1 && c.Level <= maxLevel && c.SubType == subType) first = i;
+      if (c.Kind == cards::KindMonster && c.Level <= maxLevel && c.SubType == subType) first = i;
     }
     int lowMonsters = 0;
     for (int i = 1; i <= d.HandCount[2]; ++i) {
       const cards::CardRecord& c = CardOf(g, d.Hand[2][i]);
-      if (c.Kind == 1 && c.Level <= 4) ++lowMonsters;
+      if (c.Kind == cards::KindMonster && c.Level <= 4) ++lowMonsters;
     }
     if (first == 0 || lowMonsters > 2) continue;
     Announce(g, monster, "Your opponent activates this card's effect!", "Effect");

@@ -30,6 +30,14 @@ void HeadlessUi::QueueInput(const std::string& text) { inputs_.push_back(text); 
 
 void HeadlessUi::QueueMenuChoice(const std::string& item) { menus_.push_back(item); }
 
+std::vector<std::string> HeadlessUi::UnusedAnswers() const {
+  std::vector<std::string> out;
+  for (int answer : answers_) out.push_back(std::string("answer ") + AnswerName(answer));
+  for (const std::string& text : inputs_) out.push_back("input " + Quoted(text));
+  for (const std::string& item : menus_) out.push_back("menu " + (item.empty() ? std::string("none") : item));
+  return out;
+}
+
 void HeadlessUi::SetHand(const std::string& formName, std::function<void(Form&)> hand) {
   hands_[formName] = std::move(hand);
 }

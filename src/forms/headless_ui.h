@@ -46,6 +46,10 @@ class HeadlessUi : public Ui {
   void QueueMenuChoice(const std::string& item);
   size_t PendingAnswers() const { return answers_.size(); }
   size_t PendingInputs() const { return inputs_.size(); }
+  size_t PendingMenuChoices() const { return menus_.size(); }
+  // The queued answers no question has used yet, as a script writes them
+  // ("answer Yes", "input \"text\"", "menu none"); empty when none is left.
+  std::vector<std::string> UnusedAnswers() const;
   // Asked for a question no queued answer covers; returning nothing fails
   // the run. Tools (the duel runner) answer by policy here.
   std::function<std::optional<int>(const BoxRecord&)> onUnscriptedBox;

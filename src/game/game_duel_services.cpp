@@ -31,7 +31,9 @@ core::DuelServices GameDuelServices() {
   s.ShowDialogueText = &duel::ShowDialogueText;
   s.ShowPhaseTexts = &duel::ShowPhaseTexts;
   s.EnablePlayButtons = &duel::EnablePlayButtons;
-  s.ShowDiscardWindow = &duel::ShowDiscardWindow;
+  s.ShowDuelDialog = &duel::ShowDuelDialog;
+  s.CloseDuelDialog = &duel::CloseDuelDialog;
+  s.EnableTurnButtons = &duel::EnableTurnButtons;
   s.CloseDuelWindow = &duel::CloseDuelWindow;
   s.ShowDuelEndWindow = &duel::ShowDuelEndWindow;
   s.ReactionWindow = &duel::ReactionWindow;

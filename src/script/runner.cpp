@@ -272,6 +272,7 @@ bool Runner::Run(const std::string& text, const std::string& sourceName) {
   try {
     RunLines();
     FailUnfiredHooks();
+    FailUnusedAnswers("at the end of the script");
   } catch (const forms::HeadlessFailure& failure) {
     std::ostringstream msg;
     msg << WhereLine(current_) << ": " << (current_ < lines_.size() ? lines_[current_] : "") << "\n  "
@@ -381,6 +382,14 @@ void Runner::RunBoxHooks(const forms::BoxRecord& box) {
     }
     return;
   }
+}
+
+void Runner::FailUnusedAnswers(const std::string& when) {
+  const std::vector<std::string> unused = ui_.UnusedAnswers();
+  if (unused.empty()) return;
+  std::string list;
+  for (const std::string& answer : unused) list += (list.empty() ? "" : ", ") + answer;
+  Fail("queued answers no question used " + when + ": " + list);
 }
 
 void Runner::FailUnfiredHooks() {

@@ -67,6 +67,10 @@ class Runner {
   Game& game() { return game_; }
   forms::HeadlessUi& ui() { return ui_; }
   [[noreturn]] void Fail(const std::string& message);
+  // Fails the script when queued answers (answer, input, menu) are left that
+  // no question used: they were meant for a question that never came. `when`
+  // says where the script stands ("at the end of the script").
+  void FailUnusedAnswers(const std::string& when);
   void Print(const std::string& line) { output_ += line + "\n"; }
   forms::Form& FormNamed(const std::string& name);
   // "Form.Control" or "Form.Control(2)".

@@ -1177,7 +1177,6 @@ check life 1 8000
 cemetery 1 1405
 cemetery 2 1403
 refresh 1 1
-answer Yes 2
 click BattleForm.PlayButton
   click ShowDiscardForm.CloseButton
 expect skip-boxes
@@ -1369,7 +1368,7 @@ turn 2
 phase 1 0
 phase 2 3
 refresh 1 1
-answer Yes 2
+answer Yes
 opponent RunMainPhaseStep 10
   click DiscardForm.Command3D3
 expect box "Magic Card" "Your opponent plays this card!" card 1410
@@ -1751,7 +1750,6 @@ monster 2 1 1401 defence down
 magic 1 1 1410 down
 deck 1 1402
 refresh 1 1
-answer Yes
 lclick BattleForm.YourMTPic(0)
 check zone 1 magic 1 1410 FaceDown=1
 check hand 1
@@ -3212,7 +3210,7 @@ repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
-answer Yes 2
+answer Yes
 click BattleForm.DoneButton
 expect box "Confirmation" "Special Summon this card to the Field?" card 1401
 expect skip-boxes

@@ -64,7 +64,6 @@ class DuelTest : public ::testing::Test {
                           int16_t code, int16_t p1 = 0, int16_t p2 = 0, int16_t p3 = 0) {
     cards::CardRecord& c = g.CardLibrary[n];
     c = cards::CardRecord{};
-    ++cards::CardTableChanges;
     c.Name = "Card " + std::to_string(n);
     c.Kind = kind;
     c.SubKind = subKind;

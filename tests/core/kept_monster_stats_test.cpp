@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/duel_fixture.h"
 #include "duel/effects/continuous_stats.h"
@@ -131,13 +134,83 @@ TEST_F(KeptMonsterStatsTest, ABoardTheRecomputationChangesIsRecomputedAtTheNextS
   EXPECT_TRUE(duel::MonsterStatsKept(g));
 }
 
+// Every way to write the card table counts a change, so a settling after it
+// recomputes from the new rows.
+TEST_F(KeptMonsterStatsTest, EveryWritePathOfTheCardTableMakesTheNextSettlingRecompute) {
+  struct Case {
+    const char* name;
+    std::function<void(Game&)> write;
+  };
+  const Case cases[] = {
+      {"operator[]", [](Game& game) { game.CardLibrary[14].Level = 7; }},
+      {"at", [](Game& game) { game.CardLibrary.at(14).Level = 7; }},
+      {"data", [](Game& game) { game.CardLibrary.data()[14].Level = 7; }},
+      {"begin", [](Game& game) { (game.CardLibrary.begin() + 14)->Level = 7; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lay();
+    duel::RecalcMonsterStats(g);
+    ASSERT_EQ(core::Mon(g, 2, 1).Level, 4);
+    ASSERT_TRUE(duel::MonsterStatsKept(g));
+    c.write(g);
+    EXPECT_FALSE(duel::MonsterStatsKept(g));
+    duel::RecalcMonsterStats(g);
+    EXPECT_EQ(core::Mon(g, 2, 1).Level, 7);
+  }
+  // A whole table put in place, by copy or by move, written before the board was kept.
+  for (const bool move : {false, true}) {
+    SCOPED_TRACE(move ? "move assignment" : "copy assignment");
+    Lay();
+    cards::CardTable other = g.CardLibrary;
+    other[14].Level = 7;
+    duel::RecalcMonsterStats(g);
+    ASSERT_TRUE(duel::MonsterStatsKept(g));
+    if (move)
+      g.CardLibrary = std::move(other);
+    else
+      g.CardLibrary = other;
+    EXPECT_FALSE(duel::MonsterStatsKept(g));
+    duel::RecalcMonsterStats(g);
+    EXPECT_EQ(core::Mon(g, 2, 1).Level, 7);
+  }
+}
+
+// A slot whose runs leave out a number in the gap before its text and one in
+// its tail padding: neither changes the slot's size, and the layout check
+// refuses them; the runs that hold every number pass.
+struct SlotWithStrayNumbers {
+  int16_t a = 0;
+  int16_t b = 0;
+  int16_t beforeText = 0;
+  std::string text;
+  int16_t c = 0;
+  int16_t inTailPadding = 0;
+};
+constexpr core::SlotRun kRunsMissingStrays[] = {
+    core::FieldsFromTo(offsetof(SlotWithStrayNumbers, a), offsetof(SlotWithStrayNumbers, b)),
+    core::FieldsFromTo(offsetof(SlotWithStrayNumbers, c), offsetof(SlotWithStrayNumbers, c))};
+constexpr core::SlotRun kRunsHoldingAll[] = {
+    core::FieldsFromTo(offsetof(SlotWithStrayNumbers, a), offsetof(SlotWithStrayNumbers, beforeText)),
+    core::FieldsFromTo(offsetof(SlotWithStrayNumbers, c), offsetof(SlotWithStrayNumbers, inTailPadding))};
+static_assert(!core::RunsHoldEveryField<SlotWithStrayNumbers>(kRunsMissingStrays, 1));
+static_assert(core::RunsHoldEveryField<SlotWithStrayNumbers>(kRunsHoldingAll, 1));
+// An array field counts its elements, as its bytes lie in the runs.
+struct SlotWithArray {
+  int16_t a = 0;
+  std::array<int16_t, 6> marks{};
+  int16_t b = 0;
+};
+static_assert(base::FieldCount<SlotWithArray>() == 8);
+
 TEST_F(KeptMonsterStatsTest, TheBoardCheckCatchesStatsLeftStaleByAChangePastTheKeptBoard) {
   Lay();
   duel::RecalcMonsterStats(g);
   ASSERT_EQ(core::Mon(g, 2, 1).Level, 4);
-  // A card row rewritten in place without counting the change: the kept
-  // board does not hear of it, and the settling keeps the old level.
+  // A card row rewritten while the kept board is made to miss it, as a
+  // write path that counted no change would: the settling keeps the old level.
   g.CardLibrary[14].Level = 7;
+  d.KeptStats.takenAt = cards::CardTableChanges;
   ASSERT_TRUE(duel::MonsterStatsKept(g));
   duel::RecalcMonsterStats(g);
   EXPECT_EQ(core::Mon(g, 2, 1).Level, 4);

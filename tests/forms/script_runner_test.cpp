@@ -102,6 +102,34 @@ TEST(ScriptRunner, FailuresSayWhatWasExpectedAndWhatCame) {
   }
 }
 
+// An answer no question took was meant for a question that never came: the
+// script fails at its end, or when a new duel would inherit it, and names
+// what was left; answers that were all used pass.
+TEST(ScriptRunner, AnswersLeftUnusedFailTheScript) {
+  struct Case {
+    const char* script;
+    const char* message;  // nullptr: the script passes
+  } cases[] = {
+      {"session MusicOn 0\nopen BoardForm\nduel empty\nanswer Yes\n",
+       "queued answers no question used at the end of the script: answer Yes"},
+      {"open BoardForm\nanswer Yes\nduel empty\n", "queued answers no question used before a new duel: answer Yes"},
+      {"open BoardForm\ninput \"Ash\"\nmenu none\nanswer No 2\nclick BoardForm.cmdPick\n",
+       "at the end of the script: answer No, input \"Ash\", menu none"},
+      {"open BoardForm\nanswer OK\nclick BoardForm.cmdHello\nanswer No\nclick BoardForm.cmdPick\nduel empty\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    morvask::testing::TestGame t;
+    std::string error;
+    const bool passed = RunScript(t, c.script, &error);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(passed) << "script:\n" << c.script << "error:\n" << error;
+    } else {
+      EXPECT_FALSE(passed) << c.script;
+      EXPECT_NE(error.find(c.message), std::string::npos) << "script:\n" << c.script << "error:\n" << error;
+    }
+  }
+}
+
 TEST(ScriptRunner, LinesForABoxRunWhileItIsUp) {
   morvask::testing::TestGame t;
   std::string error;

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "duel/effects/pending_completion.h"
 
 namespace morvask::tools {
 namespace {
@@ -144,6 +148,61 @@ TEST(EffectIndex, TableRowsGiveTheirCodesAndTheFunctionsTheyName) {
                                  {32, "table kAmounts"},
                                  {560, "table kUnion: UnionSummon"},
                                  {31, "table kNamed: Named"}}));
+}
+
+TEST(EffectIndex, ARowLeadsToWhereTheObjectsAndFunctionsItNamesAreDefined) {
+  const std::vector<SourceFile> sources = {
+      {"src/duel/effects/pending_completion.h",
+       "struct CompletionRow { int16_t code; SlotCompletion onOwnMonster; const CemeteryPick* inCemetery; };\n"},
+      {"src/duel/effects/cemetery_picks.h", "extern const CemeteryPick kCardToDeck;\n"},
+      {"src/duel/effects/cemetery_picks.cpp",
+       "namespace morvask::duel {\nnamespace {\nvoid CardToDeck(Game& g) {}\n}\n"
+       "const CemeteryPick kCardToDeck{.side = 2, .button = CardToDeck};\n}\n"},
+      {"src/duel/actions/own_monster_completions.cpp",
+       "namespace morvask::duel {\nvoid FinishOnOwn(Game& g, int16_t& slot) {}\nvoid Refuse(Game& g) {}\n}\n"},
+      {"src/duel/actions/other.cpp", "namespace {\nvoid Refuse(Game& g) {}\n}\n"},
+      {"src/duel/removal/destruction_effects.cpp",
+       "void Local(Game& g, int16_t& slot) {}\n"
+       "const CompletionRow kCompletions[] = {\n"
+       "    {449, nullptr, &kCardToDeck},\n"
+       "    {450, FinishOnOwn, nullptr},\n"
+       "    {451, Local, nullptr},\n"
+       "    {452, Refuse, nullptr},\n"
+       "};\n"}};
+  std::set<std::tuple<int, std::string, std::string>> found;
+  for (const CodeMention& m : FindCodeMentions(sources)) found.insert({m.code, m.file, m.where});
+  using Found = std::set<std::tuple<int, std::string, std::string>>;
+  // The pick leads to its file, the finish to its own; a name of the row's
+  // own file or one defined in two files leads nowhere else.
+  EXPECT_EQ(found, (Found{{449, "src/duel/removal/destruction_effects.cpp", "table kCompletions: kCardToDeck"},
+                          {449, "src/duel/effects/cemetery_picks.cpp", "kCardToDeck"},
+                          {450, "src/duel/removal/destruction_effects.cpp", "table kCompletions: FinishOnOwn"},
+                          {450, "src/duel/actions/own_monster_completions.cpp", "FinishOnOwn"},
+                          {451, "src/duel/removal/destruction_effects.cpp", "table kCompletions: Local"},
+                          {452, "src/duel/removal/destruction_effects.cpp", "table kCompletions: Refuse"}}));
+}
+
+// Every row of a kCompletions table in the sources is one the game finds:
+// a file whose rows are left out of the game's list would leave its codes
+// without a second stage, and they would act as plain viewing.
+TEST(EffectIndex, TheCompletionRowsOfTheSourcesAreTheGamesRowList) {
+  std::map<int, std::vector<std::string>> inSources;
+  for (const CodeMention& m : FindCodeMentions(ReadSourceTree(MORVASK_SOURCE_DIR)))
+    if (m.where == "table kCompletions" || m.where.starts_with("table kCompletions:")) inSources[m.code].push_back(m.file);
+  std::map<int, int> inGame;
+  for (const duel::CompletionRow& row : duel::AllCompletionRows()) ++inGame[row.code];
+  ASSERT_FALSE(inSources.empty());
+  for (const auto& [code, files] : inSources) {
+    for (const std::string& file : files)
+      EXPECT_TRUE(inGame.count(code)) << file << ": the kCompletions row of code " << code
+                                      << " is not in duel::AllCompletionRows(); add the file's rows to its list";
+    EXPECT_EQ(files.size(), 1u) << "code " << code << " has a kCompletions row in more than one file";
+  }
+  for (const auto& [code, count] : inGame) {
+    EXPECT_EQ(count, 1) << "code " << code << " has " << count << " rows in duel::AllCompletionRows()";
+    EXPECT_TRUE(inSources.count(code)) << "code " << code
+                                       << " has a completion row the index finds in no kCompletions table";
+  }
 }
 
 TEST(EffectIndex, ACodeMayStandInAnyPlaceOfARowAndATableMayLiveInAFunction) {

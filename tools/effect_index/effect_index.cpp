@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -192,6 +194,9 @@ struct Knowledge {
   std::set<std::string> codeFields;  // fields named as codes (`defenderCode`)
   std::set<std::string> codeFunctions;  // functions that return a code (`RecordCode`)
   CodeParameters memberships;  // list places that follow the value they test (`OneOf(value, codes)`)
+  // The files that define each function or namespace-level object by name,
+  // so that a table row naming one leads to where it is written.
+  std::map<std::string, std::set<std::string>> definitions;
 };
 
 bool Is(const std::vector<Token>& t, size_t i, const char* text) { return i < t.size() && t[i].text == text; }
@@ -327,6 +332,21 @@ class FileReader {
   void Add(long code, const std::string& where, const std::string& text = "") {
     if (collecting_ || code <= 0 || code > 32767) return;
     mentions_.push_back({static_cast<int>(code), file_.path, where, text});
+  }
+
+  // A function or object named by a row of this file, where it is defined:
+  // only a name defined once in all the sources, in another file, leads there.
+  void AddDefinition(long code, const std::string& name) {
+    auto it = known_->definitions.find(name);
+    if (it == known_->definitions.end() || it->second.size() != 1 || *it->second.begin() == file_.path) return;
+    mentions_.push_back({static_cast<int>(code), *it->second.begin(), name, ""});
+  }
+
+  // A definition outside any class: a function with its body, or an object.
+  void LearnDefinition(const Frame& f) {
+    if (!collecting_ || f.name.empty() || f.name.find("::") != std::string::npos) return;
+    if (std::any_of(stack_.begin(), stack_.end(), [](const Frame& o) { return o.scope != Scope::Namespace; })) return;
+    learn_->definitions[f.name].insert(file_.path);
   }
 
   // Whether token j ends an expression that is an effect code.
@@ -486,6 +506,7 @@ class FileReader {
       } else if (hasEquals || (!hasParen && !isClass && brace > head)) {
         f.scope = Scope::Initializer;
         TableHead(head, brace, f);
+        LearnDefinition(f);
       } else if (isClass && !hasParen) {
         f.scope = Scope::Class;
         for (size_t i = head; i + 1 < brace; ++i)
@@ -498,6 +519,7 @@ class FileReader {
         f.scope = Scope::Function;
         f.name = FunctionName(head, firstParen);
         if (collecting_) LearnFunction(head, firstParen, f.name);
+        LearnDefinition(f);
         codeVariables_.clear();
         for (const Parameter& p : ParseParameters(t_, firstParen))
           if (HoldsCodes(f.name, p)) codeVariables_.insert(p.name);
@@ -677,7 +699,10 @@ class FileReader {
       }
       std::string where = "table " + f.name;
       for (size_t h = 0; h < handlers.size(); ++h) where += (h == 0 ? ": " : ", ") + handlers[h];
-      for (long code : codes) Add(code, where, text);
+      for (long code : codes) {
+        Add(code, where, text);
+        for (const std::string& handler : handlers) AddDefinition(code, handler);
+      }
     }
   }
 
@@ -819,6 +844,21 @@ class FileReader {
 };
 
 }  // namespace
+
+std::vector<SourceFile> ReadSourceTree(const std::string& root) {
+  namespace fs = std::filesystem;
+  std::vector<SourceFile> sources;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / "src")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    sources.push_back({fs::relative(entry.path(), root).generic_string(), text.str()});
+  }
+  std::sort(sources.begin(), sources.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  return sources;
+}
 
 std::vector<CodeMention> FindCodeMentions(const std::vector<SourceFile>& sources) {
   Knowledge known;
@@ -1011,7 +1051,9 @@ std::string WriteEffectIndex(const std::vector<SourceFile>& sources, const std::
          "that handles it, by the moment it belongs to. A function is listed where it\n"
          "compares an effect code with the number, switches over one, stores one, or\n"
          "hands the number to a parameter that takes codes; a table where one of its\n"
-         "rows starts with the code, with the functions the row names. See\n"
+         "rows starts with the code, with the functions the row names, and each\n"
+         "function or object the row names where it is defined (when the sources\n"
+         "define that name once, in another file). See\n"
          "docs/architecture.md, \"Effects by code\", for the tables.\n";
   for (const auto& [code, e] : codes) {
     out << "\n## " << code << "\n\n";

@@ -40,6 +40,9 @@ struct CodeMention {
   bool operator==(const CodeMention&) const = default;
 };
 
+// Every .cpp and .h file under ROOT/src, sorted by path.
+std::vector<SourceFile> ReadSourceTree(const std::string& root);
+
 // Every mention of an effect code in the sources. All files are needed at
 // once: the parameters that hold codes and the row structs are found in all
 // of them, then each file is searched.

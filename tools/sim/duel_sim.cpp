@@ -160,7 +160,6 @@ class BorrowedCardTable {
  public:
   BorrowedCardTable(cards::CardTable& owner, Game& g) : owner_(owner), g_(g) {
     g_.CardLibrary = std::move(owner_);
-    ++cards::CardTableChanges;
   }
   ~BorrowedCardTable() { owner_ = std::move(g_.CardLibrary); }
   BorrowedCardTable(const BorrowedCardTable&) = delete;

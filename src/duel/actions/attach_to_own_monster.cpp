@@ -13,7 +13,6 @@
 #include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 
 namespace morvask::duel {
@@ -150,10 +149,8 @@ void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test) {
   }
   Finish(g, slot, code, test.choice);
   if (code == 588 || code == 590) {
-    if (forms::Form* dialog = core::WindowNamed(g, "DiscardForm")) {
-      g.Duel.DiscardsRemaining = 1;
-      forms::Show(g, *dialog, true);
-    }
+    g.Duel.DiscardsRemaining = 1;
+    g.Services.ShowDuelDialog(g, core::DuelDialog::Discard);
   }
 }
 

@@ -70,7 +70,7 @@ void CollectRequiredSacrifices(Game& g, int16_t& slot) {
     return;
   }
   const int16_t waiting = SelectedHandCard(g);
-  if (core::CardOf(g, waiting).Kind != 1) {
+  if (core::CardOf(g, waiting).Kind != cards::KindMonster) {
     t.PendingEffect = 0;
     return;
   }

@@ -35,7 +35,7 @@ int32_t LevelModifier(Game& g, const cards::CardRecord& c) {
     for (int16_t side : {core::PlayerSide, core::OpponentSide})
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
         const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
-        if (t.CardNumber > 0 && t.FaceDown == 0 && core::CardOf(g, t.CardNumber).Kind == 3) r += c.EffectParam1;
+        if (t.CardNumber > 0 && t.FaceDown == 0 && core::CardOf(g, t.CardNumber).Kind == cards::KindTrap) r += c.EffectParam1;
       }
   return r;
 }

@@ -17,7 +17,6 @@
 #include "duel/effects/pending_completion.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 

@@ -116,10 +116,8 @@ bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
 void DiscardsDue(Game& g) {
   core::TargetingState& t = g.Targeting;
   while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
-    forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
-    if (!dialog) break;
     g.Duel.DiscardsRemaining = 1;
-    forms::Show(g, *dialog, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
     t.EffectChoiceValue -= 1;
   }
 }

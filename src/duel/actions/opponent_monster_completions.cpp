@@ -25,7 +25,6 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 
 namespace morvask::duel {
 

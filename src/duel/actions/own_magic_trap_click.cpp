@@ -89,7 +89,7 @@ void EquipmentFromCemetery(Game& g, int16_t slot) {
   }
   t.PendingEffect = 684;
   t.CemeteryViewSide = 1;
-  if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
   if (IsInZone(c.AttachedTo) && Mon(g, core::PlayerSide, c.AttachedTo).CardNumber > 0)
     AddClamped(Mon(g, core::PlayerSide, c.AttachedTo).TurnAttackModifier, c.EffectParam1);
 }

@@ -23,7 +23,6 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/ui.h"
 #include "game/game.h"
 

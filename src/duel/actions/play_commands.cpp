@@ -172,10 +172,10 @@ void PlaceCardCommand(Game& g) {
   } else {
     int16_t card = SelectedHandCard(g);
     const cards::CardRecord& c = core::CardOf(g, card);
-    if (card > 0 && c.Kind == 1) {
+    if (card > 0 && c.Kind == cards::KindMonster) {
       int16_t set = 1;
       SummonMonster(g, card, set);
-    } else if (card > 0 && (c.Kind == 2 || c.Kind == 3)) {
+    } else if (card > 0 && (c.Kind == cards::KindMagic || c.Kind == cards::KindTrap)) {
       if (c.EffectCode == 328) {
         core::Say(g, "You can't place that card.", "Can't");
       } else {
@@ -200,7 +200,7 @@ void PlayCardCommand(Game& g) {
     ClosingRefreshSecondHalf(g);
     return;
   }
-  if (card > 0 && c.Kind == 1) {
+  if (card > 0 && c.Kind == cards::KindMonster) {
     int16_t set = 0;
     SummonMonster(g, card, set);
   } else if (core::FindFaceUpEffect(g, core::BothSides, 434, core::FieldBoth) > 0) {
@@ -211,7 +211,7 @@ void PlayCardCommand(Game& g) {
               std::string("Your Magic/Trap slots are full.  You must have at least ") +
                   "one slot open to play a Magic card from your hand " + "(even if it won't be put into play).",
               "Can't");
-  } else if (card > 0 && c.Kind == 2 && t.PendingEffect == 0 && !PlayByEffectCode(g, c)) {
+  } else if (card > 0 && c.Kind == cards::KindMagic && t.PendingEffect == 0 && !PlayByEffectCode(g, c)) {
     if (c.SubKind == 6) {
       PlaceFaceUp(g);
       SettleBoard(g, 0, 1);

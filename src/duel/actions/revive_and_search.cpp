@@ -22,14 +22,14 @@ int CountMonsterCards(const Game& g, int16_t side) {
   const core::DuelState& d = g.Duel;
   int n = 0;
   for (int16_t i = 1; i <= d.CemeteryCount[side] && i <= core::CemeteryCapacity; ++i)
-    n += core::CardOf(g, d.Cemetery[side][i]).Kind == 1;
+    n += core::CardOf(g, d.Cemetery[side][i]).Kind == cards::KindMonster;
   return n;
 }
 
 void OpenChooser(Game& g, int16_t side) {
   g.Targeting.CemeteryViewSide = side;
   g.Duel.CemeteryViewMode = 1;
-  if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void FinishRevive(Game& g, int16_t& side, int16_t& index, int16_t& reserved) {
 void SearchDeckToHand(Game& g, int16_t& side, int16_t& kind) {
   if (side != core::PlayerSide) return;
   core::DuelState& d = g.Duel;
-  const char* word = kind == 1 ? "Monster" : kind == 2 ? "Magic" : kind == 3 ? "Trap" : "";
+  const char* word = kind == cards::KindMonster ? "Monster" : kind == cards::KindMagic ? "Magic" : kind == cards::KindTrap ? "Trap" : "";
   if (!core::AskYesNo(g, std::string("Would you like to put a ") + word + " from your deck into your hand?",
                       "Confirmation"))
     return;

@@ -88,7 +88,7 @@ void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandEx
 }
 
 void ShowCemeteryChooser(Game& g) {
-  if (forms::Form* chooser = core::WindowNamed(g, "ShowDiscardForm")) forms::Show(g, *chooser, true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 int CountCemetery(const Game& g, bool bySubType, int16_t value) {

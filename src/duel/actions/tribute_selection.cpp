@@ -33,7 +33,7 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
   }
   // The monster waiting for the sacrifices must still be the selected hand
   // card; were it gone, nothing is sacrificed for it.
-  if (core::CardOf(g, waiting).Kind != 1) {
+  if (core::CardOf(g, waiting).Kind != cards::KindMonster) {
     t.PendingEffect = 0;
     return;
   }

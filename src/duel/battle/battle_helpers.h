@@ -31,7 +31,7 @@ bool InForceWithCode(Game& g, int16_t side, int16_t slot, int16_t code);
 bool FaceUpMagicTrapWithCode(Game& g, int16_t side, int16_t code);
 
 // The monster is occupied and face-up.
-inline bool IsFaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
+using core::IsFaceUpMonster;
 inline bool IsInZone(int16_t slot) { return slot >= 1 && slot <= core::ZoneSlots; }
 
 // "Your " for the player's side, "Your opponent's " for the opponent's.

@@ -50,9 +50,7 @@ bool HasFaceUpMagicTrap(const Work& w, int side, int16_t code) {
 
 namespace {
 
-int Other(int side) { return side == 1 ? 2 : 1; }
 bool Occupied(const core::MonsterSlot& m) { return m.CardNumber > 0; }
-bool FaceUp(const core::MonsterSlot& m) { return m.FaceDown == 0; }
 
 bool OwnFaceUpMonsterHolds(const Work& w, int side, int16_t card) {
   for (int s = 1; s <= 5; ++s)
@@ -62,7 +60,7 @@ bool OwnFaceUpMonsterHolds(const Work& w, int side, int16_t card) {
 
 }  // namespace
 
-void MonsterRowsUpTo57(Work& w) {
+void MonsterRowsBeforeLifePointEquipment(Work& w) {
   Game& g = w.g;
   // 51, 151: a monster card held in an own magic/trap slot attached to it
   // lends its printed values (the last such slot counts).
@@ -84,7 +82,7 @@ void MonsterRowsUpTo57(Work& w) {
     if (w.HandCount(side) <= m.EffectParam1) w.attack[side][slot] += m.EffectParam2;
   });
   ForEachWithCode(w, 803, [&](int side, int slot, const core::MonsterSlot& m) {
-    if (Occupied(m) && FaceUp(m) && core::CountMagicTraps(g, static_cast<int16_t>(side)) == 0 &&
+    if (core::IsFaceUpMonster(m) && core::CountMagicTraps(g, static_cast<int16_t>(side)) == 0 &&
         w.HandCount(side) == 0)
       w.attack[side][slot] += m.EffectParam1;
   });
@@ -102,7 +100,7 @@ void MonsterRowsUpTo57(Work& w) {
     }
   });
   ForEachWithCode(w, 389, [&](int side, int slot, const core::MonsterSlot& m) {
-    if (w.HandCount(side) < w.HandCount(Other(side))) w.attack[side][slot] += m.EffectParam1;
+    if (w.HandCount(side) < w.HandCount(core::OtherSide(side))) w.attack[side][slot] += m.EffectParam1;
   });
   ForEachWithCode(w, 507, [&](int side, int slot, const core::MonsterSlot& m) {
     w.attack[side][slot] += int64_t{m.MagicCounters} * m.EffectParam3;
@@ -118,18 +116,18 @@ void MonsterRowsUpTo57(Work& w) {
     int64_t n = 0;
     for (int s = 1; s <= 5; ++s) {
       const core::MonsterSlot& o = w.Mon(side, s);
-      if (Occupied(o) && FaceUp(o) && ContainsNoCase(core::CardOf(g, o.CardNumber).Name, m.EffectTextParam)) ++n;
+      if (core::IsFaceUpMonster(o) && ContainsNoCase(core::CardOf(g, o.CardNumber).Name, m.EffectTextParam)) ++n;
     }
     w.attack[side][slot] += m.EffectParam1 * n;
   });
   ForEachWithCode(w, 447, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = core::CountMagicTraps(g, static_cast<int16_t>(side)) +
-                      core::CountMagicTraps(g, static_cast<int16_t>(Other(side)));
+                      core::CountMagicTraps(g, core::OtherSide(side));
     w.attack[side][slot] += m.EffectParam1 * n;
     w.defense[side][slot] += m.EffectParam1 * n;
   });
   ForEachWithCode(w, 583, [&](int side, int slot, const core::MonsterSlot& m) {
-    w.attack[side][slot] += int64_t{m.EffectParam1} * core::CountMonsters(g, static_cast<int16_t>(Other(side)));
+    w.attack[side][slot] += int64_t{m.EffectParam1} * core::CountMonsters(g, core::OtherSide(side));
   });
   ForEachWithCode(w, 74, [&](int side, int slot, const core::MonsterSlot& m) {
     int64_t n = 0;
@@ -143,14 +141,14 @@ void MonsterRowsUpTo57(Work& w) {
   });
 }
 
-void MonsterRowsFrom121(Work& w) {
+void MonsterRowsAfterLifePointEquipment(Work& w) {
   Game& g = w.g;
   const core::FieldCard& field = g.Duel.FieldCardSlot;
   ForEachWithCode(w, 121, [&](int side, int slot, const core::MonsterSlot& m) {
     if (m.TurnsInPlay > m.EffectParam3) return;
     // Slot numbers in order, the own slot before the other side's at each number.
     for (int s = 1; s <= 5; ++s)
-      if (w.Mon(side, s).CardNumber == m.EffectParam1 || w.Mon(Other(side), s).CardNumber == m.EffectParam1) {
+      if (w.Mon(side, s).CardNumber == m.EffectParam1 || w.Mon(core::OtherSide(side), s).CardNumber == m.EffectParam1) {
         w.attack[side][slot] += m.EffectParam2;
         w.defense[side][slot] += m.EffectParam2;
         return;
@@ -160,7 +158,7 @@ void MonsterRowsFrom121(Work& w) {
     for (int sd = 1; sd <= 2; ++sd)
       for (int s = 1; s <= 5; ++s) {
         const core::MonsterSlot& o = w.Mon(sd, s);
-        if (Occupied(o) && FaceUp(o) &&
+        if (core::IsFaceUpMonster(o) &&
             (o.CardNumber == m.EffectParam1 || core::CardOf(g, o.CardNumber).NameAlias == m.EffectParam1)) {
           w.attack[side][slot] += m.EffectParam2;
           w.defense[side][slot] += m.EffectParam2;
@@ -168,26 +166,27 @@ void MonsterRowsFrom121(Work& w) {
       }
   });
   ForEachWithCode(w, 129, [&](int side, int, const core::MonsterSlot& m) {
+    // Only the face is tested: a parameter of 0 names the empty slots too.
     for (int s = 1; s <= 5; ++s)
-      if (w.Mon(side, s).CardNumber == m.EffectParam1 && FaceUp(w.Mon(side, s))) w.attack[side][s] += m.EffectParam2;
+      if (w.Mon(side, s).CardNumber == m.EffectParam1 && w.Mon(side, s).FaceDown == 0) w.attack[side][s] += m.EffectParam2;
   });
   ForEachWithCode(w, 884, [&](int side, int, const core::MonsterSlot& m) {
-    if (!FaceUp(m)) return;
+    if (m.FaceDown != 0) return;
     for (int s = 1; s <= 5; ++s) {
       const core::MonsterSlot& o = w.Mon(side, s);
-      if (Occupied(o) && FaceUp(o) && o.MainType == m.EffectParam2) w.attack[side][s] += m.EffectParam3;
+      if (core::IsFaceUpMonster(o) && o.MainType == m.EffectParam2) w.attack[side][s] += m.EffectParam3;
     }
   });
   ForEachWithCode(w, 889, [&](int, int, const core::MonsterSlot& m) {
-    if (!FaceUp(m)) return;
+    if (m.FaceDown != 0) return;
     for (int sd = 1; sd <= 2; ++sd)
       for (int s = 1; s <= 5; ++s) {
         const core::MonsterSlot& o = w.Mon(sd, s);
-        if (Occupied(o) && FaceUp(o) && o.MainType == m.EffectParam1) w.attack[sd][s] += m.EffectParam2;
+        if (core::IsFaceUpMonster(o) && o.MainType == m.EffectParam1) w.attack[sd][s] += m.EffectParam2;
       }
   });
   ForEachWithCode(w, 348, [&](int side, int, const core::MonsterSlot& m) {
-    if (!FaceUp(m) || m.Position != 1) return;
+    if (m.FaceDown != 0 || m.Position != 1) return;
     for (int s = 1; s <= 5; ++s)
       if (Occupied(w.Mon(side, s)) && w.subType[side][s] == m.EffectParam1) {
         w.attack[side][s] += m.EffectParam2;
@@ -195,23 +194,23 @@ void MonsterRowsFrom121(Work& w) {
       }
   });
   ForEachWithCode(w, 385, [&](int side, int, const core::MonsterSlot& m) {
-    if (!FaceUp(m)) return;
+    if (m.FaceDown != 0) return;
     for (int s = 1; s <= 5; ++s)
       if (Occupied(w.Mon(side, s)) && w.subType[side][s] == m.EffectParam1) w.attack[side][s] += m.EffectParam2;
   });
   ForEachWithCode(w, 784, [&](int side, int slot, const core::MonsterSlot& m) {
-    if (!Occupied(m) || !FaceUp(m)) return;
+    if (!core::IsFaceUpMonster(m)) return;
     int64_t n = -1;
     for (int s = 1; s <= 5; ++s) {
       const core::MonsterSlot& o = w.Mon(side, s);
-      if (Occupied(o) && FaceUp(o) && w.subType[side][s] == m.EffectParam1) ++n;
+      if (core::IsFaceUpMonster(o) && w.subType[side][s] == m.EffectParam1) ++n;
     }
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam2 * n;
   });
   ForEachWithCode(w, 330, [&](int side, int slot, const core::MonsterSlot& m) {
     if (!Occupied(m)) return;
-    const int64_t n = core::CountMonsters(g, static_cast<int16_t>(Other(side)));
+    const int64_t n = core::CountMonsters(g, core::OtherSide(side));
     w.attack[side][slot] -= m.EffectParam1 * n;
     w.defense[side][slot] -= m.EffectParam2 * n;
   });
@@ -228,17 +227,17 @@ void MonsterRowsFrom121(Work& w) {
       }
     }
   ForEachWithCode(w, 776, [&](int side, int slot, const core::MonsterSlot& m) {
-    if (!Occupied(m) || !FaceUp(m) || field.CardNumber <= 0 || field.CardNumber != m.EffectParam1) return;
+    if (!core::IsFaceUpMonster(m) || field.CardNumber <= 0 || field.CardNumber != m.EffectParam1) return;
     const bool fieldIsOwn = (field.Owner == 1) == (side == 1);
     const int64_t own = g.Duel.LifePoints[static_cast<size_t>(side)];
-    const int64_t other = g.Duel.LifePoints[static_cast<size_t>(Other(side))];
+    const int64_t other = g.Duel.LifePoints[static_cast<size_t>(core::OtherSide(side))];
     if (fieldIsOwn && own > other) {
       w.attack[side][slot] += own - other;
       w.defense[side][slot] += own - other;
     }
   });
   ForEachWithCode(w, 922, [&](int side, int slot, const core::MonsterSlot& m) {
-    if (Occupied(m) && FaceUp(m) && field.CardNumber > 0) w.attack[side][slot] += m.EffectParam1;
+    if (core::IsFaceUpMonster(m) && field.CardNumber > 0) w.attack[side][slot] += m.EffectParam1;
   });
 }
 
@@ -277,9 +276,9 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
         if (w.Mon(side, slot).CardNumber > 0 && w.Mon(side, slot).FaceDown == 0)
           w.subType[side][slot] = field.EffectParam1;
 
-  stats::MonsterRowsUpTo57(w);    // step 5
+  stats::MonsterRowsBeforeLifePointEquipment(w);  // step 5
   stats::LifePointEquipment(w);   // step 6
-  stats::MonsterRowsFrom121(w);   // step 7
+  stats::MonsterRowsAfterLifePointEquipment(w);   // step 7
   stats::Equipment(w);            // step 8
   stats::CountsAndFieldCard(w);   // step 9
 

@@ -13,8 +13,6 @@ namespace morvask::duel::stats {
 
 namespace {
 
-int Other(int side) { return side == 1 ? 2 : 1; }
-
 // The cemetery entries 1 to the count, within the pile's bounds.
 template <class Visit>
 void ForEachCemeteryCard(const Work& w, int side, Visit visit) {
@@ -55,14 +53,14 @@ void MainTypeAndSubTypeRows(Work& w) {
     int64_t n = 0;
     for (int s = 1; s <= 5; ++s) {
       if (s != slot && w.Mon(side, s).MainType == m.EffectParam1) ++n;
-      if (w.Mon(Other(side), s).MainType == m.EffectParam1) ++n;
+      if (w.Mon(core::OtherSide(side), s).MainType == m.EffectParam1) ++n;
     }
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam2 * n;
   });
   ForEachWithCode(w, 59, [&](int side, int slot, const core::MonsterSlot& m) {
     const int64_t n = SlotsOfSubType(w, side, m.EffectParam1, slot, true) +
-                      SlotsOfSubType(w, Other(side), m.EffectParam1, 0, true);
+                      SlotsOfSubType(w, core::OtherSide(side), m.EffectParam1, 0, true);
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam3 * n;
   });
@@ -73,7 +71,7 @@ void CardsOf439(Work& w) {
     for (int j = 1; j <= 5; ++j) {
       const core::MagicTrapSlot& t = w.MagicTrap(side, j);
       if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 439) continue;
-      if (t.AttachedTo >= 7 && t.AttachedTo <= 11) w.attack[Other(side)][t.AttachedTo - 6] -= t.EffectParam1;
+      if (t.AttachedTo >= 7 && t.AttachedTo <= 11) w.attack[core::OtherSide(side)][t.AttachedTo - 6] -= t.EffectParam1;
     }
 }
 
@@ -114,8 +112,8 @@ void CountRows(Work& w) {
     w.attack[side][slot] += m.EffectParam2 * SlotsOfSubType(w, side, m.EffectParam1, slot, false);
   });
   ForEachWithCode(w, 63, [&](int side, int slot, const core::MonsterSlot& m) {
-    const int64_t n = SlotsOfSubType(w, Other(side), m.EffectParam1, 0, false) +
-                      CemeteryCount(w, Other(side), ofSubType(m.EffectParam1));
+    const int64_t n = SlotsOfSubType(w, core::OtherSide(side), m.EffectParam1, 0, false) +
+                      CemeteryCount(w, core::OtherSide(side), ofSubType(m.EffectParam1));
     w.attack[side][slot] += m.EffectParam2 * n;
     w.defense[side][slot] += m.EffectParam3 * n;
   });

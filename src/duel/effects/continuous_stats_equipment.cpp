@@ -13,8 +13,6 @@ namespace morvask::duel::stats {
 
 namespace {
 
-int Other(int side) { return side == 1 ? 2 : 1; }
-
 // Table 2: what an applying equipment card does to the monster it is on.
 void ApplyEquipment(Work& w, int side, int slot, const core::MagicTrapSlot& t) {
   Game& g = w.g;
@@ -91,7 +89,7 @@ void ApplyEquipment(Work& w, int side, int slot, const core::MagicTrapSlot& t) {
 
 // A side's cards attached to the other side's monsters (AttachedTo = slot + 6).
 void CardsOnOtherMonsters(Work& w, int side) {
-  const int other = Other(side);
+  const int other = core::OtherSide(side);
   for (int j = 1; j <= 5; ++j) {
     const core::MagicTrapSlot& t = w.MagicTrap(side, j);
     const int i = t.AttachedTo - 6;
@@ -131,7 +129,7 @@ void LifePointEquipment(Work& w) {
   Game& g = w.g;
   for (int side = 1; side <= 2; ++side) {
     const int16_t own = g.Duel.LifePoints[static_cast<size_t>(side)];
-    const int16_t other = g.Duel.LifePoints[static_cast<size_t>(Other(side))];
+    const int16_t other = g.Duel.LifePoints[static_cast<size_t>(core::OtherSide(side))];
     bool doubled = false;
     bool halved = false;
     for (int j = 1; j <= 5; ++j) {

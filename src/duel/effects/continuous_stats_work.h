@@ -83,10 +83,10 @@ bool IsLegalEquipTarget(Game& g, int side, int slot, int16_t cardKind);
 bool HasFaceUpMagicTrap(const Work& w, int side, int16_t code);
 
 // The steps, in the order the recomputation runs them.
-void MonsterRowsUpTo57(Work& w);      // table 1 down to code 57
-void LifePointEquipment(Work& w);     // effect-13 equipment
-void MonsterRowsFrom121(Work& w);     // table 1 from code 121 on
-void Equipment(Work& w);              // equipment and cards on the other side's monsters
-void CountsAndFieldCard(Work& w);     // count rows, effect 439, cemetery counts, the field card
+void MonsterRowsBeforeLifePointEquipment(Work& w);  // table 1 down to code 57
+void LifePointEquipment(Work& w);                   // effect-13 equipment
+void MonsterRowsAfterLifePointEquipment(Work& w);   // table 1 from code 121 on
+void Equipment(Work& w);                            // equipment and cards on the other side's monsters
+void CountsAndFieldCard(Work& w);                   // count rows, effect 439, cemetery counts, the field card
 
 }  // namespace morvask::duel::stats

@@ -209,9 +209,7 @@ bool DiscardOneThroughDialog(Game& g) {
   return PileCount(g, core::PlayerSide, Pile::Hand) < before;
 }
 
-void ShowModalWindow(Game& g, const std::string& name) {
-  if (forms::Form* window = core::WindowNamed(g, name)) forms::Show(g, *window, true);
-}
+void ShowModalWindow(Game& g, core::DuelDialog dialog) { g.Services.ShowDuelDialog(g, dialog); }
 
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText) {
@@ -354,7 +352,7 @@ int16_t ChooseInPasses(Game& g, int16_t count, const std::function<bool(int16_t)
 int16_t CountMonsterCards(const Game& g, int16_t side, Pile pile) {
   int16_t n = 0;
   for (int16_t i = 1; i <= PileCount(g, side, pile); ++i)
-    if (core::CardOf(g, PileCard(g, side, pile, i)).Kind == 1) ++n;
+    if (core::CardOf(g, PileCard(g, side, pile, i)).Kind == cards::KindMonster) ++n;
   return n;
 }
 

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/duel_services.h"
 #include "core/duel_state.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
@@ -124,8 +125,8 @@ void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& ent
 // One discard through the discard dialog; true when a card was discarded
 // (false when the dialog was closed without a choice).
 bool DiscardOneThroughDialog(Game& g);
-// Shows one of the game's windows modally, by name.
-void ShowModalWindow(Game& g, const std::string& name);
+// Shows one of the duel's dialogs modally.
+void ShowModalWindow(Game& g, core::DuelDialog dialog);
 // A deck monster picked with `question` among those `legal` accepts is
 // special-summoned for the player; with none, `noneText` is told ("Can't").
 // True when a monster was summoned.

@@ -25,7 +25,6 @@
 #include "duel/effects/turn_boundary.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -36,7 +35,6 @@ using core::Mon;
 using core::MagicTrap;
 
 bool Occupied(const core::MonsterSlot& m) { return m.CardNumber > 0; }
-bool FaceUp(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
 
 // The card in a zone slot a card attached to the other side's monster points at (slot + 6).
 int16_t OtherSideSlotOf(int16_t attachedTo) { return attachedTo >= 7 && attachedTo <= 11 ? attachedTo - 6 : 0; }
@@ -135,9 +133,9 @@ void CountCode359(Game& g, int16_t side, int16_t s) {
   if (MonsterOccupied(g, side, target)) DestroyMonster(g, side, target, 0);
 }
 
-void GrowCode477(Game& g, int16_t side, int16_t s) {
+void GrowAttackAtTurnEnd(Game& g, int16_t side, int16_t s) {
   core::MonsterSlot& m = Mon(g, side, s);
-  if (!FaceUp(m) || m.EffectCode != 477 || m.BaseAttack >= 10000) return;
+  if (!core::IsFaceUpMonster(m) || m.EffectCode != 477 || m.BaseAttack >= 10000) return;
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
                  "Effect");
   Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} + Mon(g, side, s).EffectParam2);
@@ -166,7 +164,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
   DestroyAtTurnEnd(g, 1, s);
   CountCode359(g, 1, s);
   // 655: the player may change the monster's position once in the end phase.
-  if (const core::MonsterSlot& m = Mon(g, 1, s); FaceUp(m) && m.EffectCode == 655) {
+  if (const core::MonsterSlot& m = Mon(g, 1, s); core::IsFaceUpMonster(m) && m.EffectCode == 655) {
     if (AskEffect(g, m.CardNumber, "Would like to activate this card's effect?")) {
       SetBattlePosition(g, 1, s, Mon(g, 1, s).Position == 0 ? 1 : 0, 0);
       SettleBoard(g, 1, 0);
@@ -186,7 +184,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
   }
   if (Occupied(Mon(g, 1, s))) Mon(g, 1, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 1, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 1, s);
-  GrowCode477(g, 1, s);
+  GrowAttackAtTurnEnd(g, 1, s);
 }
 
 void OpponentSlotSteps(Game& g, int16_t s) {
@@ -195,7 +193,7 @@ void OpponentSlotSteps(Game& g, int16_t s) {
   DestroyAtTurnEnd(g, 2, s);
   CountCode359(g, 2, s);
   // 655: the computer only ever turns its monster from attack to defence.
-  if (const core::MonsterSlot& m = Mon(g, 2, s); FaceUp(m) && m.EffectCode == 655 && m.Position == 0) {
+  if (const core::MonsterSlot& m = Mon(g, 2, s); core::IsFaceUpMonster(m) && m.EffectCode == 655 && m.Position == 0) {
     AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect.", "Effect");
     SetBattlePosition(g, 2, s, 1, 0);
     SettleBoard(g, 1, 0);
@@ -219,13 +217,13 @@ void OpponentSlotSteps(Game& g, int16_t s) {
   // 340: at the end of the opponent's turn the player may change the
   // position of one of the opponent's face-up monsters.
   if (const core::MonsterSlot& m = Mon(g, 1, s);
-      FaceUp(m) && m.EffectCode == 340 && m.TurnMark == 0 && core::FirstFaceUpMonsterSlot(g, 2) != 0) {
+      core::IsFaceUpMonster(m) && m.EffectCode == 340 && m.TurnMark == 0 && core::FirstFaceUpMonsterSlot(g, 2) != 0) {
     if (AskEffect(g, m.CardNumber, "Would you like to activate this Monster's effect?"))
       ResolveMonsterEffect(g, 1, 340, s, 0);
   }
   if (Occupied(Mon(g, 2, s))) Mon(g, 2, s).TurnsInPlay = core::StoreClamped(int64_t{Mon(g, 2, s).TurnsInPlay} + 1);
   CountMagicTrapTurn(g, 2, s);
-  GrowCode477(g, 2, s);
+  GrowAttackAtTurnEnd(g, 2, s);
 }
 
 std::string CountdownText(int16_t side, int16_t n) {
@@ -299,7 +297,7 @@ void ClosingSteps(Game& g, int16_t side) {
   // 774: the other side's monster is armed to draw in its next standby step.
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, other, s);
-    if (FaceUp(m) && m.EffectCode == 774 && m.EffectParam1 == g.Duel.HandCount[other]) {
+    if (core::IsFaceUpMonster(m) && m.EffectCode == 774 && m.EffectParam1 == g.Duel.HandCount[other]) {
       AnnounceEffect(g, m.CardNumber, Mirror(other, "Your Monster's effect is triggered!", "Your opponent's Monster's effect is triggered!"),
                      "Effect");
       Mon(g, other, s).EffectParam3 = 1;
@@ -317,7 +315,7 @@ void SpiritReturns(Game& g, int16_t side) {
   }
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, side, s);
-    if (!FaceUp(m) || m.EffectCode != 499) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 499) continue;
     AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
                    "Effect");
     Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} - Mon(g, side, s).EffectParam2);
@@ -326,7 +324,7 @@ void SpiritReturns(Game& g, int16_t side) {
   for (int16_t sd : {side, core::OtherSide(side)})
     for (int16_t s = 1; s <= 5; ++s) {
       const core::MonsterSlot& m = Mon(g, sd, s);
-      if (!FaceUp(m) || !core::IsSpiritCard(g, m.CardNumber)) continue;
+      if (!core::IsFaceUpMonster(m) || !core::IsSpiritCard(g, m.CardNumber)) continue;
       AnnounceEffect(g, m.CardNumber, Mirror(sd, "Your Monster returns to your hand!", "Your opponent's Monster returns to his or her hand!"),
                      "Effect");
       core::ReturnMonsterToHand(g, sd, s);
@@ -335,7 +333,7 @@ void SpiritReturns(Game& g, int16_t side) {
 
 void RemoveBattledCode496(Game& g, int16_t side, int16_t j) {
   const core::MonsterSlot& m = Mon(g, side, j);
-  if (!FaceUp(m) || m.EffectCode != 496 || m.AttackLock != 1) return;
+  if (!core::IsFaceUpMonster(m) || m.EffectCode != 496 || m.AttackLock != 1) return;
   AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster is removed from the game!", "Your opponent's Monster is removed from the game!"),
                  "Effect");
   core::RemoveMonsterAndEquipment(g, side, j);
@@ -348,9 +346,9 @@ void CountDownCounters(core::MonsterSlot& m) {
 void RemovalsAndCounters(Game& g, int16_t side) {
   for (int16_t j = 1; j <= 5; ++j) {
     if (side == core::PlayerSide) {
-      if (FaceUp(Mon(g, 1, j))) {
+      if (core::IsFaceUpMonster(Mon(g, 1, j))) {
         RemoveBattledCode496(g, 1, j);
-        if (FaceUp(Mon(g, 1, j))) CountDownCounters(Mon(g, 1, j));
+        if (core::IsFaceUpMonster(Mon(g, 1, j))) CountDownCounters(Mon(g, 1, j));
       }
       RemoveBattledCode496(g, 2, j);
     } else {
@@ -369,7 +367,7 @@ bool IsBattleSummoner(int16_t code) { return code == 835 || code == 836 || code 
 void BattleTriggeredSummons(Game& g) {
   for (int16_t c = 1; c <= 5; ++c) {
     const core::MonsterSlot& m = Mon(g, 1, c);
-    if (!FaceUp(m) || !IsBattleSummoner(m.EffectCode) || m.EffectParam3 != 1) continue;
+    if (!core::IsFaceUpMonster(m) || !IsBattleSummoner(m.EffectCode) || m.EffectParam3 != 1) continue;
     if (!AskEffect(g, m.CardNumber, "Activate this card's effect?")) {
       Mon(g, 1, c).EffectParam3 = 0;
       continue;
@@ -397,7 +395,7 @@ void BattleTriggeredSummons(Game& g) {
   }
   for (int16_t c = 1; c <= 5; ++c) {
     const core::MonsterSlot& m = Mon(g, 2, c);
-    if (!FaceUp(m) || !IsBattleSummoner(m.EffectCode) || m.EffectParam3 != 1) continue;
+    if (!core::IsFaceUpMonster(m) || !IsBattleSummoner(m.EffectCode) || m.EffectParam3 != 1) continue;
     const int16_t target = m.EffectParam4;
     const int16_t inHand = FirstIndexInPile(g, 2, Pile::Hand, target);
     const int16_t inDeck = FirstIndexInPile(g, 2, Pile::Deck, target);

@@ -75,7 +75,7 @@ void DestroyMonstersOf(Game& g, int16_t selector) { DestroyAllMonsters(g, select
 
 // The code-207 card offered from one pile after heads. True when the
 // player answered Yes (the effect ends there, summoned or not).
-bool OfferCode207(Game& g, Pile pile) {
+bool OfferSummonAfterHeads(Game& g, Pile pile) {
   const int16_t count = PileCount(g, PlayerSide, pile);
   int16_t index = 0;
   for (int16_t i = count; i >= 1 && index == 0; --i)
@@ -112,7 +112,7 @@ void CoinForAllPlayer(Game& g, const MonsterEffectCall& c) {
     MarkAbilityUsed(g, PlayerSide, c.acting, card);
     SettleBoard(g, 1, 0);
     if (core::DuelOver(g)) return;
-    if (!OfferCode207(g, Pile::Deck)) OfferCode207(g, Pile::Hand);
+    if (!OfferSummonAfterHeads(g, Pile::Deck)) OfferSummonAfterHeads(g, Pile::Hand);
     return;
   }
   const int16_t half = HalfOfBaseAttacks(g, PlayerSide);

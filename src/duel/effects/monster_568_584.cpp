@@ -103,7 +103,7 @@ void SubTypeSweepPlayer(Game& g, const MonsterEffectCall& c) {
     // ever stand: the effect ends.
     if (core::DuelOver(g) || !ChoosableSubTypeOnField(g)) return;
     t.EffectChoice = 2;
-    ShowModalWindow(g, "frmChooseType");
+    ShowModalWindow(g, core::DuelDialog::TypeChooser);
     if (SubTypeOnField(g, t.EffectChoice)) break;
     TellEffect(g, "That Sub-Type is not on the Field.", "Can't");
   }

@@ -63,7 +63,7 @@ void CemeteryForStrongerPlayer(Game& g, const MonsterEffectCall& c) {
     t.EffectChoice = m.EffectParam2;
     t.CemeteryViewSide = PlayerSide;
     g.Duel.CemeteryViewMode = 0;
-    ShowModalWindow(g, "ShowDiscardForm");
+    ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   }
   const int16_t target = OfferLoop(
       g, core::ZoneSlots, [&](int16_t s) { return MonsterOccupied(g, OpponentSide, s) && stronger(Mon(g, OpponentSide, s)); },

@@ -220,7 +220,7 @@ void EquipmentForDamagePlayer(Game& g, const MonsterEffectCall& c) {
   t.PendingEffect = 683;
   t.CemeteryViewSide = PlayerSide;
   g.Duel.CemeteryViewMode = 0;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   if (!core::DuelOver(g)) core::LoseLifePoints(g, OpponentSide, damage, 1, 0);
 }
 

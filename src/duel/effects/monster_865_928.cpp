@@ -45,7 +45,7 @@ void ReviveOncePlayer(Game& g, const MonsterEffectCall& c) {
     t.CemeteryViewSide = PlayerSide;
     t.EffectChoiceValue = 0;
     g.Duel.CemeteryViewMode = 0;
-    ShowModalWindow(g, "ShowDiscardForm");
+    ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
     const int16_t entry = t.EffectChoiceValue;
     const int16_t card = PileCard(g, PlayerSide, Pile::Cemetery, entry);
     if (MayRevive(g, card) && !core::DuelOver(g)) {

@@ -12,13 +12,13 @@ namespace morvask::duel {
 
 namespace {
 
-const char* PickerName(PickedPile pile) {
+core::DuelDialog PickerOf(PickedPile pile) {
   switch (pile) {
-    case PickedPile::Deck: return "ShowDeckForm";
-    case PickedPile::Hand: return "DiscardForm";
-    case PickedPile::OpponentHand: return "OppHandForm";
+    case PickedPile::Deck: return core::DuelDialog::DeckPicker;
+    case PickedPile::Hand: return core::DuelDialog::Discard;
+    case PickedPile::OpponentHand: return core::DuelDialog::OpponentHand;
   }
-  return "";
+  return core::DuelDialog::DeckPicker;
 }
 
 int16_t SideOf(PickedPile pile) { return pile == PickedPile::OpponentHand ? core::OpponentSide : core::PlayerSide; }
@@ -144,11 +144,6 @@ void GiveUpPilePick(Game& g, PickedPile pile) {
 
 void FinishDeckPick(Game& g) { ChoosePileEntry(g, PickedPile::Deck, g.Targeting.ViewIndex); }
 
-void ClosePilePicker(Game& g, PickedPile pile) {
-  if (forms::Form* picker = g.windows.Find(PickerName(pile)); picker != nullptr && picker->loaded) {
-    forms::Hide(g, *picker);
-    forms::Unload(g, *picker);
-  }
-}
+void ClosePilePicker(Game& g, PickedPile pile) { g.Services.CloseDuelDialog(g, PickerOf(pile)); }
 
 }  // namespace morvask::duel

@@ -289,7 +289,7 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   d.Hand[Player][r] = 0;
   core::CompactHand(g, Player);
   d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
-  if (core::CardOf(g, c).Kind == 1) {
+  if (core::CardOf(g, c).Kind == cards::KindMonster) {
     TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into play!", "Effect");
     core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
   } else {
@@ -358,7 +358,7 @@ void MonsterFromDeck(Game& g, PlayedCard& played) {
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ShuffleDeck(g, Player);
   const int16_t index = FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) {
-    return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == 1;
+    return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == cards::KindMonster;
   });
   if (index == 0) {
     TellEffect(g, "You have no monster cards in your deck.", "Can't");

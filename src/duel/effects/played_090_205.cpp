@@ -386,7 +386,7 @@ void RandomRevive(Game& g, PlayedCard& played) {
                             " Life Points in order to play this card.  Would you like to?";
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) return;
-  auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == 1; };
+  auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == cards::KindMonster; };
   int16_t index = 0;
   while (index == 0 || !isMonster(index)) index = RandomIndex(g, PileCount(g, Player, Pile::Cemetery));
   const int16_t m = PileCard(g, Player, Pile::Cemetery, index);

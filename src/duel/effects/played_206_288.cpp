@@ -193,7 +193,7 @@ void BothRevive(Game& g, PlayedCard&) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) > 0) ShowCemeteryChooser(g, 265, Player, 1);
   if (core::CountMonsters(g, Opponent) >= 5 || core::DuelOver(g)) return;
   int16_t p = PileCount(g, Opponent, Pile::Cemetery);
-  while (p > 0 && core::CardOf(g, PileCard(g, Opponent, Pile::Cemetery, p)).Kind != 1) --p;
+  while (p > 0 && core::CardOf(g, PileCard(g, Opponent, Pile::Cemetery, p)).Kind != cards::KindMonster) --p;
   if (p == 0) return;
   const int16_t c = PileCard(g, Opponent, Pile::Cemetery, p);
   AnnounceEffect(g, c, "Your opponent chooses this card.", "Effect");

@@ -106,13 +106,13 @@ void TradeCemeteryMonsters(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
   t.PendingEffect = 521;
   t.CemeteryViewSide = Opponent;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   // The first window's pick ends its wait; the second window tests the sub-type under the same code.
   t.PendingEffect = 521;
   t.EffectChoice = p.EffectParam1;
   g.Duel.CemeteryViewMode = 1;
   t.CemeteryViewSide = Player;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
 }
 
 // Both hands lose their monster cards while the named field card is the player's.
@@ -156,7 +156,7 @@ void ReviveByNamePart(Game& g, PlayedCard& p) {
   t.ReviveNamePart = p.EffectTextParam;
   t.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
 }
 
 // Hand cards discarded as the cost (never the played card itself), then a
@@ -243,7 +243,7 @@ void ReviveNormalMonster(Game& g, PlayedCard& p) {
   g.Targeting.PendingEffect = 548;
   g.Targeting.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
 }
 
 // A deck monster chosen in the deck picker goes to the cemetery. The picker
@@ -255,7 +255,7 @@ void DeckMonsterToCemetery(Game& g, PlayedCard& p) {
   }
   if (!ActivationStands(g, Opponent, 2)) return;
   g.Targeting.PendingEffect = 550;
-  ShowModalWindow(g, "ShowDeckForm");
+  ShowModalWindow(g, core::DuelDialog::DeckPicker);
 }
 
 // Used from its face-up slot: a union monster from the hand is summoned,

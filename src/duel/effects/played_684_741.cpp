@@ -99,7 +99,7 @@ void DamageByMilledKind(Game& g, PlayedCard& p) {
   const int16_t card = PileCard(g, Player, Pile::Deck, 1);
   AnnounceEffect(g, card, "This card is put into your Cemetery.", "Effect");
   const int16_t kind = core::CardOf(g, card).Kind;
-  const int16_t amount = kind == 1 ? p.EffectParam1 : kind == 2 ? p.EffectParam2 : kind == 3 ? p.EffectParam3 : int16_t{0};
+  const int16_t amount = kind == cards::KindMonster ? p.EffectParam1 : kind == cards::KindMagic ? p.EffectParam2 : kind == cards::KindTrap ? p.EffectParam3 : int16_t{0};
   core::SendToCemetery(g, Player, card);
   TakeFromPile(g, Player, Pile::Deck, 1);
   PayLifeByEffect(g, Opponent, amount, 1, 0);
@@ -182,11 +182,11 @@ void DamageByOpponentHandLevel(Game& g, PlayedCard& p) {
     return;
   }
   g.Targeting.PendingEffect = 695;
-  ShowModalWindow(g, "OppHandForm");
+  ShowModalWindow(g, core::DuelDialog::OpponentHand);
   int64_t high = 0;
   for (int16_t i = 1; i <= PileCount(g, Opponent, Pile::Hand); ++i) {
     const cards::CardRecord& c = core::CardOf(g, d.Hand[Opponent][i]);
-    if (d.Hand[Opponent][i] != 0 && c.Kind == 1) high = std::max<int64_t>(high, c.Level);
+    if (d.Hand[Opponent][i] != 0 && c.Kind == cards::KindMonster) high = std::max<int64_t>(high, c.Level);
   }
   if (high > 0) PayLifeByEffect(g, Opponent, high * p.EffectParam1, 1, 0);
   g.Targeting.PendingEffect = 0;
@@ -215,7 +215,7 @@ void DeckSummonForBattlePhase(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
   auto legal = [&](int16_t card) {
     const cards::CardRecord& c = core::CardOf(g, card);
-    return card != 0 && c.Kind == 1 && c.Level <= p.EffectParam1 && c.SubType == p.EffectParam2 &&
+    return card != 0 && c.Kind == cards::KindMonster && c.Level <= p.EffectParam1 && c.SubType == p.EffectParam2 &&
            core::CanBeSpecialSummoned(g, card);
   };
   if (!SummonPickedDeckCard(g, legal, "Choose this card?", "You don't have any legal targets in your deck.")) return;

@@ -34,8 +34,6 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool FaceUp(const core::MonsterSlot& m) { return m.FaceDown == 0; }
-
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -82,7 +80,7 @@ void DestroyOpponentMonstersForLock(Game& g, PlayedCard& p) {
     if (MonsterOccupied(g, Opponent, s)) DestroyMonster(g, Opponent, s, 0);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = core::Mon(g, Player, s);
-    if (m.CardNumber == p.EffectParam1 && p.EffectParam1 != 0 && FaceUp(m)) m.AttackLock = 1;
+    if (m.CardNumber == p.EffectParam1 && p.EffectParam1 != 0 && core::IsFaceUpMonster(m)) m.AttackLock = 1;
   }
 }
 
@@ -106,7 +104,7 @@ void RemoveOpponentMagicTraps(Game& g, PlayedCard& p) {
 // Low-level normal monsters grow until the end of the turn, then are destroyed.
 void BoostNormalMonstersForTurn(Game& g, PlayedCard& p) {
   auto qualifies = [&](const core::MonsterSlot& m) {
-    return FaceUp(m) && !core::IsNotCollectable(g, m.CardNumber) && core::CardOf(g, m.CardNumber).SubKind == 0 &&
+    return core::IsFaceUpMonster(m) && !core::IsNotCollectable(g, m.CardNumber) && core::CardOf(g, m.CardNumber).SubKind == 0 &&
            m.Level <= p.EffectParam1;
   };
   if (FirstMonsterSlot(g, Player, qualifies) == 0) {
@@ -139,7 +137,7 @@ void NormalMonstersToHand(Game& g, PlayedCard& p) {
   for (int16_t n = 0; n < p.EffectParam1 && t.PendingEffect == 853 && !core::DuelOver(g); ++n) {
     const int16_t before = PileCount(g, Player, Pile::Hand);
     t.CemeteryViewSide = Player;
-    ShowModalWindow(g, "ShowDiscardForm");
+    ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
     // A window closed without a choice ends the picks.
     if (PileCount(g, Player, Pile::Hand) <= before) break;
   }
@@ -153,7 +151,7 @@ void DestroyStrongestAttacker(Game& g, PlayedCard& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     for (int16_t who : {Player, Opponent}) {
       const core::MonsterSlot& m = core::Mon(g, who, s);
-      if (m.CardNumber == 0 || !FaceUp(m) || m.Position != 0) continue;
+      if (!core::IsFaceUpMonster(m) || m.Position != 0) continue;
       if (slot == 0 || m.Attack > core::Mon(g, side, slot).Attack) {
         side = who;
         slot = s;
@@ -170,7 +168,7 @@ void DestroyStrongestAttacker(Game& g, PlayedCard& p) {
 
 // Waits for the player's monster whose name holds the text; the click keeps testing it.
 void ArmOwnByNamePart(Game& g, PlayedCard& p) {
-  auto named = [&](const core::MonsterSlot& m) { return FaceUp(m) && ContainsNoCase(CardName(g, m.CardNumber), p.EffectTextParam); };
+  auto named = [&](const core::MonsterSlot& m) { return core::IsFaceUpMonster(m) && ContainsNoCase(CardName(g, m.CardNumber), p.EffectTextParam); };
   if (FirstMonsterSlot(g, Player, named) == 0 || g.Duel.PlayerPhase != 3) {
     RefusePlayed(g, p, "You can't activate that card.");
     return;
@@ -247,7 +245,7 @@ void CemeteryCardForDiscards(Game& g, PlayedCard& p) {
   t.EffectChoiceKind = p.EffectParam2;
   t.PendingEffect = 903;
   t.CemeteryViewSide = Player;
-  ShowModalWindow(g, "ShowDiscardForm");
+  ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   // The window clears the side it showed only when it took a choice.
   const bool chosen = t.PendingEffect == 903 && t.CemeteryViewSide == 0;
   const int16_t entry = t.EffectChoiceKind;
@@ -339,7 +337,7 @@ void SummonFromDeckByName(Game& g, PlayedCard& p) {
     return;
   }
   auto legal = [&](int16_t card) {
-    return card != 0 && core::CardOf(g, card).Kind == 1 && CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
+    return card != 0 && core::CardOf(g, card).Kind == cards::KindMonster && CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
            core::CanBeSpecialSummoned(g, card);
   };
   SummonPickedDeckCard(g, legal, "Special Summon this card?", "You have no legal targets in your deck.");

@@ -62,9 +62,7 @@ void DropEmptiedHandEntries(Game& g) {
   }
 }
 
-void WriteDialogue(Game& g, const std::string& text) {
-  if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
-}
+void WriteDialogue(Game& g, const std::string& text) { g.Services.ShowDialogueText(g, text); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {

@@ -26,9 +26,6 @@ using core::Mon;
 
 namespace {
 
-bool FaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-bool FaceUpCard(const core::MagicTrapSlot& t) { return t.CardNumber > 0 && t.FaceDown == 0; }
-
 void Damage(Run& r, int16_t side, int16_t amount) { PayLifeByEffect(r.g, side, amount, 1, 0); }
 
 std::string MonsterActivated(int16_t side) {
@@ -40,7 +37,7 @@ std::string MonsterActivated(int16_t side) {
 void SelfDamage(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (!FaceUpMonster(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
+    if (!core::IsFaceUpMonster(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
     const int16_t amount = m.EffectCode == 273 ? m.EffectParam1 : m.EffectParam2;
     const std::string& name = CardName(r.g, m.CardNumber);
     AnnounceEffect(r.g, m.CardNumber,
@@ -66,7 +63,7 @@ std::string DamageToOther(const Run& r, int16_t card, int16_t amount) {
 void TrapDamage427(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
-    if (!FaceUpCard(t) || t.EffectCode != 427 || !core::CheckActivationLocks(r.g, r.S, s)) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 427 || !core::CheckActivationLocks(r.g, r.S, s)) continue;
     const int16_t amount = t.EffectParam1;
     AnnounceEffect(r.g, t.CardNumber, DamageToOther(r, t.CardNumber, amount), "Trap Reaction");
     Damage(r, r.O, amount);
@@ -76,7 +73,7 @@ void TrapDamage427(Run& r) {
 void MonsterDamage(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (!FaceUpMonster(m) || (m.EffectCode != 374 && m.EffectCode != 623)) continue;
+    if (!core::IsFaceUpMonster(m) || (m.EffectCode != 374 && m.EffectCode != 623)) continue;
     const int16_t amount = m.EffectParam1;
     AnnounceEffect(r.g, m.CardNumber, DamageToOther(r, m.CardNumber, amount), "Trap Reaction");
     Damage(r, r.O, amount);
@@ -86,7 +83,7 @@ void MonsterDamage(Run& r) {
 void SelfDamage606(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(r.g, r.O, s);
-    if (!FaceUpCard(t) || t.EffectCode != 606) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 606) continue;
     const int16_t amount = t.EffectParam1;
     AnnounceEffect(r.g, t.CardNumber,
                    r.Player() ? "Your opponent's card does " + core::Num(amount) + " damage to your opponent!"
@@ -99,7 +96,7 @@ void SelfDamage606(Run& r) {
 void DamageFrom246(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(r.g, r.O, s);
-    if (!FaceUpCard(t) || t.EffectCode != 246 || !core::CheckActivationLocks(r.g, r.O, s)) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 246 || !core::CheckActivationLocks(r.g, r.O, s)) continue;
     const int16_t amount = t.EffectParam2;
     const std::string& name = CardName(r.g, t.CardNumber);
     AnnounceEffect(r.g, t.CardNumber,
@@ -136,7 +133,7 @@ void CountDownToDestroy378(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 378) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 378) continue;
     AnnounceEffect(g, m.CardNumber,
                    Mirror(r.S, "Your Monster's countdown continues.", "Your opponent's Monster's countdown continues."),
                    "Effect");
@@ -154,7 +151,7 @@ void AutomaticUpkeep(Run& r) {
   const core::FieldCard& field = g.Duel.FieldCardSlot;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m)) continue;
+    if (!core::IsFaceUpMonster(m)) continue;
     const bool exempt = field.EffectCode == 611 && stats::ContainsNoCase(CardName(g, m.CardNumber), field.EffectTextParam);
     if (exempt || m.EffectCode < 597 || m.EffectCode > 603) continue;
     const int16_t card = m.CardNumber;
@@ -178,7 +175,7 @@ void MagicTrapUpkeep(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.S, s);
-    if (!FaceUpCard(t)) continue;
+    if (!core::IsFaceUpCard(t)) continue;
     int16_t cost = 0;
     switch (t.EffectCode) {
       case 149:
@@ -227,7 +224,7 @@ void MonsterUpkeep480(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 480) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 480) continue;
     const int16_t cost = m.EffectParam1;
     if (r.Player()) {
       // This payment does not open the repeat pass.
@@ -249,7 +246,7 @@ void PutIntoPlay85(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.S, s);
-    if (!FaceUpCard(t) || t.EffectCode != 85) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 85) continue;
     if (r.Player() && !core::CheckActivationLocks(g, 1, s)) continue;
     if (core::CountMonsters(g, r.S) >= 5) continue;
     const int16_t card = t.CardNumber;
@@ -271,7 +268,7 @@ void SacrificeAndSummon(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || (m.EffectCode != 838 && m.EffectCode != 842)) continue;
+    if (!core::IsFaceUpMonster(m) || (m.EffectCode != 838 && m.EffectCode != 842)) continue;
     const int16_t target = m.EffectParam4;
     const int16_t card = m.CardNumber;
     const int16_t handCount = PileCount(g, r.S, Pile::Hand);
@@ -326,7 +323,7 @@ void RandomRevival202(Run& r) {
   if (core::CountMonsters(g, r.S) == 5) return;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 202) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 202) continue;
     // Only a monster card of the named Sub-Type comes back: a magic or trap
     // card that shares the Sub-Type number is no monster to summon.
     const int16_t subType = m.EffectParam1;
@@ -364,7 +361,7 @@ void RandomRevival202(Run& r) {
 void SummonEachStandby667(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (!FaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;
+    if (!core::IsFaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;
     const int16_t summoned = m.EffectParam1;
     AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
     core::MakeCard(r.g, r.S, summoned);
@@ -376,7 +373,7 @@ void TurnInto673(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 673) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 673) continue;
     AnnounceEffect(g, m.CardNumber, MonsterActivated(r.S), "Effect");
     const int16_t target = Mon(g, r.S, s).EffectParam1;
     SacrificeMonster(g, r.S, s, 2);

@@ -76,6 +76,6 @@ void DeckTopToBottom388(Run& r);      // 39
 void SubTypeGrowth107(Run& r);        // 40
 void SacrificeUpkeep211(Run& r);      // 41
 void DieTableOfLevels365(Run& r);     // 42
-void DieTable646(Run& r);             // 43
+void DieTableOfSixEffects(Run& r);    // 43
 
 }  // namespace morvask::duel::standby

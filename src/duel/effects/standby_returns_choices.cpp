@@ -28,9 +28,6 @@ using core::Mon;
 
 namespace {
 
-bool FaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-bool FaceUpCard(const core::MagicTrapSlot& t) { return t.CardNumber > 0 && t.FaceDown == 0; }
-
 // Takes the card at position i out of the side's cemetery for its hand;
 // should the position have moved meanwhile, the card's last copy is taken.
 void ReturnFromCemetery(Game& g, int16_t side, int16_t i, int16_t card) {
@@ -136,7 +133,7 @@ void DestroyFaceDown940(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, 1, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 940) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 940) continue;
     const auto candidate = [&](int16_t i) {
       return i <= 5 ? (Mon(g, 2, i).CardNumber > 0 && Mon(g, 2, i).FaceDown == 1)
                     : (MagicTrap(g, 2, i - 5).CardNumber > 0 && MagicTrap(g, 2, i - 5).FaceDown == 1);
@@ -163,7 +160,7 @@ void LookAtHand64(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, 1, s);
-    if (!FaceUpCard(t) || t.EffectCode != 64 || !core::CheckActivationLocks(g, 1, s)) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 64 || !core::CheckActivationLocks(g, 1, s)) continue;
     const int16_t price = t.EffectParam1;
     if (!AskPlain(g, "Would you like to pay " + core::Num(price) + " Life Points to look " +
                          "at a random card from your opponent's hand?"))
@@ -183,7 +180,7 @@ void DamageFrom170(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.O, s);
-    if (!FaceUpCard(t) || t.EffectCode != 170 || !core::CheckActivationLocks(g, r.O, s)) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 170 || !core::CheckActivationLocks(g, r.O, s)) continue;
     const int16_t amount = t.EffectParam1;
     const std::string& name = CardName(g, t.CardNumber);
     if (r.Player())
@@ -217,7 +214,7 @@ void DeckTopToBottom388(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(g, 1, s);
-    if (!FaceUpCard(t) || t.EffectCode != 388) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 388) continue;
     if (!AskEffect(g, t.CardNumber, "Would you like to activate this card?")) continue;
     PayLifeByEffect(g, 1, t.EffectParam1, 0, 0);
     const int16_t count = PileCount(g, 2, Pile::Deck);
@@ -235,7 +232,7 @@ void SubTypeGrowth107(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 107 || m.TurnMark != 1 || m.TurnsInPlay > m.EffectParam3) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 107 || m.TurnMark != 1 || m.TurnsInPlay > m.EffectParam3) continue;
     for (int16_t t = 1; t <= 5; ++t)
       for (int16_t side : {int16_t{1}, int16_t{2}}) {
         core::MonsterSlot& o = Mon(g, side, t);
@@ -326,7 +323,7 @@ void DieTableOfLevels365(Run& r) {
     for (int16_t slot = 1; slot <= 5; ++slot)
       for (int16_t side : {int16_t{2}, int16_t{1}}) {
         const core::MonsterSlot& m = Mon(g, side, slot);
-        if (!FaceUpMonster(m)) continue;
+        if (!core::IsFaceUpMonster(m)) continue;
         const bool hit = (roll >= 1 && roll <= 5 && m.Level == roll) || (roll == 6 && m.Level >= 6);
         if (!hit) continue;
         AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster is destroyed!", "Your opponent's Monster is destroyed!"),
@@ -339,7 +336,7 @@ void DieTableOfLevels365(Run& r) {
   }
 }
 
-void DieTable646(Run& r) {
+void DieTableOfSixEffects(Run& r) {
   Game& g = r.g;
   static const char* const Texts[] = {"",
                                       "(1) Discard 1 card from your hand.",
@@ -351,7 +348,7 @@ void DieTable646(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     if (core::DuelOver(g)) return;
     const core::MagicTrapSlot& t = MagicTrap(g, r.S, s);
-    if (!FaceUpCard(t) || t.EffectCode != 646) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 646) continue;
     AnnounceEffect(g, t.CardNumber, Mirror(r.S, "Your card is activated!", "Your opponent's card is activated!"), "Effect");
     const int16_t roll = core::RollDie(g, r.S, 6);
     if (roll < 1 || roll > 6) continue;

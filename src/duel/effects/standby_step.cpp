@@ -43,9 +43,6 @@ std::string Run::GainText(int16_t gainer, int64_t amount) const {
 
 namespace {
 
-bool FaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-bool FaceUpCard(const core::MagicTrapSlot& t) { return t.CardNumber > 0 && t.FaceDown == 0; }
-
 std::string MonsterActivated(int16_t side) {
   return Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!");
 }
@@ -67,7 +64,7 @@ void AddTurnAttack(Game& g, int16_t side, int16_t slot, int16_t amount) {
 void TurnCounters(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
-    if (!FaceUpCard(t)) continue;
+    if (!core::IsFaceUpCard(t)) continue;
     if (t.EffectCode == 258 || t.EffectCode == 306) t.TurnsInPlay = core::StoreClamped(int64_t{t.TurnsInPlay} + 1);
     if (t.EffectCode == 442) t.EffectParam2 = core::StoreClamped(int64_t{t.EffectParam2} + 1);
   }
@@ -77,7 +74,7 @@ void OptionalEffect339(Run& r) {
   bool opposingFaceUp = false;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, 1, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 339 || m.TurnMark != 0) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 339 || m.TurnMark != 0) continue;
     if (core::FirstFaceUpMonsterSlot(r.g, 2) != 0) opposingFaceUp = true;
     if (opposingFaceUp && AskEffect(r.g, m.CardNumber, "Would you like to activate this Monster's effect?"))
       ResolveMonsterEffect(r.g, 1, 339, s, 0);
@@ -87,7 +84,7 @@ void OptionalEffect339(Run& r) {
 void AttackGrowth(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (!FaceUpMonster(m)) continue;
+    if (!core::IsFaceUpMonster(m)) continue;
     if (m.EffectCode == 377 || m.EffectCode == 501) {
       AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
@@ -105,7 +102,7 @@ void AttackGrowth(Run& r) {
 void LifeFromOther114(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.O, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 114) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 114) continue;
     const int16_t amount = m.EffectParam1;
     AnnounceEffect(r.g, m.CardNumber, r.GainText(r.S, amount), "Gain Life");
     GainLifeByEffect(r.g, r.S, amount);
@@ -115,7 +112,7 @@ void LifeFromOther114(Run& r) {
 void DrawWhenArmed774(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 774 || m.EffectParam3 != 1) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 774 || m.EffectParam3 != 1) continue;
     const int16_t count = m.EffectParam2;
     AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
     if (!core::DuelOver(r.g)) core::DrawCards(r.g, r.S, count);
@@ -130,13 +127,13 @@ void NamedBonus601(Run& r, int16_t zoneSide) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, zoneSide, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 601) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 601) continue;
     const std::string text = m.EffectTextParam;
     const int16_t bonus = m.EffectParam4;
     AnnounceEffect(g, m.CardNumber, MonsterActivated(zoneSide), "Effect");
     const auto candidate = [&](int16_t slot) {
       const core::MonsterSlot& c = Mon(g, zoneSide, slot);
-      return FaceUpMonster(c) && stats::ContainsNoCase(CardName(g, c.CardNumber), text);
+      return core::IsFaceUpMonster(c) && stats::ContainsNoCase(CardName(g, c.CardNumber), text);
     };
     int16_t chosen = 0;
     if (zoneSide == core::PlayerSide) {
@@ -153,9 +150,9 @@ void ChosenBonus705(Run& r) {
   Game& g = r.g;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
-    if (!FaceUpMonster(m) || m.EffectCode != 705) continue;
+    if (!core::IsFaceUpMonster(m) || m.EffectCode != 705) continue;
     const int16_t bonus = m.EffectParam1;
-    const auto candidate = [&](int16_t slot) { return FaceUpMonster(Mon(g, r.S, slot)); };
+    const auto candidate = [&](int16_t slot) { return core::IsFaceUpMonster(Mon(g, r.S, slot)); };
     int16_t chosen = 0;
     if (r.Player()) {
       if (!AskEffect(g, m.CardNumber, "Would you like to activate this card's effect?")) continue;
@@ -172,7 +169,7 @@ void ChosenBonus705(Run& r) {
 void MonsterEffect444(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
-    if (FaceUpMonster(m) && m.EffectCode == 444) ResolveMonsterEffect(r.g, r.S, 444, s, 0);
+    if (core::IsFaceUpMonster(m) && m.EffectCode == 444) ResolveMonsterEffect(r.g, r.S, 444, s, 0);
   }
 }
 
@@ -295,7 +292,7 @@ bool RepeatCard710(Run& r) {
   for (int16_t s = 1; s <= 5 && !used; ++s) {
     if (core::DuelOver(g)) break;
     const core::MagicTrapSlot& t = MagicTrap(g, r.O, s);
-    if (!FaceUpCard(t) || t.EffectCode != 710) continue;
+    if (!core::IsFaceUpCard(t) || t.EffectCode != 710) continue;
     const int16_t kind = core::CardOf(g, t.CardNumber).Kind;
     if (!core::MayActivateMagicTrap(g, r.O, kind, s)) continue;
     if (g.Duel.HandCount[r.O] < t.EffectParam1) continue;
@@ -329,7 +326,7 @@ constexpr Pass PlayerPasses[] = {
     SacrificeAndSummon, RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673,
     ReturnToHand68, ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DestroyFaceDown940,
     LookAtHand64, DamageFrom170, LifeFrom164, DeckTopToBottom388, SubTypeGrowth107,
-    SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
+    SacrificeUpkeep211, DieTableOfLevels365, DieTableOfSixEffects,
 };
 constexpr Pass OpponentPasses[] = {
     TurnCounters, AttackGrowth, LifeFromOther114, DrawWhenArmed774, NamedBonusOwnZone,
@@ -339,7 +336,7 @@ constexpr Pass OpponentPasses[] = {
     AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85, SacrificeAndSummon,
     RevivalQueues, RandomRevival202, SummonEachStandby667, TurnInto673, ReturnToHand68,
     ReturnToHand661, ReturnToHand669, SummonFromCemetery914, DamageFrom170, LifeFrom164,
-    SubTypeGrowth107, SacrificeUpkeep211, DieTableOfLevels365, DieTable646,
+    SubTypeGrowth107, SacrificeUpkeep211, DieTableOfLevels365, DieTableOfSixEffects,
 };
 
 }  // namespace

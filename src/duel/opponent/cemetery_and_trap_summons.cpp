@@ -106,7 +106,7 @@ bool CycleHand(Game& g, const OpponentPlay& p) {
   if (r == 0) return true;
   const int16_t card = g.Duel.Hand[Opponent][r];
   const cards::CardRecord& c = core::CardOf(g, card);
-  if (c.Kind == 1) {
+  if (c.Kind == cards::KindMonster) {
     core::Say(g, "It chooses a " + c.Name + "!  It is put onto the Field!", "Effect");
     if (TakeCardOutOfPile(g, Opponent, Pile::Hand, r, card)) BringOpponentMonsterIn(g, card, 0, 3);
   } else {
@@ -128,7 +128,7 @@ void CycleDeck(Game& g, const OpponentPlay& p) {
   core::ShuffleDeck(g, Opponent);
   if (!PlayerLetsPlayStand(g)) return;
   core::LoseLifePoints(g, Opponent, p.rec.EffectParam1, 0, 0);
-  const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) { return core::CardOf(g, c).Kind == 1; });
+  const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) { return core::CardOf(g, c).Kind == cards::KindMonster; });
   if (at == 0) {
     core::Say(g, "Your opponent has no monsters left in the deck!", "Can't");
     return;

@@ -16,7 +16,6 @@
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {

@@ -70,7 +70,7 @@ void HandLevelDamage(Game& g, const OpponentPlay& p) {
   int16_t level = 0;
   for (int16_t i = 1; i <= g.Duel.HandCount[Player]; ++i) {
     const cards::CardRecord& c = core::CardOf(g, g.Duel.Hand[Player][i]);
-    if (c.Kind == 1) level = std::max(level, c.Level);
+    if (c.Kind == cards::KindMonster) level = std::max(level, c.Level);
   }
   if (level > 0) Damage(g, int64_t{p.rec.EffectParam1} * level, 1);
 }
@@ -147,7 +147,7 @@ void TopCardDamage(Game& g, const OpponentPlay& p) {
   const int16_t top = d.Deck[Opponent][1];
   core::Announce(g, top, "This card is put into your opponent's Cemetery.", "Effect");
   const int16_t kind = core::CardOf(g, top).Kind;
-  const int16_t amount = kind == 1 ? p.rec.EffectParam1 : kind == 2 ? p.rec.EffectParam2 : kind == 3 ? p.rec.EffectParam3 : 0;
+  const int16_t amount = kind == cards::KindMonster ? p.rec.EffectParam1 : kind == cards::KindMagic ? p.rec.EffectParam2 : kind == cards::KindTrap ? p.rec.EffectParam3 : 0;
   core::SendToCemetery(g, Opponent, top);
   core::RemoveFromDeck(g, Opponent, 1, 0);
   Damage(g, amount, 1);

@@ -71,11 +71,11 @@ void ChooseDiscards(Game& g, int16_t& count) {
     if (count <= 0) return;
     DiscardDoubles(g, count);
     if (count <= 0) return;
-    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == 2 && c.EffectCode == 2; });
+    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == cards::KindMagic && c.EffectCode == 2; });
     if (count <= 0) return;
-    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == 2 && c.EffectCode == 1; });
+    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == cards::KindMagic && c.EffectCode == 1; });
     if (count <= 0) return;
-    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == 1; });
+    ScanAndDiscard(g, count, [](const cards::CardRecord& c) { return c.Kind == cards::KindMonster; });
     if (count <= 0 || core::PileCount(g, Opponent, core::Pile::Hand) <= 0) continue;
     DiscardAt(g, static_cast<int16_t>(g.random.RandomFrom1(core::PileCount(g, Opponent, core::Pile::Hand))), count, false);
   }

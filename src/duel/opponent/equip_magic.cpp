@@ -110,7 +110,7 @@ int16_t EquipSlot(Game& g, const EquipPass& pass, const OpponentPlay& p) {
 
 bool CardFits(Game& g, const EquipPass& pass, const OpponentPlay& p) {
   if (p.card <= 0 || OpponentMagicLocked(g) || core::CountMagicTraps(g, Opponent) >= 4) return false;
-  if (!pass.anyKind && p.rec.Kind != 2) return false;
+  if (!pass.anyKind && p.rec.Kind != cards::KindMagic) return false;
   if (p.rec.EffectCode != pass.code && (pass.secondCode == 0 || p.rec.EffectCode != pass.secondCode)) return false;
   return pass.cardTest == nullptr || pass.cardTest(g, p);
 }

@@ -18,7 +18,6 @@
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -32,7 +31,7 @@ using core::OneOf;
 
 // ---- The first set ----
 
-bool SetCandidate(const OpponentPlay& p) { return OneOf(p.rec.EffectCode, {157, 643, 710}) || p.rec.Kind == 3; }
+bool SetCandidate(const OpponentPlay& p) { return OneOf(p.rec.EffectCode, {157, 643, 710}) || p.rec.Kind == cards::KindTrap; }
 
 // A copy already set, or face-up as a support trap, keeps the card back;
 // the trap monsters and two other codes are set all the same.

@@ -12,7 +12,6 @@
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {

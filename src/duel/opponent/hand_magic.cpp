@@ -31,7 +31,7 @@ int16_t ChosenPlayerCard(Game& g) {
   int16_t best = 0;
   for (int16_t i = 1; i <= d.HandCount[Player]; ++i) {
     const cards::CardRecord& c = core::CardOf(g, d.Hand[Player][i]);
-    if (c.Kind != 1) continue;
+    if (c.Kind != cards::KindMonster) continue;
     if (best == 0) {
       best = i;
       continue;

@@ -63,8 +63,8 @@ void RunPlacement(Game& g, const Placement& step) {
 }  // namespace
 
 void OpponentPlacesHandLimitCard(Game& g) { RunPlacement(g, {99, false, 1, false}); }
-void OpponentPlaces105(Game& g) { RunPlacement(g, {105, false, 0, false}); }
-void OpponentPlaces112(Game& g) { RunPlacement(g, {112, false, 0, false}); }
+void OpponentPlacesAttackDeckDiscardCard(Game& g) { RunPlacement(g, {105, false, 0, false}); }
+void OpponentPlacesSideBoostCard(Game& g) { RunPlacement(g, {112, false, 0, false}); }
 void OpponentPlacesExtraDrawCard(Game& g) { RunPlacement(g, {126, false, 0, false}); }
 void OpponentPlacesAttachedCard(Game& g) { RunPlacement(g, {494, false, 2, true}); }
 void OpponentPlacesQuickTrapCard(Game& g) { RunPlacement(g, {209, true, 0, false}); }

@@ -27,15 +27,10 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool FaceUp(Game& g, int16_t side, int16_t slot) {
-  const core::MonsterSlot& m = core::Mon(g, side, slot);
-  return m.CardNumber > 0 && m.FaceDown == 0;
-}
-
 // ---- Step 47, effect 204 ----
 bool OwnOfSubType(Game& g, const OpponentPlay& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (FaceUp(g, Opponent, s) && core::Mon(g, Opponent, s).SubType == p.rec.EffectParam1) return true;
+    if (core::IsFaceUpMonster(core::Mon(g, Opponent, s)) && core::Mon(g, Opponent, s).SubType == p.rec.EffectParam1) return true;
   return false;
 }
 void BoostSubType(Game& g, const OpponentPlay& p) {
@@ -44,7 +39,7 @@ void BoostSubType(Game& g, const OpponentPlay& p) {
     for (int16_t s = 1; s <= core::ZoneSlots; ++s)
       for (int16_t side : {Opponent, Player}) {
         core::MonsterSlot& m = core::Mon(g, side, s);
-        if (FaceUp(g, side, s) && m.SubType == p.rec.EffectParam1)
+        if (core::IsFaceUpMonster(core::Mon(g, side, s)) && m.SubType == p.rec.EffectParam1)
           m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} + p.rec.EffectParam2);
       }
   PlayedCardLeaves(g, p);
@@ -64,7 +59,7 @@ void DestroyStrongest(Game& g, const OpponentPlay& p) {
 // ---- Step 52, effect 45 ----
 int16_t FirstAffectableFaceUp(Game& g, const OpponentPlay& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (MayAffectMonster(g, Player, s, p.rec.Kind) && FaceUp(g, Player, s)) return s;
+    if (MayAffectMonster(g, Player, s, p.rec.Kind) && core::IsFaceUpMonster(core::Mon(g, Player, s))) return s;
   return 0;
 }
 void DestroyForLife(Game& g, const OpponentPlay& p) {
@@ -160,7 +155,7 @@ void DiscardMonsterCards(Game& g, int16_t side) {
   int16_t discarded = 0;
   for (int16_t i = 1; i <= bound; ++i) {
     const int16_t card = d.Hand[side][i];
-    if (card <= 0 || core::CardOf(g, card).Kind != 1) continue;
+    if (card <= 0 || core::CardOf(g, card).Kind != cards::KindMonster) continue;
     if (side == Opponent) core::Announce(g, card, "Your opponent discards this card.", "Effect");
     core::SendToCemetery(g, side, card);
     d.Hand[side][i] = 0;
@@ -175,7 +170,7 @@ void DiscardMonsterCards(Game& g, int16_t side) {
 // ---- Step 68, effect 741 ----
 bool TradeCandidate(Game& g, const OpponentPlay& p, int16_t s) {
   const core::MonsterSlot& m = core::Mon(g, Opponent, s);
-  return FaceUp(g, Opponent, s) && m.Position == 0 &&
+  return core::IsFaceUpMonster(core::Mon(g, Opponent, s)) && m.Position == 0 &&
          (m.SubType == p.rec.EffectParam1 || m.SubType == p.rec.EffectParam2);
 }
 int16_t LastTradeCandidate(Game& g, const OpponentPlay& p) {
@@ -262,7 +257,7 @@ void OpponentStartsCountdown(Game& g) {
 void OpponentChoosesDeckSearcher(Game& g) {
   auto searcher = [](Game& g) -> int16_t {
     for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-      if (FaceUp(g, Opponent, s) && core::IsReverseEffectMonster(g, core::Mon(g, Opponent, s).CardNumber)) return s;
+      if (core::IsFaceUpMonster(core::Mon(g, Opponent, s)) && core::IsReverseEffectMonster(g, core::Mon(g, Opponent, s).CardNumber)) return s;
     return 0;
   };
   ScanOpponentHand(g, [&](int16_t index, int16_t) {

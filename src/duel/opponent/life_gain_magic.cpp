@@ -32,7 +32,7 @@ void GainFirstParam(Game& g, const OpponentPlay& p) { core::GainLifePoints(g, Op
 int16_t MonstersInCemetery(Game& g, int16_t side) {
   int16_t n = 0;
   for (int16_t i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
-    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == 1) ++n;
+    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == cards::KindMonster) ++n;
   return n;
 }
 

@@ -78,7 +78,7 @@ void SweepMagicTraps(Game& g, const OpponentPlay& p) {
 int16_t FirstFaceUpMagic(Game& g) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, Player, s);
-    if (t.CardNumber > 0 && t.FaceDown == 0 && core::CardOf(g, t.CardNumber).Kind == 2) return s;
+    if (t.CardNumber > 0 && t.FaceDown == 0 && core::CardOf(g, t.CardNumber).Kind == cards::KindMagic) return s;
   }
   return 0;
 }
@@ -121,7 +121,7 @@ struct AnyCardTarget {
 AnyCardTarget FirstAnyCard(Game& g) {
   for (int16_t k = 1; k <= core::ZoneSlots; ++k) {
     const core::MonsterSlot& m = core::Mon(g, Player, k);
-    if (m.CardNumber > 0 && m.FaceDown == 0 && core::CardOf(g, m.CardNumber).Kind == 3) return {k, true};
+    if (m.CardNumber > 0 && m.FaceDown == 0 && core::CardOf(g, m.CardNumber).Kind == cards::KindTrap) return {k, true};
     if (core::MagicTrap(g, Player, k).CardNumber > 0) return {k, false};
   }
   return {};

@@ -87,7 +87,7 @@ void Absorb(const Use& u) {
   Game& g = u.g;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
-    if (t.CardNumber > 0 && t.AttachedTo == u.slot && core::CardOf(g, t.CardNumber).Kind == 1) return;
+    if (t.CardNumber > 0 && t.AttachedTo == u.slot && core::CardOf(g, t.CardNumber).Kind == cards::KindMonster) return;
   }
   if (core::CountMagicTraps(g, Opponent) >= 5 || !PlayerHasMonster(g)) return;
   int16_t target = 0;

@@ -55,8 +55,8 @@ void OpponentChoosesDeckSearcher(Game& g);    // effect 520
 void OpponentTradesDefenceForAttack(Game& g); // effect 741
 // Steps 53 and 55 to 60: the permanent cards and the field card.
 void OpponentPlacesHandLimitCard(Game& g);    // effect 99
-void OpponentPlaces105(Game& g);              // effect 105
-void OpponentPlaces112(Game& g);              // effect 112
+void OpponentPlacesAttackDeckDiscardCard(Game& g);  // effect 105
+void OpponentPlacesSideBoostCard(Game& g);    // effect 112
 void OpponentPlacesExtraDrawCard(Game& g);    // effect 126
 void OpponentPlacesAttachedCard(Game& g);     // effect 494
 void OpponentPlacesQuickTrapCard(Game& g);    // effect 209

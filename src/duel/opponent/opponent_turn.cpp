@@ -117,8 +117,7 @@ void OpponentTurn(Game& g) {
 
 void EnableDuelButtons(Game& g, int16_t state) {
   if (state != 0 && state != 1) return;
-  for (const char* name : {"PlayButton", "PlayButton2", "DoneButton"})
-    if (forms::Control* c = core::DuelControl(g, name)) c->enabled = state == 1;
+  g.Services.EnableTurnButtons(g, state == 1);
 }
 
 }  // namespace morvask::duel

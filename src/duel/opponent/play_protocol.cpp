@@ -82,7 +82,7 @@ OpponentPlay OpponentPlayAt(Game& g, int16_t index) {
 
 bool HandCardFitsPass(Game& g, const HandPass& pass, const OpponentPlay& p) {
   if (p.card <= 0 || OpponentMagicLocked(g)) return false;
-  if (!pass.anyKind && p.rec.Kind != 2) return false;
+  if (!pass.anyKind && p.rec.Kind != cards::KindMagic) return false;
   if (p.rec.EffectCode != pass.code) return false;
   return pass.qualifies == nullptr || pass.qualifies(g, p);
 }
@@ -99,7 +99,7 @@ int16_t RunHandPass(Game& g, const HandPass& pass) {
       const int16_t card = g.Duel.Hand[Opponent][i];
       if (card <= 0 || OpponentMagicLocked(g)) continue;
       const cards::CardRecord& rec = core::CardOf(g, card);
-      if (rec.EffectCode != pass.code || (!pass.anyKind && rec.Kind != 2)) continue;
+      if (rec.EffectCode != pass.code || (!pass.anyKind && rec.Kind != cards::KindMagic)) continue;
       const OpponentPlay p = OpponentPlayAt(g, i);
       if (!HandCardFitsPass(g, pass, p)) continue;
       pass.play(g, p);

@@ -31,9 +31,6 @@ constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
 bool Occupied(Game& g, int16_t side, int16_t slot) { return core::Mon(g, side, slot).CardNumber > 0; }
-bool FaceUp(Game& g, int16_t side, int16_t slot) {
-  return Occupied(g, side, slot) && core::Mon(g, side, slot).FaceDown == 0;
-}
 const std::string& NameIn(Game& g, int16_t side, int16_t slot) {
   return core::CardOf(g, core::Mon(g, side, slot).CardNumber).Name;
 }
@@ -41,7 +38,7 @@ const std::string& NameIn(Game& g, int16_t side, int16_t slot) {
 // The first face-up monster of the opponent with that value; 0 when none.
 int16_t OwnFaceUpWhere(Game& g, bool (*match)(const core::MonsterSlot&, int16_t), int16_t value) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (FaceUp(g, Opponent, s) && match(core::Mon(g, Opponent, s), value)) return s;
+    if (core::IsFaceUpMonster(core::Mon(g, Opponent, s)) && match(core::Mon(g, Opponent, s), value)) return s;
   return 0;
 }
 bool MainTypeIs(const core::MonsterSlot& m, int16_t v) { return m.MainType == v; }
@@ -126,7 +123,7 @@ void DestroyAllAndLock(Game& g, const OpponentPlay& p) {
   if (PlayerLetsPlayStand(g)) {
     DestroyPlayerMonsters(g);
     for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-      if (FaceUp(g, Opponent, s) && core::Mon(g, Opponent, s).CardNumber == p.rec.EffectParam1)
+      if (core::IsFaceUpMonster(core::Mon(g, Opponent, s)) && core::Mon(g, Opponent, s).CardNumber == p.rec.EffectParam1)
         core::Mon(g, Opponent, s).AttackLock = 1;
   }
   PlayedCardLeaves(g, p);
@@ -154,7 +151,7 @@ void SpendMagicCounters(Game& g) {
     if (core::CountMonsters(g, Opponent) <= 0 || core::CountMonsters(g, Player) <= 0) continue;
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       core::MonsterSlot& m = core::Mon(g, Opponent, s);
-      if (!FaceUp(g, Opponent, s) || m.EffectCode != 568 || m.MagicCounters < m.EffectParam2) continue;
+      if (!core::IsFaceUpMonster(core::Mon(g, Opponent, s)) || m.EffectCode != 568 || m.MagicCounters < m.EffectParam2) continue;
       // With no face-up monster of the player to destroy the counters stay.
       const int16_t target = core::FirstFaceUpMonsterSlot(g, Player);
       if (target == 0) continue;
@@ -181,13 +178,13 @@ void DestroyTarget(Game& g, const OpponentPlay& p, int16_t target) {
 // ---- Pass 8, effect 546 ----
 bool AffectableFaceUp(Game& g, const OpponentPlay& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (FaceUp(g, Player, s) && MayAffectMonster(g, Player, s, p.rec.Kind)) return true;
+    if (core::IsFaceUpMonster(core::Mon(g, Player, s)) && MayAffectMonster(g, Player, s, p.rec.Kind)) return true;
   return false;
 }
 int16_t StrongestFaceUp(Game& g) {
   int16_t best = 0;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-    if (!FaceUp(g, Player, s)) continue;
+    if (!core::IsFaceUpMonster(core::Mon(g, Player, s))) continue;
     const core::MonsterSlot& m = core::Mon(g, Player, s);
     if (best == 0 || m.Attack > core::Mon(g, Player, best).Attack ||
         (m.Attack == core::Mon(g, Player, best).Attack && m.Defense > core::Mon(g, Player, best).Defense))
@@ -223,7 +220,7 @@ int16_t StrongestDefender(Game& g) {
 int16_t DiscardCostIndex(Game& g) {
   const core::DuelState& d = g.Duel;
   for (int16_t i = d.HandCount[Opponent]; i >= 1; --i)
-    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == 1) return i;
+    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == cards::KindMonster) return i;
   return d.HandCount[Opponent];
 }
 void UseDiscardToDestroy(Game& g) {
@@ -277,7 +274,7 @@ void PayToDestroyAll(Game& g, const OpponentPlay& p) {
 int16_t FaceUpOfSubType(Game& g, int16_t side, int16_t subType) {
   int16_t n = 0;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
-    if (FaceUp(g, side, s) && core::Mon(g, side, s).SubType == subType) ++n;
+    if (core::IsFaceUpMonster(core::Mon(g, side, s)) && core::Mon(g, side, s).SubType == subType) ++n;
   return n;
 }
 bool TypeSweepFits(Game& g, const OpponentPlay& p) {
@@ -289,7 +286,7 @@ void TypeSweep(Game& g, const OpponentPlay& p) {
   if (PlayerLetsPlayStand(g)) {
     for (int16_t s = 1; s <= core::ZoneSlots; ++s)
       for (int16_t side : {Player, Opponent})
-        if (FaceUp(g, side, s) && core::CardOf(g, core::Mon(g, side, s).CardNumber).SubType == p.rec.EffectParam1)
+        if (core::IsFaceUpMonster(core::Mon(g, side, s)) && core::CardOf(g, core::Mon(g, side, s).CardNumber).SubType == p.rec.EffectParam1)
           DestroyMonster(g, side, s, 0);
   }
   SettleBoard(g, 1, 0);
@@ -318,11 +315,11 @@ void PayToDestroyField(Game& g, const OpponentPlay& p) {
 
 int16_t StrongestFaceUpTarget(Game& g, int16_t kind, bool testLater) {
   int16_t best = 1;
-  const bool firstCounts = FaceUp(g, Player, 1) && MayAffectMonster(g, Player, 1, kind);
+  const bool firstCounts = core::IsFaceUpMonster(core::Mon(g, Player, 1)) && MayAffectMonster(g, Player, 1, kind);
   int16_t beatAttack = firstCounts ? core::Mon(g, Player, 1).Attack : 0;
   int16_t beatDefense = firstCounts ? core::Mon(g, Player, 1).Defense : 0;
   for (int16_t s = 2; s <= core::ZoneSlots; ++s) {
-    if (!FaceUp(g, Player, s) || (testLater && !MayAffectMonster(g, Player, s, kind))) continue;
+    if (!core::IsFaceUpMonster(core::Mon(g, Player, s)) || (testLater && !MayAffectMonster(g, Player, s, kind))) continue;
     const core::MonsterSlot& m = core::Mon(g, Player, s);
     if (m.Attack > beatAttack || (m.Attack == beatAttack && m.Defense > beatDefense)) {
       best = s;

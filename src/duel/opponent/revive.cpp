@@ -28,7 +28,7 @@ constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
 bool Revivable(const Game& g, int16_t card) {
-  return card > 0 && core::CanBeSpecialSummoned(g, card) && core::CardOf(g, card).Kind == 1;
+  return card > 0 && core::CanBeSpecialSummoned(g, card) && core::CardOf(g, card).Kind == cards::KindMonster;
 }
 
 bool AnyRevivable(Game& g) {
@@ -107,7 +107,7 @@ void OpponentRevivesNormalMonster(Game& g) {
   ScanOpponentHand(g, [&](int16_t i, int16_t) {
     const OpponentPlay p = OpponentPlayAt(g, i);
     if (p.card <= 0 || OpponentMagicLocked(g) || core::FaceUpMonsterCheck(g, Opponent, 548)) return;
-    auto normal = [&](int16_t c) { return core::CardOf(g, c).Kind == 1 && core::CardOf(g, c).SubKind == 0; };
+    auto normal = [&](int16_t c) { return core::CardOf(g, c).Kind == cards::KindMonster && core::CardOf(g, c).SubKind == 0; };
     const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Cemetery, normal);
     if (at == 0 || p.rec.EffectCode != 548) return;
     AnnounceOpponentPlay(g, p.card, "Card Play");
@@ -125,7 +125,7 @@ void OpponentRevivesByName(Game& g) {
     if (t.CardNumber <= 0) continue;
     const std::string text = t.EffectTextParam;
     auto named = [&](int16_t c) {
-      return core::CardOf(g, c).Kind == 1 && ContainsIgnoringCase(core::CardOf(g, c).Name, text);
+      return core::CardOf(g, c).Kind == cards::KindMonster && ContainsIgnoringCase(core::CardOf(g, c).Name, text);
     };
     const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Cemetery, named);
     if (at == 0 || !core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, t.CardNumber).Kind, slot)) continue;

@@ -43,8 +43,6 @@ void TurnFaceDown(Game& g) {
   }
 }
 
-bool FaceUpPlayerMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-
 // Step 2: effect 72 destroys the weakest face-up monster of the player, or
 // the last effect monster when several are as weak or weaker in turn.
 void PlayWeakestRemoval(Game& g) {
@@ -52,7 +50,7 @@ void PlayWeakestRemoval(Game& g) {
     if (OpponentMagicLocked(g)) return;
     if (card <= 0 || core::CardOf(g, card).EffectCode != 72) return;
     bool any = false;
-    for (int16_t s = 1; s <= core::ZoneSlots; ++s) any = any || FaceUpPlayerMonster(core::Mon(g, Player, s));
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) any = any || core::IsFaceUpMonster(core::Mon(g, Player, s));
     if (!any) return;
     AnnounceOpponentPlay(g, card, "Magic Card");
     ReactionWindow(g, Player, 2, 0);
@@ -61,7 +59,7 @@ void PlayWeakestRemoval(Game& g) {
       int16_t counter = 0;
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
         const core::MonsterSlot& m = core::Mon(g, Player, s);
-        if (!FaceUpPlayerMonster(m)) continue;
+        if (!core::IsFaceUpMonster(m)) continue;
         if (target == 0) {
           target = s;
           ++counter;
@@ -79,7 +77,7 @@ void PlayWeakestRemoval(Game& g) {
       } else if (counter > 1) {
         for (int16_t s = core::ZoneSlots; s >= 1; --s) {
           const core::MonsterSlot& m = core::Mon(g, Player, s);
-          if (FaceUpPlayerMonster(m) && m.EffectCode > 0) {
+          if (core::IsFaceUpMonster(m) && m.EffectCode > 0) {
             target = s;
             break;
           }
@@ -114,7 +112,7 @@ void UsePlacedDamageCard(Game& g) {
 void TurnUpCode65Traps(Game& g) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
-    if (t.CardNumber <= 0 || core::CardOf(g, t.CardNumber).Kind != 3 || t.TurnsInPlay <= 0 || t.EffectCode != 65)
+    if (t.CardNumber <= 0 || core::CardOf(g, t.CardNumber).Kind != cards::KindTrap || t.TurnsInPlay <= 0 || t.EffectCode != 65)
       continue;
     t.FaceDown = 0;
     core::ShowCard(g, t.CardNumber);
@@ -143,12 +141,12 @@ void PlaceFromHand(Game& g, int16_t index, int16_t card) {
 }
 
 // Step 5: an effect-85 magic card placed while the opponent has more than two monsters.
-void PlaceCode85(Game& g) {
+void PlaceSummonLockCard(Game& g) {
   ScanOpponentHand(g, [&g](int16_t index, int16_t card) {
     if (core::CountMonsters(g, Opponent) <= 2 || OpponentMagicLocked(g)) return;
     if (card <= 0 || core::CountMagicTraps(g, Opponent) >= 4) return;
     const cards::CardRecord& c = core::CardOf(g, card);
-    if (c.Kind != 2 || c.EffectCode != 85 || SameCardPlaced(g, card)) return;
+    if (c.Kind != cards::KindMagic || c.EffectCode != 85 || SameCardPlaced(g, card)) return;
     if (core::FirstFreeMagicTrapSlot(g, Opponent) == 0) return;
     PlaceFromHand(g, index, card);
   });
@@ -225,7 +223,7 @@ bool CardBeatsPlayerMonster(Game& g, int16_t card) {
 
 void OpponentSecondMainPhase(Game& g) {
   // The steps in order; none runs once the duel is decided.
-  for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, UsePlacedDamageCard, TurnUpCode65Traps, PlaceCode85,
+  for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, UsePlacedDamageCard, TurnUpCode65Traps, PlaceSummonLockCard,
                               PlaceCode208, ChangePositions}) {
     if (core::DuelOver(g)) return;
     step(g);

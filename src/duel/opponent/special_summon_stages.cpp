@@ -92,7 +92,7 @@ void SacrificeNamedThenSummon(Game& g, const OpponentPlay& p) {
 
 // ---- Code 141: the player has enough more monsters ----
 bool Outnumbered(Game& g, const OpponentPlay& p) {
-  return p.rec.Kind == 1 && core::CountMonsters(g, Player) - core::CountMonsters(g, Opponent) >= p.rec.EffectParam1;
+  return p.rec.Kind == cards::KindMonster && core::CountMonsters(g, Player) - core::CountMonsters(g, Opponent) >= p.rec.EffectParam1;
 }
 void SummonByAttack(Game& g, const OpponentPlay& p) {
   OpponentSummon(g, p.index, PositionByAttack(g, p.card), 0, 1, OpponentSpecialSummon);
@@ -100,7 +100,7 @@ void SummonByAttack(Game& g, const OpponentPlay& p) {
 
 // ---- Code 927: life points paid while they stay half again the cost ----
 bool LifeCoversCost(Game& g, const OpponentPlay& p) {
-  return p.rec.Kind == 1 && HasFaceUpMonster(g, Player) &&
+  return p.rec.Kind == cards::KindMonster && HasFaceUpMonster(g, Player) &&
          int64_t{p.rec.EffectParam1} * 3 <= int64_t{g.Duel.LifePoints[Opponent]} * 2;
 }
 void PayLifeThenSummon(Game& g, const OpponentPlay& p) {

@@ -294,7 +294,7 @@ Outcome NormalOrSacrificeSummon(Game& g, int16_t i) {
   if (card <= 0) return Outcome::NextCard;
   const cards::CardRecord& c = core::CardOf(g, card);
   const int16_t code = c.EffectCode;
-  if (!core::IsNormalSummonable(g, Opponent, card) || code == 711 || c.Kind != 1) return Outcome::NextCard;
+  if (!core::IsNormalSummonable(g, Opponent, card) || code == 711 || c.Kind != cards::KindMonster) return Outcome::NextCard;
   if (g.Duel.NormalSummonDone[Opponent] != 0 && code != 128 && code != 380) return Outcome::NextCard;
 
   // The ability flag and the sacrifice sums belong to the card being prepared.

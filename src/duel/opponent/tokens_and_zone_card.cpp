@@ -13,7 +13,6 @@
 #include "core/zone_searches.h"
 #include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/play_protocol.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {

@@ -63,7 +63,7 @@ int16_t WeakestOpponentSlot(Game& g) {
 }  // namespace
 
 // 254: the opponent loses its weakest monsters until both sides count as many.
-void PlayerPlaced254(Game& g, const SummonEvent& e) {
+void PlayerPlacedEvensMonsterCounts(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 254, [&](int16_t) {
     return core::CountMonsters(g, OpponentSide) > core::CountMonsters(g, PlayerSide);
   });
@@ -81,7 +81,7 @@ void PlayerPlaced254(Game& g, const SummonEvent& e) {
 }
 
 // 259: the trap becomes a copy of the summoned monster on the player's field.
-void PlayerPlaced259(Game& g, const SummonEvent& e) {
+void PlayerPlacedCopiesSummoned(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 259, [](int16_t) { return true; });
   if (s == 0 || !AskToActivate(g, s)) return;
   const int16_t trap = Placed(g, s).CardNumber;
@@ -103,7 +103,7 @@ void PlayerPlaced259(Game& g, const SummonEvent& e) {
 
 // 549: a token takes the summoned monster's level, types and strength; a No
 // ends the block, a use goes on to the next cards.
-void PlayerPlaced549(Game& g, const SummonEvent& e) {
+void PlayerPlacedTokenMatchesSummoned(Game& g, const SummonEvent& e) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     if (!Offerable(g, e, s, 549)) continue;
     if (!AskToActivate(g, s)) return;
@@ -121,7 +121,7 @@ void PlayerPlaced549(Game& g, const SummonEvent& e) {
 }
 
 // 147: a face-down monster turns face-up in attack position, without its reverse effect.
-void PlayerPlaced147(Game& g, const SummonEvent& e) {
+void PlayerPlacedTurnsSetMonsterUp(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 147, [&](int16_t) { return SummonedMonster(g, e).FaceDown > 0; });
   if (s == 0 || !AskToActivate(g, s)) return;
   if (Stands(g) && SummonedIsThere(g, e)) {
@@ -133,7 +133,7 @@ void PlayerPlaced147(Game& g, const SummonEvent& e) {
 }
 
 // 366: destroys a face-up monster of at least the card's attack.
-void PlayerPlaced366(Game& g, const SummonEvent& e) {
+void PlayerPlacedDestroysStrongMonster(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 366, [&](int16_t slot) {
     const core::MonsterSlot& m = SummonedMonster(g, e);
     return m.FaceDown == 0 && m.Attack >= Placed(g, slot).EffectParam1;
@@ -144,7 +144,7 @@ void PlayerPlaced366(Game& g, const SummonEvent& e) {
 }
 
 // 214: every monster of both sides is destroyed.
-void PlayerPlaced214(Game& g, const SummonEvent& e) {
+void PlayerPlacedDestroysAllMonsters(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 214, [](int16_t) { return true; });
   if (s == 0 || !AskToActivate(g, s)) return;
   if (Stands(g)) {
@@ -158,7 +158,7 @@ void PlayerPlaced214(Game& g, const SummonEvent& e) {
 
 // 109: the summoned monster stays; every other copy of its card leaves the
 // opponent's hand and deck.
-void PlayerPlaced109(Game& g, const SummonEvent& e) {
+void PlayerPlacedRemovesCopies(Game& g, const SummonEvent& e) {
   const int16_t s = FirstOffer(g, e, 109, [&](int16_t slot) {
     return SummonedMonster(g, e).Attack <= Placed(g, slot).EffectParam1;
   });
@@ -172,7 +172,7 @@ void PlayerPlaced109(Game& g, const SummonEvent& e) {
 
 // 376: the player special-summons a hand monster of the card's Main-Type
 // and level; every set card of the code is offered.
-void PlayerPlaced376(Game& g, const SummonEvent& e) {
+void PlayerPlacedSummonsFromHand(Game& g, const SummonEvent& e) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     auto fits = [&](int16_t card) {
       const cards::CardRecord& c = core::CardOf(g, card);
@@ -200,7 +200,7 @@ void PlayerPlaced376(Game& g, const SummonEvent& e) {
 
 // 662: against a Spirit card the player draws the card's number of cards;
 // every set card of the code is offered.
-void PlayerPlaced662(Game& g, const SummonEvent& e) {
+void PlayerPlacedDrawsAgainstSpirit(Game& g, const SummonEvent& e) {
   if (!core::IsSpiritCard(g, e.card)) return;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     if (!Offerable(g, e, s, 662)) continue;
@@ -214,7 +214,7 @@ void PlayerPlaced662(Game& g, const SummonEvent& e) {
 
 // The player's face-up effect-60 monsters destroy a summoned monster of no
 // more defence than their first parameter; once it is gone, the others stay silent.
-void PlayerMonstersOfEffect60(Game& g, const SummonEvent& e) {
+void PlayerMonstersDestroyLowDefense(Game& g, const SummonEvent& e) {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     const core::MonsterSlot& m = Mon(g, PlayerSide, i);
     if (m.CardNumber <= 0 || m.FaceDown != 0 || m.EffectCode != 60 || !SummonedIsThere(g, e) ||
@@ -229,7 +229,7 @@ void PlayerMonstersOfEffect60(Game& g, const SummonEvent& e) {
 // matches the summoned monster's type in the opponent's own turn: the
 // monster is sacrificed and the first copy of the named card found in the
 // hand, the deck or the cemetery enters; with none, nothing enters.
-void OpponentTrade734(Game& g, const SummonEvent& e) {
+void OpponentTradesSummonedMonster(Game& g, const SummonEvent& e) {
   if (!SummonedIsThere(g, e) || g.Duel.WhoseTurn != OpponentSide) return;
   const int16_t subType = SummonedMonster(g, e).SubType;
   const int16_t entry = FirstCandidate(PileCount(g, OpponentSide, Pile::Hand), [&](int16_t i) {

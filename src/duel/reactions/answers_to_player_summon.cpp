@@ -49,7 +49,7 @@ int16_t OpponentCard(Game& g, int16_t code, const std::function<bool(int16_t s)>
 // 254: the player sacrifices monsters of his choice until both sides count
 // as many. A zone that only an effect-852 monster blocks counts without a
 // monster to give up, so the choices end once none is left.
-void OpponentPlaced254(Game& g, const SummonEvent& e) {
+void OpponentPlacedEvensMonsterCounts(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 254, [&](int16_t slot) {
     return SummonedIsThere(g, e) && core::CountMonsters(g, PlayerSide) > core::CountMonsters(g, OpponentSide) &&
            g.Duel.LifePoints[OpponentSide] > core::CardOf(g, CardIn(g, slot)).EffectParam1;
@@ -74,7 +74,7 @@ void OpponentPlaced254(Game& g, const SummonEvent& e) {
 }
 
 // 259: the trap becomes a copy of the summoned monster on the opponent's field.
-void OpponentPlaced259(Game& g, const SummonEvent& e) {
+void OpponentPlacedCopiesSummoned(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 259, [&](int16_t slot) {
     return SummonedIsThere(g, e) && SummonedMonster(g, e).Attack > 1000 &&
            g.Duel.LifePoints[OpponentSide] > core::MagicTrap(g, OpponentSide, slot).EffectParam1;
@@ -97,7 +97,7 @@ void OpponentPlaced259(Game& g, const SummonEvent& e) {
 }
 
 // 549: a token takes the summoned monster's level, types and strength.
-void OpponentPlaced549(Game& g, const SummonEvent& e) {
+void OpponentPlacedTokenMatchesSummoned(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 549, [&](int16_t) { return SummonedIsThere(g, e); });
   if (s == 0) return;
   if (OpponentUses(g, s, "Your opponent activates this card!", "Trap Activation")) {
@@ -113,7 +113,7 @@ void OpponentPlaced549(Game& g, const SummonEvent& e) {
 }
 
 // 147: a set monster is turned face-up in attack position; its reverse effect does not run.
-void OpponentPlaced147(Game& g, const SummonEvent& e) {
+void OpponentPlacedTurnsSetMonsterUp(Game& g, const SummonEvent& e) {
   const int16_t s =
       OpponentCard(g, 147, [&](int16_t) { return SummonedIsThere(g, e) && SummonedMonster(g, e).FaceDown == 1; });
   if (s == 0) return;
@@ -126,7 +126,7 @@ void OpponentPlaced147(Game& g, const SummonEvent& e) {
 }
 
 // 366: destroys a face-up monster of at least the card's attack.
-void OpponentPlaced366(Game& g, const SummonEvent& e) {
+void OpponentPlacedDestroysStrongMonster(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 366, [&](int16_t slot) {
     const core::MonsterSlot& m = SummonedMonster(g, e);
     return SummonedIsThere(g, e) && m.FaceDown == 0 && m.Attack >= core::MagicTrap(g, OpponentSide, slot).EffectParam1;
@@ -138,7 +138,7 @@ void OpponentPlaced366(Game& g, const SummonEvent& e) {
 }
 
 // 214: every monster of both sides is destroyed.
-void OpponentPlaced214(Game& g, const SummonEvent& e) {
+void OpponentPlacedDestroysAllMonsters(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 214, [&](int16_t) { return SummonedIsThere(g, e); });
   if (s == 0) return;
   if (OpponentUses(g, s, "Your opponent activates a card!", "Trap Activation")) {
@@ -151,7 +151,7 @@ void OpponentPlaced214(Game& g, const SummonEvent& e) {
 }
 
 // The player's own 214: asked about the first usable card only; No keeps it placed.
-void PlayerOwnPlaced214(Game& g, const SummonEvent& e) {
+void PlayerOwnPlacedDestroysAllMonsters(Game& g, const SummonEvent& e) {
   const int16_t s = FirstUsablePlacedCard(g, PlayerSide, 214, [&](int16_t) { return SummonedIsThere(g, e); });
   if (s == 0) return;
   if (!AskEffectDefaultNo(g, core::MagicTrap(g, PlayerSide, s).CardNumber, "Would you like to activate this card?"))
@@ -165,7 +165,7 @@ void PlayerOwnPlaced214(Game& g, const SummonEvent& e) {
 
 // 109: the summoned monster stays; every copy of its card leaves the
 // player's hand and deck. The opponent's own window follows the player's.
-void OpponentPlaced109(Game& g, const SummonEvent& e) {
+void OpponentPlacedRemovesCopies(Game& g, const SummonEvent& e) {
   const int16_t s = OpponentCard(g, 109, [&](int16_t slot) {
     return SummonedIsThere(g, e) && SummonedMonster(g, e).Attack <= core::MagicTrap(g, OpponentSide, slot).EffectParam1;
   });
@@ -180,7 +180,7 @@ void OpponentPlaced109(Game& g, const SummonEvent& e) {
 
 // 376: the opponent special-summons a hand monster of the card's Main-Type
 // and level; every set card of the code may act on one summon.
-void OpponentPlaced376(Game& g, const SummonEvent&) {
+void OpponentPlacedSummonsFromHand(Game& g, const SummonEvent&) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, OpponentSide, s);
     auto fits = [&](int16_t i) {
@@ -205,7 +205,7 @@ void OpponentPlaced376(Game& g, const SummonEvent&) {
 
 // 662: against a Spirit card the opponent draws the card's number of cards;
 // every set card of the code may act.
-void OpponentPlaced662(Game& g, const SummonEvent& e) {
+void OpponentPlacedDrawsAgainstSpirit(Game& g, const SummonEvent& e) {
   if (!core::IsSpiritCard(g, e.card)) return;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     if (!PlacedCardUsable(g, OpponentSide, s, 662)) continue;
@@ -221,7 +221,7 @@ void OpponentPlaced662(Game& g, const SummonEvent& e) {
 
 // The opponent's face-up effect-60 monsters destroy a summoned monster of
 // no more defence than their first parameter.
-void OpponentMonstersOfEffect60(Game& g, const SummonEvent& e) {
+void OpponentMonstersDestroyLowDefense(Game& g, const SummonEvent& e) {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     const core::MonsterSlot& m = Mon(g, OpponentSide, i);
     if (m.CardNumber <= 0 || m.FaceDown != 0 || m.EffectCode != 60 || !SummonedIsThere(g, e) ||

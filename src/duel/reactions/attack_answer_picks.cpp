@@ -165,7 +165,7 @@ bool PlayerSacrificesAndPoisons(AttackAnswerPass& p, int16_t slot) {
     for (int16_t seen = 0; seen < start && index <= d.HandCount[Opponent]; ++seen) {
       const int16_t card = d.Hand[Opponent][index];
       const cards::CardRecord& r = CardOf(g, card);
-      if (r.Kind != 1 || r.Attack < strength) {
+      if (r.Kind != cards::KindMonster || r.Attack < strength) {
         ++index;
         continue;
       }
@@ -268,7 +268,7 @@ void OpponentDiscardsToDestroy(AttackAnswerPass& p, int16_t slot) {
     const int16_t count = std::clamp<int16_t>(d.HandCount[Opponent], 0, core::HandCapacity);
     int16_t index = count;
     for (int16_t i = count; i >= 1; --i)
-      if (CardOf(g, d.Hand[Opponent][i]).Kind == 1) {
+      if (CardOf(g, d.Hand[Opponent][i]).Kind == cards::KindMonster) {
         index = i;
         break;
       }

@@ -11,20 +11,18 @@ namespace morvask::duel {
 
 namespace {
 
-bool FaceUp(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-
 // The auras of one side's monsters; `ownPhase` is true during that side's battle phase.
 void ApplySideAuras(Game& g, int16_t side, bool ownPhase, bool otherPhase) {
   const int16_t other = core::OtherSide(side);
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     core::MonsterSlot& m = core::Mon(g, side, s);
-    if (!FaceUp(m)) continue;
+    if (!core::IsFaceUpMonster(m)) continue;
     switch (m.EffectCode) {
       case 338:
         if (!otherPhase) break;
         for (int16_t o = 1; o <= core::ZoneSlots; ++o) {
           core::MonsterSlot& target = core::Mon(g, other, o);
-          if (FaceUp(target))
+          if (core::IsFaceUpMonster(target))
             target.BattleAttackModifier = core::StoreClamped(int64_t{target.BattleAttackModifier} - m.EffectParam3);
         }
         break;
@@ -61,7 +59,7 @@ void PlaceMagicCounters(Game& g, int16_t side, int16_t eventKind) {
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     for (int16_t s : {core::PlayerSide, core::OpponentSide}) {
       core::MonsterSlot& m = core::Mon(g, s, i);
-      if (!FaceUp(m)) continue;
+      if (!core::IsFaceUpMonster(m)) continue;
       bool collects = false;
       switch (m.EffectCode) {
         case 513:

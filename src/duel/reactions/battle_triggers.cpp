@@ -124,8 +124,8 @@ void PayDiscardCost(Game& g, int16_t dealer, const core::MonsterSlot& m, int16_t
         core::AskAbout(g, m.CardNumber, "Would you like to activate this card's effect?", "Confirmation")) {
       paid = true;
       g.Targeting.PendingEffect = 674;
-      forms::Form* discard = FormByName(g, "DiscardForm");
-      for (int16_t k = 0; k < cost && discard != nullptr; ++k) forms::Show(g, *discard, true);
+      for (int16_t k = 0; k < cost; ++k)
+        if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
     }
     if (!paid) damage = 0;
     return;

@@ -15,7 +15,6 @@
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/cemetery_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -30,8 +29,6 @@ using core::PlayerSide;
 bool AskMonsterEffect(Game& g, const SummonEvent& e) {
   return AskEffect(g, e.card, "Would you like to activate this Monster's effect?");
 }
-
-bool FaceUp(Game& g, int16_t side, int16_t s) { return MonsterOccupied(g, side, s) && Mon(g, side, s).FaceDown == 0; }
 
 // The deck card at the entry goes to the hand, out of the deck first.
 void DeckCardToHand(Game& g, int16_t entry) {
@@ -58,7 +55,7 @@ void SearchNamedCard(Game& g, const SummonEvent& e) {
 
 void DestroyOfSubType(Game& g, const SummonEvent& e) {
   const int16_t subType = SummonedCard(g, e).EffectParam1;
-  auto matches = [&](int16_t side, int16_t s) { return FaceUp(g, side, s) && Mon(g, side, s).SubType == subType; };
+  auto matches = [&](int16_t side, int16_t s) { return core::IsFaceUpMonster(Mon(g, side, s)) && Mon(g, side, s).SubType == subType; };
   const bool any = FirstMonsterSlot(g, OpponentSide, [&](const core::MonsterSlot& m) {
                      return m.FaceDown == 0 && m.SubType == subType;
                    }) > 0 ||
@@ -120,7 +117,7 @@ void SummonLowLevelFromHand(Game& g, const SummonEvent& e) {
   const int16_t maxLevel = SummonedCard(g, e).EffectParam2;
   auto fits = [&](int16_t card) {
     const cards::CardRecord& c = core::CardOf(g, card);
-    return c.Kind == 1 && c.Level <= maxLevel;
+    return c.Kind == cards::KindMonster && c.Level <= maxLevel;
   };
   auto anyFits = [&] {
     return FirstCandidate(PileCount(g, PlayerSide, Pile::Hand),
@@ -156,7 +153,7 @@ void ReviveOfSubType(Game& g, const SummonEvent& e) {
   int16_t n = 0;
   for (int16_t i = 1; i <= PileCount(g, PlayerSide, Pile::Cemetery); ++i) {
     const cards::CardRecord& r = core::CardOf(g, PileCard(g, PlayerSide, Pile::Cemetery, i));
-    if (r.Kind == 1 && r.SubType == subType) ++n;
+    if (r.Kind == cards::KindMonster && r.SubType == subType) ++n;
   }
   if (n < 1 || g.Duel.LifePoints[PlayerSide] <= c.EffectParam1) return;
   if (!AskMonsterEffect(g, e) || core::FaceUpMonsterCheck(g, PlayerSide, 459)) return;
@@ -166,13 +163,13 @@ void ReviveOfSubType(Game& g, const SummonEvent& e) {
     g.Targeting.CemeteryViewSide = PlayerSide;
     g.Targeting.PendingEffect = 459;
     g.Targeting.EffectChoice = c.EffectParam3;
-    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
   }
 }
 
 // 462: one face-up monster of either field, the opponent's offered first, loses attack.
 void WeakenFaceUpMonster(Game& g, const SummonEvent& e) {
-  auto counted = [&](int16_t side, int16_t s) { return FaceUp(g, side, s) && core::CountMonsters(g, side) > 0; };
+  auto counted = [&](int16_t side, int16_t s) { return core::IsFaceUpMonster(Mon(g, side, s)) && core::CountMonsters(g, side) > 0; };
   const bool any = FirstCandidate(core::ZoneSlots, [&](int16_t s) { return counted(OpponentSide, s); }) > 0 ||
                    FirstCandidate(core::ZoneSlots, [&](int16_t s) { return counted(PlayerSide, s); }) > 0;
   if (e.summonKind < 1 || !any) return;

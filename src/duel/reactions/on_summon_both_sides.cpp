@@ -272,7 +272,7 @@ void DiscardsWithDamage(Game& g, const SummonEvent& e) {
     int16_t card = PileCard(g, Other(e), Pile::Hand, entry);
     AnnounceEffect(g, card, Mirror(e.side, "Your opponent discards this card!", "You discard this card!"), "Effect");
     const cards::CardRecord& discarded = core::CardOf(g, card);
-    const int64_t damage = discarded.Kind == 1 ? int64_t{discarded.Level} * c.EffectParam2 : 0;
+    const int64_t damage = discarded.Kind == cards::KindMonster ? int64_t{discarded.Level} * c.EffectParam2 : 0;
     core::SendToCemetery(g, Other(e), card);
     core::RemoveFromHand(g, Other(e), entry, 0);
     if (damage > 0) {

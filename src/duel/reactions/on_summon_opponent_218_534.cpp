@@ -76,7 +76,7 @@ void MarkCountdownTarget(Game& g, const SummonEvent& e) {
 
 void SummonLowLevelFromHand(Game& g, const SummonEvent& e) {
   const int16_t maxLevel = SummonedCard(g, e).EffectParam2;
-  auto fits = [&](const cards::CardRecord& c) { return c.Kind == 1 && c.Level <= maxLevel; };
+  auto fits = [&](const cards::CardRecord& c) { return c.Kind == cards::KindMonster && c.Level <= maxLevel; };
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Hand, fits);
   if (!IsKind(e.summonKind, {1, 7}) || core::CountMonsters(g, OpponentSide) >= 5 || entry == 0) return;
   AnnounceOnSummon(g, e, "Effect Activation");
@@ -102,7 +102,7 @@ void ReviveOfSubType(Game& g, const SummonEvent& e) {
   const int16_t subType = slot.EffectParam3;
   auto fits = [&](int16_t card) {
     const cards::CardRecord& r = core::CardOf(g, card);
-    return card > 0 && r.Kind == 1 && r.SubType == subType && r.Attack < 1400;
+    return card > 0 && r.Kind == cards::KindMonster && r.SubType == subType && r.Attack < 1400;
   };
   auto qualifying = [&] {
     int16_t m = 0;

@@ -42,8 +42,8 @@ struct Window {
 // Where an answering code is looked for in a slot number's turn.
 enum class Where {
   Set,            // the answering side's face-down card in the magic/trap slot of this number
-  FaceUp162Both,  // a face-up effect-162 card in the player's slot of this number, then the opponent's
-  FaceUp162Own,   // a face-up effect-162 card in the answering side's slot of this number
+  FaceUpMagicNegatorBoth,  // a face-up effect-162 card in the player's slot of this number, then the opponent's
+  FaceUpMagicNegatorOwn,   // a face-up effect-162 card in the answering side's slot of this number
   Monster,        // the answering side's monster in the monster slot of this number
 };
 
@@ -67,7 +67,7 @@ const std::string& NameOf(Game& g, int16_t card) { return core::CardOf(g, card).
 int16_t MonsterCardsInCemetery(Game& g, int16_t side) {
   int16_t n = 0;
   for (int16_t i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
-    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == 1) ++n;
+    if (core::CardOf(g, g.Duel.Cemetery[side][i]).Kind == cards::KindMonster) ++n;
   return n;
 }
 
@@ -75,11 +75,9 @@ using core::HasFaceUpMonster;
 
 // The discard dialog shown `times` times for the player's discards.
 void ShowDiscardDialog(Game& g, int16_t times) {
-  forms::Form* dialog = core::WindowNamed(g, "DiscardForm");
-  if (dialog == nullptr) return;
   for (int16_t k = 0; k < times; ++k) {
     g.Duel.DiscardsRemaining = static_cast<int16_t>(times - k);
-    forms::Show(g, *dialog, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
   }
   g.Duel.DiscardsRemaining = 0;
 }
@@ -260,7 +258,7 @@ void DiscardLastMonster302(Game& g, int16_t slot) {
   core::ShowCard(g, 0);
   int16_t at = 0;
   for (int16_t i = 1; i <= d.HandCount[Opponent]; ++i)
-    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == 1 && d.Hand[Opponent][i] > 0) at = i;
+    if (core::CardOf(g, d.Hand[Opponent][i]).Kind == cards::KindMonster && d.Hand[Opponent][i] > 0) at = i;
   if (at == 0) at = d.HandCount[Opponent];
   Negated(g) = 1;
   RemoveAnswer(g, Opponent, slot, card);
@@ -381,7 +379,7 @@ void OpponentMonsterAnswer(Game& g, int16_t slot) {
 // The player's answering codes for each event kind, in scan order within a slot number.
 const AnswerRow kPlayerSummonRows[] = {{187, Where::Set}, {301, Where::Set}, {188, Where::Set}};
 const AnswerRow kPlayerMagicRows[] = {
-    {162, Where::FaceUp162Both}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUp162Own},
+    {162, Where::FaceUpMagicNegatorBoth}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUpMagicNegatorOwn},
     {187, Where::Set},           {302, Where::Set}, {321, Where::Set}, {702, Where::Set},
     {410, Where::Monster},       {837, Where::Monster}, {676, Where::Monster},
 };
@@ -389,7 +387,7 @@ const AnswerRow kPlayerTrapRows[] = {{138, Where::Set}, {187, Where::Set}, {872,
 
 const AnswerRow kOpponentSummonRows[] = {{187, Where::Set}, {188, Where::Set}};
 const AnswerRow kOpponentMagicRows[] = {
-    {162, Where::FaceUp162Both}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUp162Own},
+    {162, Where::FaceUpMagicNegatorBoth}, {134, Where::Set}, {162, Where::Set}, {162, Where::FaceUpMagicNegatorOwn},
     {302, Where::Set},           {321, Where::Set}, {702, Where::Set}, {187, Where::Set},
     {410, Where::Monster},       {837, Where::Monster}, {676, Where::Monster},
 };
@@ -405,7 +403,7 @@ std::span<const AnswerRow> RowsFor(const Window& w) {
   }
 }
 
-bool FaceUp162(Game& g, int16_t side, int16_t slot) {
+bool FaceUpMagicNegator(Game& g, int16_t side, int16_t slot) {
   const core::MagicTrapSlot& t = core::MagicTrap(g, side, slot);
   return t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == 162;
 }
@@ -437,11 +435,11 @@ bool MonsterQualifies(Game& g, const Window& w, int16_t slot, int16_t code) {
 
 void LookAt(Game& g, const Window& w, int16_t slot, const AnswerRow& row) {
   switch (row.where) {
-    case Where::FaceUp162Both:
-      if (FaceUp162(g, Player, slot) || FaceUp162(g, Opponent, slot)) Negated(g) = 1;
+    case Where::FaceUpMagicNegatorBoth:
+      if (FaceUpMagicNegator(g, Player, slot) || FaceUpMagicNegator(g, Opponent, slot)) Negated(g) = 1;
       return;
-    case Where::FaceUp162Own:
-      if (FaceUp162(g, w.side, slot)) Negated(g) = 1;
+    case Where::FaceUpMagicNegatorOwn:
+      if (FaceUpMagicNegator(g, w.side, slot)) Negated(g) = 1;
       return;
     case Where::Set:
       if (Negated(g) != 0 || !SetCardQualifies(g, w, slot, row.code)) return;

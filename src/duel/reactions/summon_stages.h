@@ -21,35 +21,35 @@ namespace morvask::duel {
 
 // ---- The answers to a monster of the player ----
 
-void OpponentPlaced254(Game& g, const SummonEvent& e);
-void OpponentPlaced259(Game& g, const SummonEvent& e);
-void OpponentPlaced549(Game& g, const SummonEvent& e);
-void OpponentPlaced147(Game& g, const SummonEvent& e);
-void OpponentPlaced366(Game& g, const SummonEvent& e);
-void OpponentPlaced214(Game& g, const SummonEvent& e);
-void PlayerOwnPlaced214(Game& g, const SummonEvent& e);
-void OpponentPlaced109(Game& g, const SummonEvent& e);
-void OpponentPlaced376(Game& g, const SummonEvent& e);
-void OpponentPlaced662(Game& g, const SummonEvent& e);
-void OpponentMonstersOfEffect60(Game& g, const SummonEvent& e);
+void OpponentPlacedEvensMonsterCounts(Game& g, const SummonEvent& e);  // 254
+void OpponentPlacedCopiesSummoned(Game& g, const SummonEvent& e);  // 259
+void OpponentPlacedTokenMatchesSummoned(Game& g, const SummonEvent& e);  // 549
+void OpponentPlacedTurnsSetMonsterUp(Game& g, const SummonEvent& e);  // 147
+void OpponentPlacedDestroysStrongMonster(Game& g, const SummonEvent& e);  // 366
+void OpponentPlacedDestroysAllMonsters(Game& g, const SummonEvent& e);  // 214
+void PlayerOwnPlacedDestroysAllMonsters(Game& g, const SummonEvent& e);  // 214
+void OpponentPlacedRemovesCopies(Game& g, const SummonEvent& e);  // 109
+void OpponentPlacedSummonsFromHand(Game& g, const SummonEvent& e);  // 376
+void OpponentPlacedDrawsAgainstSpirit(Game& g, const SummonEvent& e);  // 662
+void OpponentMonstersDestroyLowDefense(Game& g, const SummonEvent& e);  // effect-60 monsters
 // The player's trade of a special-summoned monster through an effect-734
 // card, from the hand (in the player's own turn) and then placed.
-void PlayerTrade734(Game& g, const SummonEvent& e);
+void PlayerTradesSummonedMonster(Game& g, const SummonEvent& e);
 
 // ---- The answers to a monster of the opponent ----
 
-void PlayerPlaced254(Game& g, const SummonEvent& e);
-void PlayerPlaced259(Game& g, const SummonEvent& e);
-void PlayerPlaced549(Game& g, const SummonEvent& e);
-void PlayerPlaced147(Game& g, const SummonEvent& e);
-void PlayerPlaced366(Game& g, const SummonEvent& e);
-void PlayerPlaced214(Game& g, const SummonEvent& e);
-void PlayerPlaced109(Game& g, const SummonEvent& e);
-void PlayerPlaced376(Game& g, const SummonEvent& e);
-void PlayerPlaced662(Game& g, const SummonEvent& e);
-void PlayerMonstersOfEffect60(Game& g, const SummonEvent& e);
+void PlayerPlacedEvensMonsterCounts(Game& g, const SummonEvent& e);  // 254
+void PlayerPlacedCopiesSummoned(Game& g, const SummonEvent& e);  // 259
+void PlayerPlacedTokenMatchesSummoned(Game& g, const SummonEvent& e);  // 549
+void PlayerPlacedTurnsSetMonsterUp(Game& g, const SummonEvent& e);  // 147
+void PlayerPlacedDestroysStrongMonster(Game& g, const SummonEvent& e);  // 366
+void PlayerPlacedDestroysAllMonsters(Game& g, const SummonEvent& e);  // 214
+void PlayerPlacedRemovesCopies(Game& g, const SummonEvent& e);  // 109
+void PlayerPlacedSummonsFromHand(Game& g, const SummonEvent& e);  // 376
+void PlayerPlacedDrawsAgainstSpirit(Game& g, const SummonEvent& e);  // 662
+void PlayerMonstersDestroyLowDefense(Game& g, const SummonEvent& e);  // effect-60 monsters
 // The opponent's trade through an effect-734 hand card in its own turn.
-void OpponentTrade734(Game& g, const SummonEvent& e);
+void OpponentTradesSummonedMonster(Game& g, const SummonEvent& e);
 
 // ---- The on-summon effects ----
 

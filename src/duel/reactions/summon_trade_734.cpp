@@ -57,7 +57,7 @@ void Trade(Game& g, const SummonEvent& e, int16_t target) {
 
 }  // namespace
 
-void PlayerTrade734(Game& g, const SummonEvent& e) {
+void PlayerTradesSummonedMonster(Game& g, const SummonEvent& e) {
   if (!SummonedIsThere(g, e)) return;
   const int16_t subType = SummonedMonster(g, e).SubType;
   auto matches = [&](int16_t card) {

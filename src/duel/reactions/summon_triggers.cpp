@@ -21,34 +21,34 @@ namespace {
 // cards and face-up monsters that answer the summon, the player's own card
 // 214 among them, then the player's sacrifice-and-summon reaction.
 const SummonAnswerStage kPlayerStages[] = {
-    {"the opponent's placed card 254", SummonKinds1To7, OpponentPlaced254},
-    {"the opponent's placed card 259", Kinds({1, 7}), OpponentPlaced259},
-    {"the opponent's placed card 549", Kinds({1, 2, 7}), OpponentPlaced549},
-    {"the opponent's placed card 147", Kinds({0}), OpponentPlaced147},
-    {"the opponent's placed card 366", Kinds({1, 2, 7}), OpponentPlaced366},
-    {"the opponent's placed card 214", SummonKinds1To7, OpponentPlaced214},
-    {"the player's own placed card 214", SummonKinds1To7, PlayerOwnPlaced214},
-    {"the opponent's placed card 109", SummonKinds1To7, OpponentPlaced109},
-    {"the opponent's placed card 376", Kinds({1, 2}), OpponentPlaced376},
-    {"the opponent's placed card 662 against a Spirit card", SummonKinds1To7, OpponentPlaced662},
-    {"the opponent's face-up monsters of effect 60", Kinds({1, 2, 7}), OpponentMonstersOfEffect60},
-    {"the player's effect-734 card, from the hand then placed", Kinds({3}), PlayerTrade734},
+    {"the opponent's placed card 254", SummonKinds1To7, OpponentPlacedEvensMonsterCounts},
+    {"the opponent's placed card 259", Kinds({1, 7}), OpponentPlacedCopiesSummoned},
+    {"the opponent's placed card 549", Kinds({1, 2, 7}), OpponentPlacedTokenMatchesSummoned},
+    {"the opponent's placed card 147", Kinds({0}), OpponentPlacedTurnsSetMonsterUp},
+    {"the opponent's placed card 366", Kinds({1, 2, 7}), OpponentPlacedDestroysStrongMonster},
+    {"the opponent's placed card 214", SummonKinds1To7, OpponentPlacedDestroysAllMonsters},
+    {"the player's own placed card 214", SummonKinds1To7, PlayerOwnPlacedDestroysAllMonsters},
+    {"the opponent's placed card 109", SummonKinds1To7, OpponentPlacedRemovesCopies},
+    {"the opponent's placed card 376", Kinds({1, 2}), OpponentPlacedSummonsFromHand},
+    {"the opponent's placed card 662 against a Spirit card", SummonKinds1To7, OpponentPlacedDrawsAgainstSpirit},
+    {"the opponent's face-up monsters of effect 60", Kinds({1, 2, 7}), OpponentMonstersDestroyLowDefense},
+    {"the player's effect-734 card, from the hand then placed", Kinds({3}), PlayerTradesSummonedMonster},
 };
 
 // The stages of a monster of the opponent: the player's placed cards and
 // monsters that answer it, then the opponent's own effect-734 hand card.
 const SummonAnswerStage kOpponentStages[] = {
-    {"the player's placed card 254", SummonKinds1To7, PlayerPlaced254},
-    {"the player's placed card 259", Kinds({1, 7}), PlayerPlaced259},
-    {"the player's placed card 549", Kinds({1, 2}), PlayerPlaced549},
-    {"the player's placed card 147", Kinds({0, 3}), PlayerPlaced147},
-    {"the player's placed card 366", Kinds({1, 2, 7}), PlayerPlaced366},
-    {"the player's placed card 214", SummonKinds1To7, PlayerPlaced214},
-    {"the player's placed card 109", SummonKinds1To7, PlayerPlaced109},
-    {"the player's placed card 376", Kinds({1, 2}), PlayerPlaced376},
-    {"the player's placed card 662 against a Spirit card", SummonKinds1To7, PlayerPlaced662},
-    {"the player's face-up monsters of effect 60", Kinds({1, 2, 7}), PlayerMonstersOfEffect60},
-    {"the opponent's effect-734 hand card in its own turn", Kinds({3}), OpponentTrade734},
+    {"the player's placed card 254", SummonKinds1To7, PlayerPlacedEvensMonsterCounts},
+    {"the player's placed card 259", Kinds({1, 7}), PlayerPlacedCopiesSummoned},
+    {"the player's placed card 549", Kinds({1, 2}), PlayerPlacedTokenMatchesSummoned},
+    {"the player's placed card 147", Kinds({0, 3}), PlayerPlacedTurnsSetMonsterUp},
+    {"the player's placed card 366", Kinds({1, 2, 7}), PlayerPlacedDestroysStrongMonster},
+    {"the player's placed card 214", SummonKinds1To7, PlayerPlacedDestroysAllMonsters},
+    {"the player's placed card 109", SummonKinds1To7, PlayerPlacedRemovesCopies},
+    {"the player's placed card 376", Kinds({1, 2}), PlayerPlacedSummonsFromHand},
+    {"the player's placed card 662 against a Spirit card", SummonKinds1To7, PlayerPlacedDrawsAgainstSpirit},
+    {"the player's face-up monsters of effect 60", Kinds({1, 2, 7}), PlayerMonstersDestroyLowDefense},
+    {"the opponent's effect-734 hand card in its own turn", Kinds({3}), OpponentTradesSummonedMonster},
 };
 
 // The on-summon effects by effect code, sorted by code: each code's row

@@ -42,7 +42,7 @@ void PlayerGenericActivation(Game& g, int16_t code) {
     const int16_t card = t.CardNumber;
     const int16_t kind = core::CardOf(g, card).Kind;
     if (!core::MayActivateMagicTrap(g, Player, kind, s)) continue;
-    if (kind != 2 && t.TurnsInPlay <= 0 && !code209) continue;
+    if (kind != cards::KindMagic && t.TurnsInPlay <= 0 && !code209) continue;
     if (!core::AskAbout(g, card, "You have a " + NameOf(g, card) + " placed.  Would you like " + "to activate it?",
                         "Confirmation"))
       continue;
@@ -153,7 +153,7 @@ void OfferAtLifeThreshold246(Game& g, int16_t side) {
     core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
     if (!InPlay(t, 246, 1)) continue;
     const int16_t card = t.CardNumber;
-    const bool magic = core::CardOf(g, card).Kind == 2;
+    const bool magic = core::CardOf(g, card).Kind == cards::KindMagic;
     const bool code209 = side == Player && core::FindFaceUpEffect(g, Player, 209, core::FieldBoth) > 0;
     if (!magic && t.TurnsInPlay <= 0 && !code209) continue;
     if (g.Duel.LifePoints[other] > t.EffectParam1) continue;

@@ -40,7 +40,7 @@ int16_t CheckBattleDestruction(Game& g, int16_t side, int16_t slot, int16_t othe
       if (otherSlot <= 0) break;
       for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
         const core::MagicTrapSlot& t = core::MagicTrap(g, side, i);
-        if (t.AttachedTo != slot || t.CardNumber <= 0 || core::CardOf(g, t.CardNumber).Kind != 1) continue;
+        if (t.AttachedTo != slot || t.CardNumber <= 0 || core::CardOf(g, t.CardNumber).Kind != cards::KindMonster) continue;
         result = 0;
         core::Announce(g, t.CardNumber,
                        player ? "Your Equipped Monster is destroyed!" : "Your opponent's Equipment Monster is destroyed!",

@@ -153,16 +153,15 @@ void PlayerAnswers(Game& g, const Destruction& d) {
     core::LoseLifePoints(g, Player, cost, 0, 0);
     ReactionWindow(g, Opponent, 3, 0);
     if (duel.NegatedFlag == 0) {
-      auto fits = [&](int16_t c) { return CardOf(g, c).Kind == 1 && CardOf(g, c).Level == level; };
+      auto fits = [&](int16_t c) { return CardOf(g, c).Kind == cards::KindMonster && CardOf(g, c).Level == level; };
       const bool any = FirstThat(core::PileCount(g, Player, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Player][i]); }) != 0;
-      forms::Form* picker = FormByName(g, "ShowDeckForm");
       if (!any) {
         Say(g, "You have no legal cards in your deck.", "Can't");
-      } else if (picker != nullptr) {
+      } else {
         g.Targeting.PendingEffect = 736;
         g.Targeting.EffectChoice = 0;
         g.Targeting.EffectChoiceValue = level;
-        forms::Show(g, *picker, true);
+        g.Services.ShowDuelDialog(g, core::DuelDialog::DeckPicker);
         const int16_t index = g.Targeting.EffectChoice;
         g.Targeting.EffectChoice = 0;
         // A picker closed without a choice summons nothing.
@@ -201,7 +200,7 @@ void PlayerAnswers(Game& g, const Destruction& d) {
       } else if (d.snapshot.OwnedByThisSide) {
         auto fits = [&](int16_t c) {
           const cards::CardRecord& r = CardOf(g, c);
-          return r.Kind == 1 && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
+          return r.Kind == cards::KindMonster && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
         };
         const int16_t index = OfferFromDeck(g, Player, fits, "Choose this card?");
         if (index == 0) {
@@ -279,7 +278,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
       for (int16_t i = 1; i <= core::PileCount(g, Opponent, core::Pile::Deck); ++i) {
         const int16_t c = duel.Deck[Opponent][i];
         const cards::CardRecord& r = CardOf(g, c);
-        if (r.Kind != 1 || r.Level != level || !core::CanBeSpecialSummoned(g, c)) continue;
+        if (r.Kind != cards::KindMonster || r.Level != level || !core::CanBeSpecialSummoned(g, c)) continue;
         if (best == 0 || r.Attack > CardOf(g, duel.Deck[Opponent][best]).Attack) best = i;
       }
       if (best == 0 || CardOf(g, duel.Deck[Opponent][best]).Attack < 1) {
@@ -305,7 +304,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
     } else if (d.snapshot.OwnedByThisSide) {
       auto fits = [&](int16_t c) {
         const cards::CardRecord& r = CardOf(g, c);
-        return r.Kind == 1 && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
+        return r.Kind == cards::KindMonster && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
       };
       const int16_t index = OpponentPicksFromDeck(g, Opponent, fits);
       if (index == 0) {

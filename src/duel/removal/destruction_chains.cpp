@@ -177,7 +177,7 @@ void RunPlayerDestructionChain(Game& g, const Destruction& d) {
     }
     case 289: {
       if (!battle || duel.HandCount[Opponent] <= 0) break;
-      auto isMonster = [&](int16_t i) { return CardOf(g, duel.Hand[Opponent][i]).Kind == 1; };
+      auto isMonster = [&](int16_t i) { return CardOf(g, duel.Hand[Opponent][i]).Kind == cards::KindMonster; };
       if (FirstThat(core::PileCount(g, Opponent, core::Pile::Hand), isMonster) == 0) break;
       if (!core::AskAbout(g, card, "Would you like to activate this monster's other ability?", "Confirmation")) break;
       core::LoseLifePoints(g, Player, r.EffectParam1, 0, 0);

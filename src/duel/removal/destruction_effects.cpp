@@ -62,11 +62,9 @@ void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position) {
 void ReturnOpponentCemeteryCards(Game& g, int16_t times) {
   const int16_t n = std::min<int16_t>(times, g.Duel.CemeteryCount[Opponent]);
   for (int16_t k = 0; k < n && !core::DuelOver(g); ++k) {
-    forms::Form* chooser = FormByName(g, "ShowDiscardForm");
-    if (chooser == nullptr) return;
     g.Targeting.CemeteryViewSide = Opponent;
     g.Targeting.PendingEffect = 449;
-    forms::Show(g, *chooser, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser)) return;
   }
 }
 
@@ -130,7 +128,7 @@ void ReviveCopies(Game& g, int16_t side, int16_t destroyed, int16_t wanted) {
 // Row 913: a monster of the named level special-summoned from the hand.
 bool SummonableOfLevel(Game& g, int16_t card, int16_t level) {
   const cards::CardRecord& c = CardOf(g, card);
-  return c.Kind == 1 && c.Level == level && core::CanBeSpecialSummoned(g, card);
+  return c.Kind == cards::KindMonster && c.Level == level && core::CanBeSpecialSummoned(g, card);
 }
 
 void PlayerSummonsFromHand(Game& g, int16_t level) {

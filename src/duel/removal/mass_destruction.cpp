@@ -71,9 +71,7 @@ void DestroySideMonsters(Game& g, int16_t side) {
   }
 }
 
-void WriteDialogue(Game& g, const std::string& text) {
-  if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
-}
+void WriteDialogue(Game& g, const std::string& text) { g.Services.ShowDialogueText(g, text); }
 
 }  // namespace
 

@@ -54,8 +54,6 @@ void DiscardPendingCard(Game& g) {
   g.Targeting.PendingEffect = 0;
 }
 
-bool IsFaceUpMonster(const core::MonsterSlot& m) { return m.CardNumber > 0 && m.FaceDown == 0; }
-
 }  // namespace
 
 bool MayAffectMonster(Game& g, int16_t side, int16_t slot, int16_t sourceKind) {
@@ -80,13 +78,13 @@ bool MayAffectMonster(Game& g, int16_t side, int16_t slot, int16_t sourceKind) {
         }
         break;
       case 580:
-        if (sourceKind == 2 && d.WhoseTurn == core::OtherSide(side)) answer = false;
+        if (sourceKind == cards::KindMagic && d.WhoseTurn == core::OtherSide(side)) answer = false;
         break;
       default: break;
     }
     for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
       const core::MagicTrapSlot& t = core::MagicTrap(g, side, i);
-      if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 589 || t.AttachedTo != slot || sourceKind != 2) continue;
+      if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 589 || t.AttachedTo != slot || sourceKind != cards::KindMagic) continue;
       answer = false;
       if (playerActs) {
         core::Announce(g, core::Mon(g, side, slot).CardNumber, "That Magic card is destroyed!", "Effect");

@@ -21,6 +21,7 @@
 #include "duel/effects/pending_completion.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/cemetery_form.h"
+#include "duel/screen/duel_window_parts.h"
 #include "duel/screen/zone_pictures.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -74,7 +75,7 @@ std::string_view DuelMusicTrack(int16_t area, int16_t opponentCharacter) {
 }
 
 forms::Control* BattleControl(Game& g, std::string_view name, int index) {
-  return core::DuelControl(g, std::string(name), index);
+  return DuelControl(g, std::string(name), index);
 }
 
 BattleForm::Board* LoadedBoard(Game& g, std::optional<BattleForm::Board>& scratch) {

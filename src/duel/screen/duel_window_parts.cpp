@@ -3,15 +3,27 @@
 #include "core/duel_access.h"
 #include "duel/screen/card_pictures.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 #include "game/game.h"
 
 namespace morvask::duel {
+
+forms::Control* DuelControl(Game& g, const std::string& name, int index) {
+  forms::Form* f = g.windows.Find("BattleForm");
+  if (f == nullptr) return nullptr;
+  return forms::PaintTarget(*f, name, index);
+}
+
+forms::Form* WindowNamed(Game& g, const std::string& name) {
+  if (forms::Form* f = g.windows.Find(name)) return f;
+  return FormByName(g, name);
+}
 
 namespace {
 
 // Shows a window by name, modal or not; false when the game has none.
 bool ShowWindowNamed(Game& g, const char* name, bool modal) {
-  forms::Form* form = core::WindowNamed(g, name);
+  forms::Form* form = WindowNamed(g, name);
   if (form == nullptr) return false;
   forms::Show(g, *form, modal);
   return true;
@@ -25,7 +37,7 @@ void ShowCardViewer(Game& g, int16_t card) {
       forms::Unload(g, *viewer);
     return;
   }
-  forms::Form* viewer = core::WindowNamed(g, "DisplayForm");
+  forms::Form* viewer = WindowNamed(g, "DisplayForm");
   if (viewer == nullptr) return;
   // The viewer fills itself when it loads: an open viewer is reloaded so
   // that it switches to the new card.
@@ -35,12 +47,12 @@ void ShowCardViewer(Game& g, int16_t card) {
 
 void PaintCardPreview(Game& g, int16_t card) {
   if (g.Duel.HandCount[1] <= 0) {
-    if (forms::Control* pic = core::DuelControl(g, "PictureBox"))
+    if (forms::Control* pic = DuelControl(g, "PictureBox"))
       pic->picture = g.Resolve(g.Session.CardPicFolder + "CARDBACK.JPG").string();
     return;
   }
   const cards::CardRecord& c = core::CardOf(g, card);
-  if (forms::Control* name = core::DuelControl(g, "CardNamePanel")) name->caption = c.Name;
+  if (forms::Control* name = DuelControl(g, "CardNamePanel")) name->caption = c.Name;
   std::string file;
   // A picture of its own that cannot be loaded falls back to the frame picture.
   if (!c.PictureFile.empty()) {
@@ -52,7 +64,7 @@ void PaintCardPreview(Game& g, int16_t card) {
     if (!frame.empty()) file = g.Resolve(g.Session.CardPicFolder + frame).string();
   }
   if (!file.empty())
-    if (forms::Control* pic = core::DuelControl(g, "PictureBox")) pic->picture = file;
+    if (forms::Control* pic = DuelControl(g, "PictureBox")) pic->picture = file;
 }
 
 void ShowCemeteryTop(Game& g, int16_t side) {
@@ -61,18 +73,18 @@ void ShowCemeteryTop(Game& g, int16_t side) {
   if (count <= 0) return;
   const std::string& file = core::CardOf(g, d.Cemetery[side][count]).SmallPictureFile;
   if (file.empty()) return;
-  if (forms::Control* pic = core::DuelControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery"))
+  if (forms::Control* pic = DuelControl(g, side == core::PlayerSide ? "picYourCemetery" : "picOppCemetery"))
     pic->picture = g.Resolve(g.Session.CardPicFolder + file).string();
 }
 
 void ShowDeckBacks(Game& g) {
   for (const char* deck : {"picYourDeck", "picOppDeck"})
-    if (forms::Control* pic = core::DuelControl(g, deck))
+    if (forms::Control* pic = DuelControl(g, deck))
       pic->picture = g.Resolve(g.Session.CardPicFolder + "back_s.jpg").string();
 }
 
 void ShowDialogueText(Game& g, const std::string& text) {
-  if (forms::Control* box = core::DuelControl(g, "DialogueBox")) box->text = text;
+  if (forms::Control* box = DuelControl(g, "DialogueBox")) box->text = text;
 }
 
 void ShowPhaseTexts(Game& g, int16_t phase) {
@@ -89,16 +101,43 @@ void ShowPhaseTexts(Game& g, int16_t phase) {
   if (phase < 1 || phase > 6) return;
   const PhaseTexts& t = texts[phase - 1];
   ShowDialogueText(g, t.dialogue);
-  if (forms::Control* c = core::DuelControl(g, "CurrentPhasePanel")) c->caption = t.panel;
-  if (forms::Control* c = core::DuelControl(g, "DoneButton")) c->caption = t.done;
+  if (forms::Control* c = DuelControl(g, "CurrentPhasePanel")) c->caption = t.panel;
+  if (forms::Control* c = DuelControl(g, "DoneButton")) c->caption = t.done;
 }
 
 void EnablePlayButtons(Game& g) {
   for (const char* name : {"PlayButton", "PlayButton2"})
-    if (forms::Control* c = core::DuelControl(g, name)) c->enabled = true;
+    if (forms::Control* c = DuelControl(g, name)) c->enabled = true;
 }
 
-bool ShowDiscardWindow(Game& g) { return ShowWindowNamed(g, "DiscardForm", true); }
+namespace {
+
+const char* DialogName(core::DuelDialog dialog) {
+  switch (dialog) {
+    case core::DuelDialog::CemeteryChooser: return "ShowDiscardForm";
+    case core::DuelDialog::Discard: return "DiscardForm";
+    case core::DuelDialog::DeckPicker: return "ShowDeckForm";
+    case core::DuelDialog::OpponentHand: return "OppHandForm";
+    case core::DuelDialog::TypeChooser: return "frmChooseType";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ShowDuelDialog(Game& g, core::DuelDialog dialog) { return ShowWindowNamed(g, DialogName(dialog), true); }
+
+void CloseDuelDialog(Game& g, core::DuelDialog dialog) {
+  if (forms::Form* window = g.windows.Find(DialogName(dialog)); window != nullptr && window->loaded) {
+    forms::Hide(g, *window);
+    forms::Unload(g, *window);
+  }
+}
+
+void EnableTurnButtons(Game& g, bool enabled) {
+  for (const char* name : {"PlayButton", "PlayButton2", "DoneButton"})
+    if (forms::Control* c = DuelControl(g, name)) c->enabled = enabled;
+}
 
 void CloseDuelWindow(Game& g) {
   forms::Form* battle = g.windows.Find("BattleForm");

@@ -13,7 +13,19 @@ namespace morvask {
 struct Game;
 }
 
+namespace morvask::forms {
+class Form;
+struct Control;
+}
+
 namespace morvask::duel {
+
+// A control of the duel window (BattleForm) for painting; null while the
+// window is not loaded.
+forms::Control* DuelControl(Game& g, const std::string& name, int index = -1);
+// A window of the game by name: the one that exists already, else the
+// game's window of that name created; null when the game has none.
+forms::Form* WindowNamed(Game& g, const std::string& name);
 
 // The viewer (DisplayForm) opened on g.Duel.DisplayCard, reloaded when it is
 // open already; card 0 unloads an open viewer.
@@ -32,8 +44,13 @@ void ShowDialogueText(Game& g, const std::string& text);
 void ShowPhaseTexts(Game& g, int16_t phase);
 // PlayButton and PlayButton2 enabled.
 void EnablePlayButtons(Game& g);
-// DiscardForm, modal; false when the game has none.
-bool ShowDiscardWindow(Game& g);
+// ShowDiscardForm, DiscardForm, ShowDeckForm, OppHandForm or frmChooseType,
+// modal; false when the game has none.
+bool ShowDuelDialog(Game& g, core::DuelDialog dialog);
+// That dialog hidden and unloaded, when it is loaded.
+void CloseDuelDialog(Game& g, core::DuelDialog dialog);
+// PlayButton, PlayButton2 and DoneButton enabled or disabled.
+void EnableTurnButtons(Game& g, bool enabled);
 // The duel window hidden and unloaded, when it is loaded.
 void CloseDuelWindow(Game& g);
 // WinForm, LoseForm or ZolmarWinForm; false when the game has none.

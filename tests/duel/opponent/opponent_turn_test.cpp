@@ -2,6 +2,7 @@
 // turn of the field card, the hand-over, and a duel that ends in the turn.
 #include "core/duel_fixture.h"
 #include "duel/opponent/opponent_turn.h"
+#include "duel/screen/duel_window_parts.h"
 
 using namespace morvask;
 using morvask::testing::DuelTest;
@@ -27,7 +28,7 @@ class OpponentTurnTest : public DuelTest {
     ShowBattleForm();
   }
   bool DoneEnabled() {
-    forms::Control* done = core::DuelControl(g, "DoneButton");
+    forms::Control* done = duel::DuelControl(g, "DoneButton");
     return done != nullptr && done->enabled;
   }
 };
@@ -110,8 +111,8 @@ TEST_F(OpponentTurnTest, ADuelLostInTheDrawPhaseHandsNothingOver) {
 TEST_F(OpponentTurnTest, EnableDuelButtonsTakesOnlyZeroOrOne) {
   duel::EnableDuelButtons(g, 0);
   EXPECT_FALSE(DoneEnabled());
-  EXPECT_FALSE(core::DuelControl(g, "PlayButton")->enabled);
-  EXPECT_FALSE(core::DuelControl(g, "PlayButton2")->enabled);
+  EXPECT_FALSE(duel::DuelControl(g, "PlayButton")->enabled);
+  EXPECT_FALSE(duel::DuelControl(g, "PlayButton2")->enabled);
   duel::EnableDuelButtons(g, 2);
   EXPECT_FALSE(DoneEnabled());
   duel::EnableDuelButtons(g, 1);

@@ -92,7 +92,15 @@ class ScreenTest : public ::testing::Test {
   }
   // Each box still to come answered with OK.
   void AnswerOk(int times = 1) { ui().QueueAnswer(forms::AnswerOk, times); }
-  const forms::BoxRecord& LastBox() { return ui().Boxes().back(); }
+  // The last box shown; a test failure (and an empty record) when none came.
+  const forms::BoxRecord& LastBox() {
+    static const forms::BoxRecord kNoBox{};
+    if (ui().Boxes().empty()) {
+      ADD_FAILURE() << "no message box came";
+      return kNoBox;
+    }
+    return ui().Boxes().back();
+  }
 
   TestGame t;
 };
