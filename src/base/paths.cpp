@@ -51,9 +51,13 @@ std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path
   std::filesystem::path current = root;
   bool missing = false;  // a part before was not found: nothing below it exists
   for (const std::string& part : *parts) {
+    if (missing) {
+      current /= part;
+      continue;
+    }
     std::filesystem::path exact = current / part;
     std::error_code ec;
-    if (missing || std::filesystem::exists(exact, ec)) {
+    if (std::filesystem::exists(exact, ec)) {
       current = std::move(exact);
       continue;
     }
