@@ -134,10 +134,12 @@ ProgramFolderChoice FindProgramFolder(const fs::path& executableFolder, const ch
   std::optional<fs::path> shipped = InstalledDataFolder(executableFolder);
   if (!shipped) return {executableFolder, "", std::nullopt};
   std::optional<fs::path> user = UserProgramFolder(xdgDataHome, home);
-  if (!user) return {executableFolder, "Neither XDG_DATA_HOME nor HOME names a folder for the game's files.", std::nullopt};
+  if (!user)
+    return {executableFolder, "Neither XDG_DATA_HOME nor HOME names a folder for the game's files.", std::nullopt};
   std::error_code ec;
   fs::create_directories(*user, ec);
-  if (ec || !fs::is_directory(*user, ec)) return {*user, "The folder " + user->string() + " cannot be created.", shipped};
+  if (ec || !fs::is_directory(*user, ec))
+    return {*user, "The folder " + user->string() + " cannot be created.", shipped};
   return {*user, "", shipped};
 }
 

@@ -103,7 +103,8 @@ int RunGame(QApplication& app) {
   // no lock file can be made cannot be written at all, and the game goes on.
   base::FolderLock onlyCopy;
   if (onlyCopy.Take(folder.folder) == base::FolderLock::Outcome::HeldElsewhere) {
-    StartRefused(QStringLiteral("The game is already running.  Only one copy of the game can use its folder at a time."));
+    StartRefused(
+        QStringLiteral("The game is already running.  Only one copy of the game can use its folder at a time."));
     return 1;
   }
   if (folder.shipped) {

@@ -139,7 +139,8 @@ TEST(TextViewer, ADocumentOfManyShortLinesAtTheReadingBoundOpensPromptly) {
   };
   // Each line is a block of the widget: four million of them took 20 s and
   // 1.8 GB.
-  for (const Case& k : {Case{"line breaks", "\n"}, Case{"CR LF line ends", "\r\n"}, Case{"lines of one letter", "a\n"}}) {
+  const Case cases[] = {{"line breaks", "\n"}, {"CR LF line ends", "\r\n"}, {"lines of one letter", "a\n"}};
+  for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     std::string document;
     document.reserve(base::DocumentMaxBytes);
