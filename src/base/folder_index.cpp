@@ -64,7 +64,18 @@ std::optional<std::filesystem::path> FolderIndex::Resolve(const std::filesystem:
   std::optional<std::vector<std::string>> parts = SplitGamePath(name);
   if (!parts) return std::nullopt;
   std::filesystem::path current = root;
-  for (const std::string& part : *parts) current /= EntryFor(current, part);
+  // Below a part that is not there nothing is: the rest keeps its spelling
+  // without a look at the disk, and no folder is remembered for it.
+  bool missing = false;
+  for (const std::string& part : *parts) {
+    if (missing) {
+      current /= part;
+      continue;
+    }
+    const std::string& entry = EntryFor(current, part);
+    missing = !folders_[current.string()].exactNames.count(entry);
+    current /= entry;
+  }
   return current;
 }
 

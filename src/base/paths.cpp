@@ -22,6 +22,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitGamePath(std::string_view name) {
+  if (name.size() > GameNameMaxBytes) return std::nullopt;
   if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // a drive letter
   std::vector<std::string> parts;
   std::string current;
@@ -48,11 +49,16 @@ std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path
   std::optional<std::vector<std::string>> parts = SplitGamePath(name);
   if (!parts) return std::nullopt;
   std::filesystem::path current = root;
+  bool missing = false;  // a part before was not found: nothing below it exists
   for (const std::string& part : *parts) {
+    if (missing) {
+      current /= part;
+      continue;
+    }
     std::filesystem::path exact = current / part;
     std::error_code ec;
     if (std::filesystem::exists(exact, ec)) {
-      current = exact;
+      current = std::move(exact);
       continue;
     }
     std::filesystem::path match;
@@ -64,7 +70,8 @@ std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path
         }
       }
     }
-    current = match.empty() ? exact : match;
+    missing = match.empty();
+    current = missing ? std::move(exact) : std::move(match);
   }
   return current;
 }

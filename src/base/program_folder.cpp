@@ -130,12 +130,23 @@ std::string LayOutUserFolder(const fs::path& shipped, const fs::path& user) {
   return "";
 }
 
-ProgramFolderChoice ChooseProgramFolder(const fs::path& executableFolder, const char* xdgDataHome, const char* home) {
+ProgramFolderChoice FindProgramFolder(const fs::path& executableFolder, const char* xdgDataHome, const char* home) {
   std::optional<fs::path> shipped = InstalledDataFolder(executableFolder);
-  if (!shipped) return {executableFolder, ""};
+  if (!shipped) return {executableFolder, "", std::nullopt};
   std::optional<fs::path> user = UserProgramFolder(xdgDataHome, home);
-  if (!user) return {executableFolder, "Neither XDG_DATA_HOME nor HOME names a folder for the game's files."};
-  return {*user, LayOutUserFolder(*shipped, *user)};
+  if (!user)
+    return {executableFolder, "Neither XDG_DATA_HOME nor HOME names a folder for the game's files.", std::nullopt};
+  std::error_code ec;
+  fs::create_directories(*user, ec);
+  if (ec || !fs::is_directory(*user, ec))
+    return {*user, "The folder " + user->string() + " cannot be created.", shipped};
+  return {*user, "", shipped};
+}
+
+ProgramFolderChoice ChooseProgramFolder(const fs::path& executableFolder, const char* xdgDataHome, const char* home) {
+  ProgramFolderChoice choice = FindProgramFolder(executableFolder, xdgDataHome, home);
+  if (choice.error.empty() && choice.shipped) choice.error = LayOutUserFolder(*choice.shipped, choice.folder);
+  return choice;
 }
 
 }  // namespace morvask::base

@@ -33,10 +33,19 @@ std::string LayOutUserFolder(const std::filesystem::path& shipped, const std::fi
 struct ProgramFolderChoice {
   std::filesystem::path folder;  // where the game runs
   std::string error;             // why the per-user folder could not be laid out
+  // The shipped folders the per-user folder is laid out from; nothing when
+  // the game runs in the folder of its executable.
+  std::optional<std::filesystem::path> shipped;
 };
 
 // The program folder for an executable in `executableFolder`, given the
-// environment's XDG_DATA_HOME and HOME.
+// environment's XDG_DATA_HOME and HOME, made if it is missing but not yet
+// laid out, so that the game can make sure it is the only copy running
+// there before it writes anything into it.
+ProgramFolderChoice FindProgramFolder(const std::filesystem::path& executableFolder, const char* xdgDataHome,
+                                      const char* home);
+
+// FindProgramFolder, and the per-user folder laid out (LayOutUserFolder).
 ProgramFolderChoice ChooseProgramFolder(const std::filesystem::path& executableFolder, const char* xdgDataHome,
                                         const char* home);
 

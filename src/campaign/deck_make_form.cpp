@@ -10,6 +10,7 @@
 #include "cards/card_record.h"
 #include "forms/windows.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -167,7 +168,7 @@ void frmDeckMake::SaveDeck() {
   if (!file) return;
   std::string text = DeckTitle + "\r\n//\r\n";
   for (int position = 1; position <= 40; ++position) text += std::to_string(MakerDeck[position]) + "\r\n";
-  if (!base::WriteFileReplacing(*file, text)) Cant(g, "The file " + file->filename().string() + " could not be written.");
+  if (!base::WriteFileReplacing(*file, text)) SayNotWritten(g, file->filename().string());
 }
 
 }  // namespace morvask::campaign

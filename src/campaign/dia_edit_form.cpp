@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "forms/windows.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -114,7 +115,7 @@ void frmDIAEdit::SaveFile() {
     return;
   }
   if (!base::WriteFileReplacing(*file, text + "\r\n")) {
-    g.ui.MsgBox("The file " + file->filename().string() + " could not be written.", forms::Exclamation, "Can't");
+    SayNotWritten(g, file->filename().string());
     return;
   }
   if (binary) {

@@ -97,7 +97,7 @@ bool ConvertDialogueFile(Game& g, std::string_view name) {
   if (bytes.size() < record.size()) bytes.resize(record.size());
   bytes.replace(0, record.size(), record);
   if (!base::WriteFileReplacing(*file, bytes)) {
-    CantMessage(g, "The file " + file->filename().string() + " could not be written.");
+    SayNotWritten(g, file->filename().string());
     return false;
   }
   return true;

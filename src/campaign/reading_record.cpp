@@ -8,8 +8,7 @@ namespace morvask::campaign {
 
 ReadingRecord ReadReadingRecord(Game& g) {
   ReadingRecord record{0, 0, 0};
-  std::optional<std::string> bytes = base::ReadRegularFile(ResolveOwnFile(g, ReadCheckFileName), base::TextFileMaxBytes,
-                                                             base::FinalLink::Follow);
+  std::optional<std::string> bytes = ReadOwnFile(g, ReadCheckFileName, base::TextFileMaxBytes);
   if (!bytes || bytes->size() < 12) return record;
   base::BinaryReader reader(*bytes);
   for (int32_t& value : record) value = reader.Int32();
@@ -19,8 +18,7 @@ ReadingRecord ReadReadingRecord(Game& g) {
 bool WriteReadingRecord(Game& g, const ReadingRecord& record) {
   base::BinaryWriter writer;
   for (int32_t value : record) writer.Int32(value);
-  std::filesystem::path path = ResolveForWriting(g, ReadCheckFileName);
-  return !path.empty() && base::WriteFileReplacing(path, writer.Bytes());
+  return WriteOwnFile(g, ReadCheckFileName, writer.Bytes());
 }
 
 std::string ReadingGateNotice(int document, bool returningReader) {

@@ -21,6 +21,8 @@ using ReadingRecord = std::array<int32_t, 3>;  // README, HISTORY, FAQ
 // The record's three values; a missing or short record reads as unread
 // documents (zeros).
 ReadingRecord ReadReadingRecord(Game& g);
+// A record that cannot be written says so and is held for the run
+// (WriteOwnFile), so the documents read still count until the program ends.
 bool WriteReadingRecord(Game& g, const ReadingRecord& record);
 
 // The gate's notice for the first unread document (0 README, 1 HISTORY,

@@ -34,9 +34,10 @@ std::optional<int32_t> WholeNumber(std::string_view untrimmed) {
 }
 
 // The game's own small text files: a regular file of a few KiB, never
-// through a link leading out of the program folder.
+// through a link leading out of the program folder (or the copy held for
+// this run when it could not be written).
 std::optional<std::string> OwnTextFile(Game& g, const std::string& fileName) {
-  return base::ReadRegularFile(ResolveOwnFile(g, fileName), base::TextFileMaxBytes, base::FinalLink::Follow);
+  return ReadOwnFile(g, fileName, base::TextFileMaxBytes);
 }
 
 std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
@@ -46,9 +47,10 @@ std::vector<std::string> FileLines(Game& g, const std::string& fileName) {
 }
 
 // A file start-up creates because it was missing: every line -1, so its
-// line 1 marks it as not initialised.
+// line 1 marks it as not initialised. One that cannot be written is held
+// for the run, so a later title load does not ask again.
 void WriteStub(Game& g, const std::string& fileName, int lines) {
-  if (base::FileExists(g.Resolve(fileName))) return;
+  if (OwnFileExists(g, fileName)) return;
   WriteIndexFile(g, fileName, -1, std::vector<int32_t>(lines - 1, -1));
 }
 
@@ -129,8 +131,7 @@ std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int 
 bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries) {
   std::string text = std::to_string(firstLine) + "\r\n";
   for (int32_t value : entries) text += std::to_string(value) + "\r\n";
-  std::filesystem::path path = ResolveForWriting(g, fileName);
-  return !path.empty() && base::WriteFileReplacing(path, text);
+  return WriteOwnFile(g, fileName, text);
 }
 
 void ReadSettingsFile(Game& g) {

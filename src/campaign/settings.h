@@ -51,7 +51,8 @@ bool IndexFileInitialized(Game& g, const std::string& fileName);
 // The entries of lines 2 to count+1. A missing or unreadable entry repeats
 // the value read before it (line 1's value for the first).
 std::vector<int32_t> ReadIndexEntries(Game& g, const std::string& fileName, int count);
-// Writes an index file: line 1, then one line per entry.
+// Writes an index file: line 1, then one line per entry. One that cannot be
+// written says so and is held for the run (WriteOwnFile).
 bool WriteIndexFile(Game& g, const std::string& fileName, int32_t firstLine, const std::vector<int32_t>& entries);
 
 // ---- The settings file alone ----

@@ -19,11 +19,13 @@ using forms::ControlKind;
 
 constexpr const char* kLineEnd = "\r\n";
 
-// Writes a report beside the program; a report that cannot be written is
-// simply not there.
-void WriteReport(Game& g, const std::string& fileName, const std::string& text) {
+// Writes a report beside the program; one that cannot be written says so,
+// and where.
+bool WriteReport(Game& g, const std::string& fileName, const std::string& text) {
   std::filesystem::path path = ResolveForWriting(g, fileName);
-  if (!path.empty()) base::WriteFileReplacing(path, text);
+  if (!path.empty() && base::WriteFileReplacing(path, text)) return true;
+  SayNotWritten(g, path.empty() ? fileName : path.string());
+  return false;
 }
 
 std::string ProgramFolderText(Game& g) { return g.programFolder.string(); }
@@ -128,6 +130,8 @@ void frmSetup::runCardCheck() {
   std::vector<int32_t> entries;
   entries.reserve(CardCount);
   for (int16_t card = 1; card <= CardCount; ++card) entries.push_back(g.CardLibrary[card].PictureFile.empty() ? 0 : 1);
+  // A file that cannot be written says so and is held for this run: the
+  // check's results count until the program ends.
   WriteIndexFile(g, CardIndexFileName, found, entries);
 
   if (display.text.empty()) {
@@ -171,6 +175,7 @@ void frmSetup::runCharCheck() {
   entries.reserve(CharacterPictureCount);
   for (int character = 1; character <= CharacterPictureCount; ++character)
     entries.push_back(pictures[character].empty() ? 0 : 1);
+  // As for the cards: held for this run when it cannot be written.
   WriteIndexFile(g, CharacterIndexFileName, found, entries);
 
   if (display.text.empty()) {
@@ -234,7 +239,7 @@ void frmSetup::DumpPictures() {
   line(hyphens);
   line("");
   line("End of list.");
-  WriteReport(g, "PICTURE_LIST.TXT", text);
+  if (!WriteReport(g, "PICTURE_LIST.TXT", text)) return;
   g.ui.MsgBox("List completed and dumped to " + folder + "\\PICTURE_LIST.TXT", forms::OkOnly, "Done");
 }
 

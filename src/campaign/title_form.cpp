@@ -10,6 +10,7 @@
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
+#include "game/own_files.h"
 
 namespace morvask::campaign {
 
@@ -242,7 +243,7 @@ void TitleForm::ReadingTick() {
 
 bool TitleForm::CheckReadingGate() {
   Game& g = game();
-  if (!base::FileExists(g.Resolve(ReadCheckFileName))) WriteReadingRecord(g, {0, 0, 0});
+  if (!OwnFileExists(g, ReadCheckFileName)) WriteReadingRecord(g, {0, 0, 0});
   ReadingRecord record = ReadReadingRecord(g);
   int firstUnread = -1;
   for (int k = 0; k < 3 && firstUnread < 0; ++k)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/numbers.h"
 #include "core/announcements.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -83,7 +84,8 @@ void AcceptTrade(Game& g) {
   WorldState& w = g.World;
   --g.Campaign.OwnedCount[w.TradeWantedCard];
   core::Announce(g, w.TradeOfferedCard, "You received this card!", "Trade");
-  ++g.Campaign.OwnedCount[w.TradeOfferedCard];
+  int16_t& owned = g.Campaign.OwnedCount[w.TradeOfferedCard];
+  owned = base::Saturate16(int64_t{owned} + 1);
   PartnerLeaves(g, *area, "(The trade has been completed!  Your partner leaves.)");
 }
 

@@ -70,7 +70,7 @@ void WriteList(Game& g, const std::string& name, const std::vector<std::string>&
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   std::filesystem::path file = ResolveForWriting(g, name);
-  if (file.empty() || !base::WriteFileReplacing(file, bytes)) Cant(g, "The file " + name + " could not be written.");
+  if (file.empty() || !base::WriteFileReplacing(file, bytes)) SayNotWritten(g, name);
 }
 
 std::string ProgramFolderFile(Game& g, const std::string& name) { return g.programFolder.string() + "\\" + name; }

@@ -47,6 +47,12 @@ bool AllCountsSound(const CampaignState& s) {
   return true;
 }
 
+// Whether a saved game's bytes load into a career with its totals covered.
+bool BytesLoadBack(std::string_view bytes) {
+  std::optional<DecodedSave> decoded = DecodeSaveGame(bytes, CampaignState{});
+  return decoded && decoded->totalsCovered;
+}
+
 [[noreturn]] void RefuseDamagedFile(Game& g) {
   g.ui.MsgBox("Error Loading This File!", forms::Critical, "ERROR");
   forms::EndProgram(g);
@@ -181,8 +187,14 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
   return out;
 }
 
+bool CareerLoadsBack(const CampaignState& state) { return BytesLoadBack(EncodeSaveGame(state)); }
+
 bool SaveGame(Game& g, int16_t slot) {
   if (slot < 1 || slot > SaveSlotCount) return false;
+  // A career the loader would refuse (and end the program over) is never
+  // written: the slot keeps the save it holds.
+  const std::string bytes = EncodeSaveGame(g.Campaign);
+  if (!BytesLoadBack(bytes)) return false;
   // The other slots keep their entries as the list on disk has them (a save
   // stopped half way is finished or undone first); this slot gets the entry
   // in memory, and never "(None)" once it holds a saved game.
@@ -208,7 +220,7 @@ bool SaveGame(Game& g, int16_t slot) {
   };
   // Both new files are written and synced beside the old ones before either
   // replaces anything.
-  if (!base::WriteTempFile(slotTemp, EncodeSaveGame(g.Campaign))) return giveUp();
+  if (!base::WriteTempFile(slotTemp, bytes)) return giveUp();
   if (!base::WriteTempFile(listTemp, EncodeSaveList(g))) return giveUp();
   if (!base::SyncFolder(folder)) return giveUp();
   // The rename of the slot file is the moment the save happens. A list left

@@ -60,10 +60,16 @@ struct DecodedSave {
 // outside 1 to 10, or a negative count. The clean-up is not part of it.
 std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const CampaignState& before);
 
+// Whether a saved game of this career would load: its bytes read back
+// through DecodeSaveGame, totals covered. A career with a negative count or
+// a level outside 1 to 10 would not, and is never written.
+bool CareerLoadsBack(const CampaignState& state);
+
 // Writes the career into the slot's file, then rewrites SAVELIST.DAT from the
 // slot list in memory. Each file is written beside the old one and replaces
 // it only when complete, so a failed save leaves the previous one whole.
-// Returns whether both were written.
+// Returns whether both were written; a career that would not load back
+// (CareerLoadsBack) is refused before anything is written.
 bool SaveGame(Game& g, int16_t slot);
 
 // Replaces the career with the slot's saved game, withdraws unlock flags and

@@ -145,6 +145,11 @@ std::string SlotCaption(const Game& g, int16_t slot) {
 
 bool SaveToSlot(Game& g, int16_t& slot) {
   if (slot < 1 || slot > SaveSlotCount) return false;
+  if (!CareerLoadsBack(g.Campaign)) {
+    g.ui.MsgBox("The game could not be saved.  The career holds a number that a saved game cannot load back.",
+                forms::Exclamation, "Can't");
+    return false;
+  }
   campaign::SaveSlotEntry& entry = g.Session.SaveSlotList[static_cast<size_t>(slot)];
   std::string offered = entry.Comment == EmptySlotComment ? "Save Game " + std::to_string(slot) : entry.Comment;
   // A pasted comment of any length is kept to the slot's bound.

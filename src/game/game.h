@@ -65,6 +65,10 @@ struct Game {
   // The career: names, points, collection, decks, records, progress.
   collection::CampaignState Campaign;
 
+  // The game's own files that could not be written this run, by name, with
+  // the contents they should hold (game/own_files.h).
+  std::unordered_map<std::string, std::string> HeldOwnFiles;
+
   // Text resources read before the embedded ones (fixtures of scenario
   // tests); the game reads every resource with
   // base::GetTextResource(ResourceFixtures, id).

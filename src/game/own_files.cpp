@@ -1,5 +1,6 @@
 #include "game/own_files.h"
 
+#include "base/files.h"
 #include "base/paths.h"
 #include "game/game.h"
 
@@ -15,6 +16,33 @@ std::filesystem::path ResolveForWriting(const Game& g, const std::string& name) 
   std::filesystem::path path = g.Resolve(name);
   if (path.empty() || base::LeavesFolderByLink(g.programFolder, path.parent_path())) return {};
   return path;
+}
+
+void SayNotWritten(Game& g, const std::string& shownName) {
+  g.ui.MsgBox("The file " + shownName + " could not be written.", forms::Exclamation, "Can't");
+}
+
+bool WriteOwnFile(Game& g, const std::string& name, std::string_view bytes) {
+  std::filesystem::path path = ResolveForWriting(g, name);
+  if (!path.empty() && base::WriteFileReplacing(path, bytes)) {
+    g.HeldOwnFiles.erase(name);
+    return true;
+  }
+  g.HeldOwnFiles[name] = std::string(bytes);
+  // Where it should have gone: the path in the program folder, or the name
+  // alone when the name leads nowhere the game may write.
+  SayNotWritten(g, path.empty() ? name : path.string());
+  return false;
+}
+
+std::optional<std::string> ReadOwnFile(Game& g, const std::string& name, size_t maxBytes) {
+  auto held = g.HeldOwnFiles.find(name);
+  if (held != g.HeldOwnFiles.end()) return held->second;
+  return base::ReadRegularFile(ResolveOwnFile(g, name), maxBytes, base::FinalLink::Follow);
+}
+
+bool OwnFileExists(Game& g, const std::string& name) {
+  return g.HeldOwnFiles.count(name) != 0 || base::FileExists(g.Resolve(name));
 }
 
 }  // namespace morvask

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/folder_lock.h"
 #include "base/program_folder.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -27,10 +28,18 @@ namespace morvask::qt {
 
 namespace {
 // The folder of the executable, or the player's own program folder when the
-// game runs from an installed location.
+// game runs from an installed location (made, but not laid out yet).
 base::ProgramFolderChoice ProgramFolder() {
   std::filesystem::path executable(QCoreApplication::applicationDirPath().toStdString());
-  return base::ChooseProgramFolder(executable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return base::FindProgramFolder(executable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// A box that stops the start; under the quit-when-idle switch (below) it
+// closes as soon as it waits, as every box does when the program ends.
+void StartRefused(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), text, QMessageBox::Ok);
+  if (qEnvironmentVariableIsSet("MORVASK_QUIT_WHEN_IDLE")) QTimer::singleShot(0, &box, &QMessageBox::accept);
+  box.exec();
 }
 
 // One step of the click-through switch (below), done through the real
@@ -86,15 +95,31 @@ int RunGame(QApplication& app) {
   app.setDesktopFileName(QStringLiteral("invalid.morvask.Morvask"));
   base::ProgramFolderChoice folder = ProgramFolder();
   if (!folder.error.empty()) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(folder.error));
+    StartRefused(QString::fromStdString(folder.error));
     return 1;
+  }
+  // Only one copy of the game may write into its folder: a second one would
+  // undo the first one's saves. Held until the process ends. A folder where
+  // no lock file can be made cannot be written at all, and the game goes on.
+  base::FolderLock onlyCopy;
+  if (onlyCopy.Take(folder.folder) == base::FolderLock::Outcome::HeldElsewhere) {
+    StartRefused(
+        QStringLiteral("The game is already running.  Only one copy of the game can use its folder at a time."));
+    return 1;
+  }
+  if (folder.shipped) {
+    std::string error = base::LayOutUserFolder(*folder.shipped, folder.folder);
+    if (!error.empty()) {
+      StartRefused(QString::fromStdString(error));
+      return 1;
+    }
   }
   QtUi ui;
   Game game(ui, folder.folder);
   ui.Attach(game);
   forms::Form* first = FormByName(game, "TitleForm");
   if (first == nullptr) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QStringLiteral("The title screen is missing."));
+    StartRefused(QStringLiteral("The title screen is missing."));
     return 1;
   }
   // For measuring start-up and memory as whole processes (docs/performance.md):

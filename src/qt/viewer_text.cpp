@@ -23,11 +23,8 @@ size_t PieceEnd(std::string_view line, size_t start) {
 QString ViewerText(std::string_view document) {
   std::string shown;
   shown.reserve(document.size() + document.size() / (ViewerLineLimit / 2) + 1);
-  size_t pos = 0;
-  while (pos < document.size()) {
-    size_t end = pos;
-    while (end < document.size() && !EndsLine(document[end])) ++end;
-    std::string_view line = document.substr(pos, end - pos);
+  // A line, broken into pieces when it is long.
+  auto appendLine = [&shown](std::string_view line) {
     size_t start = 0;
     while (line.size() - start > ViewerLineLimit) {
       const size_t pieceEnd = PieceEnd(line, start);
@@ -36,6 +33,13 @@ QString ViewerText(std::string_view document) {
       start = pieceEnd;
     }
     shown.append(line.substr(start));
+  };
+  size_t pos = 0;
+  size_t lines = 0;
+  while (pos < document.size() && lines < ViewerLineCountLimit) {
+    size_t end = pos;
+    while (end < document.size() && !EndsLine(document[end])) ++end;
+    appendLine(document.substr(pos, end - pos));
     // The line's own break (one "\r\n" counts as one).
     if (end < document.size()) {
       shown += document[end];
@@ -43,6 +47,21 @@ QString ViewerText(std::string_view document) {
       ++end;
     }
     pos = end;
+    ++lines;
+  }
+  if (pos < document.size()) {
+    // Past the line count bound the rest is one line, a blank for each break.
+    std::string rest;
+    rest.reserve(document.size() - pos);
+    for (size_t i = pos; i < document.size(); ++i) {
+      if (!EndsLine(document[i])) {
+        rest += document[i];
+        continue;
+      }
+      rest += ' ';
+      if (document[i] == '\r' && i + 1 < document.size() && document[i + 1] == '\n') ++i;
+    }
+    appendLine(rest);
   }
   return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
 }

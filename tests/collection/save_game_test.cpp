@@ -189,7 +189,13 @@ TEST(SaveGame, TheTotalsMustBeCoveredByTheCharactersRecords) {
     career.CharacterWins[5] = 6;
     career.CharacterWins[64] = 5;  // 11 in all
     g.Campaign = career;
-    ASSERT_TRUE(SaveGame(g, 1));
+    if (c.loads) {
+      ASSERT_TRUE(SaveGame(g, 1));
+    } else {
+      // The game never saves such a career; a file edited by hand holds one.
+      EXPECT_FALSE(SaveGame(g, 1));
+      t.WriteFile(SaveGameFileName(1), EncodeSaveGame(career));
+    }
     CampaignState before = SampleCareer();
     before.PlayerName = "Before";
     g.Campaign = before;
@@ -206,6 +212,38 @@ TEST(SaveGame, TheTotalsMustBeCoveredByTheCharactersRecords) {
       EXPECT_TRUE(t.ui().ProgramEnded());
       EXPECT_EQ(Differences(g.Campaign, before), "") << "the career in memory is left as it was";
     }
+  }
+}
+
+TEST(SaveGame, ACareerTheLoaderWouldRefuseIsNeverWritten) {
+  struct Case {
+    const char* what;
+    void (*change)(CampaignState&);
+  } cases[] = {
+      {"a count wrapped past 32,767", [](CampaignState& c) { c.OwnedCount[300] = -32768; }},
+      {"a negative count of cards bought", [](CampaignState& c) { c.PasswordBuyCount[12] = -1; }},
+      {"a level of 0", [](CampaignState& c) { c.DuelistLevel = 0; }},
+      {"the test duel's level 11", [](CampaignState& c) { c.DuelistLevel = 11; }},
+      {"a deck position past the last card", [](CampaignState& c) { c.DeckCards[2][7] = cards::CardCount + 1; }},
+      {"a negative character record", [](CampaignState& c) { c.CharacterLosses[9] = -2; }},
+      {"total wins the characters' records do not cover", [](CampaignState& c) { c.TotalWins = 32000; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    Game& g = t.game();
+    g.Campaign = SampleCareer();
+    g.Session.SaveSlotList[2] = {"Kept", "01-01-2004, 10:00:00"};
+    ASSERT_TRUE(SaveGame(g, 2));
+    const std::string slot = base::ReadWholeFile(t.folder() / "SAVE0002.DAT").value_or("");
+    const std::string list = base::ReadWholeFile(t.folder() / "SAVELIST.DAT").value_or("");
+    c.change(g.Campaign);
+    EXPECT_FALSE(CareerLoadsBack(g.Campaign));
+    g.Session.SaveSlotList[2] = {"Refused", "01-02-2004, 10:00:00"};
+    EXPECT_FALSE(SaveGame(g, 2));
+    EXPECT_EQ(base::ReadWholeFile(t.folder() / "SAVE0002.DAT").value_or(""), slot);
+    EXPECT_EQ(base::ReadWholeFile(t.folder() / "SAVELIST.DAT").value_or(""), list);
+    EXPECT_FALSE(std::filesystem::exists(t.folder() / "SAVE0002.DAT.tmp"));
   }
 }
 

@@ -9,8 +9,12 @@
 #   new-game    past the first start and the reading check, with the shipped
 #               settings (music on): New Game through the introduction to the
 #               map, clicked through the real widgets, music playing through
-#               the real media backend where the machine has sound.
-# Usage: quit_when_idle.sh PROGRAM_DIR [title|first-start|new-game]
+#               the real media backend where the machine has sound;
+#   second-copy while one copy runs at its title, a second one started on
+#               the same folder says the game is already running and ends
+#               with status 1, writing nothing; once the first copy is
+#               killed, a new one starts as usual (no lock is left behind).
+# Usage: quit_when_idle.sh PROGRAM_DIR [title|first-start|new-game|second-copy]
 set -euo pipefail
 from="$1"
 mode="${2:-title}"
@@ -33,12 +37,39 @@ case "$mode" in
     export MORVASK_CLICKS_WHEN_IDLE="TitleForm.NewGameButton;NewGameForm.DialogueBox;NewGameForm.ReferenceBox=Tester;\
 NewGameForm.YesButton;NewGameForm.DialogueBox;NewGameForm.NoButton;NewGameForm.DialogueBox;GameMapForm"
     ;;
+  second-copy) ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 if [ "$mode" != first-start ]; then
   # Past the first start: the picture index files say there are no pictures.
   { printf '0\r\n'; for _ in $(seq 1434); do printf '0\r\n'; done; } > "$dir/CARDPIC.DAT"
   { printf '0\r\n'; for _ in $(seq 64); do printf '0\r\n'; done; } > "$dir/CHARPIC.DAT"
+fi
+if [ "$mode" = second-copy ]; then
+  env -u MORVASK_QUIT_WHEN_IDLE "$dir/morvask" &
+  first=$!
+  trap 'kill -9 "$first" 2>/dev/null || true; rm -rf "$dir"' EXIT
+  # Until the first copy holds the folder.
+  for _ in $(seq 200); do
+    if [ -e "$dir/MORVASK.LCK" ] && ! flock -n "$dir/MORVASK.LCK" true; then break; fi
+    sleep 0.1
+  done
+  listing() { find "$dir" -printf '%P %s %T@\n' | sort; }
+  before="$(listing)"
+  status=0
+  timeout 20 "$dir/morvask" || status=$?
+  if [ "$status" != 1 ]; then echo "second copy: status $status, expected 1" >&2; exit 1; fi
+  if [ "$(listing)" != "$before" ]; then
+    echo "second copy changed the folder:" >&2
+    diff <(echo "$before") <(listing) >&2 || true
+    exit 1
+  fi
+  kill -9 "$first"
+  wait "$first" 2>/dev/null || true
+  status=0
+  timeout "$limit" "$dir/morvask" || status=$?
+  echo "$mode: a later copy ends with status $status"
+  exit "$status"
 fi
 start=$(date +%s)
 status=0

@@ -131,3 +131,64 @@ TEST(TextViewer, AnOrdinaryDocumentShowsLineForLineAndWrapped) {
   EXPECT_GT(long_paragraph.layout()->lineCount(), 10);
   view->close();
 }
+
+TEST(TextViewer, ADocumentOfManyShortLinesAtTheReadingBoundOpensPromptly) {
+  struct Case {
+    const char* what;
+    const char* line;  // repeated up to the reading bound
+  };
+  // Each line is a block of the widget: four million of them took 20 s and
+  // 1.8 GB.
+  const Case cases[] = {{"line breaks", "\n"}, {"CR LF line ends", "\r\n"}, {"lines of one letter", "a\n"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::string document;
+    document.reserve(base::DocumentMaxBytes);
+    const std::string line = k.line;
+    while (document.size() + line.size() <= base::DocumentMaxBytes - 1) document += line;
+    ViewerGame g;
+    QElapsedTimer timer;
+    timer.start();
+    QPlainTextEdit* view = g.Open(document);
+    ASSERT_NE(view, nullptr);
+    ScrollThrough(view);
+    const qint64 ms = timer.elapsed();
+    // Well under a second on an idle machine; the bound leaves room for a
+    // loaded one and the sanitizer build.
+    EXPECT_LT(ms, 10000) << "opened and scrolled through in " << ms << " ms";
+    QTextDocument* shown = view->document();
+    EXPECT_LE(static_cast<size_t>(shown->blockCount()),
+              qt::ViewerLineCountLimit + base::DocumentMaxBytes / (qt::ViewerLineLimit / 2) + 1);
+    // The first lines as they are, and every letter of the document.
+    const std::string first = line.substr(0, line.find_first_of("\r\n"));
+    EXPECT_EQ(shown->findBlockByNumber(0).text().toStdString(), first);
+    EXPECT_EQ(shown->findBlockByNumber(static_cast<int>(qt::ViewerLineCountLimit) - 1).text().toStdString(), first);
+    std::string letters = document;
+    std::erase_if(letters, [](char c) { return c == '\r' || c == '\n'; });
+    QString text = view->toPlainText();
+    text.remove(QLatin1Char('\r')).remove(QLatin1Char(' '));
+    EXPECT_EQ(Without(text, '\n'), letters);
+    view->close();
+  }
+}
+
+TEST(TextViewer, OnlyTheLinesPastTheLineCountBoundLoseTheirBreaks) {
+  struct Case {
+    const char* what;
+    size_t lines;       // lines of "line" before the tail
+    std::string tail;   // what follows them
+    std::string shownTail;
+  };
+  const Case cases[] = {
+      {"a document of as many lines as the bound", qt::ViewerLineCountLimit - 1, "last\r\n", "last\r\n"},
+      {"one line more", qt::ViewerLineCountLimit, "one\r\nmore\r\n", "one more "},
+      {"breaks of every kind past the bound", qt::ViewerLineCountLimit, "a\nb\rc\r\n\r\nd", "a b c  d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string head;
+    for (size_t i = 0; i < c.lines; ++i) head += "line\r\n";
+    const QString shown = qt::ViewerText(head + c.tail);
+    EXPECT_EQ(shown.toStdString(), head + c.shownTail);
+  }
+}
