@@ -388,7 +388,7 @@ TEST(QtWindowFit, ASlotWithALongCommentKeepsAReadableCaptionEndingInAnEllipsisAn
   for (const char* screen : {"SaveForm", "LoadForm"}) {
     SCOPED_TRACE(screen);
     ScriptedGame s;
-    ASSERT_TRUE(s.Run("session MusicOn 0\ninput \"" + Paste(255) +
+    ASSERT_TRUE(s.Run("session MusicOn 0\ncareer DuelistLevel 1\ninput \"" + Paste(255) +
                       "\"\nopen SaveForm\nclick SaveForm.SavePanel(0)\nexpect unloaded SaveForm\nopen " + screen + "\n"));
     forms::Form& form = s.Form(screen);
     const std::string panel = std::string(screen) == "SaveForm" ? "SavePanel" : "LoadPanel";
