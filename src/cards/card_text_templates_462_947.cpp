@@ -24,7 +24,7 @@ const EffectTextTemplate kTemplates[] = {
   {474, "When this card is Summoned, choose 1 of the following: put 1 [{N1}] from your deck into your hand, or Special Summon it from your hand."},
   {475, "Sacrifice 1 face-up [{N1}] on your Field to activate.  Special Summon 1 [{N2}] from your hand, deck or Cemetery."},
   {476, "Activate only while a [{N1}] is face-up on your Field.  Special Summon 1 [{N2}] from your hand or deck."},
-  {477, "At the end of each of your turns, increase this card's attack strength by {P2}.  After this card attacks, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level {P1} or lower Monster."},
+  {477, "At the end of each of your turns, increase this card's attack strength by {P2}.  After this card attacks your opponent directly, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level {P1} or lower Monster."},
   {478, "If this card does Battle Damage to your opponent, draw {P1} card(s).  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent."},
   {479, "Special Summon 1 [{N1}] ({1.s} Sub-Type/{1.m} Main-Type/LVL {1.L}/ATK {1.A}/DEF {1.D}) to your Field.  This token can't attack. Battle Damage done to a [{N1}]'s controller due to it being in Battle is done to the opponent instead.  During your Standby Phase, pay {P2} Life Points or destroy the [{N1}]."},
   {480, "This card is Special Summoned by the effect of a [{N2}].  During your Standby Phase, pay {P1} Life Points or destroy this card."},

@@ -216,6 +216,25 @@ click BattleForm.DoneButton
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
+    {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 2 turn(s).",
+     "Kind=2 SubKind=6 EffectParam1=2",
+     R"claim(hand 1 1401
+monster 2 1 1403
+monster 2 2 1404 defence down
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 2 monster 2 1404 FaceDown=0
+check zone 1 magic 1 1401 FaceDown=0
+check life 2 8000
+# the opponent's battle phase is taken away while the card stays
+turn 2
+phase 1 0
+phase 2 4
+opponent OpponentBattlePhase
+expect skip-boxes
+check life 1 8000
+)claim"},
     {33, "Reverse: Choose 1 of your opponent's face-up Monsters.  That Monster can't attack while this card is on the Field.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 1 1 1401 defence down
@@ -336,6 +355,24 @@ hand 1 1404
 refresh 1 1
 click BattleForm.PlayButton2
 check zone 1 monster 1 1404 FaceDown=1 Position=1
+)claim"},
+    {66, "When you take damage, you can activate this card to gain 1500 Life Points, plus 500 Life Points for each [Claim Card] in your Cemetery.",
+     "Kind=3 SubKind=8 EffectParam1=1500 EffectParam2=500",
+     R"claim(magic 1 1 1401 down
+cemetery 1 1401 1401
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 0 -1
+expect box "Attack" "Your opponent's Test Brute attacks!"
+expect box "Attack" "Test Brute attacks you directly for 2000 damage!"
+expect box "Confirmation" "You have a Claim Card placed.  Would you like to use it?"
+expect box "Life Gain" "You gain 2500 Life Points!"
+expect skip-boxes
+check life 1 8500
 )claim"},
     {68, "During your Standby Phase, if this card is in your Cemetery, you can return it to your hand.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -498,6 +535,23 @@ expect box "Confirmation" "This Monster can attack your opponent directly.  Woul
 expect box "Attack" "Your Claim Card attacks!"
 expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6800
+)claim"},
+    {103, "Sacrifice 2 of your Monsters to do 1000 damage to your opponent.",
+     "Kind=1 Level=2 Attack=650 Defense=650 EffectParam1=2 EffectParam2=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+monster 1 3 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Choose" "Choose 2 monsters to sacrifice."
+lclick BattleForm.YourMonPic(1)
+answer Yes
+lclick BattleForm.YourMonPic(2)
+expect skip-boxes
+check life 2 7000
+check cemetery 1 1402 1403
 )claim"},
     {104, "Return all Magic and Trap cards on the Field to their owners' hands.",
      "Kind=2",
@@ -1935,6 +1989,30 @@ expect skip-boxes
 check life 1 8000
 check life 2 7000
 )claim"},
+    {477, "After this card attacks your opponent directly, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level 4 or lower Monster.",
+     "Kind=1 Level=5 Attack=0 Defense=2300 EffectParam1=4 EffectParam2=800",
+     R"claim(card 1410 "Name=Test Lord" Kind=1 Level=5 Attack=2000 Defense=1000 MainType=1 SubType=1
+monster 1 1 1401 Attack=1800 BaseAttack=1800
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6200
+check zone 1 monster 1 1401 BaseAttack=0
+# a Level 4 monster does not destroy it in battle; a Level 5 monster does
+monster 1 1 1401 Attack=1800 BaseAttack=1800
+monster 2 1 1403
+settle
+attack 1 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1401 BaseAttack=1800
+check zone 2 monster 1 1403
+monster 2 1 1410
+settle
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+)claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 1 1 1401
@@ -2259,6 +2337,30 @@ check board
   monster 2 1 1402
   monster 2 2 1404
 )claim"},
+    {536, "If this card attacks your opponent directly, your opponent discards 2 card(s) at random from his or her hand.",
+     "Kind=1 Level=3 Attack=700 Defense=1000 EffectParam1=2",
+     R"claim(monster 1 1 1401
+hand 2 1402 1403 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 7300
+check hand-count 2 1
+check cemetery-count 2 2
+)claim"},
+    {546, "Destroy 1 of your opponent's face-up Monsters.  Your opponent gains 1200 Life Points.",
+     "Kind=2 EffectParam1=1200",
+     R"claim(hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose an opponent's face-up Monster card on the Field."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1405
+check life 2 9200
+)claim"},
     {548, "Special Summon 1 Normal Monster from your Cemetery in face-up defense mode.  That Monster can't attack.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -2465,6 +2567,25 @@ lclick BattleForm.OppMonPic(1)
 check zone 2 monster 2 1404
 check value PendingEffect 0
 )claim"},
+    {625, "Equip only on a Monster with [Ninja] in its name.  Increase the Equipped Monster's attack strength by 400.  When this card leaves the Field, do 600 damage to your opponent.",
+     "Kind=2 SubKind=5 EffectParam1=400 EffectParam2=600 EffectTextParam=Ninja",
+     R"claim(card 1410 "Name=Test Ninja Scout" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a Monster with [Ninja] in its name on the Field."
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1 1401
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1410 Attack=1900
+act RemoveMagicTrap 1 1
+expect skip-boxes
+check life 2 7400
+)claim"},
     {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game.",
      "Kind=3",
      R"claim(magic 1 1 1401 down
@@ -2611,6 +2732,45 @@ expect box "Can't" "That target is illegal."
 lclick BattleForm.OppMonPic(1)
 check cemetery 2 1404
 )claim"},
+    {662, "Choose 1 of the following effects and activate it.\r\n- Draw 1 card(s).",
+     "Kind=3 EffectParam1=1 EffectParam2=2",
+     R"claim(magic 1 1 1401 down
+deck 1 1402 1403 1404 1405
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMTPic(0)
+expect skip-boxes
+check hand-count 1 1
+check cemetery 1 1401
+)claim"},
+    {662, "- Draw 2 card(s).  You can choose this effect only while your opponent has a face-up Spirit Monster",
+     "Kind=3 EffectParam1=1 EffectParam2=2",
+     R"claim(card 1410 "Name=Test Spirit" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=484
+magic 1 1 1401 down
+monster 2 1 1410
+deck 1 1402 1403 1404 1405
+refresh 1 1
+answer Yes
+answer No
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Confirmation" "Do you choose the first effect?  If not, the second effect will be chosen." card 1401
+expect skip-boxes
+check hand-count 1 2
+check cemetery 1 1401
+# face-down, the Spirit does not let the second effect be chosen
+magic 1 1 1401 down
+monster 2 1 1410 defence down
+refresh 1 1
+answer Yes
+answer No
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Confirmation" "Do you choose the first effect?  If not, the second effect will be chosen." card 1401
+expect box "Can't" "You can't choose that effect."
+check hand-count 1 2
+check zone 1 magic 1 1401 FaceDown=1
+)claim"},
     {670, "If this card does Battle Damage to your opponent, your opponent discards his or her entire hand and draws the same number of cards.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(hand 2 1407 1406
@@ -2728,6 +2888,32 @@ click BattleForm.PlayButton
 expect skip-boxes
 check life 1 2501
 check life 2 5500
+)claim"},
+    {694, "Pay 1000 Life Points.  Both players discard their whole hands, then each player draws as many cards as the other player discarded.",
+     "Kind=2 EffectParam1=1000",
+     R"claim(hand 1 1401 1402
+hand 2 1403 1404 1405
+deck 1 1402 1402 1402 1402
+deck 2 1404 1404 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 7000
+check cemetery 1 1401 1402
+check hand-count 1 3
+check hand 2 1404
+check cemetery-count 2 3
+)claim"},
+    {695, "Look at your opponent's hand.  Do damage to your opponent equal to 300 times the highest Level among the Monster cards in it.",
+     "Kind=2 EffectParam1=300",
+     R"claim(hand 1 1401
+hand 2 1402 1405 1406
+refresh 1 1
+click BattleForm.PlayButton
+  click OppHandForm.Command3D3
+expect skip-boxes
+check life 2 5900
+check hand-count 2 3
 )claim"},
     {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
      "Kind=3",
@@ -3080,6 +3266,21 @@ expect skip-boxes
 check hand 1 1401 1401
 check zone 1 monster 1 0
 )claim"},
+    {875, "Remove all of your cards on the Field and in your hand from the game.  Draw 2 card(s).",
+     "Kind=2 EffectParam1=2",
+     R"claim(monster 1 1 1402
+magic 1 1 1406
+hand 1 1401 1403
+deck 1 1404 1404 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand 1 1404 1404
+check cemetery 1 1401
+check deck-count 1 1
+check copies 1402 0
+check copies 1403 0
+)claim"},
     {882, "This card can only be Normal Summoned in face-down defense mode.",
      "Kind=1 Level=6 Attack=2300 Defense=1000",
      R"claim(monster 1 1 1402
@@ -3217,6 +3418,24 @@ expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1
 )claim"},
+    {923, "This card is not destroyed as a result of Battle while you have 2 or fewer cards in your hand.",
+     "Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2",
+     R"claim(monster 1 1 1401
+monster 2 1 1403
+hand 1 1402 1402
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1401
+check life 1 7100
+# with a third card in the hand, the same battle destroys it
+hand 1 1402 1402 1402
+settle
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+)claim"},
     {924, "If you have no Set card in your Magic/Trap zone, destroy this card.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
@@ -3240,6 +3459,25 @@ answer Yes
 attack 2 2 1 0
 expect skip-boxes
 check cemetery 1 1410 1410 1401
+)claim"},
+    {925, "When this card is Summoned, put 2 card(s) at random from your Cemetery into your hand.",
+     "Kind=1 Level=4 Attack=1500 Defense=1400 EffectParam1=2",
+     R"claim(hand 1 1401
+cemetery 1 1402 1403 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery-count 1 1
+check hand-count 1 2
+)claim"},
+    {938, "When this card leaves the Field, draw 2 card(s).",
+     "Kind=3 EffectParam1=2",
+     R"claim(magic 1 1 1401 down
+deck 1 1402 1403 1404
+act RemoveMagicTrap 1 1
+expect skip-boxes
+check hand-count 1 2
+check cemetery 1 1401
 )claim"},
     {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
      "Kind=1 Level=8 Attack=3000 Defense=2500",
