@@ -476,6 +476,19 @@ repeat 4
 end
 expect skip-boxes
 )claim"},
+    {95, "Pay 1000 Life Points.  Your opponent discards 1 card at random from his or her hand, then 1 card of his or her choice.",
+     "Kind=2 EffectParam1=1000 EffectParam2=2",
+     R"claim(hand 1 1401
+hand 2 1402 1403 1404
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 1000 Life Points in order to play this card.  Would you like to?"
+expect skip-boxes
+check life 1 7000
+check hand-count 2 1
+check cemetery-count 2 2
+)claim"},
     {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
      "Kind=2",
      R"claim(monster 1 1 1405
@@ -2131,6 +2144,14 @@ expect skip-boxes
 check cemetery 1 1402
 check zone 1 magic 1 1401
 )claim"},
+    {507, "When this card is successfully Normal Summoned, place 2 Magic Counters on it.  Increase this card's attack strength by 500 for each Magic Counter on it.",
+     "Kind=1 Level=4 Attack=1600 Defense=300 EffectParam1=2 EffectParam2=3 EffectParam3=500",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1401 MagicCounters=2 Attack=2600
+)claim"},
     {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up.",
      "Kind=1 Level=4 Attack=500 Defense=1000",
      R"claim(monster 2 1 1404 defence down
@@ -2421,6 +2442,69 @@ expect skip-boxes
 check zone 1 monster 1 1405
 # the token leaves no card behind
 check cemetery 1 1403
+)claim"},
+    {560, "Once per turn, you can Special Summon 1 Level 4 or lower Union Monster from your hand.",
+     "Kind=2 SubKind=6 EffectParam1=4",
+     R"claim(card 1410 "Name=Test Union" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=412
+card 1411 "Name=Test Big Union" Kind=1 Level=5 Attack=1900 Defense=1000 EffectCode=412
+magic 1 1 1401
+hand 1 1411 1410
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Special Summon this Monster?" card 1410
+expect skip-boxes
+check zone 1 monster 1 1410
+check hand 1 1411
+check zone 1 magic 1 1401
+# once per turn: a second click does nothing
+lclick BattleForm.YourMTPic(0)
+expect no-box
+check zone 1 monster 2 0
+)claim"},
+    {560, "1 Level 4 or lower Union Monster",
+     "Kind=2 SubKind=6 EffectParam1=4",
+     R"claim(card 1411 "Name=Test Big Union" Kind=1 Level=5 Attack=1900 Defense=1000 EffectCode=412
+magic 1 1 1401
+hand 1 1411
+refresh 1 1
+lclick BattleForm.YourMTPic(0)
+expect box "Can't'" "You don't have any legal cards in your hand."
+check hand 1 1411
+)claim"},
+    {568, "Increase this card's attack strength by 300 for each Magic Counter on it.  Remove 2 Magic Counters from this card to destroy 1 Monster on the Field.",
+     "Kind=1 Level=3 Attack=900 Defense=1300 EffectParam1=300 EffectParam2=2",
+     R"claim(monster 1 1 1401 MagicCounters=3
+monster 2 1 1405
+refresh 1 1
+settle
+check zone 1 monster 1 1401 Attack=1800
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1405
+check zone 1 monster 1 1401 MagicCounters=1 Attack=1200
+)claim"},
+    {569, "Remove 2 Magic Counters from this card to draw 1 card.",
+     "Kind=1 Level=3 Attack=750 Defense=1450 EffectParam1=2",
+     R"claim(monster 1 1 1401 MagicCounters=2
+magic 1 1 1406
+deck 1 1402 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect skip-boxes
+check hand-count 1 1
+check zone 1 monster 1 1401 MagicCounters=0
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Can't" "You don't have enough Magic Counters on that card."
+check hand-count 1 1
 )claim"},
     {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
@@ -2915,6 +2999,15 @@ expect skip-boxes
 check life 2 5900
 check hand-count 2 3
 )claim"},
+    {698, "While this card is face-up on the Field, every Monster needs the sacrifices of a Monster 1 Level(s) higher to be Summoned.",
+     "Kind=2 SubKind=6 EffectParam1=1 EffectParam2=700",
+     R"claim(magic 2 1 1401
+monster 1 1 1402
+hand 1 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+)claim"},
     {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
      "Kind=3",
      R"claim(magic 1 1 1401 down
@@ -2995,6 +3088,19 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check copies 1401 0
 check copies 1405 0
+)claim"},
+    {726, "While you have 1 or more other cards in your hand, you can Special Summon this card from your hand by discarding 1 of them.",
+     "Kind=1 Level=5 Attack=2000 Defense=1200 EffectParam1=1",
+     R"claim(hand 1 1401 1402
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to Special Summon this card?"
+expect box "Confirmation" "Discard this card?" card 1402
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1402
+check hand-count 1 0
 )claim"},
     {727, "You can only activate this card during your Main Phase 1.  Choose 1 of your opponent's face-up Monsters: your opponent takes damage equal to half of its attack strength.  You skip your next Battle Phase.",
      "Kind=2",
@@ -3295,6 +3401,23 @@ lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=1 Position=1
 )claim"},
+    {884, "Reverse: Return 1 of your opponent's Monsters on the Field to their owners' hands.  While this card is face-up on the Field, increase the attack strength of your Air Main-Type Monsters by 500.",
+     "Kind=1 Level=4 Attack=1300 Defense=1400 MainType=4 EffectParam1=1 EffectParam2=4 EffectParam3=500",
+     R"claim(card 1410 "Name=Test Kite" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=4 SubType=1
+monster 1 1 1401 defence down
+monster 1 2 1410
+monster 1 3 1402
+monster 2 1 1405
+refresh 1 1
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 2 1405
+check zone 1 monster 2 1410 Attack=1500
+check zone 1 monster 3 1402 Attack=1500
+check zone 1 monster 1 1401 Attack=1800
+)claim"},
     {890, "When this card wins a Battle, the Monster it Battled is not turned face-up and its Reverse Effect is not activated.",
      "Kind=1 Level=4 Attack=1800 Defense=1000",
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
@@ -3417,6 +3540,16 @@ expect box "Confirmation" "Special Summon this card to the Field?" card 1401
 expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1
+)claim"},
+    {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
+     "Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2",
+     R"claim(magic 2 1 1407 up
+monster 1 1 1402
+monster 1 2 1403
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
 )claim"},
     {923, "This card is not destroyed as a result of Battle while you have 2 or fewer cards in your hand.",
      "Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2",
