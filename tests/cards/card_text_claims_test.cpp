@@ -2506,6 +2506,20 @@ expect box "Confirmation" "Would you like to use this card's effect?"
 expect box "Can't" "You don't have enough Magic Counters on that card."
 check hand-count 1 1
 )claim"},
+    {571, "- Send the top 2 card(s) of your opponent's deck to the Cemetery.",
+     "Kind=1 Level=4 Attack=1700 Defense=850 EffectParam1=0 EffectParam2=2",
+     R"claim(monster 1 1 1401
+magic 2 1 1407 down
+deck 2 1402 1403 1404
+phase 1 4
+refresh 1 1
+answer No
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6300
+check deck-count 2 1
+check zone 2 magic 1 1407
+)claim"},
     {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1402
@@ -3060,6 +3074,24 @@ lclick BattleForm.OppMonPic(1)
 expect skip-boxes
 check cemetery 2 1402 1402
 )claim"},
+    {707, "While this card is face-up on the Field, Animal Warrior Sub-Type Monsters can't be targeted by effects.",
+     "Kind=1 Level=4 Attack=1300 Defense=1500 SubType=15 EffectParam1=19 EffectParam2=5",
+     R"claim(card 1410 "Name=Test Rockling" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=1 SubType=5
+card 1411 "Name=Test Push" Kind=2 EffectCode=14
+monster 1 1 1401
+monster 2 1 1410
+monster 2 2 1402
+hand 1 1411
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1410 Position=0
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check zone 2 monster 2 1402 Position=1
+)claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
@@ -3266,6 +3298,34 @@ expect skip-boxes
 check zone 1 monster 1 1402
 check life 1 10000
 )claim"},
+    {801, "This card can only be Special Summoned by sacrificing 1 face-up [Test Lamb] on your Field while [Test Citadel] is your Field card.  When it is, your opponent discards 3 card(s) at random from his or her hand.",
+     "Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3",
+     R"claim(card 1410 "Name=Test Citadel" Kind=2 SubKind=11
+card 1411 "Name=Test Lamb" Kind=1 Level=2 Attack=300 Defense=300
+field 1410 1
+monster 1 1 1411
+hand 1 1401
+hand 2 1402 1403 1404 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1411
+check hand-count 2 1
+check cemetery-count 2 3
+)claim"},
+    {801, "while [Test Citadel] is your Field card",
+     "Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3",
+     R"claim(card 1410 "Name=Test Citadel" Kind=2 SubKind=11
+card 1411 "Name=Test Lamb" Kind=1 Level=2 Attack=300 Defense=300
+monster 1 1 1411
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You can't Special Summon that Monster."
+check hand 1 1401
+)claim"},
     {848, "When this card attacks a face-up Monster in defense mode, destroy that Monster at once.",
      "Kind=1 Level=4 Attack=500 Defense=1000",
      R"claim(monster 2 1 1404 defence
@@ -3386,6 +3446,22 @@ check cemetery 1 1401
 check deck-count 1 1
 check copies 1402 0
 check copies 1403 0
+)claim"},
+    {880, "Once per turn, you can discard 1 card(s) from your hand to Special Summon 1 Monster from your Cemetery.",
+     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     R"claim(monster 1 1 1401
+hand 1 1402
+cemetery 1 1405
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+  click DiscardForm.Command3D3
+expect skip-boxes
+check zone 1 monster 2 1405
+check cemetery 1 1402
+check hand-count 1 0
 )claim"},
     {882, "This card can only be Normal Summoned in face-down defense mode.",
      "Kind=1 Level=6 Attack=2300 Defense=1000",
