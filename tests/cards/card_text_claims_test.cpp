@@ -3221,6 +3221,38 @@ expect box "Choose" "Choose a target."
 lclick BattleForm.OppMonPic(0)
 check hand 2 1405
 )claim"},
+    {774, "At the end of your opponent's turn, if you have exactly 1 card(s) in your hand, draw 2 card(s) during your next Standby Phase.",
+     "Kind=1 Level=2 Attack=700 Defense=200 EffectParam1=1 EffectParam2=2",
+     R"claim(monster 1 1 1401
+hand 1 1402
+deck 1 1403 1403 1403 1403 1403
+deck 2 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check zone 1 monster 1 1401 EffectParam3=1
+check hand-count 1 2
+click BattleForm.DoneButton
+expect skip-boxes
+check hand-count 1 4
+check zone 1 monster 1 1401 EffectParam3=0
+)claim"},
+    {774, "if you have exactly 1 card(s) in your hand",
+     "Kind=1 Level=2 Attack=700 Defense=200 EffectParam1=1 EffectParam2=2",
+     R"claim(monster 1 1 1401
+hand 1 1402 1402
+deck 1 1403 1403 1403 1403 1403
+deck 2 1407 1407
+refresh 1 1
+repeat 5
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check hand-count 1 3
+check zone 1 monster 1 1401 EffectParam3=0
+)claim"},
     {777, "When you name the kind, the card is picked at random",
      "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
      R"claim(monster 1 1 1401
