@@ -10,9 +10,9 @@
 #include "core/entering_play.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/waiting_card.h"
 #include "forms/windows.h"
 
 namespace morvask::duel {

@@ -13,7 +13,6 @@
 #include "core/zone_searches.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"

@@ -16,7 +16,6 @@
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
