@@ -9,7 +9,6 @@
 #include "core/returns.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"

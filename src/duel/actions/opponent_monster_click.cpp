@@ -77,26 +77,6 @@ int16_t SelectedCard(const Game& g) {
 
 }  // namespace
 
-bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
-  core::MonsterSlot& m = Mon(g, core::OpponentSide, slot);
-  if (m.EffectCode == 514 && m.FaceDown == 1) {
-    m.FaceDown = 0;
-    SettleBoard(g, 1, 0);
-    core::Announce(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
-    return false;
-  }
-  return !TargetedMonsterResponse(g, core::OpponentSide, slot);
-}
-
-void DiscardsDue(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
-    g.Duel.DiscardsRemaining = 1;
-    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
-    t.EffectChoiceValue -= 1;
-  }
-}
-
 void RunOpponentMonsterClick(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   if (IsInZone(slot) && Mon(g, core::OpponentSide, slot).CardNumber > 0) {

@@ -267,4 +267,47 @@ void SearchDeckEntryToHand(Game& g, int16_t side, int16_t index) {
   core::ShuffleDeck(g, side);
 }
 
+void RunAbilityOnOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
+  if (code == 678) g.Targeting.PendingEffect = 0;
+}
+
+void DestroyOpponentAndEnd(Game& g, int16_t& slot) {
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+void DestroyOpponentOfKind(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
+  if (code == 467 ? kind != cards::KindTrap : kind < cards::KindMagic) {
+    core::Say(g, "That is not a legal target.", "Can't");
+    return;
+  }
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const bool faceDown = m.FaceDown == 1;
+  if (code == 622 && faceDown) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingEffectSlot)) {
+    core::Mon(g, core::PlayerSide, t.PendingEffectSlot).TurnMark = 1;
+    core::Mon(g, core::PlayerSide, t.PendingEffectSlot).AttackLock = 1;
+  }
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
+}
+
 }  // namespace morvask::duel

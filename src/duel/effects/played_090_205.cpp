@@ -1,5 +1,6 @@
 // The player's played magic and trap effects, codes 90 to 205.
 
+#include "core/activation_locks.h"
 #include "duel/effects/played_effects.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include "core/zones.h"
 #include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
@@ -25,6 +25,7 @@
 #include "duel/effects/pile_picks.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/reactions/battle_modifiers.h"
+#include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -463,6 +464,32 @@ std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
 
 namespace {
 
+// Every copy of the card leaves both decks, each copy announced (the
+// revealed deck-searching cards of codes 160 and 161).
+void RemoveCopiesFromDecks(Game& g, int16_t card) {
+  core::DuelState& d = g.Duel;
+  g.Targeting.EffectChoice = card;
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    const bool player = side == core::PlayerSide;
+    core::Say(g, player ? "Your deck is searched!" : "Your opponent's deck is searched!", "Effect");
+    int i = 1;
+    while (i <= d.DeckCount[side] && i <= core::DeckCapacity) {
+      if (d.Deck[side][static_cast<size_t>(i)] == g.Targeting.EffectChoice) {
+        core::Say(g,
+                  player ? "A copy of the card is removed from your deck!"
+                         : "A copy of the card is removed from your opponent's deck!",
+                  "Effect");
+        d.Deck[side][static_cast<size_t>(i)] = 0;
+        core::CompactDeck(g, side);
+        d.DeckCount[side] -= 1;
+        core::RemoveFromGame(g, side, g.Targeting.EffectChoice);
+      } else {
+        ++i;
+      }
+    }
+  }
+}
+
 // 90: the chosen card of the opponent's hand goes to the opponent's cemetery.
 void DiscardOpponentHandCard(Game& g, int16_t index, int16_t card) {
   core::DuelState& d = g.Duel;
@@ -558,6 +585,65 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
   }
   SettleBoard(g, 0, 1);
   t.PendingEffect = 0;
+}
+
+// 93: the player takes control of the monster.
+void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+    core::Say(g, "You can't gain control of that Monster.", "Can't");
+    return;
+  }
+  if (TargetedMonsterGoesAhead(g, slot)) {
+    core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+    TakeControlOfOpponentMonster(g, slot, 93, true);
+  }
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+  SettleBoard(g, 1, 0);
+}
+
+// 160: a face-down monster is revealed and removed, with every copy in the decks when it has a reverse effect.
+void RevealAndRemoveCopies(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (!faceDown) {
+    core::Say(g, "That target is not valid.", "Can't");
+    core::ShowCard(g, 0);
+    return;
+  }
+  if (m.EffectCode == 514) {
+    TargetedMonsterGoesAhead(g, slot);
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  if (!TargetedMonsterResponse(g, core::OpponentSide, slot) && core::Mon(g, core::OpponentSide, slot).CardNumber > 0) {
+    const int16_t card = core::Mon(g, core::OpponentSide, slot).CardNumber;
+    core::ShowCard(g, card);
+    if (core::IsReverseEffectMonster(g, card)) RemoveCopiesFromDecks(g, card);
+    else core::Say(g, "There is no additional effect.", "Can't");
+    core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  }
+  core::ShowCard(g, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 193: the opponent's half of the exchange of monsters.
+void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  t.SelectedSlots[2] = slot;
+  if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
+  const int16_t own = t.SelectedSlots[1];
+  if (IsInZone(own) && t.SelectedSlots[2] > 0) {
+    // The destruction's effects may move the player's monster (back to
+    // the hand, for one): it is read after them.
+    DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
+    GiveOwnMonsterToOpponent(g, own);
+    SpendWaitingCardAs(g, true);
+    g.Targeting.PendingEffect = 0;
+  }
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that
