@@ -10,7 +10,6 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
 #include "duel/battle/battle_helpers.h"
@@ -251,6 +250,13 @@ void PowerDownOpponentMonster(Game& g, int16_t& slot) {
   SettleBoard(g, 1, 1);
   g.Targeting.PendingEffect = 0;
   core::Say(g, text, "Effect");
+}
+
+// 625: a monster whose name holds the text the card asks for.
+void AttachToNameHoldingText(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool ok = ContainsNoCase(NameOf(g, m.CardNumber), g.Targeting.RequiredNameText);
+  AttachAfterTest(g, slot, {ok, AttachRefusal::Invalid});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

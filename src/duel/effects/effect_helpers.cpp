@@ -548,4 +548,120 @@ void FinishAttachment(Game& g, int16_t target) {
   t.PendingMagicTrapSlot = 0;
 }
 
+namespace {
+
+// The placed waiting card, only while its slot is a real slot that still holds a card.
+core::MagicTrapSlot* PlacedWaitingCard(Game& g) {
+  const int16_t s = g.Targeting.PendingMagicTrapSlot;
+  if (!IsInZone(s) || core::MagicTrap(g, core::PlayerSide, s).CardNumber <= 0) return nullptr;
+  return &core::MagicTrap(g, core::PlayerSide, s);
+}
+
+// Refuses the monster as the refusal says.
+void RefuseAttachment(Game& g, AttachRefusal r) {
+  switch (r) {
+    case AttachRefusal::FaceDownMessage: core::Say(g, "That Monster is face-down.", "Can't"); break;
+    case AttachRefusal::NotValidCant:
+      core::Say(g, "That target is not valid.", "Can't");
+      g.Targeting.PendingEffect = 0;
+      break;
+    case AttachRefusal::NotValidEffect:
+      core::Say(g, "That target is not valid.", "Effect");
+      g.Targeting.PendingEffect = 0;
+      break;
+    case AttachRefusal::Invalid: core::Say(g, "That target is invalid.", "Can't"); break;
+    default: break;
+  }
+}
+
+// The attachment finish for the code; a placed card whose slot no longer
+// holds it drops the wait instead of writing into an empty or unknown slot.
+void FinishOwnAttachment(Game& g, int16_t slot, int16_t code, int16_t choice) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1 && code != 54) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t target = slot;
+    PlayMagicCard(g, index, target, choice);
+    SettleBoard(g, 1, 1);
+    t.PendingEffect = 0;
+    return;
+  }
+  core::MagicTrapSlot* card = PlacedWaitingCard(g);
+  if (!card) {
+    t.PendingEffect = 0;
+    t.PendingMagicTrapSlot = 0;
+    return;
+  }
+  // A placed card turns face-up as it attaches: only face-up equipment
+  // gives its monster a bonus.
+  card->AttachedTo = slot;
+  card->FaceDown = 0;
+  if (code == 54) {
+    t.PendingEffect = 0;
+    SettleBoard(g, 1, 1);
+    return;
+  }
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+  SettleBoard(g, 1, 1);
+  t.PendingEffect = 0;
+}
+
+}  // namespace
+
+WaitingParams ParamsOfWaitingCard(Game& g) {
+  const core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    const cards::CardRecord& c = core::CardOf(g, WaitingCard(g));
+    return {c.EffectParam1, c.EffectParam2};
+  }
+  if (IsInZone(t.PendingMagicTrapSlot)) {
+    const core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    return {c.EffectParam1, c.EffectParam2};
+  }
+  return {};
+}
+
+void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test) {
+  const int16_t code = g.Targeting.PendingEffect;
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.FaceDown == 1) {
+    if (test.messageWhenFaceDown) RefuseAttachment(g, AttachRefusal::FaceDownMessage);
+    return;
+  }
+  if (!test.ok) {
+    RefuseAttachment(g, test.refusal);
+    return;
+  }
+  FinishOwnAttachment(g, slot, code, test.choice);
+  if (code == 588 || code == 590) {
+    g.Duel.DiscardsRemaining = 1;
+    g.Services.ShowDuelDialog(g, core::DuelDialog::Discard);
+  }
+}
+
+void AttachToAnyMonster(Game& g, int16_t& slot) { AttachAfterTest(g, slot, {}); }
+
+void AttachToNamedCard(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  const int16_t alias = core::CardOf(g, m.CardNumber).NameAlias;
+  const bool ok = m.CardNumber == p.p1 || m.CardNumber == p.p2 || (alias != 0 && (alias == p.p1 || alias == p.p2));
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidCant});
+}
+
+void AttachFromHandOrToSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool fromHand = g.Targeting.PendingFromHand == 1;
+  const bool ok = fromHand || m.SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidCant});
+}
+
+void AttachToSubTypeDroppedWhenRefused(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).SubType == ParamsOfWaitingCard(g).p1;
+  const AttachRefusal refusal =
+      g.Targeting.PendingFromHand == 1 ? AttachRefusal::NotValidEffect : AttachRefusal::NotValidCant;
+  AttachAfterTest(g, slot, {ok, refusal, false});
+}
+
 }  // namespace morvask::duel

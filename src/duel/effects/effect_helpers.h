@@ -275,4 +275,40 @@ void DestroyOpponentSpendingCard(Game& g, int16_t& slot);
 // 542, 767: the monster is destroyed (542) or returned to the hand (767), and the placed card spent.
 void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot);
 
+// ---- Attaching the waiting card to one of the player's own monsters ----
+// Each code tests the clicked monster, refuses it (still waiting, or
+// dropped) or finishes the attachment; the codes' rows name their finishes.
+
+// What a refused monster leaves behind.
+enum class AttachRefusal { None, FaceDownMessage, Ignored, NotValidCant, NotValidEffect, Invalid };
+// The waiting card's parameters: its card record in the hand, its slot
+// record placed; both 0 when neither holds it.
+struct WaitingParams {
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+};
+WaitingParams ParamsOfWaitingCard(Game& g);
+// What an attachment's test leaves for the tail: whether the monster is
+// accepted, what a refusal leaves behind, whether a face-down monster is
+// told so, and the position chosen for the card.
+struct AttachTest {
+  bool ok = true;
+  AttachRefusal refusal = AttachRefusal::None;
+  bool messageWhenFaceDown = true;
+  int16_t choice = 0;
+};
+// The tail every attachment shares: a face-down monster and a failed test
+// are refused, anything else finishes the attachment.
+void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test);
+// 13, 54, 88, 89, 96, 232, 233, 236, 249, 299, 306, 585 to 590, 684, 692,
+// 699, 935: any face-up monster.
+void AttachToAnyMonster(Game& g, int16_t& slot);
+// 17, 545: a monster of the card named by either parameter (or its alias).
+void AttachToNamedCard(Game& g, int16_t& slot);
+// 183, 573: from the hand any monster, placed one of the first parameter's Sub-Type.
+void AttachFromHandOrToSubType(Game& g, int16_t& slot);
+// 362, 608: a monster of the first parameter's Sub-Type; a wrong one drops
+// the wait, a face-down one is refused without a word.
+void AttachToSubTypeDroppedWhenRefused(Game& g, int16_t& slot);
+
 }  // namespace morvask::duel

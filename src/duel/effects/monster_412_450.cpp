@@ -4,7 +4,6 @@
 #include "core/duel_access.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"

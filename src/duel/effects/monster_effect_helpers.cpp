@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -9,6 +10,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "core/zones.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -308,6 +310,31 @@ void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
   }
   g.Targeting.PendingEffect = 0;
   t.PendingEffectSlot = 0;
+}
+
+void AttachUnionMonster(Game& g, int16_t& slot) {
+  const int16_t code = g.Targeting.PendingEffect;
+  core::TargetingState& t = g.Targeting;
+  if (core::HasUnionEquipped(g, core::PlayerSide, slot)) {
+    core::Say(g, "That Monster already has a Union Monster Equipped on it.", "Can't");
+    return;
+  }
+  const int16_t user = t.PendingEffectSlot;
+  if (!IsInZone(user) || core::Mon(g, core::PlayerSide, user).CardNumber <= 0) {
+    t.PendingEffect = 0;
+    return;
+  }
+  const core::MonsterSlot& u = core::Mon(g, core::PlayerSide, user);
+  const int16_t clicked = core::Mon(g, core::PlayerSide, slot).CardNumber;
+  const bool fits = clicked == u.EffectParam1 || (code == 413 && clicked == u.EffectParam2);
+  if (!fits) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  const int16_t card = u.CardNumber;
+  core::ClearMonsterSlot(g, core::PlayerSide, user);
+  core::PutMagicTrapIntoSlot(g, core::PlayerSide, card, slot, 1, core::IsUnionCode(code));
+  t.PendingEffect = 0;
 }
 
 }  // namespace morvask::duel

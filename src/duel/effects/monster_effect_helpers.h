@@ -142,4 +142,8 @@ void DestroyOpponentAndEnd(Game& g, int16_t& slot);
 void DestroyOpponentOfKind(Game& g, int16_t& slot);
 // 482, 622: the monster leaves the game and the user's attack is spent.
 void RemoveOpponentFromGameForUser(Game& g, int16_t& slot);
+// 412, 413, 435, 436, 555, 557, 572: the union monster whose ability waits
+// attaches itself to the monster its parameters name.
+void AttachUnionMonster(Game& g, int16_t& slot);
+
 }  // namespace morvask::duel

@@ -13,7 +13,6 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/revive_and_search.h"
@@ -703,6 +702,21 @@ void MutualDamageOnOpponent(Game& g, int16_t& slot) {
   DestroyMonster(g, core::OpponentSide, slot, 0);
   SpendWaitingCardAs(g, true);
   g.Targeting.PendingEffect = 0;
+}
+
+// 9: a monster of the Main-Type of the card's first parameter; refused from
+// the hand as not valid (the wait dropped), placed without a word.
+void AttachToMainTypeOfParam1(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).MainType == ParamsOfWaitingCard(g).p1;
+  const AttachRefusal refusal = g.Targeting.PendingFromHand == 1 ? AttachRefusal::NotValidCant : AttachRefusal::Ignored;
+  AttachAfterTest(g, slot, {ok, refusal});
+}
+
+// 10: a monster of the first parameter's Sub-Type; a face-down monster is
+// refused without a word, a wrong one as not valid (the wait dropped).
+void AttachToSubTypeNotTellingFaceDown(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidEffect, false});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

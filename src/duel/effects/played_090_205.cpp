@@ -14,7 +14,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
@@ -644,6 +643,43 @@ void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
     SpendWaitingCardAs(g, true);
     g.Targeting.PendingEffect = 0;
   }
+}
+
+// 110: a monster of the Main-Type and Sub-Type the parameters name.
+void AttachToMainAndSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachAfterTest(g, slot, {m.MainType == p.p1 && m.SubType == p.p2, AttachRefusal::Invalid});
+}
+
+// 118: a monster of the first parameter's Sub-Type.
+void AttachToSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Invalid});
+}
+
+// 148: a monster of the first parameter's Sub-Type; from the hand the player
+// chooses the card's position first.
+void AttachChoosingAttackOrDefense(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachTest test;
+  if (m.FaceDown != 1) {
+    if (g.Targeting.PendingFromHand == 1)
+      test.choice = core::AskYesNo(g, "Do you choose Attack? (If not, Defense will be chosen.)", "Confirmation") ? 1 : 2;
+    test.ok = m.SubType == p.p1;
+    test.refusal = AttachRefusal::NotValidCant;
+  }
+  AttachAfterTest(g, slot, test);
+}
+
+// 200: from the hand any monster, placed one of the first parameter's
+// Main-Type (another is ignored).
+void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool fromHand = g.Targeting.PendingFromHand == 1;
+  const bool ok = fromHand || m.MainType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::Ignored});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -14,7 +14,6 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
@@ -482,6 +481,12 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
   AddClamped(m.TurnAttackModifier, -d);
   g.Targeting.PendingEffect = 0;
   t.EffectChoiceValue = 0;
+}
+
+// 231: a monster of the first parameter's Sub-Type (another is ignored).
+void AttachToSubTypeOrIgnored(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Ignored});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

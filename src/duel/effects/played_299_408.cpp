@@ -17,7 +17,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"

@@ -16,7 +16,6 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
