@@ -1,7 +1,6 @@
 #include "duel/actions/action_commands.h"
 
 #include "core/duel_access.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/change_mode.h"
 #include "duel/actions/opponent_magic_trap_click.h"
 #include "duel/actions/opponent_monster_click.h"

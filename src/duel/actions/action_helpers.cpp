@@ -37,16 +37,6 @@ bool TakeFromHand(Game& g, int16_t card, int16_t preferred) {
 
 bool OwnMonsterZoneFull(Game& g) { return core::FirstFreeMonsterSlot(g, core::PlayerSide) == 0; }
 
-void GiveOwnMonsterToOpponent(Game& g, int16_t slot) {
-  if (slot < 1 || slot > core::ZoneSlots) return;
-  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  const int16_t card = m.CardNumber;
-  const int16_t position = m.Attack > m.Defense ? 0 : 1;
-  core::ClearMonsterSlot(g, core::PlayerSide, slot);
-  core::DestroyEquipment(g, core::PlayerSide, slot);
-  if (card > 0) core::PutMonsterIntoPlay(g, core::OpponentSide, card, position, 0, 0, 0, 0);
-}
-
 bool HasOwnMonster(Game& g, int16_t card, bool faceUpOnly) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, s);

@@ -29,11 +29,6 @@ bool TakeFromHand(Game& g, int16_t card, int16_t preferred);
 
 // Whether the player's monster zone has no free slot.
 bool OwnMonsterZoneFull(Game& g);
-// The player's monster in `slot` is given to the opponent (code 193), as the
-// slot holds it now: a destruction just before may have moved it, and then
-// nothing is given. It leaves the player's zone with its equipment before it
-// enters the opponent's, so that it is never in two places.
-void GiveOwnMonsterToOpponent(Game& g, int16_t slot);
 // Whether one of the player's monsters has that card number (face-up only
 // when `faceUpOnly`).
 bool HasOwnMonster(Game& g, int16_t card, bool faceUpOnly);

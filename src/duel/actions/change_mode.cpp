@@ -7,7 +7,6 @@
 #include "core/duel_access.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -118,6 +117,24 @@ void ReturnOwnToHand(Game& g, int16_t& slot) {
   core::ReturnMonsterToHand(g, core::PlayerSide, slot);
   core::Say(g, "Your " + name + " is returned to " + "its owner's hand!", "Effect");
   g.Targeting.PendingEffect = 0;
+}
+
+// 86: the monster is destroyed.
+void DestroyOpponentMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+  core::Say(g, "Your opponent's " + name + " is destroyed!", "Effect");
+}
+
+// 87: the monster returns to its owner's hand.
+void ReturnOpponentToHand(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+  g.Targeting.PendingEffect = 0;
+  core::Say(g, "Your opponent's " + name + " is returned to " + "its owner's hand!", "Effect");
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

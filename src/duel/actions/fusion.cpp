@@ -5,7 +5,7 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/targeting.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 

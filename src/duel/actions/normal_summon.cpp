@@ -7,8 +7,8 @@
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/special_summon_conditions.h"
-#include "duel/actions/targeting.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
 #include "game/game.h"
 
 namespace morvask::duel {

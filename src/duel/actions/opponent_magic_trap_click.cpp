@@ -9,12 +9,10 @@
 #include "core/returns.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 

@@ -7,11 +7,11 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/piles.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/duel_words.h"
@@ -76,51 +76,6 @@ int16_t SelectedCard(const Game& g) {
 }
 
 }  // namespace
-
-int16_t WaitingCardKind(const Game& g) {
-  const int16_t card = WaitingCard(g);
-  return card > 0 ? core::CardOf(g, card).Kind : int16_t{0};
-}
-
-void SpendWaitingCardAs(Game& g, bool resetSelection) {
-  core::TargetingState& t = g.Targeting;
-  core::DuelState& d = g.Duel;
-  if (t.PendingFromHand == 1) {
-    const int16_t index = t.SelectedHandIndex;
-    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
-    if (resetSelection) {
-      SpendWaitingCard(g);
-      return;
-    }
-    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][static_cast<size_t>(index)]);
-    d.Hand[core::PlayerSide][static_cast<size_t>(index)] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] -= 1;
-    return;
-  }
-  const int16_t slot = t.PendingMagicTrapSlot;
-  if (IsInZone(slot) && core::MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
-}
-
-bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
-  core::MonsterSlot& m = Mon(g, core::OpponentSide, slot);
-  if (m.EffectCode == 514 && m.FaceDown == 1) {
-    m.FaceDown = 0;
-    SettleBoard(g, 1, 0);
-    core::Announce(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
-    return false;
-  }
-  return !TargetedMonsterResponse(g, core::OpponentSide, slot);
-}
-
-void DiscardsDue(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
-    g.Duel.DiscardsRemaining = 1;
-    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
-    t.EffectChoiceValue -= 1;
-  }
-}
 
 void RunOpponentMonsterClick(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;

@@ -13,7 +13,6 @@
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/placed_card_activation.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"

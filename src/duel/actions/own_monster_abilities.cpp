@@ -10,11 +10,12 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/piles.h"
+#include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_completions.h"
+#include "core/zones.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
@@ -233,6 +234,30 @@ void AbsorbSacrificedStats(Game& g, int16_t& slot) {
 void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
   // Stays armed: every further click destroys another monster.
   DestroyMonster(g, core::PlayerSide, slot, 0);
+}
+
+// 51, 151: the own monster takes the clicked one as its attachment.
+void AbsorbOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  const int16_t absorber = t.EffectChoice;
+  core::Say(g, "Your " + NameOf(g, IsInZone(absorber) ? core::Mon(g, core::PlayerSide, absorber).CardNumber : int16_t{0}) + " absorbs " +
+                   "your opponent's " + name + "!",
+            "Effect");
+  const int16_t free = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
+  if (free == 0) return;
+  core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, free);
+  c.CardNumber = m.CardNumber;
+  c.FaceDown = 0;
+  c.AttachedTo = absorber;
+  c.TurnsInPlay = 0;
+  c.Owner = 0;
+  SettleBoard(g, 1, 1);
+  g.Targeting.PendingEffect = 0;
+  core::Mon(g, core::OpponentSide, slot).CardNumber = 0;
+  core::DestroyEquipment(g, core::OpponentSide, slot);
+  core::ClearMonsterSlot(g, core::OpponentSide, slot);
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -15,10 +15,11 @@
 #include "duel/actions/fusion.h"
 #include "duel/actions/listed_sacrifices.h"
 #include "duel/actions/ritual.h"
-#include "duel/actions/targeting.h"
 #include "duel/actions/tribute_selection.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/effect_helpers.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -50,9 +51,9 @@ void SpendKeepingSelection(Game& g) {
 }
 
 // A card taken from the player's hand, deck or cemetery for a summon.
-enum class Pile { Hand, Deck, Cemetery };
+enum class OfferPile { Hand, Deck, Cemetery };
 struct Offer {
-  Pile pile;
+  OfferPile pile;
   int16_t index;
 };
 
@@ -61,11 +62,11 @@ struct Offer {
 void TakeOffered(Game& g, const Offer& o, int16_t card) {
   core::DuelState& d = g.Duel;
   switch (o.pile) {
-    case Pile::Hand: TakeFromHand(g, card, o.index); break;
-    case Pile::Deck:
+    case OfferPile::Hand: TakeFromHand(g, card, o.index); break;
+    case OfferPile::Deck:
       if (d.Deck[core::PlayerSide][o.index] == card) core::RemoveFromDeck(g, core::PlayerSide, o.index, 0);
       break;
-    case Pile::Cemetery:
+    case OfferPile::Cemetery:
       if (d.Cemetery[core::PlayerSide][o.index] == card) core::RemoveFromCemetery(g, core::PlayerSide, o.index);
       break;
   }
@@ -205,7 +206,7 @@ void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
         const int16_t card = d.Hand[core::PlayerSide][i];
         if (!core::IsMonsterCard(g, card)) continue;
         if (core::AskAbout(g, card, "Special Summon this Monster from your hand?", "Confirmation")) {
-          EnterOffered(g, {Pile::Hand, i}, card);
+          EnterOffered(g, {OfferPile::Hand, i}, card);
           done = true;
         }
       }
@@ -213,7 +214,7 @@ void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
         const int16_t card = d.Deck[core::PlayerSide][j];
         if (!core::IsMonsterCard(g, card)) continue;
         if (core::AskAbout(g, card, "Special Summon this Monster from your deck?", "Confirmation")) {
-          EnterOffered(g, {Pile::Deck, j}, card);
+          EnterOffered(g, {OfferPile::Deck, j}, card);
           done = true;
         }
       }
@@ -259,17 +260,17 @@ void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
     for (bool done = false; !done;) {
       if (int16_t i = inHand(); i > 0 && !done &&
                                 core::AskAbout(g, brought, "Special Summon this Monster from your hand?", "Confirmation")) {
-        EnterOffered(g, {Pile::Hand, i}, brought);
+        EnterOffered(g, {OfferPile::Hand, i}, brought);
         done = true;
       }
       if (int16_t j = inDeck(); j > 0 && !done &&
                                 core::AskAbout(g, brought, "Special Summon this Monster from your deck?", "Confirmation")) {
-        EnterOffered(g, {Pile::Deck, j}, brought);
+        EnterOffered(g, {OfferPile::Deck, j}, brought);
         done = true;
       }
       if (int16_t k = FirstCemeteryCopy(g, brought);
           k > 0 && !done && core::AskAbout(g, brought, "Special Summon this Monster from your Cemetery?", "Confirmation")) {
-        EnterOffered(g, {Pile::Cemetery, k}, brought);
+        EnterOffered(g, {OfferPile::Cemetery, k}, brought);
         TriggerDrawCards(g, core::PlayerSide, 215);
         done = true;
       }
@@ -311,13 +312,13 @@ void SacrificeForPartner(Game& g, int16_t& slot) {
       for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && !done; ++i)
         if (d.Hand[core::PlayerSide][i] == partner &&
             core::AskAbout(g, partner, "Special Summon this card from your hand?", "Confirmation")) {
-          EnterOffered(g, {Pile::Hand, i}, partner);
+          EnterOffered(g, {OfferPile::Hand, i}, partner);
           done = true;
         }
       for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && !done; ++j)
         if (d.Deck[core::PlayerSide][j] == partner &&
             core::AskAbout(g, partner, "Special Summon this card from your deck?", "Confirmation")) {
-          EnterOffered(g, {Pile::Deck, j}, partner);
+          EnterOffered(g, {OfferPile::Deck, j}, partner);
           done = true;
         }
     }

@@ -10,11 +10,11 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
-#include "duel/actions/opponent_monster_completions.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
@@ -227,6 +227,37 @@ void PlayCardCommand(Game& g) {
 }
 
 namespace {
+
+// 250, 258: the card is attached to the face-up monster.
+void PowerDownOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const std::string name = NameOf(g, m.CardNumber);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That monster is face down.", "Effect");
+    return;
+  }
+  if (code == 258 && m.SubType == WaitingCardParam1(g)) {
+    core::Say(g, "That target is invalid.", "Effect");
+    return;
+  }
+  const bool fromHand = t.PendingFromHand == 1;
+  FinishAttachment(g, static_cast<int16_t>(slot + 6));
+  const std::string text = fromHand ? "Your opponent's " + name + " monster is powered down!"
+                                    : "Your opponent's " + name + " powers down!";
+  SettleBoard(g, 1, 1);
+  g.Targeting.PendingEffect = 0;
+  core::Say(g, text, "Effect");
+}
+
+// 625: a monster whose name holds the text the card asks for.
+void AttachToNameHoldingText(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool ok = ContainsNoCase(NameOf(g, m.CardNumber), g.Targeting.RequiredNameText);
+  AttachAfterTest(g, slot, {ok, AttachRefusal::Invalid});
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -5,9 +5,9 @@
 #include "core/entering_play.h"
 #include "core/piles.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/targeting.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 

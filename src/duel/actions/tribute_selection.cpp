@@ -4,8 +4,8 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/targeting.h"
 #include "duel/effects/board_settling.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/sacrifice.h"
 #include "game/game.h"
 

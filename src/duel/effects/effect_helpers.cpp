@@ -12,12 +12,14 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/targeting.h"
+#include "core/zones.h"
+#include "duel/actions/magic_trap_placement.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pile_picks.h"
 #include "duel/effects/played_effects.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
@@ -435,6 +437,231 @@ void ReverseDrawP1(Game& g, const ReverseEffectCall& c) {
                         "Your opponent's " + c.name + "'s reverse effect is activated!"),
                  "Reverse Effect");
   DrawWithAnswer(g, c.side, c.p1);
+}
+
+void DestroyOpponentSpendingCard(Game& g, int16_t& slot) {
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  if (code == 542) DestroyMonster(g, core::OpponentSide, slot, 0);
+  else core::ReturnMonsterToHand(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  g.Targeting.PendingEffect = 0;
+}
+
+int16_t WaitingCardParam1(Game& g) {
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+  WaitingCardParams(g, p1, p2);
+  return p1;
+}
+
+bool TargetedMonsterGoesAhead(Game& g, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  if (m.EffectCode == 514 && m.FaceDown == 1) {
+    m.FaceDown = 0;
+    SettleBoard(g, 1, 0);
+    core::Announce(g, m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
+    return false;
+  }
+  return !TargetedMonsterResponse(g, core::OpponentSide, slot);
+}
+
+void DiscardsDue(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  while (t.EffectChoiceValue > 0 && g.Duel.HandCount[core::PlayerSide] > 0 && !core::DuelOver(g)) {
+    g.Duel.DiscardsRemaining = 1;
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::Discard)) break;
+    t.EffectChoiceValue -= 1;
+  }
+}
+
+void GiveOwnMonsterToOpponent(Game& g, int16_t slot) {
+  if (slot < 1 || slot > core::ZoneSlots) return;
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t card = m.CardNumber;
+  const int16_t position = m.Attack > m.Defense ? 0 : 1;
+  core::ClearMonsterSlot(g, core::PlayerSide, slot);
+  core::DestroyEquipment(g, core::PlayerSide, slot);
+  if (card > 0) core::PutMonsterIntoPlay(g, core::OpponentSide, card, position, 0, 0, 0, 0);
+}
+
+void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keepFace) {
+  core::TargetingState& t = g.Targeting;
+  const core::MonsterSlot m = core::Mon(g, core::OpponentSide, slot);
+  t.PendingEffect = code;
+  t.EffectChoiceValue = m.TurnsInPlay;
+  core::SaveMonsterSlot(g, core::OpponentSide, slot);
+  // 93 and 300 keep the monster's record; 300 and 606 hand back its new slot
+  // for their card.
+  core::EntryContext entry;
+  entry.changesControl = code == 93 || code == 300;
+  if (code == 300 || code == 606) {
+    entry.takenSlot = &t.EffectChoice;
+    entry.reportsNegatedSlot = true;
+  }
+  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0, entry);
+  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
+  core::Mon(g, core::OpponentSide, slot).CardNumber = 0;
+  if (keepFace) {
+    core::DestroyEquipment(g, core::OpponentSide, slot);
+    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+  } else {
+    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+    core::DestroyEquipment(g, core::OpponentSide, slot);
+  }
+}
+
+void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action) {
+  core::TargetingState& t = g.Targeting;
+  SpendWaitingCardAs(g, false);
+  DiscardsDue(g);
+  const bool ahead = revealGuard ? TargetedMonsterGoesAhead(g, slot) : !TargetedMonsterResponse(g, core::OpponentSide, slot);
+  if (ahead && core::Mon(g, core::OpponentSide, slot).CardNumber > 0) action();
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+  SettleBoard(g, 1, 1);
+  t.PendingEffect = 0;
+}
+
+void FinishAttachment(Game& g, int16_t target) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t choice = 0;
+    PlayMagicCard(g, index, target, choice);
+    return;
+  }
+  // The placed card is finished only while its slot still holds it.
+  if (IsInZone(t.PendingMagicTrapSlot) && core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot).CardNumber > 0) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    c.AttachedTo = target;
+    c.FaceDown = 0;
+  }
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+}
+
+namespace {
+
+// The placed waiting card, only while its slot is a real slot that still holds a card.
+core::MagicTrapSlot* PlacedWaitingCard(Game& g) {
+  const int16_t s = g.Targeting.PendingMagicTrapSlot;
+  if (!IsInZone(s) || core::MagicTrap(g, core::PlayerSide, s).CardNumber <= 0) return nullptr;
+  return &core::MagicTrap(g, core::PlayerSide, s);
+}
+
+// Refuses the monster as the refusal says.
+void RefuseAttachment(Game& g, AttachRefusal r) {
+  switch (r) {
+    case AttachRefusal::FaceDownMessage: core::Say(g, "That Monster is face-down.", "Can't"); break;
+    case AttachRefusal::NotValidCant:
+      core::Say(g, "That target is not valid.", "Can't");
+      g.Targeting.PendingEffect = 0;
+      break;
+    case AttachRefusal::NotValidEffect:
+      core::Say(g, "That target is not valid.", "Effect");
+      g.Targeting.PendingEffect = 0;
+      break;
+    case AttachRefusal::Invalid: core::Say(g, "That target is invalid.", "Can't"); break;
+    default: break;
+  }
+}
+
+// The attachment finish for the code; a placed card whose slot no longer
+// holds it drops the wait instead of writing into an empty or unknown slot.
+void FinishOwnAttachment(Game& g, int16_t slot, int16_t code, int16_t choice) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1 && code != 54) {
+    int16_t index = t.SelectedHandIndex;
+    int16_t target = slot;
+    PlayMagicCard(g, index, target, choice);
+    SettleBoard(g, 1, 1);
+    t.PendingEffect = 0;
+    return;
+  }
+  core::MagicTrapSlot* card = PlacedWaitingCard(g);
+  if (!card) {
+    t.PendingEffect = 0;
+    t.PendingMagicTrapSlot = 0;
+    return;
+  }
+  // A placed card turns face-up as it attaches: only face-up equipment
+  // gives its monster a bonus.
+  card->AttachedTo = slot;
+  card->FaceDown = 0;
+  if (code == 54) {
+    t.PendingEffect = 0;
+    SettleBoard(g, 1, 1);
+    return;
+  }
+  t.PendingFromHand = 0;
+  t.PendingMagicTrapSlot = 0;
+  SettleBoard(g, 1, 1);
+  t.PendingEffect = 0;
+}
+
+}  // namespace
+
+WaitingParams ParamsOfWaitingCard(Game& g) {
+  const core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    const cards::CardRecord& c = core::CardOf(g, WaitingCard(g));
+    return {c.EffectParam1, c.EffectParam2};
+  }
+  if (IsInZone(t.PendingMagicTrapSlot)) {
+    const core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    return {c.EffectParam1, c.EffectParam2};
+  }
+  return {};
+}
+
+void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test) {
+  const int16_t code = g.Targeting.PendingEffect;
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.FaceDown == 1) {
+    if (test.messageWhenFaceDown) RefuseAttachment(g, AttachRefusal::FaceDownMessage);
+    return;
+  }
+  if (!test.ok) {
+    RefuseAttachment(g, test.refusal);
+    return;
+  }
+  FinishOwnAttachment(g, slot, code, test.choice);
+  if (code == 588 || code == 590) {
+    g.Duel.DiscardsRemaining = 1;
+    g.Services.ShowDuelDialog(g, core::DuelDialog::Discard);
+  }
+}
+
+void AttachToAnyMonster(Game& g, int16_t& slot) { AttachAfterTest(g, slot, {}); }
+
+void AttachToNamedCard(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  const int16_t alias = core::CardOf(g, m.CardNumber).NameAlias;
+  const bool ok = m.CardNumber == p.p1 || m.CardNumber == p.p2 || (alias != 0 && (alias == p.p1 || alias == p.p2));
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidCant});
+}
+
+void AttachFromHandOrToSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool fromHand = g.Targeting.PendingFromHand == 1;
+  const bool ok = fromHand || m.SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidCant});
+}
+
+void AttachToSubTypeDroppedWhenRefused(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).SubType == ParamsOfWaitingCard(g).p1;
+  const AttachRefusal refusal =
+      g.Targeting.PendingFromHand == 1 ? AttachRefusal::NotValidEffect : AttachRefusal::NotValidCant;
+  AttachAfterTest(g, slot, {ok, refusal, false});
 }
 
 }  // namespace morvask::duel

@@ -241,4 +241,74 @@ bool ShowDiscardDialogWithDone(Game& g);
 // other side's draw answers follow (codes 100 and 838).
 void ReverseDrawP1(Game& g, const ReverseEffectCall& c);
 
+// ---- Steps the finishes on an opponent's monster share ----
+
+// The waiting card's first parameter, read as WaitingCardParams reads it.
+int16_t WaitingCardParam1(Game& g);
+// The targeted opponent's monster answers first: a face-down effect-514
+// monster reveals itself and stops the effect, otherwise its own answer may
+// cancel the targeting. True when the effect goes ahead.
+bool TargetedMonsterGoesAhead(Game& g, int16_t slot);
+// The discard dialog for each discard still due in EffectChoiceValue, while
+// the player's hand holds a card.
+void DiscardsDue(Game& g);
+// The player's monster in `slot` is given to the opponent (code 193), as the
+// slot holds it now: a destruction just before may have moved it, and then
+// nothing is given. It leaves the player's zone with its equipment before it
+// enters the opponent's, so that it is never in two places.
+void GiveOwnMonsterToOpponent(Game& g, int16_t slot);
+// The player takes the opponent's monster in `slot` onto the own side, in
+// its position and face (`keepFace`, codes 93 and 934), or face-up (codes
+// 300 and 606, which leave the new slot in EffectChoice).
+void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keepFace);
+// Codes 256, 562, 902 and 934: the card and the discards are paid before
+// the targeted monster answers (through TargetedMonsterGoesAhead when
+// `revealGuard`, else its own answer only), so an answer that stops the
+// effect still costs them; `action` runs when the monster is still there.
+void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action);
+// Puts the waiting card into play attached to `target` (an own slot 1 to 5,
+// or the opponent's slot plus 6): from the hand through the attachment play,
+// placed by turning it face-up where it lies.
+void FinishAttachment(Game& g, int16_t target);
+// 195, 717: the monster is destroyed and the card spent.
+void DestroyOpponentSpendingCard(Game& g, int16_t& slot);
+// 542, 767: the monster is destroyed (542) or returned to the hand (767), and the placed card spent.
+void DestroyOrReturnSpendingSlotCard(Game& g, int16_t& slot);
+
+// ---- Attaching the waiting card to one of the player's own monsters ----
+// Each code tests the clicked monster, refuses it (still waiting, or
+// dropped) or finishes the attachment; the codes' rows name their finishes.
+
+// What a refused monster leaves behind.
+enum class AttachRefusal { None, FaceDownMessage, Ignored, NotValidCant, NotValidEffect, Invalid };
+// The waiting card's parameters: its card record in the hand, its slot
+// record placed; both 0 when neither holds it.
+struct WaitingParams {
+  int16_t p1 = 0;
+  int16_t p2 = 0;
+};
+WaitingParams ParamsOfWaitingCard(Game& g);
+// What an attachment's test leaves for the tail: whether the monster is
+// accepted, what a refusal leaves behind, whether a face-down monster is
+// told so, and the position chosen for the card.
+struct AttachTest {
+  bool ok = true;
+  AttachRefusal refusal = AttachRefusal::None;
+  bool messageWhenFaceDown = true;
+  int16_t choice = 0;
+};
+// The tail every attachment shares: a face-down monster and a failed test
+// are refused, anything else finishes the attachment.
+void AttachAfterTest(Game& g, int16_t slot, const AttachTest& test);
+// 13, 54, 88, 89, 96, 232, 233, 236, 249, 299, 306, 585 to 590, 684, 692,
+// 699, 935: any face-up monster.
+void AttachToAnyMonster(Game& g, int16_t& slot);
+// 17, 545: a monster of the card named by either parameter (or its alias).
+void AttachToNamedCard(Game& g, int16_t& slot);
+// 183, 573: from the hand any monster, placed one of the first parameter's Sub-Type.
+void AttachFromHandOrToSubType(Game& g, int16_t& slot);
+// 362, 608: a monster of the first parameter's Sub-Type; a wrong one drops
+// the wait, a face-down one is refused without a word.
+void AttachToSubTypeDroppedWhenRefused(Game& g, int16_t& slot);
+
 }  // namespace morvask::duel

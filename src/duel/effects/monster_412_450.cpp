@@ -4,8 +4,6 @@
 #include "core/duel_access.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -156,6 +154,18 @@ void DestroyMagicTrapByFace(Game& g, int16_t& slot) {
   }
   RemoveMagicTrap(g, core::OpponentSide, slot);
   t.PendingEffect = 0;
+}
+
+// 416: a face-down monster is destroyed.
+void DestroyFaceDownOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (!faceDown) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

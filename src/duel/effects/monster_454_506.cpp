@@ -7,7 +7,6 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/returns.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"

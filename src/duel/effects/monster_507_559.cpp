@@ -5,8 +5,6 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"

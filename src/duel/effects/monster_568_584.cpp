@@ -9,8 +9,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"

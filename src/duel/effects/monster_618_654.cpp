@@ -7,7 +7,6 @@
 #include "core/life_points.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"

@@ -8,7 +8,6 @@
 #include "core/entering_play.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/monster_effect_helpers.h"

@@ -7,7 +7,6 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -321,6 +320,14 @@ const MonsterEffectRow kRows[] = {
 std::span<const MonsterEffectRow> MonsterEffects706To753() { return kRows; }
 
 namespace {
+
+// 713: the monster is destroyed for the user's ability.
+void DestroyOpponentForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -9,6 +10,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "core/zones.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -265,6 +267,74 @@ void SearchDeckEntryToHand(Game& g, int16_t side, int16_t index) {
   TakeFromPile(g, side, Pile::Deck, index);
   core::AddCardToHand(g, side, card);
   core::ShuffleDeck(g, side);
+}
+
+void RunAbilityOnOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  ResolveMonsterEffect(g, core::PlayerSide, code, t.PendingEffectSlot, slot);
+  if (code == 678) g.Targeting.PendingEffect = 0;
+}
+
+void DestroyOpponentAndEnd(Game& g, int16_t& slot) {
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+void DestroyOpponentOfKind(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const int16_t kind = core::CardOf(g, m.CardNumber).Kind;
+  if (code == 467 ? kind != cards::KindTrap : kind < cards::KindMagic) {
+    core::Say(g, "That is not a legal target.", "Can't");
+    return;
+  }
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+void RemoveOpponentFromGameForUser(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const bool faceDown = m.FaceDown == 1;
+  if (code == 622 && faceDown) {
+    core::Say(g, "That target is not valid.", "Can't");
+    return;
+  }
+  core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  if (IsInZone(t.PendingEffectSlot)) {
+    core::Mon(g, core::PlayerSide, t.PendingEffectSlot).TurnMark = 1;
+    core::Mon(g, core::PlayerSide, t.PendingEffectSlot).AttackLock = 1;
+  }
+  g.Targeting.PendingEffect = 0;
+  t.PendingEffectSlot = 0;
+}
+
+void AttachUnionMonster(Game& g, int16_t& slot) {
+  const int16_t code = g.Targeting.PendingEffect;
+  core::TargetingState& t = g.Targeting;
+  if (core::HasUnionEquipped(g, core::PlayerSide, slot)) {
+    core::Say(g, "That Monster already has a Union Monster Equipped on it.", "Can't");
+    return;
+  }
+  const int16_t user = t.PendingEffectSlot;
+  if (!IsInZone(user) || core::Mon(g, core::PlayerSide, user).CardNumber <= 0) {
+    t.PendingEffect = 0;
+    return;
+  }
+  const core::MonsterSlot& u = core::Mon(g, core::PlayerSide, user);
+  const int16_t clicked = core::Mon(g, core::PlayerSide, slot).CardNumber;
+  const bool fits = clicked == u.EffectParam1 || (code == 413 && clicked == u.EffectParam2);
+  if (!fits) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  const int16_t card = u.CardNumber;
+  core::ClearMonsterSlot(g, core::PlayerSide, user);
+  core::PutMagicTrapIntoSlot(g, core::PlayerSide, card, slot, 1, core::IsUnionCode(code));
+  t.PendingEffect = 0;
 }
 
 }  // namespace morvask::duel

@@ -132,4 +132,18 @@ void SummonOutOfPile(Game& g, int16_t side, Pile pile, int16_t index, int16_t ca
 // shuffled (the search of a deck for one card).
 void SearchDeckEntryToHand(Game& g, int16_t side, int16_t index);
 
+// ---- Finishes that several monster effects share, on an opponent's monster ----
+
+// 11, 678: the waiting ability of the own monster runs on the clicked one.
+void RunAbilityOnOpponentMonster(Game& g, int16_t& slot);
+// 369, 417, 424, 568: the monster is destroyed.
+void DestroyOpponentAndEnd(Game& g, int16_t& slot);
+// 467, 507: a trap monster (467), or a magic or trap monster (507), is destroyed.
+void DestroyOpponentOfKind(Game& g, int16_t& slot);
+// 482, 622: the monster leaves the game and the user's attack is spent.
+void RemoveOpponentFromGameForUser(Game& g, int16_t& slot);
+// 412, 413, 435, 436, 555, 557, 572: the union monster whose ability waits
+// attaches itself to the monster its parameters name.
+void AttachUnionMonster(Game& g, int16_t& slot);
+
 }  // namespace morvask::duel

@@ -1,5 +1,6 @@
 // The player's played magic and trap effects, codes 1 to 82.
 
+#include "duel/battle/battle_services.h"
 #include "duel/effects/played_effects.h"
 
 #include <cstdint>
@@ -12,17 +13,14 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/fusion.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/actions/revive_and_search.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
@@ -610,6 +608,115 @@ void MutualDamageOnOwn(Game& g, int16_t& slot) {
   DestroyMonster(g, core::PlayerSide, slot, 0);
   SpendWaitingCardAs(g, true);
   g.Targeting.PendingEffect = 0;
+}
+
+// 12: the first click halves the monster's attack, the second gives it back.
+void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = HalfRounded(m.Attack);
+    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
+    core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
+    t.EffectChoiceValue = 1;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+  } else {
+    AddClamped(m.TurnAttackModifier, t.EffectChoice);
+    core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
+    g.Targeting.PendingEffect = 0;
+    t.EffectChoiceValue = 0;
+  }
+}
+
+// 14: the monster changes to defence.
+void SwitchOpponentToDefense(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::Say(g, name + " changes to Defense mode!", "Effect");
+  SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 15: the monster changes to attack, face-up.
+void SwitchOpponentToAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  core::Say(g, name + " changes to attack mode!", "Effect");
+  if (TargetedMonsterGoesAhead(g, slot)) {
+    core::Mon(g, core::OpponentSide, slot).Position = 0;
+    core::Mon(g, core::OpponentSide, slot).FaceDown = 0;
+    SettleBoard(g, 1, 0);
+  }
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 20: a face-up trap monster is destroyed.
+void DestroyTrapMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown || core::CardOf(g, m.CardNumber).Kind != cards::KindTrap) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  SettleBoard(g, 0, 1);
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 45: the player pays to destroy the monster.
+void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target invalid.", "Can't");
+    return;
+  }
+  const int16_t cost = t.SelectionRemaining;
+  if (!core::AskYesNo(g, "You must pay " + core::Num(cost) + " Life Points to " + "destroy that monster.  Do you want to?",
+                      "Confirmation"))
+    return;
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  SpendWaitingCardAs(g, true);
+  core::LoseLifePoints(g, core::PlayerSide, cost, 0, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 81: both players lose the monster's attack, then it is destroyed.
+void MutualDamageOnOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  const int16_t amount = m.Attack;
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 9: a monster of the Main-Type of the card's first parameter; refused from
+// the hand as not valid (the wait dropped), placed without a word.
+void AttachToMainTypeOfParam1(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).MainType == ParamsOfWaitingCard(g).p1;
+  const AttachRefusal refusal = g.Targeting.PendingFromHand == 1 ? AttachRefusal::NotValidCant : AttachRefusal::Ignored;
+  AttachAfterTest(g, slot, {ok, refusal});
+}
+
+// 10: a monster of the first parameter's Sub-Type; a face-down monster is
+// refused without a word, a wrong one as not valid (the wait dropped).
+void AttachToSubTypeNotTellingFaceDown(Game& g, int16_t& slot) {
+  const bool ok = core::Mon(g, core::PlayerSide, slot).SubType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidEffect, false});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

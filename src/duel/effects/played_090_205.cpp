@@ -1,5 +1,6 @@
 // The player's played magic and trap effects, codes 90 to 205.
 
+#include "core/activation_locks.h"
 #include "duel/effects/played_effects.h"
 
 #include <cstdint>
@@ -13,19 +14,17 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/battle_modifiers.h"
+#include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
@@ -464,6 +463,32 @@ std::span<const PlayedEffectRow> PlayedEffects90To205() { return kRows; }
 
 namespace {
 
+// Every copy of the card leaves both decks, each copy announced (the
+// revealed deck-searching cards of codes 160 and 161).
+void RemoveCopiesFromDecks(Game& g, int16_t card) {
+  core::DuelState& d = g.Duel;
+  g.Targeting.EffectChoice = card;
+  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
+    const bool player = side == core::PlayerSide;
+    core::Say(g, player ? "Your deck is searched!" : "Your opponent's deck is searched!", "Effect");
+    int i = 1;
+    while (i <= d.DeckCount[side] && i <= core::DeckCapacity) {
+      if (d.Deck[side][static_cast<size_t>(i)] == g.Targeting.EffectChoice) {
+        core::Say(g,
+                  player ? "A copy of the card is removed from your deck!"
+                         : "A copy of the card is removed from your opponent's deck!",
+                  "Effect");
+        d.Deck[side][static_cast<size_t>(i)] = 0;
+        core::CompactDeck(g, side);
+        d.DeckCount[side] -= 1;
+        core::RemoveFromGame(g, side, g.Targeting.EffectChoice);
+      } else {
+        ++i;
+      }
+    }
+  }
+}
+
 // 90: the chosen card of the opponent's hand goes to the opponent's cemetery.
 void DiscardOpponentHandCard(Game& g, int16_t index, int16_t card) {
   core::DuelState& d = g.Duel;
@@ -559,6 +584,102 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
   }
   SettleBoard(g, 0, 1);
   t.PendingEffect = 0;
+}
+
+// 93: the player takes control of the monster.
+void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+    core::Say(g, "You can't gain control of that Monster.", "Can't");
+    return;
+  }
+  if (TargetedMonsterGoesAhead(g, slot)) {
+    core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+    TakeControlOfOpponentMonster(g, slot, 93, true);
+  }
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+  SettleBoard(g, 1, 0);
+}
+
+// 160: a face-down monster is revealed and removed, with every copy in the decks when it has a reverse effect.
+void RevealAndRemoveCopies(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (!faceDown) {
+    core::Say(g, "That target is not valid.", "Can't");
+    core::ShowCard(g, 0);
+    return;
+  }
+  if (m.EffectCode == 514) {
+    TargetedMonsterGoesAhead(g, slot);
+    g.Targeting.PendingEffect = 0;
+    return;
+  }
+  if (!TargetedMonsterResponse(g, core::OpponentSide, slot) && core::Mon(g, core::OpponentSide, slot).CardNumber > 0) {
+    const int16_t card = core::Mon(g, core::OpponentSide, slot).CardNumber;
+    core::ShowCard(g, card);
+    if (core::IsReverseEffectMonster(g, card)) RemoveCopiesFromDecks(g, card);
+    else core::Say(g, "There is no additional effect.", "Can't");
+    core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
+  }
+  core::ShowCard(g, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 193: the opponent's half of the exchange of monsters.
+void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  t.SelectedSlots[2] = slot;
+  if (t.SelectedSlots[1] == 0) core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
+  const int16_t own = t.SelectedSlots[1];
+  if (IsInZone(own) && t.SelectedSlots[2] > 0) {
+    // The destruction's effects may move the player's monster (back to
+    // the hand, for one): it is read after them.
+    DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
+    GiveOwnMonsterToOpponent(g, own);
+    SpendWaitingCardAs(g, true);
+    g.Targeting.PendingEffect = 0;
+  }
+}
+
+// 110: a monster of the Main-Type and Sub-Type the parameters name.
+void AttachToMainAndSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachAfterTest(g, slot, {m.MainType == p.p1 && m.SubType == p.p2, AttachRefusal::Invalid});
+}
+
+// 118: a monster of the first parameter's Sub-Type.
+void AttachToSubType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Invalid});
+}
+
+// 148: a monster of the first parameter's Sub-Type; from the hand the player
+// chooses the card's position first.
+void AttachChoosingAttackOrDefense(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  AttachTest test;
+  if (m.FaceDown != 1) {
+    if (g.Targeting.PendingFromHand == 1)
+      test.choice = core::AskYesNo(g, "Do you choose Attack? (If not, Defense will be chosen.)", "Confirmation") ? 1 : 2;
+    test.ok = m.SubType == p.p1;
+    test.refusal = AttachRefusal::NotValidCant;
+  }
+  AttachAfterTest(g, slot, test);
+}
+
+// 200: from the hand any monster, placed one of the first parameter's
+// Main-Type (another is ignored).
+void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const bool fromHand = g.Targeting.PendingFromHand == 1;
+  const bool ok = fromHand || m.MainType == ParamsOfWaitingCard(g).p1;
+  AttachAfterTest(g, slot, {ok, AttachRefusal::Ignored});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -14,12 +14,8 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
@@ -27,6 +23,7 @@
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/discard_form.h"
@@ -386,6 +383,13 @@ std::span<const PlayedEffectRow> PlayedEffects206To288() { return kRows; }
 
 namespace {
 
+// The second step of code 288 (switching the attacks of a player's and an
+// opponent's monster) remembers on which side its first click fell:
+// EffectChoiceValue is this value after a first click on an own monster,
+// and the other one after a first click on an opponent's monster.
+constexpr int16_t SwitchFirstOnOwn = 1;
+constexpr int16_t SwitchFirstOnOpponent = 2;
+
 // 257: only monsters are discarded.
 bool HandMonster(const Game& g, int16_t card) { return core::CardOf(g, card).Kind == cards::KindMonster; }
 
@@ -433,6 +437,56 @@ void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
   AddClamped(o.TurnAttackModifier, -d);
   g.Targeting.PendingEffect = 0;
   t.EffectChoiceValue = 0;
+}
+
+// 256: the card and its discards are paid, then the monster is destroyed.
+void PaidDestroyOpponent(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { DestroyMonster(g, core::OpponentSide, slot, 0); });
+}
+
+// 269: every attachment on the monster is destroyed.
+void DestroyOpponentAttachments(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const bool placed = t.PendingFromHand != 1;
+  core::DestroyEquipment(g, core::OpponentSide, slot);
+  SettleBoard(g, 1, 1);
+  SpendWaitingCardAs(g, true);
+  g.Targeting.PendingEffect = 0;
+  if (placed) {
+    t.PendingFromHand = 0;
+    t.PendingMagicTrapSlot = 0;
+  }
+}
+
+// 288: the opponent's half of switching the attacks of two monsters.
+void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  if (t.EffectChoiceValue == 0) {
+    t.EffectChoice = slot;
+    t.EffectChoiceValue = SwitchFirstOnOpponent;
+    core::Say(g, "Choose the next target.", "Effect");
+    SpendWaitingCardAs(g, true);
+    return;
+  }
+  // The second monster must be on the other side from the first.
+  if (t.EffectChoiceValue == SwitchFirstOnOpponent || !IsInZone(t.EffectChoice)) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  core::MonsterSlot& own = core::Mon(g, core::PlayerSide, t.EffectChoice);
+  core::Say(g, "That statistics have been switched!", "Effect");
+  const int64_t d = int64_t{m.Attack} - own.Attack;
+  AddClamped(own.TurnAttackModifier, d);
+  AddClamped(m.TurnAttackModifier, -d);
+  g.Targeting.PendingEffect = 0;
+  t.EffectChoiceValue = 0;
+}
+
+// 231: a monster of the first parameter's Sub-Type (another is ignored).
+void AttachToSubTypeOrIgnored(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Ignored});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

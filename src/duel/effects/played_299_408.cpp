@@ -1,5 +1,6 @@
 // The player's played magic and trap effects, codes 299 to 408, and 606.
 
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/played_effects.h"
 
 #include <algorithm>
@@ -16,14 +17,11 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
@@ -326,6 +324,44 @@ void DestroyMagicTrapSpendingCard(Game& g, int16_t& slot) {
   RemoveMagicTrap(g, core::OpponentSide, slot);
   SpendWaitingCardAs(g, true);
   t.PendingEffect = 0;
+}
+
+// 300, 606: the player takes control of the face-up monster, the card going with it.
+void TakeControlWithCard(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That monster is face down.", "Effect");
+    return;
+  }
+  if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
+    core::Say(g, "You can't gain control of that Monster.", "Can't");
+    return;
+  }
+  const int16_t taken = m.CardNumber;
+  t.EffectChoice = 0;
+  TakeControlOfOpponentMonster(g, slot, code, false);
+  // The card goes with the monster only when it found a slot on the
+  // player's side; a monster that found none leaves the card spent.
+  if (IsInZone(t.EffectChoice) && core::Mon(g, core::PlayerSide, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
+  else SpendWaitingCardAs(g, false);
+  SettleBoard(g, 1, 1);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 359: the card is attached to the face-up monster.
+void AttachToOpponentMonster(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That monster is face down.", "Effect");
+    return;
+  }
+  FinishAttachment(g, static_cast<int16_t>(slot + 6));
+  SettleBoard(g, 0, 1);
+  g.Targeting.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

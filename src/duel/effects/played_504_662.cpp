@@ -2,6 +2,8 @@
 // and whole hands, summons through the cemetery and deck pickers, first
 // stages that wait for a click, and costs that hold for the rest of the turn.
 
+#include "core/life_points.h"
+#include "core/returns.h"
 #include "duel/effects/played_effects.h"
 
 #include <algorithm>
@@ -14,10 +16,6 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
-#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
@@ -26,6 +24,7 @@
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/screen/board_refresh.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
@@ -559,6 +558,84 @@ void HalveOwnBaseAttack(Game& g, int16_t& slot) {
   AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
   SpendWaitingCardAs(g, false);
   SettleBoard(g, 1, 0);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 562: the same, the monster removed from the game.
+void PaidRemoveOpponent(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot); });
+}
+
+// 519, 520: the monster turns face-down in defence (519) or face-up with its reverse effect (520).
+void FlipOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t code = t.PendingEffect;
+  if (code == 519) {
+    m.FaceDown = 1;
+    SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
+  } else {
+    m.FaceDown = 0;
+    ResolveReverseEffect(g, core::OpponentSide, m.CardNumber, m.EffectCode, 0, slot);
+  }
+  SettleBoard(g, 1, 0);
+  // These two take the hand card unless a magic/trap slot is named.
+  const int16_t fromHand = t.PendingFromHand;
+  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
+  SpendWaitingCardAs(g, false);
+  t.PendingFromHand = fromHand;
+  g.Targeting.PendingEffect = 0;
+}
+
+// 546: the face-up monster is destroyed and the opponent gains the card's first parameter.
+void DestroyOpponentGivingLife(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  // A face-down monster is refused like any other wrong target: the
+  // player is told, and the card still waits for another click.
+  if (faceDown) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  const int16_t amount = WaitingCardParam1(g);
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  if (t.PendingFromHand == 1) {
+    SpendWaitingCardAs(g, true);
+  } else if (IsInZone(t.PendingMagicTrapSlot)) {
+    core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+    if (c.CardNumber > 0) {
+      core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
+      c.CardNumber = 0;
+    }
+  }
+  core::GainLifePoints(g, core::OpponentSide, amount);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 656: the face-up monster loses half its base attack for the turn.
+void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  SettleBoard(g, 1, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 659: a monster in defence is destroyed.
+void DestroyDefendingOpponent(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  if (m.Position == 0) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  SpendWaitingCardAs(g, false);
   g.Targeting.PendingEffect = 0;
 }
 

@@ -3,6 +3,7 @@
 // summons from the deck, the two-effect cards and first stages that wait
 // for a click.
 
+#include "core/life_points.h"
 #include "duel/effects/played_effects.h"
 
 #include <algorithm>
@@ -15,15 +16,13 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_click.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
@@ -396,6 +395,30 @@ void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
     g.Targeting.PendingEffect = 0;
     SpendWaitingCardAs(g, false);
   }
+}
+
+// 685: the monster is destroyed and its attack taken off the opponent's life points.
+void DestroyOpponentForItsAttack(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const int16_t amount = m.Attack;
+  DestroyMonster(g, core::OpponentSide, slot, 0);
+  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 727: half the face-up monster's attack hits the opponent; the player skips the next battle phase.
+void HalfAttackDamageSkippingBattle(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
+  core::LoseLifePoints(g, core::OpponentSide, HalfRounded(m.Attack), 1, 0);
+  g.Duel.SkipBattleCount[core::PlayerSide] = 1;
+  SpendWaitingCardAs(g, false);
+  g.Targeting.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

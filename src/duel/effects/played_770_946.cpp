@@ -14,8 +14,6 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/attach_to_own_monster.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
@@ -394,6 +392,36 @@ void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
   t.EffectChoice = 0;
   SpendWaitingCardThroughHand(g);
+}
+
+// 902: the same, the monster returned to the deck.
+void PaidReturnOpponentToDeck(Game& g, int16_t& slot) {
+  PaidTargetedEffect(g, slot, true, [&] { core::ReturnMonsterToDeck(g, core::OpponentSide, slot, 1); });
+}
+
+// 934: the same, the player taking control of the face-up monster.
+void PaidTakeControl(Game& g, int16_t& slot) {
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  const bool faceDown = m.FaceDown == 1;
+  if (faceDown) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  PaidTargetedEffect(g, slot, false, [&] {
+    core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
+    TakeControlOfOpponentMonster(g, slot, 934, true);
+  });
+}
+
+// 858: a monster of at most the first parameter's level and of the kind the
+// second names.
+void AttachByLevelAndKind(Game& g, int16_t& slot) {
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const WaitingParams p = ParamsOfWaitingCard(g);
+  const int16_t sub = m.SubKind;
+  const bool kindFits = sub == p.p2 || (p.p2 == 2 && sub == 12) || (p.p2 == 3 && sub == 10);
+  AttachAfterTest(g, slot, {m.Level <= p.p1 && kindFits, AttachRefusal::NotValidCant, false});
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -14,8 +14,8 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
+#include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
-#include "duel/actions/opponent_monster_completions.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/monster_effects.h"
@@ -607,6 +607,17 @@ const ReverseEffectRow kRows[] = {
 std::span<const ReverseEffectRow> ReverseEffects33To252() { return kRows; }
 
 namespace {
+
+// 33: the monster may not attack while the own monster is in play.
+void HoldBackOpponentMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+  const std::string name = NameOf(g, m.CardNumber);
+  m.LockedBySlot = t.EffectChoice;
+  core::Say(g, "Your opponent's " + name + " cannot attack while your monster is in play!", "Effect");
+  t.EffectChoice = 0;
+  g.Targeting.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

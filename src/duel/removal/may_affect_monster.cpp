@@ -2,7 +2,7 @@
 
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/actions/targeting.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
 #include "game/game.h"

@@ -2,6 +2,7 @@
 // that keep the wait, spending the waiting card and dropping a wait; and the
 // deck picker, which ends a pick no deck card can satisfy.
 #include "duel/actions/targeting.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/screen/show_deck_form.h"
 #include "screen_fixture.h"
 

@@ -1,0 +1,105 @@
+#include "duel/effects/waiting_card.h"
+
+#include "core/announcements.h"
+#include "core/duel_access.h"
+#include "core/piles.h"
+#include "duel/battle/battle_helpers.h"
+#include "duel/effects/board_settling.h"
+#include "duel/removal/removal.h"
+#include "forms/windows.h"
+#include "game/game.h"
+
+namespace morvask::duel {
+
+void ArmWait(Game& g, int16_t code, const std::string& prompt, const std::string& title) {
+  g.Targeting.PendingEffect = code;
+  if (!prompt.empty()) g.ui.MsgBox(prompt, forms::OkOnly, title);
+}
+
+void StartSelection(Game& g, int16_t remaining) {
+  g.Targeting.SelectedSlots.fill(0);
+  g.Targeting.SelectionRemaining = remaining;
+}
+
+bool IsWaiting(const Game& g) { return g.Targeting.PendingEffect > 0; }
+
+int16_t WaitingCard(const Game& g) {
+  const core::TargetingState& t = g.Targeting;
+  const core::DuelState& d = g.Duel;
+  if (t.PendingFromHand == 1) {
+    int16_t index = t.SelectedHandIndex;
+    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return 0;
+    return d.Hand[core::PlayerSide][index];
+  }
+  int16_t slot = t.PendingMagicTrapSlot;
+  if (slot < 1 || slot > core::ZoneSlots) return 0;
+  return d.MagicTrapSlots[core::PlayerSide][slot].CardNumber;
+}
+
+int16_t WaitingCardKind(const Game& g) {
+  const int16_t card = WaitingCard(g);
+  return card > 0 ? core::CardOf(g, card).Kind : int16_t{0};
+}
+
+bool AlreadySelected(const Game& g, int16_t slot) {
+  for (size_t i = 1; i < g.Targeting.SelectedSlots.size(); ++i)
+    if (g.Targeting.SelectedSlots[i] == slot) return true;
+  return false;
+}
+
+bool RecordSelection(Game& g, int16_t slot) {
+  for (size_t i = 1; i < g.Targeting.SelectedSlots.size(); ++i) {
+    if (g.Targeting.SelectedSlots[i] == 0) {
+      g.Targeting.SelectedSlots[i] = slot;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  if (t.PendingFromHand == 1) {
+    int16_t index = t.SelectedHandIndex;
+    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
+    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][index]);
+    d.Hand[core::PlayerSide][index] = 0;
+    core::CompactHand(g, core::PlayerSide);
+    d.HandCount[core::PlayerSide] -= 1;
+    t.SelectedHandIndex = 1;
+    core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
+    return;
+  }
+  int16_t slot = t.PendingMagicTrapSlot;
+  if (slot < 1 || slot > core::ZoneSlots) return;
+  if (fromSlot == SlotSpending::RemoveFromPlay) {
+    RemoveMagicTrap(g, core::PlayerSide, slot);
+    return;
+  }
+  core::SendToCemetery(g, core::PlayerSide, d.MagicTrapSlots[core::PlayerSide][slot].CardNumber);
+  d.MagicTrapSlots[core::PlayerSide][slot].CardNumber = 0;
+  SettleBoard(g, 0, 1);
+}
+
+void SpendWaitingCardAs(Game& g, bool resetSelection) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  if (t.PendingFromHand == 1) {
+    const int16_t index = t.SelectedHandIndex;
+    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
+    if (resetSelection) {
+      SpendWaitingCard(g);
+      return;
+    }
+    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][static_cast<size_t>(index)]);
+    d.Hand[core::PlayerSide][static_cast<size_t>(index)] = 0;
+    core::CompactHand(g, core::PlayerSide);
+    d.HandCount[core::PlayerSide] -= 1;
+    return;
+  }
+  const int16_t slot = t.PendingMagicTrapSlot;
+  if (IsInZone(slot) && core::MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
+}
+
+}  // namespace morvask::duel
