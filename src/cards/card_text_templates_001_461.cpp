@@ -318,7 +318,7 @@ const EffectTextTemplate kTemplates[] = {
   {400, "Once per turn, you can turn this card face-down.  While a [{N1}] is on your Field, {s2} Sub-Type Monsters can't be destroyed as a result of Battle."},
   {401, "Reverse: Both players take {P1} damage."},
   {403, "When this card is Summoned while you have another Monster on the Field, its attack strength is reduced by {P1}."},
-  {404, "If this card does Battle Damage to your opponent, name a card kind: 1 random card of that kind is sent from your opponent's deck to the Cemetery.  If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase."},
+  {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random; when the computer opponent does, it names the kind at random and you pick the card.  If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase."},
   {405, "{{{ While this card is face-up on the Field, {S1} Sub-Type Monsters can't be targeted by Magic, Trap or Monster effects. }}}"},
   {406, "Activate only while a [{N1}] is face-up on your Field.  Special Summon up to {P2} {s3} Sub-Type Monsters from your hand."},
   {408, "Activate only while a [{N1}] is face-up on your Field.  Special Summon up to {P2} {s3} Sub-Type Monsters from your Cemetery."},

@@ -243,7 +243,7 @@ const EffectTextTemplate kTemplates[] = {
   {753, "Once per turn, you can send the Field card [{N1}] to the Cemetery to destroy all other Monsters on the Field."},
   {757, "When this card is Normal Summoned or Reverse Summoned, you can choose 1 {K1} card or 1 {K2} card in your deck, and put it into your hand."},
   {767, "Activate when your opponent declares an attack: return the attacking Monster to its owner's hand.  You can also activate this Set card during your Main Phase to return 1 Monster on the Field to its owner's hand."},
-  {768, "After a Battle, your opponent sends 1 card from the top of his or her deck to the Cemetery."},
+  {768, "When you do Battle Damage to your opponent, your opponent sends 1 card from the top of his or her deck to the Cemetery.  This works only while the computer opponent has a card in his or her hand."},
   {773, "Sacrifice this card to do damage to your opponent equal to the difference between your Life Points and his or hers, while a [{N1}] is on your Field."},
   {774, "At the start of your turn, do {P1} damage to your opponent, and increase this card's attack strength by {P2}."},
   {775, "Pay {P1} Life Points to Special Summon 1 [{N2}] from your hand or deck."},

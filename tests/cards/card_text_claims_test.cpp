@@ -1612,6 +1612,107 @@ expect skip-boxes
 check cemetery 2 1405 1404
 check zone 1 monster 1 1401
 )claim"},
+    {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+deck 1 1402
+deck 2 1402 1406 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Do you choose Monster?"
+expect box "Confirmation" "Do you choose Magic?"
+expect box "Effect" "Your opponent discards this card from his or her deck." card 1406
+check cemetery 2 1406 1402
+check deck 2 1402 1402
+# no Battle Damage, no card sent
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 1 7300
+check deck 2 1402 1402
+)claim"},
+    {404, "a card kind is named and 1 card of that kind is sent from your opponent's deck",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(# a kind the deck does not hold sends nothing
+monster 1 1 1401
+deck 1 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer No 2
+answer Yes
+on box "Can't" "Your opponent has no legal cards left in his or her deck."
+  check deck 2 1402 1402
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 6200
+check deck 2 1402 1402
+check cemetery 2
+)claim"},
+    {404, "when the computer opponent does, it names the kind at random and you pick the card.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(seed 1
+monster 2 1 1401
+monster 1 1 1402
+deck 1 1406 1402 1407 1406 1402
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect box "Effect" "Your opponent chooses Magic."
+expect box "Effect" "Put this card into your Cemetery?" card 1406
+expect box "Effect" "Put this card into your Cemetery?" card 1406
+check cemetery 1 1406 1402
+check deck 1 1406 1402 1407 1402
+)claim"},
+    {404, "If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(# of the computer's two, the one destroyed in battle stays in the Cemetery
+card 1410 "Name=Test Smite" Kind=2 EffectCode=72
+monster 1 1 1403
+monster 2 1 1401
+monster 2 2 1401
+hand 1 1410
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+click BattleForm.DoneButton
+click BattleForm.PlayButton
+expect box "Effect" "Your opponent's Claim Card is destroyed!"
+check cemetery 2 1401 1401
+on box "Beginning of Turn" "Your Turn."
+  check cemetery 2 1401
+  check zone 2 monster 1 1401
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect box "End of Turn" "It's your opponent's turn."
+expect box "Special Summon" "Your opponent's Monster is Special Summoned to the Field!" card 1401
+expect skip-boxes
+)claim"},
     {414, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-up Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 1 1 1401
@@ -2897,6 +2998,80 @@ expect box "Choose" "Choose a target."
 lclick BattleForm.OppMonPic(0)
 check hand 2 1405
 )claim"},
+    {768, "When you do Battle Damage to your opponent, your opponent sends 1 card from the top of his or her deck to the Cemetery.",
+     "Kind=3 EffectParam1=1",
+     R"claim(magic 1 1 1401
+monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence
+hand 2 1406
+deck 1 1402
+deck 2 1407 1405
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Brute attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Trap Reaction" "Your Claim Card is activated!" card 1401
+expect box "Effect" "Your opponent put this card into the Cemetery." card 1407
+check cemetery 2 1407 1402
+check deck 2 1405
+# a battle that does your opponent no damage sends nothing
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 2 7500
+check deck 2 1405
+)claim"},
+    {768, "This works only while the computer opponent has a card in his or her hand.",
+     "Kind=3 EffectParam1=1",
+     R"claim(magic 1 1 1401
+monster 1 1 1403
+monster 2 1 1402
+deck 1 1402
+deck 2 1407 1405
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7500
+check cemetery 2 1402
+check deck 2 1407 1405
+)claim"},
+    {768, "This works only while the computer opponent has a card in his or her hand.",
+     "Kind=3 EffectParam1=1",
+     R"claim(# the computer's card sends the player's cards, while its own hand holds one
+magic 2 1 1401
+monster 2 1 1403
+monster 2 2 1403
+monster 1 1 1402
+monster 1 2 1404
+hand 1 1406
+hand 2 1406
+deck 1 1407 1405
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Trap Reaction" "Your opponent's Claim Card is activated!" card 1401
+expect box "Effect" "You put this card into the Cemetery." card 1407
+check cemetery 1 1407 1402
+check deck 1 1405
+hand 2
+attack 2 2 2 0
+expect skip-boxes
+check cemetery 1 1407 1402 1404
+check deck 1 1405
+)claim"},
     {777, "When you name the kind, the card is picked at random",
      "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
      R"claim(monster 1 1 1401
@@ -3268,7 +3443,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 404, 437, 482, 584, 614, 646, 647, 678, 711, 768};
+const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 437, 482, 584, 614, 646, 647, 678, 711};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

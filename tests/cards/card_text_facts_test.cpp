@@ -315,7 +315,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {736, kLife, {{4, 2}}},  // the Level it fetches
       {749, kPosition},
       {767, kHand | kMainPhase},  // also a set card used on a clicked monster
-      {768, 0, {{1, 1}}},         // how many deck cards it sends away
+      {768, kHand, {{1, 1}}},       // how many deck cards it sends away
       {777, 0, {{1, 1}}},         // as 404
       {780, kSacrifice},
       {800, kLife},
