@@ -134,7 +134,7 @@ const EffectTextTemplate kTemplates[] = {
   {608, "Equip only on a {S1} Sub-Type Monster.  Increase the Equipped Monster's attack strength by {P2}."},
   {609, "Pay {P1} Life Points.  If your opponent has not lost the duel by the end of his or her {P2}th turn from now, you lose the duel."},
   {611, "While this card is the Field card, Monsters with [{T}] in their names don't pay Life Points to stay on the Field."},
-  {614, "When a die is rolled, you can activate this Set card to roll the die again."},
+  {614, "When a die is rolled, you can activate this Set card to roll the die again.  The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less."},
   {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster."},
   {618, "If this card does Battle Damage to your opponent, your opponent draws until he or she holds {P1} cards in his or her hand."},
   {619, "{{{ If this card is face-up in defense mode, destroy it. }}}"},

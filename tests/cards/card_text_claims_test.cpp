@@ -72,6 +72,40 @@ expect skip-boxes
 check cemetery 1 1406 1401
 check zone 1 monster 1 1405
 )claim"},
+    {11, "Choose 1 of your opponent's Monsters and toss a coin three times.  If at least two of the tosses are heads, destroy that Monster.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 2
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect skip-boxes
+check cemetery 2 1405
+)claim"},
+    {11, "If at least two of the tosses are heads, destroy that Monster.  This ability can only be used once per turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(# one head of three: the Monster stays, and the ability is spent for the turn
+seed 1
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 2 monster 1 1405
+lclick BattleForm.YourMonPic(0)
+expect no-box
+)claim"},
     {12, "Halve the attack strength of 1 Monster on the Field until the end of the turn, and increase the attack strength of 1 Monster on the Field by the amount lost until the end of the turn.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -288,6 +322,51 @@ expect box "Choose" "Choose 2 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
 expect box "Can't" "That monster cannot be sacrificed."
 check zone 1 monster 1 1401
+)claim"},
+    {44, "Once per turn, you can toss a coin.  Heads: destroy all of your opponent's Monsters.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+monster 1 2 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Effect" "All of your opponent's Monsters are destroyed!"
+expect skip-boxes
+check cemetery 2 1405 1404
+check zone 1 monster 1 1401
+check zone 1 monster 2 1402
+check life 1 8000
+# once per turn
+lclick BattleForm.YourMonPic(0)
+expect no-box
+)claim"},
+    {44, "Tails: you lose Life Points equal to half of the total original attack strength of your Monsters, and all of your Monsters are destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 3
+card 1410 "Name=Test Horn" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
+monster 1 1 1401
+monster 1 2 1403
+magic 1 1 1410 AttachedTo=1
+monster 2 1 1405
+settle
+check zone 1 monster 1 1401 Attack=1500
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Effect" "It is tails!  You lose 1500 Life Points, and all of your monsters are destroyed!"
+expect skip-boxes
+check life 1 6500
+check zone 1 monster 1 0
+check zone 1 monster 2 0
+check zone 2 monster 1 1405
 )claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -1100,6 +1179,107 @@ check cemetery 1 1403
 # once per turn: the next click offers nothing
 lclick BattleForm.YourMonPic(0)
 )claim"},
+    {223, "Once per turn, you can toss a coin.  Heads: double this card's attack strength until the end of the turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+check zone 1 monster 1 1401 Attack=2000
+# once per turn: a second click asks nothing
+lclick BattleForm.YourMonPic(0)
+expect no-box
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 Attack=1000
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {223, "Tails: halve it until the end of the turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 3
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1401 Attack=500
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 Attack=1000
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {224, "When this card declares an attack, toss a coin.  Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(seed 3
+monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect skip-boxes
+check life 1 4000
+check life 2 7700
+)claim"},
+    {224, "Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# heads: nothing is lost
+seed 1
+monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect skip-boxes
+check life 1 8000
+check life 2 7700
+)claim"},
+    {224, "Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# the computer's card halves the computer's Life Points
+seed 3
+monster 2 1 1401
+monster 1 1 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "" "Your opponent's Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Effect" "Your opponent's Life Points are reduced by half!"
+expect skip-boxes
+check life 2 4000
+check life 1 7700
+)claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 2 1 1401
@@ -1286,6 +1466,27 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Can't" "Your opponent does not have any monsters on the Field."
 check hand 1 1401
+)claim"},
+    {279, "Toss a coin for each Monster on the Field.  Each Monster whose coin comes up heads is destroyed.",
+     "Kind=2",
+     R"claim(seed 5
+hand 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+monster 1 1 1402
+monster 1 2 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Coin Flip" "The coin toss is heads!" card 1405
+expect box "Effect" "Your opponent's Monster is destroyed!"
+expect box "Coin Flip" "The coin toss is tails!" card -1
+expect box "Coin Flip" "The coin toss is heads!" card 1402
+expect box "Effect" "Your Monster is destroyed!"
+expect box "Coin Flip" "The coin toss is tails!" card 1403
+check cemetery 2 1405
+check cemetery 1 1402 1401
+check zone 2 monster 2 1404
+check zone 1 monster 2 1403
 )claim"},
     {280, "If this is the only card in your hand, you can Normal Summon it without a sacrifice.",
      "Kind=1 Level=6 Attack=2300 Defense=1000",
@@ -1854,6 +2055,60 @@ refresh 1 1
 lclick BattleForm.YourMTPic(0)
 check zone 1 magic 1 1410 FaceDown=1
 check hand 1
+)claim"},
+    {437, "Once per turn, when a coin is tossed, you can activate this card to toss the coin again.",
+     "Kind=2 SubKind=6",
+     R"claim(seed 2
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 1 1 1401
+monster 1 1 1410
+monster 1 2 1410
+refresh 1 1
+answer Yes 3
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
+# once per turn: the next toss is not offered again
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+check zone 1 monster 2 1410 Attack=2000
+)claim"},
+    {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
+     "Kind=2 SubKind=6",
+     R"claim(seed 2
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 2 1 1401
+monster 1 1 1410
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Effect Activation" "Your opponent activates this card." card 1401
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
+)claim"},
+    {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
+     "Kind=2 SubKind=6",
+     R"claim(# tails for the player is left as it fell
+seed 3
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 2 1 1401
+monster 1 1 1410
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
 )claim"},
     {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
      "Kind=1 Level=5 Attack=2100 Defense=1000",
@@ -2447,6 +2702,56 @@ lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 Attack=3000
 )claim"},
+    {614, "When a die is rolled, you can activate this Set card to roll the die again.",
+     "Kind=3",
+     R"claim(seed 1
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 1 1 1401 down
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Die Roll" "The roll is a 5!"
+expect box "Damage" "It does 500 damage to your opponent!"
+check life 2 7500
+check cemetery 1 1401 1410
+)claim"},
+    {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
+     "Kind=3",
+     R"claim(seed 4
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 2 1 1401 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 5!"
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Die Roll" "The roll is a 2!"
+expect box "Damage" "It does 200 damage to your opponent!"
+check cemetery 2 1401
+)claim"},
+    {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
+     "Kind=3",
+     R"claim(# a low roll of the player's is left as it fell
+seed 1
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 2 1 1401 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Damage" "It does 200 damage to your opponent!"
+check zone 2 magic 1 1401 FaceDown=1
+# a low roll of its own is rolled again
+seed 3
+call RollDie 2 6
+expect box "Die Roll" "The roll is a 1!"
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Die Roll" *
+check cemetery 2 1401
+)claim"},
     {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
      "Kind=3",
      R"claim(monster 1 1 1402
@@ -2786,6 +3091,42 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 2 -600
 check value DuelResult 0
+)claim"},
+    {678, "Choose 1 of your opponent's Monsters and toss two coins.  If both are heads, destroy that Monster",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(# both heads: the Monster is destroyed and the effect can be used again
+seed 4
+monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1403
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is heads!"
+check cemetery 2 1405
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+)claim"},
+    {678, "if not, this card can't use this effect again this turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 2 monster 1 1405
+lclick BattleForm.YourMonPic(0)
+expect no-box
 )claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
@@ -3443,7 +3784,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 437, 482, 584, 614, 646, 647, 678, 711};
+const std::set<int16_t> kAwaitingClaims = {5, 21, 22, 41, 51, 108, 151, 159, 183, 193, 365, 482, 584, 646, 647, 711};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

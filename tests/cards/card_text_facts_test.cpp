@@ -283,7 +283,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {582, kPosition | kDestroysItself},
       {584, kHand},
       {596, kSacrifice | kDoubles},
-      {614, kDie},
+      {614, kDie, {{3, 0}, {4, 0}}},  // the computer's thresholds for a second roll
       {615},
       // Destroyed by its position; its text follows the rule as it is mended.
       {619, kPosition | kDestroysItself, {}, {}, kFaces | kDestroysItself},
