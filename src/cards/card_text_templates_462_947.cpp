@@ -151,7 +151,7 @@ const EffectTextTemplate kTemplates[] = {
   {644, "Destroy all of your opponent's face-up cards of kind {P2}."},
   {645, "When this card is Summoned by sacrificing Monsters, roll 1 six-sided die.  Increase this card's attack strength by {P1} times the roll."},
   {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.{CRLF}1: Discard 1 card from your hand.{CRLF}2: Your opponent discards 1 card from his or her hand.{CRLF}3: Draw 1 card.{CRLF}4: Your opponent draws 1 card.{CRLF}5: Destroy 1 Monster on your opponent's Field.{CRLF}6: Destroy this card."},
-  {647, "Choose two different numbers from 1 to 6, then roll 1 six-sided die.  If the roll matches one of them, draw that many cards.  If not, send that many cards from the top of your deck to your Cemetery."},
+  {647, "Choose two different numbers from 1 to 6, then roll 1 six-sided die.  If the roll matches one of them, draw that many cards.  If not, send that many cards from the top of your deck to your Cemetery.  The computer opponent activates its card only while 6 or more cards are in its deck, and always chooses 5 and 6."},
   {653, "Battle Damage that a Monster attacking this card takes is doubled."},
   {654, "Pay {P1} Life Points.  This card can attack your opponent directly this turn."},
   {655, "Once during your End Phase, you can change this card's battle position."},

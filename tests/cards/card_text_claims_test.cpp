@@ -1782,6 +1782,56 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
+    {365, "During each of your Standby Phases, roll 1 six-sided die.  Destroy every face-up Monster on the Field whose Level equals the roll",
+     "Kind=3",
+     R"claim(seed 3
+magic 1 1 1401
+card 1411 "Name=Test Imp" Kind=1 Level=3 Attack=800 Defense=800
+monster 1 1 1402
+monster 1 2 1411
+monster 2 1 1403
+monster 2 2 1404 defence down
+monster 2 3 1405
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect box "Activation" "This card is activated!" card 1401
+expect box "Die Roll" "The roll is a 4!"
+expect skip-boxes
+check board
+  monster 1 2 1411
+  monster 2 2 1404
+  monster 2 3 1405
+  magic 1 1 1401
+  cemetery 1 1402
+  cemetery 2 1403
+)claim"},
+    {365, "(a roll of 6 destroys every Monster of Level 6 or higher)",
+     "Kind=3",
+     R"claim(# a Set card is offered at the Standby Phase and turns face-up
+seed 25
+magic 1 1 1401 down
+card 1411 "Name=Test Imp" Kind=1 Level=3 Attack=800 Defense=800
+card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1402
+monster 1 2 1412
+monster 2 1 1403
+monster 2 3 1405
+phase 1 1
+refresh 1 1
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmaion" "Would you like to activate this card now?" card 1401
+expect box "Activation" "This card is activated!" card 1401
+expect box "Die Roll" "The roll is a 6!"
+expect skip-boxes
+check board
+  monster 1 1 1402
+  monster 2 1 1403
+  magic 1 1 1401 up
+  cemetery 1 1412
+  cemetery 2 1405
+)claim"},
     {368, "Destroy 1 Magic or Trap card on your opponent's Field, face-up or face-down, or the Field card.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -2955,6 +3005,139 @@ check life 1 7000
 check life 2 7500
 check hand 1
 )claim"},
+    {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.\r\n1: Discard 1 card from your hand.\r\n2: Your opponent discards 1 card from his or her hand.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402
+hand 2 1406
+phase 1 1
+refresh 1 1
+seed 44
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 1!"
+expect box "Effect" "(1) Discard 1 card from your hand."
+expect skip-boxes
+check cemetery 1 1402
+check hand 2 1406
+seed 4
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "(2) Your opponent discards 1 card from his or her hand."
+expect skip-boxes
+check cemetery 2 1406
+check zone 1 magic 1 1401
+)claim"},
+    {646, "3: Draw 1 card.\r\n4: Your opponent draws 1 card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1403 1404
+deck 2 1407 1407
+phase 1 1
+refresh 1 1
+seed 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 3!"
+expect box "Effect" "(3) Draw 1 card."
+check hand 1 1403
+check hand-count 2 0
+seed 3
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 4!"
+expect box "Effect" "(4) Your opponent draws 1 card."
+check hand 1 1403
+check hand 2 1407
+)claim"},
+    {646, "5: Destroy 1 Monster on your opponent's Field.\r\n6: Destroy this card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+monster 2 1 1403
+monster 2 2 1404 defence down
+phase 1 1
+refresh 1 1
+seed 7
+answer No
+answer Yes
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 5!"
+expect box "Effect" "(5) Destroy 1 Monster on your opponent's Field."
+expect box "Effect" "Choose this Monster? (Opponent slot 1)" card 1403
+expect box "Effect" "Choose this Monster? (Opponent slot 2)" card -1
+expect skip-boxes
+check cemetery 2 1404
+check zone 2 monster 1 1403
+seed 25
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 6!"
+expect box "Effect" "(6) Destroy this card."
+check cemetery 1 1401
+check zone 2 monster 1 1403
+)claim"},
+    {647, "Choose two different numbers from 1 to 6, then roll 1 six-sided die.  If the roll matches one of them, draw that many cards.",
+     "Kind=3",
+     R"claim(seed 1
+magic 1 1 1401 down
+deck 1 1402 1402 1403 1403 1404 1404
+refresh 1 1
+answer Yes
+input "3"
+input "3"
+input "2"
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "That choice is invald."
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "You draw that many cards!"
+check hand 1 1402 1402
+check cemetery 1 1401
+)claim"},
+    {647, "If not, send that many cards from the top of your deck to your Cemetery.",
+     "Kind=3",
+     R"claim(seed 1
+magic 1 1 1401 down
+deck 1 1402 1402 1403 1403 1404 1404
+refresh 1 1
+answer Yes
+input "5"
+input "6"
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "You put that many cards from the top of your deck into your Cemetery!"
+check hand-count 1 0
+check cemetery 1 1402 1402 1401
+check deck 1 1403 1403 1404 1404
+)claim"},
+    {647, "The computer opponent activates its card only while 6 or more cards are in its deck, and always chooses 5 and 6.",
+     "Kind=3",
+     R"claim(seed 1
+magic 2 1 1401 down
+deck 2 1402 1402 1403 1403 1404
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 4
+expect no-box
+check zone 2 magic 1 1401 FaceDown=1
+deck 2 1402 1402 1403 1403 1404 1404
+opponent RunMainPhaseStep 4
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Effect" "Your opponent chooses 5 and 6."
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "Your opponent puts that many cards from the top of the deck into the Cemetery!"
+check cemetery 2 1402 1402 1401
+check deck 2 1403 1403 1404 1404
+)claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
      "Kind=1 Level=4 Attack=2000 Defense=1000",
      R"claim(monster 1 1 1402
@@ -3784,7 +3967,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 21, 22, 41, 51, 108, 151, 159, 183, 193, 365, 482, 584, 646, 647, 711};
+const std::set<int16_t> kAwaitingClaims = {5, 21, 22, 41, 51, 108, 151, 159, 183, 193, 482, 584, 711};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

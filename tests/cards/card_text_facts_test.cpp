@@ -291,7 +291,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {642, kPosition | kLeavesGame},
       {643, kHand},  // from the hand or set
       {646, kHand | kDiscard | kDie | kStandby | kDestroysItself, {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
-      {647, kDie, {{6, 0}}},  // the die
+      {647, kDie, {{5, 0}, {6, 0}}},  // the die, and the computer's numbers
       {653, kDoubles},
       {655, kOncePerTurn | kPosition | kTurnEnd},
       {656, kFaces | kTurnEnd | kHalves},  // also a set card in a battle
