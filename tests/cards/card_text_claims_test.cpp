@@ -219,6 +219,74 @@ expect skip-boxes
 check cemetery 2 1407
 check zone 2 magic 2 1407 FaceDown=1
 )claim"},
+    {21, "when you activate a [Test Tide], it is activated at once and the computer opponent's Monsters are not destroyed by that [Test Tide].",
+     "Kind=3",
+     R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
+card 140 "Name=Test Aegis" Kind=3 EffectCode=21
+hand 1 39 39
+magic 2 1 140 down
+monster 1 1 1402
+monster 2 1 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Reaction" "Your opponent activates a Test Aegis!" card 140
+expect skip-boxes
+check cemetery 1 1402 39
+check cemetery 2 140
+check zone 2 monster 1 1404
+# with the card spent, the next one destroys every Monster
+monster 1 1 1402
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1402 39 1402 39
+check cemetery 2 140 1404
+)claim"},
+    {21, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
+card 140 "Name=Test Aegis" Kind=3 EffectCode=21
+magic 1 1 140 down
+monster 1 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 140 FaceDown=1
+)claim"},
+    {22, "when you activate a [Test Verdict], it is activated at once and your Monsters are destroyed instead of the computer opponent's.",
+     "Kind=3",
+     R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+card 141 "Name=Test Mirror" Kind=3 EffectCode=22
+hand 1 40 40
+magic 2 1 141 down
+monster 1 1 1402
+monster 2 1 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Reaction" "Your opponent activates a Test Mirror!" card 141
+expect skip-boxes
+check cemetery 1 1402 40
+check zone 2 monster 1 1404
+# with the card spent, the next one destroys the computer's Monsters
+monster 1 1 1402
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1402
+check cemetery 2 141 1404
+)claim"},
+    {22, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+card 141 "Name=Test Mirror" Kind=3 EffectCode=22
+magic 1 1 141 down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 141 FaceDown=1
+)claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
      "Kind=1 Level=4 Attack=1000 Defense=1800",
      R"claim(monster 1 1 1403
@@ -311,6 +379,41 @@ check cemetery 2 1403 1405
 check zone 2 monster 3 1404
 check zone 1 monster 1 1402
 check life 1 8000
+)claim"},
+    {41, "when you activate a [Test Gale], it is activated at once and your Magic and Trap cards, your Field card among them, are destroyed instead of the computer opponent's.",
+     "Kind=3",
+     R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
+card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
+card 1408 "Name=Test Field" Kind=2 SubKind=11
+hand 1 177 177
+magic 1 1 1406
+field 1408 1
+magic 2 1 193 down
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Trap" "Your opponent activates a Test Backdraft!" card 193
+expect skip-boxes
+check board
+  magic 2 2 1407
+  cemetery 1 1406 1408 177
+  cemetery 2 193
+# with the card spent, the next one destroys the computer's cards
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 2 193 1407
+)claim"},
+    {41, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
+card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
+magic 1 1 193 down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 193 FaceDown=1
 )claim"},
     {42, "This Monster is a Token Monster.  It can't be sacrificed.",
      "Kind=1 Level=1 Attack=0 Defense=0",
@@ -589,6 +692,166 @@ expect skip-boxes
 check hand 1 1406
 check hand 2 1407
 check cemetery 1 1401
+)claim"},
+    {108, "chooses 1 of ten effects at random.\r\n1: You gain 2000 Life Points.\r\n2: You lose half of your Life Points.\r\n3: Draw 2 cards.\r\n4: Discard 1 card from your hand at random.\r\n5: Do 1000 damage to your opponent.\r\n6: Your opponent loses half of his or her Life Points.\r\n7: Your opponent discards his or her hand.\r\n8: Discard your hand.\r\n9: You lose 2000 Life Points.\r\n10: Nothing happens.",
+     "Kind=2",
+     R"claim(# each of the ten, played from the same board
+# (1)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 10
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(1) You gain 2000 Life Points!"
+expect skip-boxes
+check life 1 10000
+# (2)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 3
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(2) You lose half of your Life Points!"
+expect skip-boxes
+check life 1 4000
+# (3)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 20
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(3) You draw 2 cards!"
+expect skip-boxes
+check hand 1 1402 1403 1403 1404
+# (4)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 5
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(4) You discard 1 card at random!"
+expect skip-boxes
+check hand-count 1 1
+check cemetery-count 1 2
+# (5)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 4
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(5) You do 1000 damage to your opponent!"
+expect skip-boxes
+check life 2 7000
+# (6)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 1
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(6) Your opponent loses half of his or her Life Points!"
+expect skip-boxes
+check life 2 4000
+# (7)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 8
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(7) Your opponent discards his or her hand!"
+expect skip-boxes
+check hand-count 2 0
+check cemetery 2 1406 1407
+# (9)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 31
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(9) You lose 2000 Life Points!"
+expect skip-boxes
+check life 1 6000
+# (10)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 23
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(10) Nothing happens!"
+expect skip-boxes
+check hand 1 1402 1403
+check hand 2 1406 1407
+check life 1 8000
+check life 2 8000
+# (8)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 6
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(8) You discard your hand!"
+expect skip-boxes
+check hand-count 1 0
+check cemetery-count 1 3
 )claim"},
     {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
      "Kind=3",
@@ -3967,7 +4230,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 21, 22, 41, 51, 108, 151, 159, 183, 193, 482, 584, 711};
+const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 183, 193, 482, 584, 711};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
