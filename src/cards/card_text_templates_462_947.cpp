@@ -113,7 +113,7 @@ const EffectTextTemplate kTemplates[] = {
   {581, "{{{ You can only Summon this card by sacrificing a [{N1}].  This card gains the attack strength of the sacrificed Monster.}}}"},
   {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed."},
   {583, "Increase this card's attack strength by {P1} for each Monster on your opponent's Field.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent."},
-  {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.{CRLF}- Return 1 card on the Field to its owner's hand.{CRLF}- Put the top card of your opponent's deck at the bottom of his or her deck."},
+  {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.{CRLF}- Return 1 card on the Field to its owner's hand.{CRLF}- Put the top card of your opponent's deck at the bottom of his or her deck.{CRLF}The first can be chosen only while your opponent has a card on the Field; the computer opponent chooses the second whenever it can."},
   {585, "Increase the Equipped Monster's attack and defense strengths by {P1}."},
   {586, "Reduce the Equipped Monster's attack strength by {P1}."},
   {587, "Increase the Equipped Monster's attack strength by {P1}."},

@@ -1260,6 +1260,36 @@ expect skip-boxes
 check life 2 7200
 check life 1 7300
 )claim"},
+    {183, "Equip only on a Monster on your Field.  If the Equipped Monster attacks a Monster in defense mode whose defense strength is lower than its attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1402 defence
+monster 2 2 1402 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "This effect not yet implemented."
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 magic 1 1401 AttachedTo=1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
+check life 2 7000
+# a Monster without it does no damage through defense
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+check life 2 7000
+)claim"},
     {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
      "Kind=3",
      R"claim(magic 1 1 1401 down
@@ -1288,6 +1318,46 @@ expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
 check zone 1 monster 2 1401
 check deck-count 1 2
 check copies 1401 2
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.  Destroy your opponent's Monster, and give your Monster to your opponent.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose one of your opponent's monsters, and one of yours."
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Now choose one of your opponent's monsters."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1405
+check cemetery 1 1401
+check zone 1 monster 1 0
+check copies 1402 1
+check zone 2 monster 1 1402
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
+     "Kind=2",
+     R"claim(# without a Monster of the opponent's the card is refused and stays in the hand
+hand 1 1401
+monster 1 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent has no monsters on the field."
+check hand 1 1401
+check zone 1 monster 1 1402
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
+     "Kind=2",
+     R"claim(# without a Monster of your own the card is refused and stays in the hand
+hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You have no monsters on the field."
+check hand 1 1401
+check zone 2 monster 1 1405
 )claim"},
     {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
      "Kind=3",
@@ -3003,6 +3073,87 @@ expect skip-boxes
 check life 1 6500
 check cemetery 2 1401
 )claim"},
+    {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+magic 2 1 1406
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Confirmation" "Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)" card 1401
+expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1402
+expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1406
+check hand 2 1406
+check zone 2 magic 1 0
+check deck 2 1403 1404
+)claim"},
+    {584, "- Put the top card of your opponent's deck at the bottom of his or her deck.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402
+monster 2 2 1402
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Confirmation" "Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)" card 1401
+expect box "Confirmation" "Put this card at the bottom of your opponent's deck?" card 1403
+check deck 2 1404 1403
+)claim"},
+    {584, "The first can be chosen only while your opponent has a card on the Field",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# a direct attack on an empty Field: only the second is asked for
+monster 1 1 1401
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "Confirmation" "Put this card at the bottom of your opponent's deck?" card 1403
+check life 2 6200
+check deck 2 1404 1403
+)claim"},
+    {584, "The first can be chosen only while your opponent has a card on the Field; the computer opponent chooses the second whenever it can.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1402
+magic 1 1 1406
+deck 1 1403 1404
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent puts the top card of your deck at the bottom."
+check deck 1 1404 1403
+check zone 1 magic 1 1406
+)claim"},
     {596, "This card's attack strength becomes twice the total attack strength of the Monsters sacrificed to Summon it.",
      "Kind=1 Level=5 Attack=0 Defense=1000",
      R"claim(monster 1 1 1402
@@ -4230,7 +4381,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 183, 193, 482, 584, 711};
+const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 482, 711};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
