@@ -208,7 +208,7 @@ const EffectTextTemplate kTemplates[] = {
   {708, "This card can attack {P2} times during each of your Battle Phases."},
   {709, "If this card is attacked by an opponent's Monster when face-down, negate that attack, and do damage to your opponent equal to the attacking Monster's attack strength. Increase this card's attack strength by {P3} for each [{N1}] or [{N2}] in each player's Cemetery."},
   {710, "{{{ During your Standby Phase, if your opponent holds {P1} or more cards in his or her hand, he or she discards 1 card at random. }}}"},
-  {711, "While this card is in your hand, it can become any Monster card."},
+  {711, "While this card is in the computer opponent's hand, it can become another card: a Monster card, or a Magic card while your Life Points are 2000 or lower.  In your hand it is a plain Monster with no effect."},
   {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use."},
   {713, "This Monster is Special Summoned by removing {P1} {S2} Sub-Type Monsters in your Cemetery from the game.  Once per turn, you can choose 1 of these effects: discard {P3} card(s) from your hand to destroy 1 of your opponent's Monsters, or pay {P4} Life Points to destroy all of your opponent's Monsters."},
   {714, "This Monster is Special Summoned by removing {P1} {S2} Sub-Type Monsters in your Cemetery from the game.  If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.  Outside the Battle Phase, you can pay {P3} Life Points to make your opponent skip his or her next Battle Phase."},

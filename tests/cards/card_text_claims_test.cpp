@@ -3820,6 +3820,32 @@ lclick BattleForm.OppMonPic(1)
 expect skip-boxes
 check cemetery 2 1402 1402
 )claim"},
+    {711, "While this card is in the computer opponent's hand, it can become another card: a Monster card, or a Magic card while your Life Points are 2000 or lower.",
+     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     R"claim(card 253 "Name=Test Morph" Kind=1 Level=4 Attack=1800 Defense=1000
+card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+monster 1 1 1402
+hand 2 1401 1402
+opponent OpponentChangesMonsterCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 253
+check hand 2 253 1402
+hand 2 1401 1402
+life 1 2000
+opponent OpponentChangesMonsterCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 40
+check hand 2 40 1402
+)claim"},
+    {711, "In your hand it is a plain Monster with no effect.",
+     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect no-box
+check zone 1 monster 1 1401 Attack=0
+check hand 1
+)claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
@@ -4381,7 +4407,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 482, 711};
+const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 482};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

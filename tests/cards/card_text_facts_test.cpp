@@ -307,7 +307,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {701, kLife},
       {704, kHalves},
       {706, kHand | kDiscard},
-      {711, kHand},
+      {711, kHand | kLife, {{2000, 0}}},  // the player's Life Points at which the computer's copy becomes a Magic card
       {712, kHand},
       {722, kLeavesGame},
       {727, kFaces | kMainPhase | kBattlePhase | kHalves | kBindsPlayer},
