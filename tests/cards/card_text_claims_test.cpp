@@ -1029,6 +1029,34 @@ check life 2 6000
 check life 1 10000
 check cemetery 1 1401
 )claim"},
+    {159, "Reverse: All Monsters on the Field are returned to their owners' decks, and the decks are shuffled.  Each player reveals cards from the top of his or her deck until as many Monsters come out as he or she had returned: each Monster of Level 4 or lower is Set in defense mode, and every other card revealed, a Monster of Level 5 or higher included, is sent to the Cemetery.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 9
+monster 1 1 1401 defence down
+monster 1 2 1402
+monster 2 1 1405
+deck 1 1406 1403
+deck 2 1406 1404
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Draw" "A Claim Card is revealed from your deck!" card 1401
+expect box "Reaction" "It is put onto the Field!"
+expect box "Draw" "A Test Charm is revealed from your deck!" card 1406
+expect box "Discard" "It is discarded!"
+expect box "Draw" "A Test Knight is revealed from your deck!" card 1402
+expect box "Reaction" "It is put onto the Field!"
+expect box "Draw" "A Test Giant is revealed from your opponent's deck!" card 1405
+expect box "Discard" "It is discarded!"
+check board
+  monster 1 1 1401 defence down
+  monster 1 2 1402 defence down
+  deck 1 1403
+  cemetery 1 1406
+  deck 2 1404 1406
+  cemetery 2 1405
+)claim"},
     {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -4407,7 +4435,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 159, 482};
+const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 482};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

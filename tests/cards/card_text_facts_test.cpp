@@ -180,7 +180,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {147, kFaces | kPosition},
       {151, kFaces | kPosition | kShield | kDefense | kBindsBoth},  // the attack lock holds face-down too
       {157, kHand | kLife},
-      {159},
+      {159, kPosition, {{4, 0}, {5, 0}}},  // the Level that is Set in defense mode, and the one that is not
       {160, kFaces},
       {161, kFaces},
       {163, kFaces | kStandby | kBindsPlayer},  // the holder's own standby phase
