@@ -2702,6 +2702,84 @@ expect skip-boxes
 check life 1 8000
 check life 2 7000
 )claim"},
+    {482, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
+card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
+hand 1 1401
+cemetery 1 1408 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+click BattleForm.PlayButton2
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+check hand 1 1401
+cemetery 1 1408 1402 1409
+click BattleForm.PlayButton
+  lclick ShowDiscardForm.DiscardPicBox
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.Command3D3
+  lclick ShowDiscardForm.DiscardPicBox
+expect box "Okay" "Selected"
+expect box "Okay" "Selected"
+check zone 1 monster 1 1401
+check cemetery 1 1402
+check copies 1408 0
+check copies 1409 0
+)claim"},
+    {482, "Once per turn, you can choose 1 of the following effects and activate it.\r\n- Remove 1 of your opponent's Monsters from the game.  This card can't attack this turn.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence down
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Confirmation" "Would you like to use this Monster's first ability? (If no, the second one will be used)" card 1401
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(1)
+check copies 1404 0
+check cemetery-count 2 0
+# once per turn, and no attack this turn
+lclick BattleForm.YourMonPic(0)
+expect no-box
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check life 2 8000
+check zone 2 monster 1 1402
+)claim"},
+    {482, "- This card can attack twice this turn.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes
+answer No
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Confirmation" "Would you like to use this Monster's first ability? (If no, the second one will be used)" card 1401
+expect box "Effect" "Activated."
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+check life 2 6400
+# not a third time
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check life 2 6400
+)claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
      R"claim(monster 1 1 1401
@@ -4435,7 +4513,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 51, 151, 482};
+const std::set<int16_t> kAwaitingClaims = {5, 51, 151};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
