@@ -54,7 +54,7 @@ const EffectTextTemplate kTemplates[] = {
   {47, "Increase this card's attack strength by {P3} for each [{N1}] or [{N2}] in each player's Cemetery."},
   {48, "Each player gains {P1} Life Points for each Monster in his or her Cemetery."},
   {50, "Each player takes {P1} damage for each Monster on his or her Field."},
-  {51, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.  If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead."},
+  {51, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.  If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength."},
   {52, "This card can't attack unless you pay {P1} Life Points."},
   {53, "This card can only be Ritual Summoned with the Ritual Magic card [{N1}]."},
   {54, "Increase the Equipped Monster's attack and defense strengths by {P1}."},

@@ -149,7 +149,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {41, kShield},
       {42, kSacrifice},
       {44, kLife | kCoin | kOncePerTurn | kHalves},  // half the original attacks
-      {51, kShield | kDefense},
+      {51, kLife | kPosition | kShield | kDefense | kBothLose},
       {57, kDoubles},
       {62, kFaces | kBindsBoth},  // the trap lock holds face-down too, the negation face-up only
       {65, kFaces | kPosition | kBindsOpponent},  // only the computer's summon choice reads it
