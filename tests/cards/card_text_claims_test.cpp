@@ -1076,6 +1076,100 @@ check zone 2 monster 1 1410 FaceDown=0 Position=0
 check life 1 8000
 check cemetery 1 1401
 )claim"},
+    {151, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "Choose an opponent's monster."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Claim Card absorbs your opponent's Test Giant!"
+check zone 1 magic 1 1405 AttachedTo=1
+check zone 1 monster 1 1401 Attack=2600
+check zone 2 monster 1 0
+# only 1 at a time
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "You already have a monster absorbed."
+check zone 2 monster 2 1403
+)claim"},
+    {151, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1401
+magic 1 1 1405 AttachedTo=1
+monster 2 1 1412
+deck 1 1402
+deck 2 1402
+settle
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1412
+expect box "Battle" "Your Monster is destroyed!"
+expect box "Test Giant Shield" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1405
+check life 1 7600
+check life 2 7600
+)claim"},
+    {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+expect no-box
+check zone 1 monster 2 1402 Position=0
+# it changes its own
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 8000
+# nor does the computer's Monster attack
+turn 2
+phase 1 0
+phase 2 4
+opponent OpponentBattlePhase
+expect no-box
+check life 1 8000
+check zone 1 monster 2 1402
+)claim"},
+    {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(# face-down it still holds the attacks, but not the battle positions
+monster 1 1 1401 defence down
+monster 1 2 1402
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+check zone 1 monster 2 1402 Position=1
+monster 1 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 8000
+)claim"},
     {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
      "Kind=1 SubKind=1 Level=4 Attack=1050 Defense=1100",
      R"claim(hand 1 1401
@@ -4578,7 +4672,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 151};
+const std::set<int16_t> kAwaitingClaims = {5};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

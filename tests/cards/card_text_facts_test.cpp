@@ -178,7 +178,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {137},
       {146, kOncePerTurn | kTurnEnd | kDestroysItself | kDoubles | kDefense},
       {147, kFaces | kPosition},
-      {151, kFaces | kPosition | kShield | kDefense | kBindsBoth},  // the attack lock holds face-down too
+      {151, kLife | kFaces | kPosition | kShield | kDefense | kBothLose | kBindsBoth},  // the attack lock holds face-down too
       {157, kHand | kLife},
       {159, kPosition, {{4, 0}, {5, 0}}},  // the Level that is Set in defense mode, and the one that is not
       {160, kFaces},
