@@ -58,6 +58,67 @@ struct Claim {
 // The claims, by code.
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
+    {5, "Place the specific Monsters required by a Fusion Card in the Cemetery, then Special Summon the Fusion Monster from your hand or deck.",
+     "Kind=2",
+     R"claim(card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
+card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
+card 1415 "Name=Test Right" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1414
+monster 1 1 1414
+monster 1 2 1415
+hand 1 1401 1413
+deck 1 1413
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Confirmation" "Play the Fusion monster from your hand?"
+expect skip-boxes
+check zone 1 monster 1 1413
+check cemetery 1 1414 1415 1401
+check hand 1
+check deck 1 1413
+)claim"},
+    {5, "then Special Summon the Fusion Monster from your hand or deck.",
+     "Kind=2",
+     R"claim(# declined from the hand, it comes from the deck; monsters that make nothing fuse into nothing
+card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
+card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
+card 1415 "Name=Test Right" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1414
+monster 1 1 1414
+monster 1 2 1415
+monster 1 3 1402
+hand 1 1401 1401 1413
+deck 1 1413 1404
+refresh 1 1
+answer No 2
+answer Yes
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Confirmation" "Play the Fusion monster from your hand?"
+expect box "Confirmation" "Play the Fusion monster from your deck?"
+expect skip-boxes
+check zone 1 monster 1 1413
+check hand 1 1401 1413
+check deck 1 1404
+monster 1 1 1414
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(2)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Can't" "Those monsters cannot fuse into anything. (2)"
+check zone 1 monster 1 1414
+check zone 1 monster 3 1402
+)claim"},
     {6, "Special Summon 1 Monster from your Cemetery to the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -4672,7 +4733,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5};
+const std::set<int16_t> kAwaitingClaims = {};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
