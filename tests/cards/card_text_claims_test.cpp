@@ -58,6 +58,67 @@ struct Claim {
 // The claims, by code.
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
+    {5, "Place the specific Monsters required by a Fusion Card in the Cemetery, then Special Summon the Fusion Monster from your hand or deck.",
+     "Kind=2",
+     R"claim(card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
+card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
+card 1415 "Name=Test Right" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1414
+monster 1 1 1414
+monster 1 2 1415
+hand 1 1401 1413
+deck 1 1413
+refresh 1 1
+answer No
+answer Yes
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Confirmation" "Play the Fusion monster from your hand?"
+expect skip-boxes
+check zone 1 monster 1 1413
+check cemetery 1 1414 1415 1401
+check hand 1
+check deck 1 1413
+)claim"},
+    {5, "then Special Summon the Fusion Monster from your hand or deck.",
+     "Kind=2",
+     R"claim(# declined from the hand, it comes from the deck; monsters that make nothing fuse into nothing
+card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
+card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
+card 1415 "Name=Test Right" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1414
+monster 1 1 1414
+monster 1 2 1415
+monster 1 3 1402
+hand 1 1401 1401 1413
+deck 1 1413 1404
+refresh 1 1
+answer No 2
+answer Yes
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Confirmation" "Play the Fusion monster from your hand?"
+expect box "Confirmation" "Play the Fusion monster from your deck?"
+expect skip-boxes
+check zone 1 monster 1 1413
+check hand 1 1401 1413
+check deck 1 1404
+monster 1 1 1414
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Choose" "Choose the first target for the fusion."
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(2)
+expect box "Confirmation" "Would you like to select any more monsters?"
+expect box "Can't" "Those monsters cannot fuse into anything. (2)"
+check zone 1 monster 1 1414
+check zone 1 monster 3 1402
+)claim"},
     {6, "Special Summon 1 Monster from your Cemetery to the Field.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -71,6 +132,40 @@ click BattleForm.PlayButton
 expect skip-boxes
 check cemetery 1 1406 1401
 check zone 1 monster 1 1405
+)claim"},
+    {11, "Choose 1 of your opponent's Monsters and toss a coin three times.  If at least two of the tosses are heads, destroy that Monster.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 2
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect skip-boxes
+check cemetery 2 1405
+)claim"},
+    {11, "If at least two of the tosses are heads, destroy that Monster.  This ability can only be used once per turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(# one head of three: the Monster stays, and the ability is spent for the turn
+seed 1
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 2 monster 1 1405
+lclick BattleForm.YourMonPic(0)
+expect no-box
 )claim"},
     {12, "Halve the attack strength of 1 Monster on the Field until the end of the turn, and increase the attack strength of 1 Monster on the Field by the amount lost until the end of the turn.",
      "Kind=2",
@@ -185,6 +280,74 @@ expect skip-boxes
 check cemetery 2 1407
 check zone 2 magic 2 1407 FaceDown=1
 )claim"},
+    {21, "when you activate a [Test Tide], it is activated at once and the computer opponent's Monsters are not destroyed by that [Test Tide].",
+     "Kind=3",
+     R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
+card 140 "Name=Test Aegis" Kind=3 EffectCode=21
+hand 1 39 39
+magic 2 1 140 down
+monster 1 1 1402
+monster 2 1 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Reaction" "Your opponent activates a Test Aegis!" card 140
+expect skip-boxes
+check cemetery 1 1402 39
+check cemetery 2 140
+check zone 2 monster 1 1404
+# with the card spent, the next one destroys every Monster
+monster 1 1 1402
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1402 39 1402 39
+check cemetery 2 140 1404
+)claim"},
+    {21, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
+card 140 "Name=Test Aegis" Kind=3 EffectCode=21
+magic 1 1 140 down
+monster 1 1 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 140 FaceDown=1
+)claim"},
+    {22, "when you activate a [Test Verdict], it is activated at once and your Monsters are destroyed instead of the computer opponent's.",
+     "Kind=3",
+     R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+card 141 "Name=Test Mirror" Kind=3 EffectCode=22
+hand 1 40 40
+magic 2 1 141 down
+monster 1 1 1402
+monster 2 1 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Reaction" "Your opponent activates a Test Mirror!" card 141
+expect skip-boxes
+check cemetery 1 1402 40
+check zone 2 monster 1 1404
+# with the card spent, the next one destroys the computer's Monsters
+monster 1 1 1402
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1402
+check cemetery 2 141 1404
+)claim"},
+    {22, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+card 141 "Name=Test Mirror" Kind=3 EffectCode=22
+magic 1 1 141 down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 141 FaceDown=1
+)claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
      "Kind=1 Level=4 Attack=1000 Defense=1800",
      R"claim(monster 1 1 1403
@@ -297,6 +460,41 @@ check zone 2 monster 3 1404
 check zone 1 monster 1 1402
 check life 1 8000
 )claim"},
+    {41, "when you activate a [Test Gale], it is activated at once and your Magic and Trap cards, your Field card among them, are destroyed instead of the computer opponent's.",
+     "Kind=3",
+     R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
+card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
+card 1408 "Name=Test Field" Kind=2 SubKind=11
+hand 1 177 177
+magic 1 1 1406
+field 1408 1
+magic 2 1 193 down
+magic 2 2 1407 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Trap" "Your opponent activates a Test Backdraft!" card 193
+expect skip-boxes
+check board
+  magic 2 2 1407
+  cemetery 1 1406 1408 177
+  cemetery 2 193
+# with the card spent, the next one destroys the computer's cards
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 2 193 1407
+)claim"},
+    {41, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
+     "Kind=3",
+     R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
+card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
+magic 1 1 193 down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "This effect has not yet been implemented."
+check zone 1 magic 1 193 FaceDown=1
+)claim"},
     {42, "This Monster is a Token Monster.  It can't be sacrificed.",
      "Kind=1 Level=1 Attack=0 Defense=0",
      R"claim(monster 1 1 1401
@@ -307,6 +505,116 @@ expect box "Choose" "Choose 2 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
 expect box "Can't" "That monster cannot be sacrificed."
 check zone 1 monster 1 1401
+)claim"},
+    {44, "Once per turn, you can toss a coin.  Heads: destroy all of your opponent's Monsters.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+monster 1 2 1402
+monster 2 1 1405
+monster 2 2 1404 defence down
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Effect" "All of your opponent's Monsters are destroyed!"
+expect skip-boxes
+check cemetery 2 1405 1404
+check zone 1 monster 1 1401
+check zone 1 monster 2 1402
+check life 1 8000
+# once per turn
+lclick BattleForm.YourMonPic(0)
+expect no-box
+)claim"},
+    {44, "Tails: you lose Life Points equal to half of the total original attack strength of your Monsters, and all of your Monsters are destroyed.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 3
+card 1410 "Name=Test Horn" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
+monster 1 1 1401
+monster 1 2 1403
+magic 1 1 1410 AttachedTo=1
+monster 2 1 1405
+settle
+check zone 1 monster 1 1401 Attack=1500
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Effect" "It is tails!  You lose 1500 Life Points, and all of your monsters are destroyed!"
+expect skip-boxes
+check life 1 6500
+check zone 1 monster 1 0
+check zone 1 monster 2 0
+check zone 2 monster 1 1405
+)claim"},
+    {51, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "Choose an opponent's monster."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Claim Card absorbs your opponent's Test Giant!"
+check zone 1 magic 1 1405 AttachedTo=1
+check zone 1 monster 1 1401 Attack=2600
+check zone 2 monster 1 0
+# only 1 at a time
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "You already have a monster absorbed."
+check zone 2 monster 2 1403
+)claim"},
+    {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1401
+magic 1 1 1405 AttachedTo=1
+monster 2 1 1412
+deck 1 1402
+deck 2 1402
+settle
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1412
+expect box "Battle" "Your Monster is destroyed!"
+expect box "Test Giant Shield" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1405
+check life 1 7600
+check life 2 7600
+)claim"},
+    {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(# attacked in defense mode: the absorbed Monster goes, and no one loses Life Points
+card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1401 defence
+magic 1 1 1405 AttachedTo=1
+monster 2 1 1412
+settle
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1405
+check life 1 8000
+check life 2 8000
 )claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
      "Kind=1 Level=4 Attack=1200 Defense=1000",
@@ -578,6 +886,166 @@ check hand 1 1406
 check hand 2 1407
 check cemetery 1 1401
 )claim"},
+    {108, "chooses 1 of ten effects at random.\r\n1: You gain 2000 Life Points.\r\n2: You lose half of your Life Points.\r\n3: Draw 2 cards.\r\n4: Discard 1 card from your hand at random.\r\n5: Do 1000 damage to your opponent.\r\n6: Your opponent loses half of his or her Life Points.\r\n7: Your opponent discards his or her hand.\r\n8: Discard your hand.\r\n9: You lose 2000 Life Points.\r\n10: Nothing happens.",
+     "Kind=2",
+     R"claim(# each of the ten, played from the same board
+# (1)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 10
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(1) You gain 2000 Life Points!"
+expect skip-boxes
+check life 1 10000
+# (2)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 3
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(2) You lose half of your Life Points!"
+expect skip-boxes
+check life 1 4000
+# (3)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 20
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(3) You draw 2 cards!"
+expect skip-boxes
+check hand 1 1402 1403 1403 1404
+# (4)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 5
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(4) You discard 1 card at random!"
+expect skip-boxes
+check hand-count 1 1
+check cemetery-count 1 2
+# (5)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 4
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(5) You do 1000 damage to your opponent!"
+expect skip-boxes
+check life 2 7000
+# (6)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 1
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(6) Your opponent loses half of his or her Life Points!"
+expect skip-boxes
+check life 2 4000
+# (7)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 8
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(7) Your opponent discards his or her hand!"
+expect skip-boxes
+check hand-count 2 0
+check cemetery 2 1406 1407
+# (9)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 31
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(9) You lose 2000 Life Points!"
+expect skip-boxes
+check life 1 6000
+# (10)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 23
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(10) Nothing happens!"
+expect skip-boxes
+check hand 1 1402 1403
+check hand 2 1406 1407
+check life 1 8000
+check life 2 8000
+# (8)
+hand 1 1401 1402 1403
+hand 2 1406 1407
+deck 1 1403 1404
+cemetery 1
+cemetery 2
+life 1 8000
+life 2 8000
+refresh 1 1
+seed 6
+click BattleForm.PlayButton
+expect box "Effect" "The Claim Card Spins!  Around and around it goes! Where it stops, nobody knows!"
+expect box * "(8) You discard your hand!"
+expect skip-boxes
+check hand-count 1 0
+check cemetery-count 1 3
+)claim"},
     {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
      "Kind=3",
      R"claim(monster 1 1 1402
@@ -736,6 +1204,100 @@ check zone 2 monster 1 1410 FaceDown=0 Position=0
 check life 1 8000
 check cemetery 1 1401
 )claim"},
+    {151, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1403
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "Choose an opponent's monster."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Claim Card absorbs your opponent's Test Giant!"
+check zone 1 magic 1 1405 AttachedTo=1
+check zone 1 monster 1 1401 Attack=2600
+check zone 2 monster 1 0
+# only 1 at a time
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "You already have a monster absorbed."
+check zone 2 monster 2 1403
+)claim"},
+    {151, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1401
+magic 1 1 1405 AttachedTo=1
+monster 2 1 1412
+deck 1 1402
+deck 2 1402
+settle
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1412
+expect box "Battle" "Your Monster is destroyed!"
+expect box "Test Giant Shield" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
+expect skip-boxes
+check zone 1 monster 1 1401
+check cemetery 1 1405
+check life 1 7600
+check life 2 7600
+)claim"},
+    {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+expect no-box
+check zone 1 monster 2 1402 Position=0
+# it changes its own
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+check zone 1 monster 1 1401 Position=1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 8000
+# nor does the computer's Monster attack
+turn 2
+phase 1 0
+phase 2 4
+opponent OpponentBattlePhase
+expect no-box
+check life 1 8000
+check zone 1 monster 2 1402
+)claim"},
+    {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
+     "Kind=1 Level=4 Attack=500 Defense=500",
+     R"claim(# face-down it still holds the attacks, but not the battle positions
+monster 1 1 1401 defence down
+monster 1 2 1402
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(1)
+check zone 1 monster 2 1402 Position=1
+monster 1 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(1)
+expect box "Can't" "That monster cannot attack."
+check life 2 8000
+)claim"},
     {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
      "Kind=1 SubKind=1 Level=4 Attack=1050 Defense=1100",
      R"claim(hand 1 1401
@@ -753,6 +1315,34 @@ expect box "Effect" "You gain 2000 Life Points!"
 check life 2 6000
 check life 1 10000
 check cemetery 1 1401
+)claim"},
+    {159, "Reverse: All Monsters on the Field are returned to their owners' decks, and the decks are shuffled.  Each player reveals cards from the top of his or her deck until as many Monsters come out as he or she had returned: each Monster of Level 4 or lower is Set in defense mode, and every other card revealed, a Monster of Level 5 or higher included, is sent to the Cemetery.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 9
+monster 1 1 1401 defence down
+monster 1 2 1402
+monster 2 1 1405
+deck 1 1406 1403
+deck 2 1406 1404
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
+expect box "Draw" "A Claim Card is revealed from your deck!" card 1401
+expect box "Reaction" "It is put onto the Field!"
+expect box "Draw" "A Test Charm is revealed from your deck!" card 1406
+expect box "Discard" "It is discarded!"
+expect box "Draw" "A Test Knight is revealed from your deck!" card 1402
+expect box "Reaction" "It is put onto the Field!"
+expect box "Draw" "A Test Giant is revealed from your opponent's deck!" card 1405
+expect box "Discard" "It is discarded!"
+check board
+  monster 1 1 1401 defence down
+  monster 1 2 1402 defence down
+  deck 1 1403
+  cemetery 1 1406
+  deck 2 1404 1406
+  cemetery 2 1405
 )claim"},
     {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
      "Kind=2",
@@ -985,6 +1575,36 @@ expect skip-boxes
 check life 2 7200
 check life 1 7300
 )claim"},
+    {183, "Equip only on a Monster on your Field.  If the Equipped Monster attacks a Monster in defense mode whose defense strength is lower than its attack strength, do the difference as Battle Damage to your opponent.",
+     "Kind=2 SubKind=5",
+     R"claim(hand 1 1401
+monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1402 defence
+monster 2 2 1402 defence
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the attachment."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "This effect not yet implemented."
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 magic 1 1401 AttachedTo=1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1402
+check life 2 7000
+# a Monster without it does no damage through defense
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+check life 2 7000
+)claim"},
     {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
      "Kind=3",
      R"claim(magic 1 1 1401 down
@@ -1013,6 +1633,46 @@ expect box "Reverse Effect" "Your Claim Card's effect is activated!" card 1401
 check zone 1 monster 2 1401
 check deck-count 1 2
 check copies 1401 2
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.  Destroy your opponent's Monster, and give your Monster to your opponent.",
+     "Kind=2",
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose one of your opponent's monsters, and one of yours."
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Now choose one of your opponent's monsters."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1405
+check cemetery 1 1401
+check zone 1 monster 1 0
+check copies 1402 1
+check zone 2 monster 1 1402
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
+     "Kind=2",
+     R"claim(# without a Monster of the opponent's the card is refused and stays in the hand
+hand 1 1401
+monster 1 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Your opponent has no monsters on the field."
+check hand 1 1401
+check zone 1 monster 1 1402
+)claim"},
+    {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
+     "Kind=2",
+     R"claim(# without a Monster of your own the card is refused and stays in the hand
+hand 1 1401
+monster 2 1 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You have no monsters on the field."
+check hand 1 1401
+check zone 2 monster 1 1405
 )claim"},
     {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
      "Kind=3",
@@ -1166,6 +1826,107 @@ check life 2 7000
 check cemetery 1 1403
 # once per turn: the next click offers nothing
 lclick BattleForm.YourMonPic(0)
+)claim"},
+    {223, "Once per turn, you can toss a coin.  Heads: double this card's attack strength until the end of the turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+check zone 1 monster 1 1401 Attack=2000
+# once per turn: a second click asks nothing
+lclick BattleForm.YourMonPic(0)
+expect no-box
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 Attack=1000
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {223, "Tails: halve it until the end of the turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 3
+monster 1 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1401 Attack=500
+on box "Beginning of Turn" "Your Turn."
+  check zone 1 monster 1 1401 Attack=1000
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {224, "When this card declares an attack, toss a coin.  Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(seed 3
+monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect skip-boxes
+check life 1 4000
+check life 2 7700
+)claim"},
+    {224, "Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# heads: nothing is lost
+seed 1
+monster 1 1 1401
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect skip-boxes
+check life 1 8000
+check life 2 7700
+)claim"},
+    {224, "Tails: you lose half of your Life Points.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# the computer's card halves the computer's Life Points
+seed 3
+monster 2 1 1401
+monster 1 1 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "" "Your opponent's Claim Card effect is activated! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+expect box "Effect" "Your opponent's Life Points are reduced by half!"
+expect skip-boxes
+check life 2 4000
+check life 1 7700
 )claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -1353,6 +2114,27 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Can't" "Your opponent does not have any monsters on the Field."
 check hand 1 1401
+)claim"},
+    {279, "Toss a coin for each Monster on the Field.  Each Monster whose coin comes up heads is destroyed.",
+     "Kind=2",
+     R"claim(seed 5
+hand 1 1401
+monster 2 1 1405
+monster 2 2 1404 defence down
+monster 1 1 1402
+monster 1 2 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Coin Flip" "The coin toss is heads!" card 1405
+expect box "Effect" "Your opponent's Monster is destroyed!"
+expect box "Coin Flip" "The coin toss is tails!" card -1
+expect box "Coin Flip" "The coin toss is heads!" card 1402
+expect box "Effect" "Your Monster is destroyed!"
+expect box "Coin Flip" "The coin toss is tails!" card 1403
+check cemetery 2 1405
+check cemetery 1 1402 1401
+check zone 2 monster 2 1404
+check zone 1 monster 2 1403
 )claim"},
     {280, "If this is the only card in your hand, you can Normal Summon it without a sacrifice.",
      "Kind=1 Level=6 Attack=2300 Defense=1000",
@@ -1648,6 +2430,56 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
+    {365, "During each of your Standby Phases, roll 1 six-sided die.  Destroy every face-up Monster on the Field whose Level equals the roll",
+     "Kind=3",
+     R"claim(seed 3
+magic 1 1 1401
+card 1411 "Name=Test Imp" Kind=1 Level=3 Attack=800 Defense=800
+monster 1 1 1402
+monster 1 2 1411
+monster 2 1 1403
+monster 2 2 1404 defence down
+monster 2 3 1405
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect box "Activation" "This card is activated!" card 1401
+expect box "Die Roll" "The roll is a 4!"
+expect skip-boxes
+check board
+  monster 1 2 1411
+  monster 2 2 1404
+  monster 2 3 1405
+  magic 1 1 1401
+  cemetery 1 1402
+  cemetery 2 1403
+)claim"},
+    {365, "(a roll of 6 destroys every Monster of Level 6 or higher)",
+     "Kind=3",
+     R"claim(# a Set card is offered at the Standby Phase and turns face-up
+seed 25
+magic 1 1 1401 down
+card 1411 "Name=Test Imp" Kind=1 Level=3 Attack=800 Defense=800
+card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
+monster 1 1 1402
+monster 1 2 1412
+monster 2 1 1403
+monster 2 3 1405
+phase 1 1
+refresh 1 1
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmaion" "Would you like to activate this card now?" card 1401
+expect box "Activation" "This card is activated!" card 1401
+expect box "Die Roll" "The roll is a 6!"
+expect skip-boxes
+check board
+  monster 1 1 1402
+  monster 2 1 1403
+  magic 1 1 1401 up
+  cemetery 1 1412
+  cemetery 2 1405
+)claim"},
     {368, "Destroy 1 Magic or Trap card on your opponent's Field, face-up or face-down, or the Field card.",
      "Kind=2",
      R"claim(hand 1 1401
@@ -1678,6 +2510,107 @@ expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check cemetery 2 1405 1404
 check zone 1 monster 1 1401
+)claim"},
+    {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402
+monster 2 2 1404 defence
+deck 1 1402
+deck 2 1402 1406 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Do you choose Monster?"
+expect box "Confirmation" "Do you choose Magic?"
+expect box "Effect" "Your opponent discards this card from his or her deck." card 1406
+check cemetery 2 1406 1402
+check deck 2 1402 1402
+# no Battle Damage, no card sent
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 1 7300
+check deck 2 1402 1402
+)claim"},
+    {404, "a card kind is named and 1 card of that kind is sent from your opponent's deck",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(# a kind the deck does not hold sends nothing
+monster 1 1 1401
+deck 1 1402
+deck 2 1402 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer No 2
+answer Yes
+on box "Can't" "Your opponent has no legal cards left in his or her deck."
+  check deck 2 1402 1402
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 6200
+check deck 2 1402 1402
+check cemetery 2
+)claim"},
+    {404, "when the computer opponent does, it names the kind at random and you pick the card.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(seed 1
+monster 2 1 1401
+monster 1 1 1402
+deck 1 1406 1402 1407 1406 1402
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect box "Effect" "Your opponent chooses Magic."
+expect box "Effect" "Put this card into your Cemetery?" card 1406
+expect box "Effect" "Put this card into your Cemetery?" card 1406
+check cemetery 1 1406 1402
+check deck 1 1406 1402 1407 1402
+)claim"},
+    {404, "If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     R"claim(# of the computer's two, the one destroyed in battle stays in the Cemetery
+card 1410 "Name=Test Smite" Kind=2 EffectCode=72
+monster 1 1 1403
+monster 2 1 1401
+monster 2 2 1401
+hand 1 1410
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+click BattleForm.DoneButton
+click BattleForm.PlayButton
+expect box "Effect" "Your opponent's Claim Card is destroyed!"
+check cemetery 2 1401 1401
+on box "Beginning of Turn" "Your Turn."
+  check cemetery 2 1401
+  check zone 2 monster 1 1401
+click BattleForm.DoneButton
+click BattleForm.DoneButton
+expect box "End of Turn" "It's your opponent's turn."
+expect box "Special Summon" "Your opponent's Monster is Special Summoned to the Field!" card 1401
+expect skip-boxes
 )claim"},
     {414, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-up Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -1820,6 +2753,60 @@ refresh 1 1
 lclick BattleForm.YourMTPic(0)
 check zone 1 magic 1 1410 FaceDown=1
 check hand 1
+)claim"},
+    {437, "Once per turn, when a coin is tossed, you can activate this card to toss the coin again.",
+     "Kind=2 SubKind=6",
+     R"claim(seed 2
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 1 1 1401
+monster 1 1 1410
+monster 1 2 1410
+refresh 1 1
+answer Yes 3
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
+# once per turn: the next toss is not offered again
+lclick BattleForm.YourMonPic(1)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+check zone 1 monster 2 1410 Attack=2000
+)claim"},
+    {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
+     "Kind=2 SubKind=6",
+     R"claim(seed 2
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 2 1 1401
+monster 1 1 1410
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Effect Activation" "Your opponent activates this card." card 1401
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
+)claim"},
+    {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
+     "Kind=2 SubKind=6",
+     R"claim(# tails for the player is left as it fell
+seed 3
+card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
+magic 2 1 1401
+monster 1 1 1410
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "" "Test Gambler uses its ability! A coin is flipped!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 1 monster 1 1410 Attack=500
 )claim"},
     {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
      "Kind=1 Level=5 Attack=2100 Defense=1000",
@@ -2025,6 +3012,84 @@ settle
 attack 1 1 1 0
 expect skip-boxes
 check cemetery 1 1401
+)claim"},
+    {482, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
+card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
+hand 1 1401
+cemetery 1 1408 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+click BattleForm.PlayButton2
+expect box "Can't" "You don't have enough Monsters in your Cemetery."
+check hand 1 1401
+cemetery 1 1408 1402 1409
+click BattleForm.PlayButton
+  lclick ShowDiscardForm.DiscardPicBox
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.Command3D3
+  lclick ShowDiscardForm.DiscardPicBox
+expect box "Okay" "Selected"
+expect box "Okay" "Selected"
+check zone 1 monster 1 1401
+check cemetery 1 1402
+check copies 1408 0
+check copies 1409 0
+)claim"},
+    {482, "Once per turn, you can choose 1 of the following effects and activate it.\r\n- Remove 1 of your opponent's Monsters from the game.  This card can't attack this turn.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1404 defence down
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes 2
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Confirmation" "Would you like to use this Monster's first ability? (If no, the second one will be used)" card 1401
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(1)
+check copies 1404 0
+check cemetery-count 2 0
+# once per turn, and no attack this turn
+lclick BattleForm.YourMonPic(0)
+expect no-box
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check life 2 8000
+check zone 2 monster 1 1402
+)claim"},
+    {482, "- This card can attack twice this turn.",
+     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+monster 2 2 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes
+answer No
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this card's effect?"
+expect box "Confirmation" "Would you like to use this Monster's first ability? (If no, the second one will be used)" card 1401
+expect box "Effect" "Activated."
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check cemetery 2 1402 1402
+check life 2 6400
+# not a third time
+lclick BattleForm.YourMonPic(0)
+expect no-box
+check life 2 6400
 )claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
      "Kind=1 Level=4 Attack=1000 Defense=1000",
@@ -2534,6 +3599,87 @@ expect skip-boxes
 check life 1 6500
 check cemetery 2 1401
 )claim"},
+    {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 2 1 1402
+magic 2 1 1406
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Confirmation" "Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)" card 1401
+expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1402
+expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1406
+check hand 2 1406
+check zone 2 magic 1 0
+check deck 2 1403 1404
+)claim"},
+    {584, "- Put the top card of your opponent's deck at the bottom of his or her deck.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 1 1 1401
+monster 1 2 1401
+monster 2 1 1402
+monster 2 2 1402
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Confirmation" "Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)" card 1401
+expect box "Confirmation" "Put this card at the bottom of your opponent's deck?" card 1403
+check deck 2 1404 1403
+)claim"},
+    {584, "The first can be chosen only while your opponent has a card on the Field",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(# a direct attack on an empty Field: only the second is asked for
+monster 1 1 1401
+deck 1 1402
+deck 2 1403 1404
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "Confirmation" "Put this card at the bottom of your opponent's deck?" card 1403
+check life 2 6200
+check deck 2 1404 1403
+)claim"},
+    {584, "The first can be chosen only while your opponent has a card on the Field; the computer opponent chooses the second whenever it can.",
+     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     R"claim(monster 2 1 1401
+monster 1 1 1402
+magic 1 1 1406
+deck 1 1403 1404
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent puts the top card of your deck at the bottom."
+check deck 1 1404 1403
+check zone 1 magic 1 1406
+)claim"},
     {596, "This card's attack strength becomes twice the total attack strength of the Monsters sacrificed to Summon it.",
      "Kind=1 Level=5 Attack=0 Defense=1000",
      R"claim(monster 1 1 1402
@@ -2545,6 +3691,56 @@ answer Yes
 lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 Attack=3000
+)claim"},
+    {614, "When a die is rolled, you can activate this Set card to roll the die again.",
+     "Kind=3",
+     R"claim(seed 1
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 1 1 1401 down
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Die Roll" "The roll is a 5!"
+expect box "Damage" "It does 500 damage to your opponent!"
+check life 2 7500
+check cemetery 1 1401 1410
+)claim"},
+    {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
+     "Kind=3",
+     R"claim(seed 4
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 2 1 1401 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 5!"
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Die Roll" "The roll is a 2!"
+expect box "Damage" "It does 200 damage to your opponent!"
+check cemetery 2 1401
+)claim"},
+    {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
+     "Kind=3",
+     R"claim(# a low roll of the player's is left as it fell
+seed 1
+card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
+hand 1 1410
+magic 2 1 1401 down
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Damage" "It does 200 damage to your opponent!"
+check zone 2 magic 1 1401 FaceDown=1
+# a low roll of its own is rolled again
+seed 3
+call RollDie 2 6
+expect box "Die Roll" "The roll is a 1!"
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Die Roll" *
+check cemetery 2 1401
 )claim"},
     {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
      "Kind=3",
@@ -2768,6 +3964,139 @@ check life 1 7000
 check life 2 7500
 check hand 1
 )claim"},
+    {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.\r\n1: Discard 1 card from your hand.\r\n2: Your opponent discards 1 card from his or her hand.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+hand 1 1402
+hand 2 1406
+phase 1 1
+refresh 1 1
+seed 44
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 1!"
+expect box "Effect" "(1) Discard 1 card from your hand."
+expect skip-boxes
+check cemetery 1 1402
+check hand 2 1406
+seed 4
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "(2) Your opponent discards 1 card from his or her hand."
+expect skip-boxes
+check cemetery 2 1406
+check zone 1 magic 1 1401
+)claim"},
+    {646, "3: Draw 1 card.\r\n4: Your opponent draws 1 card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+deck 1 1403 1404
+deck 2 1407 1407
+phase 1 1
+refresh 1 1
+seed 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 3!"
+expect box "Effect" "(3) Draw 1 card."
+check hand 1 1403
+check hand-count 2 0
+seed 3
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 4!"
+expect box "Effect" "(4) Your opponent draws 1 card."
+check hand 1 1403
+check hand 2 1407
+)claim"},
+    {646, "5: Destroy 1 Monster on your opponent's Field.\r\n6: Destroy this card.",
+     "Kind=2 SubKind=6",
+     R"claim(magic 1 1 1401
+monster 2 1 1403
+monster 2 2 1404 defence down
+phase 1 1
+refresh 1 1
+seed 7
+answer No
+answer Yes
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 5!"
+expect box "Effect" "(5) Destroy 1 Monster on your opponent's Field."
+expect box "Effect" "Choose this Monster? (Opponent slot 1)" card 1403
+expect box "Effect" "Choose this Monster? (Opponent slot 2)" card -1
+expect skip-boxes
+check cemetery 2 1404
+check zone 2 monster 1 1403
+seed 25
+phase 1 1
+click BattleForm.DoneButton
+expect box "Effect" "Your card is activated!" card 1401
+expect box "Die Roll" "The roll is a 6!"
+expect box "Effect" "(6) Destroy this card."
+check cemetery 1 1401
+check zone 2 monster 1 1403
+)claim"},
+    {647, "Choose two different numbers from 1 to 6, then roll 1 six-sided die.  If the roll matches one of them, draw that many cards.",
+     "Kind=3",
+     R"claim(seed 1
+magic 1 1 1401 down
+deck 1 1402 1402 1403 1403 1404 1404
+refresh 1 1
+answer Yes
+input "3"
+input "3"
+input "2"
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "That choice is invald."
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "You draw that many cards!"
+check hand 1 1402 1402
+check cemetery 1 1401
+)claim"},
+    {647, "If not, send that many cards from the top of your deck to your Cemetery.",
+     "Kind=3",
+     R"claim(seed 1
+magic 1 1 1401 down
+deck 1 1402 1402 1403 1403 1404 1404
+refresh 1 1
+answer Yes
+input "5"
+input "6"
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "You put that many cards from the top of your deck into your Cemetery!"
+check hand-count 1 0
+check cemetery 1 1402 1402 1401
+check deck 1 1403 1403 1404 1404
+)claim"},
+    {647, "The computer opponent activates its card only while 6 or more cards are in its deck, and always chooses 5 and 6.",
+     "Kind=3",
+     R"claim(seed 1
+magic 2 1 1401 down
+deck 2 1402 1402 1403 1403 1404
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 4
+expect no-box
+check zone 2 magic 1 1401 FaceDown=1
+deck 2 1402 1402 1403 1403 1404 1404
+opponent RunMainPhaseStep 4
+expect box "Activation" "Your opponent activates this card!" card 1401
+expect box "Effect" "Your opponent chooses 5 and 6."
+expect box "Die Roll" "The roll is a 2!"
+expect box "Effect" "Your opponent puts that many cards from the top of the deck into the Cemetery!"
+check cemetery 2 1402 1402 1401
+check deck 2 1403 1403 1404 1404
+)claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
      "Kind=1 Level=4 Attack=2000 Defense=1000",
      R"claim(monster 1 1 1402
@@ -2944,6 +4273,42 @@ expect skip-boxes
 check life 2 -600
 check value DuelResult 0
 )claim"},
+    {678, "Choose 1 of your opponent's Monsters and toss two coins.  If both are heads, destroy that Monster",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(# both heads: the Monster is destroyed and the effect can be used again
+seed 4
+monster 1 1 1401
+monster 2 1 1405
+monster 2 2 1403
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is heads!"
+check cemetery 2 1405
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+)claim"},
+    {678, "if not, this card can't use this effect again this turn.",
+     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     R"claim(seed 1
+monster 1 1 1401
+monster 2 1 1405
+refresh 1 1
+lclick BattleForm.YourMonPic(0)
+expect box "Choose" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect box "Effect" "Your Monster uses its effect!" card 1401
+expect box "Coin Flip" "The coin toss is heads!"
+expect box "Coin Flip" "The coin toss is tails!"
+check zone 2 monster 1 1405
+lclick BattleForm.YourMonPic(0)
+expect no-box
+)claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
      "Kind=1 Level=4 Attack=1000 Defense=2000",
      R"claim(monster 1 1 1403
@@ -3092,6 +4457,32 @@ lclick BattleForm.OppMonPic(1)
 expect skip-boxes
 check zone 2 monster 2 1402 Position=1
 )claim"},
+    {711, "While this card is in the computer opponent's hand, it can become another card: a Monster card, or a Magic card while your Life Points are 2000 or lower.",
+     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     R"claim(card 253 "Name=Test Morph" Kind=1 Level=4 Attack=1800 Defense=1000
+card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
+monster 1 1 1402
+hand 2 1401 1402
+opponent OpponentChangesMonsterCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 253
+check hand 2 253 1402
+hand 2 1401 1402
+life 1 2000
+opponent OpponentChangesMonsterCards
+expect box "Effect" "Your opponent activates this card's effect in his or her hand!" card 1401
+expect box "Effect" "It changes into this card." card 40
+check hand 2 40 1402
+)claim"},
+    {711, "In your hand it is a plain Monster with no effect.",
+     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect no-box
+check zone 1 monster 1 1401 Attack=0
+check hand 1
+)claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
      "Kind=2",
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
@@ -3220,6 +4611,80 @@ expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Choose" "Choose a target."
 lclick BattleForm.OppMonPic(0)
 check hand 2 1405
+)claim"},
+    {768, "When you do Battle Damage to your opponent, your opponent sends 1 card from the top of his or her deck to the Cemetery.",
+     "Kind=3 EffectParam1=1",
+     R"claim(magic 1 1 1401
+monster 1 1 1403
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence
+hand 2 1406
+deck 1 1402
+deck 2 1407 1405
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Brute attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect box "Trap Reaction" "Your Claim Card is activated!" card 1401
+expect box "Effect" "Your opponent put this card into the Cemetery." card 1407
+check cemetery 2 1407 1402
+check deck 2 1405
+# a battle that does your opponent no damage sends nothing
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(1)
+expect skip-boxes
+check life 2 7500
+check deck 2 1405
+)claim"},
+    {768, "This works only while the computer opponent has a card in his or her hand.",
+     "Kind=3 EffectParam1=1",
+     R"claim(magic 1 1 1401
+monster 1 1 1403
+monster 2 1 1402
+deck 1 1402
+deck 2 1407 1405
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 2 7500
+check cemetery 2 1402
+check deck 2 1407 1405
+)claim"},
+    {768, "This works only while the computer opponent has a card in his or her hand.",
+     "Kind=3 EffectParam1=1",
+     R"claim(# the computer's card sends the player's cards, while its own hand holds one
+magic 2 1 1401
+monster 2 1 1403
+monster 2 2 1403
+monster 1 1 1402
+monster 1 2 1404
+hand 1 1406
+hand 2 1406
+deck 1 1407 1405
+deck 2 1402
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Knight!"
+expect box "Battle Result" "Your Monster is destroyed!"
+expect box "Trap Reaction" "Your opponent's Claim Card is activated!" card 1401
+expect box "Effect" "You put this card into the Cemetery." card 1407
+check cemetery 1 1407 1402
+check deck 1 1405
+hand 2
+attack 2 2 2 0
+expect skip-boxes
+check cemetery 1 1407 1402 1404
+check deck 1 1405
 )claim"},
     {774, "At the end of your opponent's turn, if you have exactly 1 card(s) in your hand, draw 2 card(s) during your next Standby Phase.",
      "Kind=1 Level=2 Attack=700 Defense=200 EffectParam1=1 EffectParam2=2",
@@ -3747,7 +5212,7 @@ check zone 2 monster 1 1404
 }
 
 // The carded fixed-text codes whose claims are still to be written.
-const std::set<int16_t> kAwaitingClaims = {5, 11, 21, 22, 41, 44, 51, 108, 151, 159, 183, 193, 223, 224, 279, 365, 404, 437, 482, 584, 614, 646, 647, 678, 711, 768};
+const std::set<int16_t> kAwaitingClaims = {};
 
 std::string ClaimScript(const Claim& c) {
   return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +

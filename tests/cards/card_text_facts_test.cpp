@@ -149,7 +149,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {41, kShield},
       {42, kSacrifice},
       {44, kLife | kCoin | kOncePerTurn | kHalves},  // half the original attacks
-      {51, kShield | kDefense},
+      {51, kLife | kPosition | kShield | kDefense | kBothLose},
       {57, kDoubles},
       {62, kFaces | kBindsBoth},  // the trap lock holds face-down too, the negation face-up only
       {65, kFaces | kPosition | kBindsOpponent},  // only the computer's summon choice reads it
@@ -178,9 +178,9 @@ const std::vector<Facts>& FactsOfCodes() {
       {137},
       {146, kOncePerTurn | kTurnEnd | kDestroysItself | kDoubles | kDefense},
       {147, kFaces | kPosition},
-      {151, kFaces | kPosition | kShield | kDefense | kBindsBoth},  // the attack lock holds face-down too
+      {151, kLife | kFaces | kPosition | kShield | kDefense | kBothLose | kBindsBoth},  // the attack lock holds face-down too
       {157, kHand | kLife},
-      {159},
+      {159, kPosition, {{4, 0}, {5, 0}}},  // the Level that is Set in defense mode, and the one that is not
       {160, kFaces},
       {161, kFaces},
       {163, kFaces | kStandby | kBindsPlayer},  // the holder's own standby phase
@@ -283,7 +283,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {582, kPosition | kDestroysItself},
       {584, kHand},
       {596, kSacrifice | kDoubles},
-      {614, kDie},
+      {614, kDie, {{3, 0}, {4, 0}}},  // the computer's thresholds for a second roll
       {615},
       // Destroyed by its position; its text follows the rule as it is mended.
       {619, kPosition | kDestroysItself, {}, {}, kFaces | kDestroysItself},
@@ -291,7 +291,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {642, kPosition | kLeavesGame},
       {643, kHand},  // from the hand or set
       {646, kHand | kDiscard | kDie | kStandby | kDestroysItself, {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
-      {647, kDie, {{6, 0}}},  // the die
+      {647, kDie, {{5, 0}, {6, 0}}},  // the die, and the computer's numbers
       {653, kDoubles},
       {655, kOncePerTurn | kPosition | kTurnEnd},
       {656, kFaces | kTurnEnd | kHalves},  // also a set card in a battle
@@ -307,7 +307,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {701, kLife},
       {704, kHalves},
       {706, kHand | kDiscard},
-      {711, kHand},
+      {711, kHand | kLife, {{2000, 0}}},  // the player's Life Points at which the computer's copy becomes a Magic card
       {712, kHand},
       {722, kLeavesGame},
       {727, kFaces | kMainPhase | kBattlePhase | kHalves | kBindsPlayer},
@@ -315,7 +315,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {736, kLife, {{4, 2}}},  // the Level it fetches
       {749, kPosition},
       {767, kHand | kMainPhase},  // also a set card used on a clicked monster
-      {768, 0, {{1, 1}}},         // how many deck cards it sends away
+      {768, kHand, {{1, 1}}},       // how many deck cards it sends away
       {777, 0, {{1, 1}}},         // as 404
       {780, kSacrifice},
       {800, kLife},
