@@ -280,7 +280,7 @@ const CodeParameters kCodes[] = {
   {400, {MonsterCard, SubType}},
   {401, {LifePoints}},
   {403, {Strength}},
-  {404, {Unread, Unread, Unread, Unread}},
+  {404, {MillCount}},
   {405, {SubType}},
   {406, {MonsterCard, MonsterCount, SubType}},
   {407, {SubType}},
