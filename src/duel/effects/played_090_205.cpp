@@ -357,8 +357,8 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
   if (!ArmUnlessRefused(g, played,
-                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field."},
-                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field."}},
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Can't", true},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field.", "Can't", true}},
                         "Choose one of your opponent's monsters, and one of yours.", "Effect"))
     return;
   g.Targeting.SelectedSlots[1] = 0;
