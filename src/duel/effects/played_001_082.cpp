@@ -556,22 +556,28 @@ void DestroyFaceUpTrap(Game& g, int16_t& slot) {
   t.PendingEffect = 0;
 }
 
-// 12: the first click halves the monster's attack, the second gives it back.
-void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
+// 12: the first click halves a monster's attack, the second gives the amount
+// lost to the monster clicked then; only the opponent's gain is announced.
+void HalveThenRestoreAttack(Game& g, int16_t side, int16_t slot, const char* halved, const char* increased) {
   core::TargetingState& t = g.Targeting;
-  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  core::MonsterSlot& m = core::Mon(g, side, slot);
   if (t.EffectChoiceValue == 0) {
     t.EffectChoice = HalfRounded(m.Attack);
     AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
-    core::Say(g, "Your monster's Attack is halved!", "Effect");
+    core::Say(g, halved, "Effect");
     t.EffectChoiceValue = 1;
     core::Say(g, "Choose the next target.", "Effect");
     SpendWaitingCardAs(g, true);
   } else {
     AddClamped(m.TurnAttackModifier, t.EffectChoice);
+    if (increased != nullptr) core::Say(g, increased, "Effect");
     g.Targeting.PendingEffect = 0;
     t.EffectChoiceValue = 0;
   }
+}
+
+void HalveThenRestoreOwnAttack(Game& g, int16_t& slot) {
+  HalveThenRestoreAttack(g, core::PlayerSide, slot, "Your monster's Attack is halved!", nullptr);
 }
 
 // 73: the monster gains the waiting card's attack and defence.
@@ -610,23 +616,9 @@ void MutualDamageOnOwn(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
 }
 
-// 12: the first click halves the monster's attack, the second gives it back.
 void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
-  core::TargetingState& t = g.Targeting;
-  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  if (t.EffectChoiceValue == 0) {
-    t.EffectChoice = HalfRounded(m.Attack);
-    AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
-    core::Say(g, "Your opponent's monster's Attack is halved!", "Effect");
-    t.EffectChoiceValue = 1;
-    core::Say(g, "Choose the next target.", "Effect");
-    SpendWaitingCardAs(g, true);
-  } else {
-    AddClamped(m.TurnAttackModifier, t.EffectChoice);
-    core::Say(g, "Your opponent's monster's Attack is increased!", "Effect");
-    g.Targeting.PendingEffect = 0;
-    t.EffectChoiceValue = 0;
-  }
+  HalveThenRestoreAttack(g, core::OpponentSide, slot, "Your opponent's monster's Attack is halved!",
+                         "Your opponent's monster's Attack is increased!");
 }
 
 // 14: the monster changes to defence.
