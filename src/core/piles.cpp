@@ -86,6 +86,25 @@ void DiscardFromHand(Game& g, int16_t side, int16_t index) {
   RemoveHandCard(g, side, index);
 }
 
+int16_t HandCardAt(const Game& g, int16_t index) { return PileCard(g, PlayerSide, Pile::Hand, index); }
+
+int16_t SelectedHandCard(const Game& g) { return HandCardAt(g, g.Targeting.SelectedHandIndex); }
+
+int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred) {
+  if (card == 0) return 0;
+  if (HandCardAt(g, preferred) == card) return preferred;
+  for (int16_t i = PileCount(g, PlayerSide, Pile::Hand); i >= 1; --i)
+    if (HandCardAt(g, i) == card) return i;
+  return 0;
+}
+
+bool TakeFromHand(Game& g, int16_t card, int16_t preferred) {
+  const int16_t index = FindHandEntry(g, card, preferred);
+  if (index == 0) return false;
+  RemoveHandCard(g, PlayerSide, index);
+  return true;
+}
+
 void RemoveFromDeck(Game& g, int16_t side, int16_t index, int16_t toCemetery) {
   if (!IsSide(side) || !ValidIndex(index, g.Duel.DeckCount[side])) return;
   if (toCemetery == -1) SendToCemetery(g, side, g.Duel.Deck[side][index]);

@@ -39,6 +39,22 @@ void RemoveFromHand(Game& g, int16_t side, int16_t index, int16_t toCemetery);
 void RemoveHandCard(Game& g, int16_t side, int16_t index);
 // Sends a hand card to the side's cemetery and takes its entry out.
 void DiscardFromHand(Game& g, int16_t side, int16_t index);
+// The player's hand, where Play and Place act on the selected card.
+// The player's hand card at a 1-based position; 0 outside the hand.
+int16_t HandCardAt(const Game& g, int16_t index);
+// The player's selected hand card (the one Play and Place act on).
+int16_t SelectedHandCard(const Game& g);
+// The hand position holding `card`: `preferred` when it still does, else
+// the last position that does; 0 when the card is not in the hand. Effects
+// that run in between may have moved the hand, and a card must never be
+// taken out twice or from the wrong place.
+int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred);
+// Takes the hand entry holding `card` out of the player's hand (found as
+// FindHandEntry does): entry zeroed, hand compacted, count lowered. The
+// selection is left as it is. False when the card is not there.
+bool TakeFromHand(Game& g, int16_t card, int16_t preferred);
+
+
 void RemoveFromDeck(Game& g, int16_t side, int16_t index, int16_t toCemetery);
 void RemoveFromCemetery(Game& g, int16_t side, int16_t index);
 

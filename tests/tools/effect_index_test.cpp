@@ -264,6 +264,29 @@ TEST(EffectIndex, MomentsComeFromTheFileAndSometimesTheFunction) {
   EXPECT_EQ(MomentOf("src/cards/card_value_by_code.cpp", "table kAmountRows"), "price");
 }
 
+// A finish that a completion row names stands under "completed by a click"
+// for every code it handles, not under the moment of the file it lives in.
+TEST(EffectIndex, AFinishNamedByACompletionRowIsAClickWhereverItLives) {
+  const std::vector<SourceFile> sources = {
+      {"src/duel/effects/pending_completion.h", "struct CompletionRow { int16_t code; SlotCompletion onOwnMonster; };\n"},
+      {"src/duel/actions/normal_summon.cpp",
+       "void Tribute(Game& g, int16_t& slot) { if (Mon(g, 1, slot).EffectCode == 42) return; }\n"
+       "void PlainSummon(Game& g) { if (Mon(g, 1, 1).EffectCode == 42) return; }\n"
+       "const CompletionRow kCompletions[] = {\n"
+       "    {61, Tribute},\n"
+       "};\n"}};
+  const std::string index = WriteEffectIndex(sources, {});
+  EXPECT_NE(index.find("## 42\n\nCards: none.\n\n"
+                       "- completed by a click: `src/duel/actions/normal_summon.cpp` `Tribute`\n"
+                       "- summoned: `src/duel/actions/normal_summon.cpp` `PlainSummon`\n"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find("## 61\n\nCards: none.\n\n"
+                       "- completed by a click: `src/duel/actions/normal_summon.cpp` table `kCompletions` (`Tribute`)\n"),
+            std::string::npos)
+      << index;
+}
+
 TEST(EffectIndex, TheIndexListsEachCodeWithItsCardsTextAndPlacesByMoment) {
   const std::vector<SourceFile> sources = {
       {"src/cards/card_text_templates.h", "struct EffectTextTemplate { int16_t code; const char* text; };\n"},

@@ -922,18 +922,14 @@ const MomentRule kMomentRules[] = {
     {"src/duel/actions/placed_card_activation.cpp", "", "played or activated"},
     {"src/duel/actions/magic_trap_placement.cpp", "", "played or activated"},
     {"src/duel/actions/own_magic_trap_click.cpp", "", "played or activated"},
-    {"src/duel/actions/own_monster_completions.cpp", "", "completed by a click"},
-    {"src/duel/actions/opponent_monster_completions.cpp", "", "completed by a click"},
-    {"src/duel/actions/own_monster_effects.cpp", "", "completed by a click"},
     {"src/duel/actions/opponent_magic_trap_click.cpp", "", "completed by a click"},
-    {"src/duel/actions/attach_to_own_monster.cpp", "", "completed by a click"},
     {"src/duel/actions/own_monster_click.cpp", "", "completed by a click"},
     {"src/duel/actions/opponent_monster_click.cpp", "", "completed by a click"},
     {"src/duel/actions/tribute_selection.cpp", "", "completed by a click"},
     {"src/duel/actions/listed_sacrifices.cpp", "", "completed by a click"},
     {"src/duel/actions/targeting.cpp", "", "completed by a click"},
     {"src/duel/screen/battle_form.cpp", "", "completed by a click"},
-    {"src/duel/actions/revive_and_search.cpp", "", "picked in a chooser"},
+    {"src/duel/effects/revive_and_search.cpp", "", "picked in a chooser"},
     {"src/duel/screen/display_form.cpp", "", "card display"},
     {"src/duel/screen/", "", "picked in a chooser"},
     {"src/duel/effects/monster_", "", "monster effect"},
@@ -944,8 +940,6 @@ const MomentRule kMomentRules[] = {
     {"src/duel/reactions/summon_", "", "summoned"},
     {"src/duel/actions/normal_summon.cpp", "", "summoned"},
     {"src/duel/actions/special_summon_conditions.cpp", "", "summoned"},
-    {"src/duel/actions/fusion.cpp", "", "summoned"},
-    {"src/duel/actions/ritual.cpp", "", "summoned"},
     {"src/core/entering_play.cpp", "", "summoned"},
     {"src/duel/reactions/battle_", "", "in battle"},
     {"src/duel/reactions/", "", "answered"},
@@ -1029,12 +1023,24 @@ std::string WriteEffectIndex(const std::vector<SourceFile>& sources, const std::
   std::map<int, Entry> codes;
   for (const CardRow& c : cards)
     if (c.code > 0) codes[c.code].cards.push_back(&c);
+  // A function a completion row names is a second stage wherever it is
+  // defined: its mentions of other codes belong to that click as well.
+  std::set<std::string> finishes;
+  for (const CodeMention& m : mentions) {
+    if (!m.where.starts_with("table kCompletions: ")) continue;
+    std::istringstream names(m.where.substr(20));
+    for (std::string name; std::getline(names, name, ',');) {
+      if (!name.empty() && name[0] == ' ') name.erase(0, 1);
+      finishes.insert(name);
+    }
+  }
   std::set<std::tuple<int, std::string, std::string>> seen;
   for (const CodeMention& m : mentions) {
     Entry& e = codes[m.code];
     if (!m.text.empty()) e.texts.push_back({m.file, m.text});
     if (!seen.insert({m.code, m.file, m.where}).second) continue;
-    const std::string moment = MomentOf(m.file, m.where);
+    const bool finish = !m.where.starts_with("table ") && finishes.contains(BaseName(m.where));
+    const std::string moment = finish ? "completed by a click" : MomentOf(m.file, m.where);
     const size_t rank = MomentRank(moment);
     e.momentNames[rank] = moment;
     e.places[rank][m.file].push_back(m.where);

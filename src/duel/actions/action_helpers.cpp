@@ -11,30 +11,6 @@
 
 namespace morvask::duel {
 
-int16_t HandCardAt(const Game& g, int16_t index) {
-  const core::DuelState& d = g.Duel;
-  if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return 0;
-  return d.Hand[core::PlayerSide][index];
-}
-
-int16_t SelectedHandCard(const Game& g) { return HandCardAt(g, g.Targeting.SelectedHandIndex); }
-
-int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred) {
-  if (card == 0) return 0;
-  if (HandCardAt(g, preferred) == card) return preferred;
-  const int16_t count = g.Duel.HandCount[core::PlayerSide];
-  for (int16_t i = count; i >= 1; --i)
-    if (HandCardAt(g, i) == card) return i;
-  return 0;
-}
-
-bool TakeFromHand(Game& g, int16_t card, int16_t preferred) {
-  const int16_t index = FindHandEntry(g, card, preferred);
-  if (index == 0) return false;
-  core::RemoveHandCard(g, core::PlayerSide, index);
-  return true;
-}
-
 bool OwnMonsterZoneFull(Game& g) { return core::FirstFreeMonsterSlot(g, core::PlayerSide) == 0; }
 
 bool HasOwnMonster(Game& g, int16_t card, bool faceUpOnly) {

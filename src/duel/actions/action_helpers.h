@@ -1,7 +1,8 @@
 #pragma once
-// Small steps the player's duel actions share: reading the player's hand,
-// taking a card out of it, looking at the own monster zone, and the
-// "choose one" passes that walk candidates until the player accepts one.
+// Small steps the player's duel actions share: looking at the own monster
+// zone and the magic/trap zones, and the "choose one" passes that walk
+// candidates until the player accepts one. The hand and its selection are
+// the core's (core/piles.h).
 
 #include <cstdint>
 #include <functional>
@@ -12,20 +13,6 @@ struct Game;
 }
 
 namespace morvask::duel {
-
-// The player's hand card at a 1-based position; 0 outside the hand.
-int16_t HandCardAt(const Game& g, int16_t index);
-// The player's selected hand card (the one Play and Place act on).
-int16_t SelectedHandCard(const Game& g);
-// The hand position holding `card`: `preferred` when it still does, else
-// the last position that does; 0 when the card is not in the hand. Effects
-// that run in between may have moved the hand, and a card must never be
-// taken out twice or from the wrong place.
-int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred);
-// Takes the hand entry holding `card` out of the player's hand (found as
-// FindHandEntry does): entry zeroed, hand compacted, count lowered. The
-// selection is left as it is. False when the card is not there.
-bool TakeFromHand(Game& g, int16_t card, int16_t preferred);
 
 // Whether the player's monster zone has no free slot.
 bool OwnMonsterZoneFull(Game& g);

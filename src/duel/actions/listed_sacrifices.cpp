@@ -69,16 +69,16 @@ void CollectRequiredSacrifices(Game& g, int16_t& slot) {
     t.PendingEffect = 0;
     return;
   }
-  const int16_t waiting = SelectedHandCard(g);
+  const int16_t waiting = core::SelectedHandCard(g);
   if (core::CardOf(g, waiting).Kind != cards::KindMonster) {
     t.PendingEffect = 0;
     return;
   }
   DestroySelected(g);
-  TakeFromHand(g, waiting, t.SelectedHandIndex);
+  core::TakeFromHand(g, waiting, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;
   core::PutMonsterIntoPlay(g, core::PlayerSide, waiting, 0, 0, 1, 0, 6);
-  core::ShowCardPreview(g, HandCardAt(g, 1));
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
   t.PendingEffect = 0;
 }
 

@@ -6,7 +6,6 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/action_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -47,7 +46,7 @@ void PlaceMagicTrapCard(Game& g, int16_t& handIndex, int16_t& faceDown) {
     core::ShowPlayLimitMessage(g, 3);
     return;
   }
-  const int16_t card = HandCardAt(g, handIndex);
+  const int16_t card = core::HandCardAt(g, handIndex);
   const int16_t slot = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);
   if (card == 0 || slot == 0) return;
   const cards::CardRecord& c = core::CardOf(g, card);
@@ -74,7 +73,7 @@ void PlaceMagicTrapCard(Game& g, int16_t& handIndex, int16_t& faceDown) {
   RemoveHandEntry(g, handIndex);
   t.Placed = 1;
   SettleBoard(g, 0, 1);
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
 }
 
 void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice) {
@@ -85,7 +84,7 @@ void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice
     ts.PendingFromHand = 0;
     return;
   }
-  const int16_t card = HandCardAt(g, handIndex);
+  const int16_t card = core::HandCardAt(g, handIndex);
   if (card == 0) return;
   const cards::CardRecord& c = core::CardOf(g, card);
   core::ClearMagicTrapSlot(g, core::PlayerSide, slot);
@@ -110,7 +109,7 @@ void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice
   if (ts.PendingFromHand == 1) RemoveHandEntry(g, handIndex);
   t.Guard = 0;
   ts.SelectedHandIndex = 1;
-  core::ShowCardPreview(g, HandCardAt(g, 1));
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
   UpdatePlayButtons(g);
   if (ts.PendingEffect == 266 || ts.PendingEffect == 267)
     ts.PendingMagicTrapSlot = slot;

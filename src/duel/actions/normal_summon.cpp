@@ -3,10 +3,11 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/actions/action_helpers.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/actions/special_summon_conditions.h"
+#include "duel/actions/tribute_selection.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/waiting_card.h"
 #include "game/game.h"
@@ -122,13 +123,21 @@ void SummonMonster(Game& g, int16_t card, int16_t& setFlag) {
     core::Say(g, "You already have five monsters on the Field.", "Can't");
     return;
   }
-  TakeFromHand(g, card, t.SelectedHandIndex);
+  core::TakeFromHand(g, card, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, setFlag, setFlag, 1, 0, setFlag == 0 ? 1 : 0);
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
 }
 
 namespace {
+
+// 61: a tribute, refused for a monster that cannot be sacrificed.
+void CollectTributeUnlessShielded(Game& g, int16_t& slot) {
+  if (core::Mon(g, core::PlayerSide, slot).EffectCode == 42)
+    core::Say(g, "That monster cannot be sacrificed.", "Can't");
+  else
+    CollectSummonSacrifices(g, slot);
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -9,9 +9,9 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/piles.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/action_helpers.h"
 #include "duel/actions/placed_card_activation.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
@@ -66,7 +66,7 @@ void SummonFromHand(Game& g, int16_t slot) {
   }
   const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, chosen);
   // The card leaves the hand before it enters play, so it is never in two places.
-  TakeFromHand(g, chosen, index);
+  core::TakeFromHand(g, chosen, index);
   core::PutMonsterIntoPlay(g, core::PlayerSide, chosen, position, 0, 1, 3, 3);
   OwnCard(g, slot).EffectParam2 = 1;
 }

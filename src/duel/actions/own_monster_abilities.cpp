@@ -13,7 +13,7 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/listed_sacrifices.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"
@@ -258,6 +258,19 @@ void AbsorbOpponentMonster(Game& g, int16_t& slot) {
   core::Mon(g, core::OpponentSide, slot).CardNumber = 0;
   core::DestroyEquipment(g, core::OpponentSide, slot);
   core::ClearMonsterSlot(g, core::OpponentSide, slot);
+}
+
+// 83: the sacrifices that destroy every opposing monster.
+void SacrificeToDestroyAllOnClick(Game& g, int16_t& slot) {
+  int16_t player = core::PlayerSide;
+  SacrificeToDestroyAll(g, player, slot);
+}
+
+// 103, 421 and 532: the sacrifices that deal damage.
+void SacrificeForDamageOnClick(Game& g, int16_t& slot) {
+  int16_t player = core::PlayerSide;
+  int16_t code = g.Targeting.PendingEffect;
+  SacrificeForDamage(g, player, code, slot);
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

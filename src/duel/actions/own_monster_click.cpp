@@ -207,7 +207,7 @@ void RunOwnMonsterClick(Game& g, int16_t& slot) {
     if (!OwnMonsterBattleClick(g, slot)) return;
     SettleBoard(g, 0, 0);
   }
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
   ShowHandText(g);
   SettleBoard(g, 0, 0);
 }

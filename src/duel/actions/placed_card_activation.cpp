@@ -13,13 +13,13 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
 
@@ -190,6 +190,47 @@ void ReturnOwnToHandWhileArmed(Game& g, int16_t& slot) {
   // Stays armed until the wait is dropped.
   core::ReturnMonsterToHand(g, core::PlayerSide, slot);
   SpendWaitingCardThroughHand(g);
+}
+
+// 209: destroy a named monster, then special summon any monster.
+void DestroyNamedThenSummonAny(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  const int16_t named = WaitingCardRecord(g).EffectParam1;
+  if (core::Mon(g, core::PlayerSide, slot).CardNumber != named) {
+    core::Say(g, "That Monster is invalid.", "Can't");
+    return;
+  }
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  bool any = false;
+  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide]; ++i) any = any || core::IsMonsterCard(g, d.Hand[core::PlayerSide][i]);
+  for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide]; ++j) any = any || core::IsMonsterCard(g, d.Deck[core::PlayerSide][j]);
+  if (!any) {
+    core::Say(g, "You have no legal targets to Special Summon.", "Can't");
+  } else {
+    for (bool done = false; !done;) {
+      for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && !done; ++i) {
+        const int16_t card = d.Hand[core::PlayerSide][i];
+        if (!core::IsMonsterCard(g, card)) continue;
+        if (core::AskAbout(g, card, "Special Summon this Monster from your hand?", "Confirmation")) {
+          SummonOfferedCard(g, Pile::Hand, i, card);
+          done = true;
+        }
+      }
+      for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && !done; ++j) {
+        const int16_t card = d.Deck[core::PlayerSide][j];
+        if (!core::IsMonsterCard(g, card)) continue;
+        if (core::AskAbout(g, card, "Special Summon this Monster from your deck?", "Confirmation")) {
+          SummonOfferedCard(g, Pile::Deck, j, card);
+          done = true;
+        }
+      }
+    }
+  }
+  t.PendingEffect = 0;
+  t.PendingMagicTrapSlot = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -9,7 +9,6 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/action_helpers.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
 #include "duel/battle/battle_helpers.h"
@@ -35,7 +34,7 @@ void ClosingRefreshSecondHalf(Game& g) {
 }
 
 void ClosingRefresh(Game& g) {
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
   SettleBoard(g, 0, 0);
   UpdatePlayButtons(g);
   ShowHandText(g);
@@ -150,7 +149,7 @@ int16_t AskFieldMonsterType(Game& g) {
 void InstallFieldCard(Game& g) {
   core::DuelState& d = g.Duel;
   core::TargetingState& t = g.Targeting;
-  const int16_t card = SelectedHandCard(g);
+  const int16_t card = core::SelectedHandCard(g);
   if (card == 0) return;
   core::FieldCard& f = d.FieldCardSlot;
   if (f.CardNumber > 0) {
@@ -159,10 +158,10 @@ void InstallFieldCard(Game& g) {
   }
   core::FillFieldCardFromCard(g, f, card, 1);
   if (f.EffectCode == 117) f.EffectParam1 = AskFieldMonsterType(g);
-  core::RemoveFromHand(g, core::PlayerSide, FindHandEntry(g, card, t.SelectedHandIndex), 0);
+  core::RemoveFromHand(g, core::PlayerSide, core::FindHandEntry(g, card, t.SelectedHandIndex), 0);
   SettleBoard(g, 0, 1);
   t.SelectedHandIndex = 1;
-  core::ShowCardPreview(g, HandCardAt(g, 1));
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
 }
 
 void PlaceCardCommand(Game& g) {
@@ -170,7 +169,7 @@ void PlaceCardCommand(Game& g) {
   if (!InMainPhase(g)) {
     core::ShowPlayLimitMessage(g, 4);
   } else {
-    int16_t card = SelectedHandCard(g);
+    int16_t card = core::SelectedHandCard(g);
     const cards::CardRecord& c = core::CardOf(g, card);
     if (card > 0 && c.Kind == cards::KindMonster) {
       int16_t set = 1;
@@ -183,7 +182,7 @@ void PlaceCardCommand(Game& g) {
         int16_t faceDown = 1;
         PlaceMagicTrapCard(g, index, faceDown);
         t.SelectedHandIndex = 1;
-        core::ShowCardPreview(g, HandCardAt(g, 1));
+        core::ShowCardPreview(g, core::HandCardAt(g, 1));
       }
     }
   }
@@ -192,7 +191,7 @@ void PlaceCardCommand(Game& g) {
 
 void PlayCardCommand(Game& g) {
   core::TargetingState& t = g.Targeting;
-  int16_t card = SelectedHandCard(g);
+  int16_t card = core::SelectedHandCard(g);
   const cards::CardRecord& c = core::CardOf(g, card);
   if (!InMainPhase(g) && c.SubKind != 4) {
     // Only an instant magic card may be played outside the main phases.

@@ -14,7 +14,7 @@
 #include "core/zones.h"
 #include "duel/actions/action_helpers.h"
 #include "duel/actions/listed_sacrifices.h"
-#include "duel/actions/own_monster_completions.h"
+#include "duel/actions/tribute_selection.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/pending_completion.h"
@@ -75,7 +75,7 @@ enum class HandExit { RemoveAndSelectFirst, CloseGap, CloseGapSelectFirst };
 void EnterFromHand(Game& g, int16_t card, int16_t position, int16_t kind, HandExit exit,
                    const core::EntryContext& entry = {}) {
   core::TargetingState& t = g.Targeting;
-  const int16_t index = FindHandEntry(g, card, t.SelectedHandIndex);
+  const int16_t index = core::FindHandEntry(g, card, t.SelectedHandIndex);
   if (index > 0) {
     if (exit == HandExit::RemoveAndSelectFirst) {
       core::RemoveFromHand(g, core::PlayerSide, index, 0);
@@ -197,7 +197,7 @@ Outcome NamedSacrificeAfterTurns(Summon& s) {
 
 Outcome NamedSacrifice(Summon& s) {
   if (SummonLocked(s.g)) return Outcome::Done;
-  const int16_t named = core::CardOf(s.g, SelectedHandCard(s.g)).EffectParam1;
+  const int16_t named = core::CardOf(s.g, core::SelectedHandCard(s.g)).EffectParam1;
   s.g.Targeting.EffectChoice = named;
   ArmWait(s.g, 32, "Choose a " + CardNameOf(s.g, named) + " to sacrifice.", "Effect");
   return Outcome::Done;
@@ -317,7 +317,7 @@ Outcome DiscardOneToSummon(Summon& s) {
   // or the discard offers would go round for ever.
   if (count < int32_t{s.c.EffectParam1} + 1 || count < 2 || OwnMonsterZoneFull(g)) return Outcome::GoOn;
   if (!core::AskYesNo(g, "Would you like to Special Summon this card?", "Confirmation")) return Outcome::GoOn;
-  const int16_t own = FindHandEntry(g, s.card, t.SelectedHandIndex);
+  const int16_t own = core::FindHandEntry(g, s.card, t.SelectedHandIndex);
   int16_t discarded = 0;
   while (discarded == 0) {
     for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && discarded == 0; ++i) {
@@ -477,10 +477,10 @@ Outcome TakeOpponentsMonsters(Summon& s) {
   // monsters taken stay destroyed, and the monster stays in the hand.
   if (remaining > 0 || core::FirstFreeMonsterSlot(g, core::OpponentSide) == 0) return Refuse(g, NotEnough);
   const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
-  TakeFromHand(g, s.card, g.Targeting.SelectedHandIndex);
+  core::TakeFromHand(g, s.card, g.Targeting.SelectedHandIndex);
   g.Targeting.SelectedHandIndex = 1;
   core::PutMonsterIntoPlay(g, core::OpponentSide, s.card, position, 0, 0, 1, 3);
-  core::ShowCardPreview(g, HandCardAt(g, 1));
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
   d.NormalSummonDone[core::PlayerSide] = 1;
   return Outcome::Done;
 }
@@ -561,6 +561,53 @@ bool ApplySpecialSummonRule(Game& g, int16_t card, int16_t setFlag) {
 }
 
 namespace {
+
+// 31 and 32: the named-sacrifice special summon.
+void NamedSacrificeSummon(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const int16_t code = t.PendingEffect;
+  if (code == 32) {
+    TrapWindowByCode(g, core::OpponentSide, 168, 0, 1);
+    if (core::FindFaceUpEffect(g, core::BothSides, 168, core::FieldMagicTraps) > 0) return;
+  }
+  if (core::Mon(g, core::PlayerSide, slot).CardNumber != t.EffectChoice) {
+    core::Say(g, "That target is invalid.", "Effect");
+    t.PendingEffect = 0;
+    t.EffectChoice = 0;
+    return;
+  }
+  if (code == 31) {
+    if (g.Duel.NormalSummonDone[core::PlayerSide] != 0) {
+      core::Say(g, "You already played a monster this turn.", "Effect");
+      t.PendingEffect = 0;
+      return;
+    }
+    if (core::Mon(g, core::PlayerSide, slot).TurnsInPlay < t.SelectionRemaining) {
+      core::Say(g, "That target has not been in play for at least" + core::Num(t.SelectionRemaining) + " turns.",
+                "Effect");
+      t.PendingEffect = 0;
+      return;
+    }
+  }
+  const int16_t waiting = core::SelectedHandCard(g);
+  if (!core::IsMonsterCard(g, waiting)) {
+    t.PendingEffect = 0;
+    return;
+  }
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  core::TakeFromHand(g, waiting, t.SelectedHandIndex);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, waiting, 0, 0, 1, 0, 6);
+  SettleBoard(g, 1, 1);
+  t.PendingEffect = 0;
+}
+
+// 547: a tribute of the Sub-Type chosen before.
+void CollectTributeOfChosenSubType(Game& g, int16_t& slot) {
+  if (core::Mon(g, core::PlayerSide, slot).SubType != g.Targeting.EffectChoice)
+    core::Say(g, "That Monster is invalid.", "Can't");
+  else
+    CollectSummonSacrifices(g, slot);
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

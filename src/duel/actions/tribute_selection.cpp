@@ -3,7 +3,7 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
-#include "duel/actions/action_helpers.h"
+#include "core/piles.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/reactions/sacrifice.h"
@@ -13,7 +13,7 @@ namespace morvask::duel {
 
 void CollectSummonSacrifices(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
-  const int16_t waiting = SelectedHandCard(g);
+  const int16_t waiting = core::SelectedHandCard(g);
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");
   } else if (RecordSelection(g, slot)) {
@@ -55,11 +55,11 @@ void CollectSummonSacrifices(Game& g, int16_t& slot) {
   t.SacrificeAttackTotal = core::StoreClamped(attack);
   t.SacrificeDefenseTotal = core::StoreClamped(defense);
   SettleBoard(g, 1, 0);
-  TakeFromHand(g, waiting, t.SelectedHandIndex);
+  core::TakeFromHand(g, waiting, t.SelectedHandIndex);
   t.SelectedHandIndex = 1;
   const int16_t set = t.PendingSummonSet;
   core::PutMonsterIntoPlay(g, core::PlayerSide, waiting, set, set, 1, 0, set == 0 ? 7 : 0);
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
   g.Duel.NormalSummonDone[core::PlayerSide] = 1;
   t.PendingEffect = 0;
   SettleBoard(g, 1, 0);

@@ -14,7 +14,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zones.h"
-#include "duel/actions/revive_and_search.h"
+#include "duel/effects/revive_and_search.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/waiting_card.h"
@@ -55,21 +55,6 @@ void RemoveFromGameOutOfCemetery(Game& g, int16_t side, int16_t entry) {
   core::RemoveFromGame(g, side, card);
 }
 
-// Takes the player's hand card at `index` out of the hand, closing the gap.
-void TakeOutOfHand(Game& g, int16_t index) {
-  core::DuelState& d = g.Duel;
-  if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
-  d.Hand[core::PlayerSide][index] = 0;
-  core::CompactHand(g, core::PlayerSide);
-  d.HandCount[core::PlayerSide] -= 1;
-}
-
-int16_t SelectedHandCard(const Game& g) {
-  int16_t index = g.Targeting.SelectedHandIndex;
-  if (index < 1 || index > g.Duel.HandCount[core::PlayerSide] || index > core::HandCapacity) return 0;
-  return g.Duel.Hand[core::PlayerSide][index];
-}
-
 // The player's cemetery card at `entry` leaves the cemetery and then enters
 // play. Out first: a trigger of its own entry may move the cemetery, and the
 // entry read before would then point at another card or at none.
@@ -84,9 +69,9 @@ void SummonOutOfCemetery(Game& g, int16_t entry, int16_t position, int16_t faceD
 // The selected hand card leaves the hand and then enters play, for the same
 // reason: an answer to its summon that discards or draws moves the hand.
 void SummonSelectedHandCard(Game& g, int16_t position, int16_t keep) {
-  const int16_t card = SelectedHandCard(g);
+  const int16_t card = core::SelectedHandCard(g);
   if (card == 0) return;
-  TakeOutOfHand(g, g.Targeting.SelectedHandIndex);
+  core::RemoveHandCard(g, core::PlayerSide, g.Targeting.SelectedHandIndex);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, keep, 1);
 }
 

@@ -205,6 +205,21 @@ void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& ent
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3, entry);
 }
 
+void SummonOfferedCard(Game& g, Pile pile, int16_t index, int16_t card) {
+  const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
+  core::DuelState& d = g.Duel;
+  switch (pile) {
+    case Pile::Hand: core::TakeFromHand(g, card, index); break;
+    case Pile::Deck:
+      if (d.Deck[core::PlayerSide][index] == card) core::RemoveFromDeck(g, core::PlayerSide, index, 0);
+      break;
+    case Pile::Cemetery:
+      if (d.Cemetery[core::PlayerSide][index] == card) core::RemoveFromCemetery(g, core::PlayerSide, index);
+      break;
+  }
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, 1, 1, 3);
+}
+
 bool DiscardOneThroughDialog(Game& g) {
   const int16_t before = PileCount(g, core::PlayerSide, Pile::Hand);
   ShowDiscardDialog(g);

@@ -122,6 +122,12 @@ bool HasFaceUpCard(Game& g, int16_t side, int16_t card);
 // A card special-summoned for the player by an effect: the position asked,
 // face-up, owned by the player, the normal summon kept, summon kind 3.
 void SpecialSummonForPlayer(Game& g, int16_t card, const core::EntryContext& entry = {});
+// A card of the player's hand, deck or cemetery at `index`, offered and
+// accepted for a special summon: the position is asked, the card leaves its
+// pile before it enters play (so that it is never in two places; a deck or
+// cemetery entry that no longer holds it stays), and it enters play for the
+// player, face-up, owned by the player, summon kind 3.
+void SummonOfferedCard(Game& g, Pile pile, int16_t index, int16_t card);
 // One discard through the discard dialog; true when a card was discarded
 // (false when the dialog was closed without a choice).
 bool DiscardOneThroughDialog(Game& g);

@@ -9,7 +9,7 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/revive_and_search.h"
+#include "duel/effects/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effect_helpers.h"

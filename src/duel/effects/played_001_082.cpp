@@ -13,9 +13,7 @@
 #include "core/life_points.h"
 #include "core/piles.h"
 #include "core/zone_searches.h"
-#include "duel/actions/fusion.h"
-#include "duel/actions/own_monster_completions.h"
-#include "duel/actions/revive_and_search.h"
+#include "duel/effects/revive_and_search.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
@@ -709,6 +707,217 @@ void AttachToMainTypeOfParam1(Game& g, int16_t& slot) {
 void AttachToSubTypeNotTellingFaceDown(Game& g, int16_t& slot) {
   const bool ok = core::Mon(g, core::PlayerSide, slot).SubType == ParamsOfWaitingCard(g).p1;
   AttachAfterTest(g, slot, {ok, AttachRefusal::NotValidEffect, false});
+}
+
+// 5: the fusion selection. The player clicks two or three own monsters; the
+// fusion monster they make together comes from the hand or the deck, and
+// the materials are destroyed.
+
+// Whether the card is a material of the fusion monster `result`.
+bool MakesResult(const cards::CardRecord& c, int16_t result) {
+  return result > 0 && (c.FusionResult1 == result || c.FusionResult2 == result);
+}
+
+void FailFusion(Game& g, const char* text) {
+  core::Say(g, text, "Can't");
+  g.Targeting.PendingEffect = 0;
+}
+
+// Where the fusion monster is taken from.
+enum class FusionSource { None, Hand, Deck };
+
+// The fusion monster the chosen materials make (the recipes are the fusion
+// fields of the first material's card), 0 when none: with two materials
+// the second must be one of the first's partners and share the result;
+// a third must be exactly the partner that goes with that result. When
+// both results of the first card match, the second wins.
+int16_t FusionResultOf(const Game& g, int16_t first, int16_t second, int16_t third) {
+  const cards::CardRecord& a = core::CardOf(g, first);
+  const int16_t r1 = a.FusionResult1, r2 = a.FusionResult2;
+  const int16_t p1 = a.FusionPartner1, p2 = a.FusionPartner2;
+  int16_t result = 0;
+  if (second > 0) {
+    const cards::CardRecord& b = core::CardOf(g, second);
+    const bool partner = second == p1 || second == p2;
+    if (partner && MakesResult(b, r1)) result = r1;
+    if (r2 > 0 && partner && MakesResult(b, r2)) result = r2;
+  }
+  if (third > 0) {
+    const cards::CardRecord& c = core::CardOf(g, third);
+    if (MakesResult(c, r1) && third == p1) result = r1;
+    if (r2 > 0 && MakesResult(c, r2) && third == p2) result = r2;
+  }
+  return result;
+}
+
+// One click on the own monster in `slot` while code 5 waits.
+void CollectFusionMaterials(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  int16_t n = t.SelectionRemaining;
+  if (n > 3 || n < 0) return;
+  for (int16_t i = 1; i <= n; ++i)
+    if (t.SelectedSlots[i] == slot) {
+      core::Say(g, "That monster has already been chosen.", "Can't");
+      return;
+    }
+  ++n;
+  t.SelectionRemaining = n;
+  t.SelectedSlots[n] = slot;
+  if (n >= 2) {
+    const int answer = g.ui.MsgBox("Would you like to select any more monsters?", forms::YesNoCancel, "Confirmation");
+    if (answer == forms::AnswerCancel) {
+      t.SelectionRemaining = 0;
+      t.PendingEffect = 0;
+      return;
+    }
+    if (answer == forms::AnswerYes && n < 3) return;
+  } else {
+    return;
+  }
+
+  // The attempt.
+  auto material = [&](int16_t i) -> int16_t {
+    return i <= n ? core::Mon(g, core::PlayerSide, t.SelectedSlots[i]).CardNumber : int16_t{0};
+  };
+  t.EffectChoice = FusionResultOf(g, material(1), material(2), material(3));
+  if (t.EffectChoice == 0) return FailFusion(g, "Those monsters cannot fuse into anything. (2)");
+  const int16_t needed = core::CardOf(g, t.EffectChoice).EffectCode == 24 ? 3 : 2;
+  if (n != needed) return FailFusion(g, "Those monsters cannot fuse into anything. (1)");
+
+  // The later copy in the hand is offered, then the later copy in the deck.
+  FusionSource source = FusionSource::None;
+  int16_t at = 0;
+  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && i <= core::HandCapacity; ++i)
+    if (d.Hand[core::PlayerSide][i] == t.EffectChoice) at = i;
+  if (at > 0 && core::AskYesNo(g, "Play the Fusion monster from your hand?", "Confirmation")) source = FusionSource::Hand;
+  if (source == FusionSource::None) {
+    at = 0;
+    for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && j <= core::DeckCapacity; ++j)
+      if (d.Deck[core::PlayerSide][j] == t.EffectChoice) at = j;
+    if (at > 0 && core::AskYesNo(g, "Play the Fusion monster from your deck?", "Confirmation")) source = FusionSource::Deck;
+  }
+  if (source == FusionSource::None) return FailFusion(g, "Those monsters cannot fuse into anything. (1)");
+
+  const int16_t fused = t.EffectChoice;
+  const int16_t magicCard = WaitingCard(g);
+  const bool magicFromHand = t.PendingFromHand == 1;
+  // Only the materials of this selection: entries past them are never part of it.
+  for (int16_t i = 1; i <= n; ++i)
+    if (t.SelectedSlots[i] > 0) DestroyMonster(g, core::PlayerSide, t.SelectedSlots[i], 0);
+  // The fusion monster leaves its pile before it enters play, so that it is
+  // never in two places.
+  if (source == FusionSource::Hand)
+    core::TakeFromHand(g, fused, at);
+  else if (d.Deck[core::PlayerSide][at] == fused)
+    core::RemoveFromDeck(g, core::PlayerSide, at, 0);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, fused, 0, 0, 1, 0, 4);
+  t.PendingEffect = 0;
+  // The fusion card is spent: from the hand to the cemetery, or out of its slot.
+  if (magicFromHand) {
+    const int16_t index = core::FindHandEntry(g, magicCard, t.SelectedHandIndex);
+    if (index > 0) core::DiscardFromHand(g, core::PlayerSide, index);
+  } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  }
+  t.SelectedHandIndex = 1;
+}
+
+// 29: the ritual selection. The player clicks own monsters until their
+// printed levels reach the card's total; the ritual monster then comes from
+// the hand or the deck.
+void CollectRitualSacrificeOfLevel(Game& g, int16_t& slot) {
+  const int16_t level = core::CardOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber).Level;
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  if (AlreadySelected(g, slot)) {
+    core::Say(g, "That monster has already been selected.", "Can't");
+  } else if (RecordSelection(g, slot)) {
+    t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - level);
+  }
+  if (t.SelectionRemaining > 0) {
+    core::Say(g, "You still have " + core::Num(t.SelectionRemaining) + " levels left to " + "sacrifice for the Ritual.",
+              "Left");
+    return;
+  }
+  if (!core::AskYesNo(g, "Would you like to sacrifice the selected monsters?", "Ritual")) {
+    t.PendingEffect = 0;
+    return;
+  }
+
+  // Every copy in the hand is offered in turn, then every copy in the deck.
+  const int16_t monster = t.EffectChoice;
+  int16_t fromHand = 0, fromDeck = 0;
+  for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && i <= core::HandCapacity && fromHand == 0; ++i)
+    if (d.Hand[core::PlayerSide][i] == monster && core::AskYesNo(g, "Play the monster from your hand?", "Confirmation"))
+      fromHand = i;
+  for (int16_t j = 1; fromHand == 0 && j <= d.DeckCount[core::PlayerSide] && j <= core::DeckCapacity && fromDeck == 0; ++j)
+    if (d.Deck[core::PlayerSide][j] == monster && core::AskYesNo(g, "Play the monster from your deck?", "Confirmation"))
+      fromDeck = j;
+  // No copy taken: the selection stays complete and the code waits, so the
+  // next click on an own monster asks again.
+  if (monster <= 0 || (fromHand == 0 && fromDeck == 0)) return;
+
+  const int16_t position =
+      core::AskYesNo(g, "Play the monster in attack mode?  (If no, it will be placed in defense mode).", "Confirmation")
+          ? 0
+          : 1;
+  const int16_t ritualCard = WaitingCard(g);
+  const bool ritualFromHand = t.PendingFromHand == 1;
+  const int16_t ritualSlot = t.PendingMagicTrapSlot;
+  for (size_t i = 1; i < t.SelectedSlots.size(); ++i)
+    if (t.SelectedSlots[i] > 0) DestroyMonster(g, core::PlayerSide, t.SelectedSlots[i], 0);
+  SettleBoard(g, 1, 1);
+  // The copy leaves its pile before it enters play. The sacrifices' leave
+  // effects may have moved the hand or the deck (an equipped card going back
+  // on top, a field card's answer shuffling the deck), so the copy is looked
+  // up again in the pile it was taken from; when none is left there, no
+  // monster enters play.
+  bool taken = false;
+  if (fromHand > 0) {
+    taken = core::TakeFromHand(g, monster, fromHand);
+  } else {
+    const int16_t deckCopy = fromDeck <= d.DeckCount[core::PlayerSide] && d.Deck[core::PlayerSide][fromDeck] == monster
+                                 ? fromDeck
+                                 : FirstIndexInPile(g, core::PlayerSide, Pile::Deck, monster);
+    if (deckCopy > 0) {
+      core::RemoveFromDeck(g, core::PlayerSide, deckCopy, 0);
+      taken = true;
+    }
+  }
+  if (taken) core::PutMonsterIntoPlay(g, core::PlayerSide, monster, position, 0, 1, 1, 5);
+  // The ritual card is spent; from a slot it is laid on the cemetery
+  // directly, without the effects of leaving play.
+  if (ritualFromHand) {
+    const int16_t index = core::FindHandEntry(g, ritualCard, t.SelectedHandIndex);
+    if (index > 0) core::DiscardFromHand(g, core::PlayerSide, index);
+  } else if (ritualSlot >= 1 && ritualSlot <= core::ZoneSlots &&
+             core::MagicTrap(g, core::PlayerSide, ritualSlot).CardNumber == ritualCard && ritualCard > 0) {
+    core::SendToCemetery(g, core::PlayerSide, ritualCard);
+    core::MagicTrap(g, core::PlayerSide, ritualSlot).CardNumber = 0;
+  }
+  t.SelectedHandIndex = 1;
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
+  t.PendingEffect = 0;
+  SettleBoard(g, 1, 1);
+}
+
+// 45: pay to destroy.
+void PayToDestroyOwnMonster(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  if (core::Mon(g, core::PlayerSide, slot).FaceDown == 1) {
+    core::Say(g, "That target is invalid.", "Can't");
+    t.PendingEffect = 0;
+    return;
+  }
+  const int16_t price = t.SelectionRemaining;
+  if (!core::AskYesNo(g, "You must pay " + core::Num(price) + " Life Points to " + "destroy that monster.  Do you want to?",
+                      "Confirmation"))
+    return;
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  core::LoseLifePoints(g, core::PlayerSide, price, 0, 0);
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -15,7 +15,6 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
@@ -680,6 +679,52 @@ void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
   const bool fromHand = g.Targeting.PendingFromHand == 1;
   const bool ok = fromHand || m.MainType == ParamsOfWaitingCard(g).p1;
   AttachAfterTest(g, slot, {ok, AttachRefusal::Ignored});
+}
+
+// 97: back to the deck and draw anew.
+void ShuffleBackAndDraw(Game& g, int16_t& slot) {
+  core::DuelState& d = g.Duel;
+  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  // Only the cards that find room in the deck are drawn again: a deck of 40
+  // takes no more, and what it cannot take goes to the cemetery.
+  int16_t drawn = 0;
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  const int16_t card = m.CardNumber;
+  if (m.Owner == 1) {
+    const int16_t before = d.DeckCount[core::PlayerSide];
+    core::PutCardAtDeckBottom(g, core::PlayerSide, card);
+    drawn += d.DeckCount[core::PlayerSide] - before;
+  } else {
+    core::PutCardAtDeckBottom(g, core::OpponentSide, card);
+    core::ShuffleDeck(g, core::OpponentSide);
+  }
+  core::ClearMonsterSlot(g, core::PlayerSide, slot);
+  core::DestroyEquipment(g, core::PlayerSide, slot);
+  while (d.HandCount[core::PlayerSide] > 0) {
+    const int16_t handCard = d.Hand[core::PlayerSide][1];
+    core::RemoveHandCard(g, core::PlayerSide, 1);
+    const int16_t before = d.DeckCount[core::PlayerSide];
+    core::PutCardAtDeckBottom(g, core::PlayerSide, handCard);
+    drawn += d.DeckCount[core::PlayerSide] - before;
+  }
+  g.Targeting.SelectedHandIndex = 1;
+  core::ShuffleDeck(g, core::PlayerSide);
+  core::DrawCards(g, core::PlayerSide, drawn);
+  g.Targeting.PendingEffect = 0;
+}
+
+// 193: exchange.
+void ExchangeMonsters(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  t.SelectedSlots[1] = slot;
+  if (t.SelectedSlots[2] == 0) {
+    core::Say(g, "Now choose one of your opponent's monsters.", "Choose");
+    return;
+  }
+  DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
+  GiveOwnMonsterToOpponent(g, t.SelectedSlots[1]);
+  SpendWaitingCard(g);
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -15,7 +15,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "duel/actions/magic_trap_placement.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
@@ -487,6 +486,57 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
 void AttachToSubTypeOrIgnored(Game& g, int16_t& slot) {
   const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Ignored});
+}
+
+// The waiting card spent from the hand to the cemetery with the selection
+// left where it is, or out of its slot.
+void SpendKeepingSelection(Game& g) {
+  core::TargetingState& t = g.Targeting;
+  if (t.PendingFromHand == 1) {
+    const int16_t card = core::SelectedHandCard(g);
+    if (card == 0) return;
+    core::DiscardFromHand(g, core::PlayerSide, t.SelectedHandIndex);
+    return;
+  }
+  if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots)
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+}
+
+// 276: destroy, then summon by type and level from the deck.
+void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  t.EffectChoiceValue = core::StoreClamped(int32_t{core::CardOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber).Level} + 1);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  auto fits = [&](int16_t j) {
+    const cards::CardRecord& c = core::CardOf(g, d.Deck[core::PlayerSide][j]);
+    return c.SubType == t.EffectChoice && c.Level <= t.EffectChoiceValue;
+  };
+  bool any = false;
+  for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide]; ++j) any = any || fits(j);
+  if (!any) {
+    core::Say(g, "You have none in your deck.", "Can't");
+    return;
+  }
+  int16_t chosen = 0;
+  bool cancelled = false;
+  while (chosen == 0 && !cancelled) {
+    for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && chosen == 0; ++j) {
+      if (!fits(j)) continue;
+      core::ShowCard(g, d.Deck[core::PlayerSide][j]);
+      const int answer = g.ui.MsgBox("Would you like to play this monster to the field?", forms::YesNoCancel, "Confirmation");
+      core::ShowCard(g, 0);
+      if (answer == forms::AnswerYes) chosen = j;
+      if (answer == forms::AnswerCancel) cancelled = true;
+    }
+  }
+  if (chosen == 0) return;
+  const int16_t card = d.Deck[core::PlayerSide][chosen];
+  core::RemoveFromDeck(g, core::PlayerSide, chosen, 0);
+  core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 0, 3);
+  // The played card is spent once, from where it lies, and the wait ends.
+  SpendKeepingSelection(g);
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -17,7 +17,6 @@
 #include "core/returns.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
@@ -362,6 +361,25 @@ void AttachToOpponentMonster(Game& g, int16_t& slot) {
   FinishAttachment(g, static_cast<int16_t>(slot + 6));
   SettleBoard(g, 0, 1);
   g.Targeting.PendingEffect = 0;
+}
+
+// 317: strike the weaker opponents.
+void StrikeWeakerOpponents(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const cards::CardRecord& waiting = WaitingCardRecord(g);
+  const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
+  if (m.CardNumber != waiting.EffectParam1 && m.SubType != waiting.EffectParam2) {
+    core::Say(g, "That target is invalid.", "Can't");
+    return;
+  }
+  const int16_t attack = m.Attack;
+  SpendWaitingCard(g);
+  for (int16_t j = 1; j <= core::ZoneSlots; ++j) {
+    const core::MonsterSlot& target = core::Mon(g, core::OpponentSide, j);
+    if (target.CardNumber > 0 && target.Defense < attack) DestroyMonster(g, core::OpponentSide, j, 0);
+  }
+  // The card is spent: the wait ends with it.
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

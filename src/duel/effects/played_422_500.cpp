@@ -11,11 +11,12 @@
 #include "core/piles.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
+#include "duel/effects/waiting_card.h"
+#include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/state_checks.h"
@@ -310,6 +311,52 @@ constexpr PlayedEffectRow kRows[] = {
 std::span<const PlayedEffectRow> PlayedEffects422To500() { return kRows; }
 
 namespace {
+
+// 475: destroy a named monster, then summon a named card.
+void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  const cards::CardRecord& waiting = WaitingCardRecord(g);
+  const int16_t named = waiting.EffectParam1;
+  const int16_t brought = waiting.EffectParam2;
+  if (core::Mon(g, core::PlayerSide, slot).CardNumber != named) return;
+  const bool fromHand = t.PendingMagicTrapSlot < 1;
+  const int16_t spent = WaitingCard(g);
+  DestroyMonster(g, core::PlayerSide, slot, 0);
+  auto inHand = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Hand, brought); };
+  auto inDeck = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Deck, brought); };
+  auto inCemetery = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Cemetery, brought); };
+  if (brought <= 0 || (inHand() == 0 && inDeck() == 0 && inCemetery() == 0)) {
+    core::Say(g, "You don't have any legal targets available.", "Can't");
+  } else {
+    for (bool done = false; !done;) {
+      if (int16_t i = inHand(); i > 0 && !done &&
+                                core::AskAbout(g, brought, "Special Summon this Monster from your hand?", "Confirmation")) {
+        SummonOfferedCard(g, Pile::Hand, i, brought);
+        done = true;
+      }
+      if (int16_t j = inDeck(); j > 0 && !done &&
+                                core::AskAbout(g, brought, "Special Summon this Monster from your deck?", "Confirmation")) {
+        SummonOfferedCard(g, Pile::Deck, j, brought);
+        done = true;
+      }
+      if (int16_t k = inCemetery();
+          k > 0 && !done && core::AskAbout(g, brought, "Special Summon this Monster from your Cemetery?", "Confirmation")) {
+        SummonOfferedCard(g, Pile::Cemetery, k, brought);
+        TriggerDrawCards(g, core::PlayerSide, 215);
+        done = true;
+      }
+    }
+  }
+  // The card is spent once; the wait ends with it, so that a further click
+  // cannot spend another hand card in its name.
+  if (fromHand) {
+    const int16_t at = core::FindHandEntry(g, spent, t.SelectedHandIndex);
+    if (at > 0) core::DiscardFromHand(g, core::PlayerSide, at);
+  } else if (t.PendingMagicTrapSlot <= core::ZoneSlots) {
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  }
+  t.PendingEffect = 0;
+}
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).

@@ -14,13 +14,15 @@
 #include "core/turn_flow.h"
 #include "core/zone_searches.h"
 #include "core/zones.h"
-#include "duel/actions/own_monster_completions.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
+#include "duel/effects/waiting_card.h"
+#include "duel/reactions/reaction_window.h"
+#include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -422,6 +424,45 @@ void AttachByLevelAndKind(Game& g, int16_t& slot) {
   const int16_t sub = m.SubKind;
   const bool kindFits = sub == p.p2 || (p.p2 == 2 && sub == 12) || (p.p2 == 3 && sub == 10);
   AttachAfterTest(g, slot, {m.Level <= p.p1 && kindFits, AttachRefusal::NotValidCant, false});
+}
+
+// 855: sacrifice a monster that names its partner, then summon the partner.
+void SacrificeForPartner(Game& g, int16_t& slot) {
+  core::TargetingState& t = g.Targeting;
+  core::DuelState& d = g.Duel;
+  const int16_t partner = core::Mon(g, core::PlayerSide, slot).EffectParam4;
+  // The card named the monster by a part of its name when it was played.
+  if (partner == 0 || !ContainsNoCase(NameOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber), t.RequiredNameText)) {
+    core::Say(g, "That card is invalid.", "Can't");
+    return;
+  }
+  SpendWaitingCard(g);
+  SacrificeMonster(g, core::PlayerSide, slot, 2);
+  auto inHand = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Hand, partner) > 0; };
+  auto inDeck = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Deck, partner) > 0; };
+  if (!inHand() && !inDeck()) {
+    core::Say(g, "You don't have a legal card in your hand or deck.", "Can't");
+    t.PendingEffect = 0;
+    return;
+  }
+  ReactionWindow(g, core::OpponentSide, 2, 0);
+  if (d.NegatedFlag == 0) {
+    for (bool done = false; !done;) {
+      for (int16_t i = 1; i <= d.HandCount[core::PlayerSide] && !done; ++i)
+        if (d.Hand[core::PlayerSide][i] == partner &&
+            core::AskAbout(g, partner, "Special Summon this card from your hand?", "Confirmation")) {
+          SummonOfferedCard(g, Pile::Hand, i, partner);
+          done = true;
+        }
+      for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide] && !done; ++j)
+        if (d.Deck[core::PlayerSide][j] == partner &&
+            core::AskAbout(g, partner, "Special Summon this card from your deck?", "Confirmation")) {
+          SummonOfferedCard(g, Pile::Deck, j, partner);
+          done = true;
+        }
+    }
+  }
+  t.PendingEffect = 0;
 }
 
 // The second stages of this file's waiting codes, by the kind of choice that

@@ -36,6 +36,8 @@ int16_t WaitingCard(const Game& g) {
   return d.MagicTrapSlots[core::PlayerSide][slot].CardNumber;
 }
 
+const cards::CardRecord& WaitingCardRecord(const Game& g) { return core::CardOf(g, WaitingCard(g)); }
+
 int16_t WaitingCardKind(const Game& g) {
   const int16_t card = WaitingCard(g);
   return card > 0 ? core::CardOf(g, card).Kind : int16_t{0};

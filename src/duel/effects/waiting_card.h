@@ -20,6 +20,10 @@ namespace morvask {
 struct Game;
 }
 
+namespace morvask::cards {
+struct CardRecord;
+}
+
 namespace morvask::duel {
 
 // ---- Stage one: arming ----
@@ -39,6 +43,9 @@ bool IsWaiting(const Game& g);
 // else the card in the player's magic/trap slot PendingMagicTrapSlot; 0 when
 // none (an effect armed by a monster's ability has no waiting card).
 int16_t WaitingCard(const Game& g);
+// The card table's record of the waiting card (card 0's blank record when
+// none waits).
+const cards::CardRecord& WaitingCardRecord(const Game& g);
 // The card kind of the waiting card (0 when no card waits, as for a monster's ability).
 int16_t WaitingCardKind(const Game& g);
 // Whether the slot is among the selection's entries already.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/duel_fixture.h"
-#include "duel/actions/revive_and_search.h"
+#include "duel/effects/revive_and_search.h"
 #include "duel/removal/removal.h"
 #include "forms/windows.h"
 

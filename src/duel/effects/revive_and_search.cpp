@@ -1,4 +1,4 @@
-#include "duel/actions/revive_and_search.h"
+#include "duel/effects/revive_and_search.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/piles.h"
-#include "duel/actions/action_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
@@ -65,20 +64,20 @@ void FinishRevive(Game& g, int16_t& side, int16_t& index, int16_t& reserved) {
   // never in two places; a negated entry sends it back to its owner's cemetery.
   core::RemoveFromCemetery(g, side, index);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, side == core::PlayerSide ? 1 : 2, 1, 3);
-  core::ShowCardPreview(g, SelectedHandCard(g));
+  core::ShowCardPreview(g, core::SelectedHandCard(g));
   if (fromHand) {
-    const int16_t at = FindHandEntry(g, reviveCard, t.SelectedHandIndex);
+    const int16_t at = core::FindHandEntry(g, reviveCard, t.SelectedHandIndex);
     if (at > 0) core::DiscardFromHand(g, core::PlayerSide, at);
   } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
     RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
   }
   t.SelectedHandIndex = 1;
   if (side == core::OpponentSide) {
-    core::ShowCardPreview(g, HandCardAt(g, 1));
+    core::ShowCardPreview(g, core::HandCardAt(g, 1));
     SettleBoard(g, 1, 0);
   }
   t.SelectedHandIndex = 1;
-  core::ShowCardPreview(g, HandCardAt(g, 1));
+  core::ShowCardPreview(g, core::HandCardAt(g, 1));
   SettleBoard(g, 0, 0);
 }
 
