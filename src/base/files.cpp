@@ -388,4 +388,16 @@ std::string ToLower(std::string_view text) {
   return s;
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view part) {
+  return ToUpper(text).find(ToUpper(part)) != std::string::npos;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) { return ToUpper(a) == ToUpper(b); }
+
+std::string TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 }  // namespace morvask::base

@@ -100,6 +100,12 @@ std::string Trim(std::string_view text);
 std::string_view TrimView(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+// Whether `text` contains `part`, letter case ignored (an empty part is in every text).
+bool ContainsNoCase(std::string_view text, std::string_view part);
+// Whether two texts are equal, letter case ignored.
+bool EqualNoCase(std::string_view a, std::string_view b);
+// Trims blanks (not tabs) at both ends.
+std::string TrimBlanks(std::string_view text);
 // The text's first `bytes` bytes at most, never a character cut in two (the
 // game's texts are UTF-8).
 std::string HeadWithin(std::string_view text, size_t bytes);

@@ -61,4 +61,6 @@ int32_t Saturate32(int64_t value) {
   return static_cast<int32_t>(value);
 }
 
+int64_t HalveToEven(int64_t value) { return RoundHalfEven(static_cast<double>(value) / 2.0); }
+
 }  // namespace morvask::base

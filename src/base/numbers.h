@@ -10,6 +10,9 @@ namespace morvask::base {
 // Integer conversion of the old toolkit: round half to even
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 int64_t RoundHalfEven(double value);
+// Half of a value, rounded to the nearest whole number with an exact half
+// going to the even neighbour (1 -> 0, 3 -> 2, 5 -> 2, -3 -> -2).
+int64_t HalveToEven(int64_t value);
 
 // Int(): the largest whole number not above the value.
 int64_t Floor(double value);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "base/files.h"
 #include "cards/card_record.h"
 #include "cards/card_text_templates.h"
 #include "game/game.h"
@@ -42,13 +43,6 @@ int16_t Param(const CardRecord& c, char digit) {
   return 0;
 }
 
-std::string Trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
 // Half of a number, printed as its shortest decimal: 2000 gives "1000",
 // 2001 gives "1000.5".
 std::string Half(int16_t value) {
@@ -80,7 +74,7 @@ bool Insert(const Game& g, int16_t cardNumber, const CardRecord& c, std::string_
     return false;
   }
   if (token == "T") { out += c.EffectTextParam; return true; }
-  if (token == "t") { out += Trimmed(c.EffectTextParam); return true; }
+  if (token == "t") { out += base::TrimBlanks(c.EffectTextParam); return true; }
   if (token == "CRLF") { out += "\r\n"; return true; }
   if (token == "No") { out += c.Name; return true; }
   (void)cardNumber;

@@ -88,9 +88,4 @@ void FollowSaleInDeckEditor(Game& g, int16_t card) {
   left = static_cast<int16_t>(std::max(0, std::min(owned - WorkingDeckCopies(*editor, card), int{left})));
 }
 
-const std::string& CardName(const Game& g, int card) {
-  if (card < 0 || card > CardCount) return g.CardLibrary[0].Name;
-  return g.CardLibrary[static_cast<size_t>(card)].Name;
-}
-
 }  // namespace morvask::collection

@@ -38,7 +38,4 @@ int16_t SpareForSale(Game& g, int16_t card);
 // left to add follows the owned count down (it is never raised here).
 void FollowSaleInDeckEditor(Game& g, int16_t card);
 
-// The Name of a card number, empty outside the table.
-const std::string& CardName(const Game& g, int card);
-
 }  // namespace morvask::collection

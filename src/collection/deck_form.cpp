@@ -6,6 +6,7 @@
 #include "collection/deck_rules.h"
 #include "collection/save_game.h"
 #include "core/announcements.h"
+#include "core/duel_access.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -155,7 +156,7 @@ void DeckForm::RefreshDeckList() {
   forms::Control& list = C("List1");
   list.items.clear();
   list.listIndex = -1;
-  for (int i = 1; i <= WorkingDeckCount; ++i) list.items.push_back(CardName(game(), WorkingDeck[static_cast<size_t>(i)]));
+  for (int i = 1; i <= WorkingDeckCount; ++i) list.items.push_back(core::CardName(game(), WorkingDeck[static_cast<size_t>(i)]));
 }
 
 void DeckForm::GroupDeckList() {
@@ -197,7 +198,7 @@ void DeckForm::ShowBrowsedCard(int16_t card) {
   Game& g = game();
   duel::ShowBigCardPicture(g, C("PictureBox"), card);
   C("CurrentCardLeftPanel").caption = std::to_string(Spare(g, BrowsedCard));
-  C("CardNamePanel").caption = CardName(g, BrowsedCard);
+  C("CardNamePanel").caption = core::CardName(g, BrowsedCard);
 }
 
 void DeckForm::ShowCount() { C("CardCountPanel").caption = std::to_string(WorkingDeckCount); }

@@ -2,6 +2,7 @@
 
 #include "collection/collection_browse.h"
 #include "collection/deck_rules.h"
+#include "core/duel_access.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -25,7 +26,7 @@ void frmRestricted::OnLoad() {
   list.rows.clear();
   // The window leaves LIMIT.DAT in the program folder.
   for (const LimitEntry& row : ReadRestrictedList(game(), true))
-    list.rows.push_back({CardName(game(), row.card), std::to_string(row.limit)});
+    list.rows.push_back({core::CardName(game(), row.card), std::to_string(row.limit)});
 }
 
 void frmRestricted::OnClick(forms::Control& control) {

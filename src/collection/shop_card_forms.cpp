@@ -7,6 +7,7 @@
 #include "collection/collection_browse.h"
 #include "collection/shop_form.h"
 #include "core/announcements.h"
+#include "core/duel_access.h"
 #include "duel/screen/card_pictures.h"
 #include "duel/screen/form_style.h"
 #include "forms/windows.h"
@@ -71,7 +72,7 @@ void BuySingleForm::ShowSingle() {
   Game& g = game();
   int16_t card = SingleCard();
   duel::ShowBigCardPicture(g, C("PictureBox"), card);
-  C("NamePanel").caption = CardName(g, card);
+  C("NamePanel").caption = core::CardName(g, card);
   ShopPrice = cards::CardPointValue(g, card, 0);
   C("CurrentPanel").caption = PointsLine(g);
   C("CostPanel").caption = "Cost: " + std::to_string(ShopPrice);
@@ -184,7 +185,7 @@ void SellSingleForm::ShowCardForSale() {
   Game& g = game();
   int16_t card = BrowsedCard;
   duel::ShowBigCardPicture(g, C("PictureBox"), card);
-  C("NamePanel").caption = CardName(g, card);
+  C("NamePanel").caption = core::CardName(g, card);
   // A sixth of the card's value.
   ShopPrice = static_cast<int16_t>(cards::RoundSum(0, cards::CardPointValue(g, card, 0), 6));
   const int16_t spare = SpareForSale(g, card);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/numbers.h"
 #include "core/duel_state.h"
 #include "forms/control.h"
 #include "game/game.h"
@@ -18,6 +19,9 @@ inline const cards::CardRecord& CardOf(const Game& g, int card) {
   if (card < 0 || card > cards::CardCount) return g.CardLibrary[0];
   return g.CardLibrary[static_cast<size_t>(card)];
 }
+
+// The name of a card from the card table ("" for no card).
+inline const std::string& CardName(const Game& g, int card) { return CardOf(g, card).Name; }
 
 // Whether a card number names a monster card (0 and numbers outside the
 // table name none).
@@ -47,5 +51,8 @@ std::string Num(int64_t value);
 
 // Stores a wide result into 16 bits within the limits of the type.
 int16_t StoreClamped(int64_t value);
+// Half of a value rounded to the nearest whole number, a half going to the
+// even neighbour (1 -> 0, 3 -> 2, 7999 -> 4000, 627.5 -> 628), within 16 bits.
+inline int16_t HalfToEven(int64_t value) { return StoreClamped(base::HalveToEven(value)); }
 
 }  // namespace morvask::core

@@ -17,8 +17,6 @@ namespace {
 int16_t ClampLife(int64_t total) { return static_cast<int16_t>(std::clamp<int64_t>(total, LifePointsFloor, LifePointsCeiling)); }
 
 // Half, rounded to the nearest whole number, a half to the even neighbour.
-int64_t HalveRounded(int64_t amount) { return base::RoundHalfEven(static_cast<double>(amount) / 2.0); }
-
 int16_t RecordCode(Game& g, const MagicTrapSlot& t) { return CardOf(g, t.CardNumber).EffectCode; }
 int16_t RecordKind(Game& g, int16_t card) { return CardOf(g, card).Kind; }
 
@@ -103,7 +101,7 @@ void HalveLoss704(Game& g, Loss& loss, int16_t slot) {
   } else {
     Announce(g, card, "Your opponent activates this card!", "Card Activation");
   }
-  loss.amount = HalveRounded(loss.amount);
+  loss.amount = base::HalveToEven(loss.amount);
   g.Services.RemoveMagicTrap(g, side, slot);
 }
 

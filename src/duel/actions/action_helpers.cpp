@@ -28,12 +28,6 @@ bool HasMagicTrapCard(Game& g, int16_t side, int16_t card) {
   return false;
 }
 
-bool ContainsText(const std::string& name, const std::string& text) {
-  return base::ToUpper(name).find(base::ToUpper(text)) != std::string::npos;
-}
-
-const std::string& CardNameOf(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
-
 int16_t ChooseOwnMonster(Game& g, const std::function<bool(int16_t slot)>& candidate, const std::string& question) {
   bool any = false;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)

@@ -23,11 +23,6 @@ bool HasOwnMonster(Game& g, int16_t card, bool faceUpOnly);
 // face-up or face-down.
 bool HasMagicTrapCard(Game& g, int16_t side, int16_t card);
 
-// Whether `text` occurs in `name`, letter case ignored.
-bool ContainsText(const std::string& name, const std::string& text);
-// The card's name from the card table.
-const std::string& CardNameOf(const Game& g, int16_t card);
-
 // Walks the player's monster slots 1 to 5 and asks about each candidate
 // ("Confirmation", the monster shown) until one is accepted; the walk starts
 // over after the last slot. Returns the accepted slot, 0 when no slot is a

@@ -2,6 +2,7 @@
 
 #include "duel/actions/change_mode.h"
 
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
@@ -48,7 +49,7 @@ bool ChangeAllowed(Game& g, int16_t slot) {
     bool found = false;
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       const core::MonsterSlot& o = Mon(g, core::PlayerSide, s);
-      if (IsFaceUpMonster(o) && ContainsNoCase(wanted, NameOf(g, o.CardNumber))) found = true;
+      if (IsFaceUpMonster(o) && base::ContainsNoCase(wanted, core::CardName(g, o.CardNumber))) found = true;
     }
     if (!found) {
       core::Say(g, "You don't have the required card on the Field.", "Can't");
@@ -104,7 +105,7 @@ namespace {
 // 86: the monster is destroyed.
 void DestroyOwnMonster(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   core::Say(g, "Your " + name + " is destroyed!", "Effect");
   g.Targeting.PendingEffect = 0;
@@ -113,7 +114,7 @@ void DestroyOwnMonster(Game& g, int16_t& slot) {
 // 87: the monster returns to its owner's hand.
 void ReturnOwnToHand(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   core::ReturnMonsterToHand(g, core::PlayerSide, slot);
   core::Say(g, "Your " + name + " is returned to " + "its owner's hand!", "Effect");
   g.Targeting.PendingEffect = 0;
@@ -122,7 +123,7 @@ void ReturnOwnToHand(Game& g, int16_t& slot) {
 // 86: the monster is destroyed.
 void DestroyOpponentMonster(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   DestroyMonster(g, core::OpponentSide, slot, 0);
   g.Targeting.PendingEffect = 0;
   core::Say(g, "Your opponent's " + name + " is destroyed!", "Effect");
@@ -131,7 +132,7 @@ void DestroyOpponentMonster(Game& g, int16_t& slot) {
 // 87: the monster returns to its owner's hand.
 void ReturnOpponentToHand(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   core::ReturnMonsterToHand(g, core::OpponentSide, slot);
   g.Targeting.PendingEffect = 0;
   core::Say(g, "Your opponent's " + name + " is returned to " + "its owner's hand!", "Effect");

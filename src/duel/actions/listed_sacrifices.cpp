@@ -1,5 +1,6 @@
 #include "duel/actions/listed_sacrifices.h"
 
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
@@ -95,8 +96,8 @@ void SacrificeForDamage(Game& g, int16_t& side, int16_t& code, int16_t& slot) {
       // copy of the ability monster itself.
       const int16_t user = t.PendingEffectSlot >= 1 && t.PendingEffectSlot <= core::ZoneSlots ? t.PendingEffectSlot : 0;
       const core::MonsterSlot& ability = core::Mon(g, core::PlayerSide, user);
-      const std::string& name = CardNameOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber);
-      if (user == 0 || !ContainsText(ability.EffectTextParam, name) || name == CardNameOf(g, ability.CardNumber)) {
+      const std::string& name = core::CardName(g, core::Mon(g, core::PlayerSide, slot).CardNumber);
+      if (user == 0 || !base::ContainsNoCase(ability.EffectTextParam, name) || name == core::CardName(g, ability.CardNumber)) {
         core::Say(g, "You can't sacrifice that Monster.", "Can't");
         accepted = false;
       }

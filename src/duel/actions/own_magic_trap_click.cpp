@@ -127,7 +127,7 @@ void UseAbility(Game& g, int16_t& slot) {
         core::Say(g, "You don't have the required Monster on the Field.", "Can't");
         return;
       }
-      core::Say(g, "Choose one of your [" + NameOf(g, c.EffectParam1) + "] on the Field.", "Choose");
+      core::Say(g, "Choose one of your [" + core::CardName(g, c.EffectParam1) + "] on the Field.", "Choose");
       t.PendingEffect = 209;
       t.PendingMagicTrapSlot = slot;
       return;

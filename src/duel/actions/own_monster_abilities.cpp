@@ -120,7 +120,7 @@ void ReturnFromCemetery(Game& g, int16_t slot) {
     for (int i = 1; i <= d.CemeteryCount[core::PlayerSide] && i <= core::CemeteryCapacity && index == 0; ++i)
       if (d.Cemetery[core::PlayerSide][static_cast<size_t>(i)] == card) index = i;
     if (index == 0) continue;
-    if (!Ask(g, "Would you like to play a " + NameOf(g, card) + " from your Cemetery?")) continue;
+    if (!Ask(g, "Would you like to play a " + core::CardName(g, card) + " from your Cemetery?")) continue;
     // The card leaves the cemetery before it enters play, so it is never in two places.
     core::RemoveFromCemetery(g, core::PlayerSide, static_cast<int16_t>(index));
     core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 0, 6);
@@ -240,9 +240,9 @@ void DestroyOwnWhileArmed(Game& g, int16_t& slot) {
 void AbsorbOpponentMonster(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   const int16_t absorber = t.EffectChoice;
-  core::Say(g, "Your " + NameOf(g, IsInZone(absorber) ? core::Mon(g, core::PlayerSide, absorber).CardNumber : int16_t{0}) + " absorbs " +
+  core::Say(g, "Your " + core::CardName(g, IsInZone(absorber) ? core::Mon(g, core::PlayerSide, absorber).CardNumber : int16_t{0}) + " absorbs " +
                    "your opponent's " + name + "!",
             "Effect");
   const int16_t free = core::FirstFreeMagicTrapSlot(g, core::PlayerSide);

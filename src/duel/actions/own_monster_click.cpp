@@ -61,7 +61,7 @@ void CompleteAttackSacrifice(Game& g, int16_t slot) {
   const int16_t attacker = t.EffectChoice;
   if (attacker >= 1 && attacker <= core::ZoneSlots && Own(g, attacker).CardNumber > 0) {
     core::MonsterSlot& a = Own(g, attacker);
-    core::Say(g, "Your " + CardNameOf(g, a.CardNumber) + " can now attack during this turn!", "Effect");
+    core::Say(g, "Your " + core::CardName(g, a.CardNumber) + " can now attack during this turn!", "Effect");
     a.EffectParam3 = 1;
   }
   t.PendingEffect = 0;

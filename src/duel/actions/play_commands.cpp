@@ -1,5 +1,6 @@
 #include "duel/actions/play_commands.h"
 
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/card_names.h"
 #include "core/drawing.h"
@@ -232,7 +233,7 @@ void PowerDownOpponentMonster(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
   const int16_t code = t.PendingEffect;
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   const bool faceDown = m.FaceDown == 1;
   if (faceDown) {
     core::Say(g, "That monster is face down.", "Effect");
@@ -254,7 +255,7 @@ void PowerDownOpponentMonster(Game& g, int16_t& slot) {
 // 625: a monster whose name holds the text the card asks for.
 void AttachToNameHoldingText(Game& g, int16_t& slot) {
   const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  const bool ok = ContainsNoCase(NameOf(g, m.CardNumber), g.Targeting.RequiredNameText);
+  const bool ok = base::ContainsNoCase(core::CardName(g, m.CardNumber), g.Targeting.RequiredNameText);
   AttachAfterTest(g, slot, {ok, AttachRefusal::Invalid});
 }
 

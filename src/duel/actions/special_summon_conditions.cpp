@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
@@ -141,7 +142,7 @@ Outcome OnlyOneFaceUp(Summon& s) {
 // zone, face-up or set.
 Outcome NeedsPlacedCard(Game& g, int16_t named) {
   if (HasMagicTrapCard(g, core::PlayerSide, named)) return Outcome::GoOn;
-  return Refuse(g, "You don't have a " + CardNameOf(g, named) + " on the Field.");
+  return Refuse(g, "You don't have a " + core::CardName(g, named) + " on the Field.");
 }
 Outcome NeedsOwnPlacedCard(Summon& s) { return NeedsPlacedCard(s.g, s.c.EffectParam1); }
 Outcome NeedsPlacedCard397(Summon& s) { return NeedsPlacedCard(s.g, 397); }
@@ -150,7 +151,7 @@ Outcome NeedsNamedMonsterToSummon(Summon& s) {
   if (s.set == 1) return Outcome::GoOn;
   for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
     const core::MonsterSlot& m = core::Mon(s.g, core::PlayerSide, slot);
-    if (m.CardNumber > 0 && m.FaceDown == 0 && ContainsText(CardNameOf(s.g, m.CardNumber), s.c.EffectTextParam))
+    if (m.CardNumber > 0 && m.FaceDown == 0 && base::ContainsNoCase(core::CardName(s.g, m.CardNumber), s.c.EffectTextParam))
       return Outcome::GoOn;
   }
   return Refuse(s.g, "You don't have the required card on the Field.");
@@ -191,7 +192,7 @@ Outcome NamedSacrificeAfterTurns(Summon& s) {
   core::TargetingState& t = s.g.Targeting;
   t.EffectChoice = s.c.EffectParam1;
   t.SelectionRemaining = s.c.EffectParam2;
-  ArmWait(s.g, 31, "Choose a " + CardNameOf(s.g, s.c.EffectParam1) + " to sacrifice.", "Sacrifice");
+  ArmWait(s.g, 31, "Choose a " + core::CardName(s.g, s.c.EffectParam1) + " to sacrifice.", "Sacrifice");
   return Outcome::Done;
 }
 
@@ -199,7 +200,7 @@ Outcome NamedSacrifice(Summon& s) {
   if (SummonLocked(s.g)) return Outcome::Done;
   const int16_t named = core::CardOf(s.g, core::SelectedHandCard(s.g)).EffectParam1;
   s.g.Targeting.EffectChoice = named;
-  ArmWait(s.g, 32, "Choose a " + CardNameOf(s.g, named) + " to sacrifice.", "Effect");
+  ArmWait(s.g, 32, "Choose a " + core::CardName(s.g, named) + " to sacrifice.", "Effect");
   return Outcome::Done;
 }
 

@@ -2,6 +2,8 @@
 // and whether a side must still attack before its battle phase ends.
 
 #include "core/announcements.h"
+#include "base/files.h"
+#include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -72,7 +74,7 @@ bool CanBeAttacked(Game& g, int16_t side, int16_t slot) {
   const int16_t other = core::OtherSide(side);
   const core::MonsterSlot& t = Mon(g, side, slot);
   const bool up = IsFaceUpMonster(t);
-  const std::string& name = NameOf(g, t.CardNumber);
+  const std::string& name = core::CardName(g, t.CardNumber);
   if (up && t.EffectCode == 308 && FieldCardNames(g, t.EffectParam1)) return false;
   if (up && t.EffectCode == 580) return false;
   if (up && t.EffectCode == 385 && core::CountMonsters(g, side) > 1) return false;
@@ -86,8 +88,8 @@ bool CanBeAttacked(Game& g, int16_t side, int16_t slot) {
     }
     // A guardian of effect 597 keeps the attacks off the monsters whose names
     // hold its text, on either side of the field.
-    if (n.FaceDown == 0 && n.EffectCode == 597 && ContainsNoCase(name, n.EffectTextParam) &&
-        !EqualNoCase(name, NameOf(g, n.CardNumber)))
+    if (n.FaceDown == 0 && n.EffectCode == 597 && base::ContainsNoCase(name, n.EffectTextParam) &&
+        !base::EqualNoCase(name, core::CardName(g, n.CardNumber)))
       return false;
   }
   if (up && t.EffectCode == 679) {

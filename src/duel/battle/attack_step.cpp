@@ -2,6 +2,7 @@
 // step, and the end of the attack that closes every attack.
 
 #include "core/announcements.h"
+#include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
@@ -62,8 +63,8 @@ core::MonsterSlot& AttackRun::Attacker() const { return Mon(g, A, attackerSlot);
 core::MonsterSlot& AttackRun::Defender() const { return Mon(g, D, targetSlot); }
 bool AttackRun::AttackerPresent() const { return Attacker().CardNumber > 0; }
 bool AttackRun::DefenderPresent() const { return targetSlot > 0 && Defender().CardNumber > 0; }
-const std::string& AttackRun::AttackerName() const { return NameOf(g, Attacker().CardNumber); }
-const std::string& AttackRun::DefenderName() const { return NameOf(g, Defender().CardNumber); }
+const std::string& AttackRun::AttackerName() const { return core::CardName(g, Attacker().CardNumber); }
+const std::string& AttackRun::DefenderName() const { return core::CardName(g, Defender().CardNumber); }
 
 void AttackRun::Run() {
   if (!AttackStep()) {

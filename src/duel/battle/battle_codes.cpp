@@ -8,6 +8,7 @@
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/code_sets.h"
+#include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/zone_searches.h"
 #include "duel/battle/attack_run.h"
@@ -156,8 +157,8 @@ void AttackRun::AfterDestroying(int16_t winnerSide, int16_t winnerSlot, int16_t 
   if (winnerSide == A && outcome == BattleOutcome::DefenceWin && core::OneOf(code, {503, 865, 866})) {
     // The opponent's three effects all take the destroyed monster's full attack.
     if (code == 503 || !playerAttacks) b.BattleDamage = defenderBaseAttack;
-    else if (code == 865) b.BattleDamage = HalfRounded(defenderBaseAttack);
-    else b.BattleDamage = HalfRounded(defenderBaseDefense);
+    else if (code == 865) b.BattleDamage = core::HalfToEven(defenderBaseAttack);
+    else b.BattleDamage = core::HalfToEven(defenderBaseDefense);
     ResolveMonsterEffect(g, A, code, winnerSlot, 0);
   }
   if (outcome != BattleOutcome::Even && IsInZone(winnerSlot) && Mon(g, winnerSide, winnerSlot).EffectCode == 399)

@@ -11,18 +11,8 @@
 
 namespace morvask::duel {
 
-// The name of a card from the card table ("" for no card).
-inline const std::string& NameOf(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
-
-// Whether `text` contains `part`, letter case ignored (an empty part is in every text).
-bool ContainsNoCase(const std::string& text, const std::string& part);
-// Whether two texts are equal, letter case ignored.
-bool EqualNoCase(const std::string& a, const std::string& b);
-
 // Adds a wide change to a 16-bit word, kept within the word's range.
 inline void AddClamped(int16_t& word, int64_t change) { word = core::StoreClamped(int64_t{word} + change); }
-// Half of a value, rounded to the nearest whole number with halves to even.
-int16_t HalfRounded(int64_t value);
 
 // Whether the magic/trap card of `side` in `slot` is occupied, not face-down
 // and not locked (a card in force), and carries `code`.

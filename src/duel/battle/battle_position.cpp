@@ -2,6 +2,7 @@
 // attacked effect-165 monster.
 
 #include "core/announcements.h"
+#include "core/duel_access.h"
 #include "core/returns.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -26,7 +27,7 @@ void AttackTimeTrigger(Game& g, int16_t side, int16_t card, int16_t attackerSlot
   if (core::CardOf(g, card).EffectCode != 165 || g.Duel.BattleSide != other) return;
   if (!IsInZone(attackerSlot) || core::Mon(g, other, attackerSlot).CardNumber <= 0) return;
   core::ShowCard(g, card);
-  core::Say(g, Whose(side) + NameOf(g, card) + "'s effect is activated!", "Triggered Effect");
+  core::Say(g, Whose(side) + core::CardName(g, card) + "'s effect is activated!", "Triggered Effect");
   // The return empties the slot and takes the equipment before the card
   // reaches the hand; a monster that comes back from the hand into this slot
   // at once (effect 873) keeps it.

@@ -10,6 +10,7 @@
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/coin_and_die.h"
+#include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
@@ -215,7 +216,7 @@ void BattleCardUse::Apply(int16_t i, int16_t code) {
       }
       break;
     case 656:
-      if (core::MonsterSlot* m = MonsterInBattle(opponent)) AddClamped(m->TurnAttackModifier, -int64_t{HalfRounded(m->BaseAttack)});
+      if (core::MonsterSlot* m = MonsterInBattle(opponent)) AddClamped(m->TurnAttackModifier, -int64_t{core::HalfToEven(m->BaseAttack)});
       break;
     case 910: {
       int16_t chosen = 0;
@@ -243,7 +244,7 @@ void BattleCardUse::Use(int16_t i) {
   core::MagicTrapSlot& c = MagicTrap(g, owner, i);
   const int16_t card = c.CardNumber;
   const int16_t code = c.EffectCode;
-  const std::string& name = NameOf(g, card);
+  const std::string& name = core::CardName(g, card);
   const int16_t kind = code == 309 ? cards::KindMagic : cards::KindTrap;
   if (PlayerOwns()) {
     if (!core::AskAbout(g, card, Question(code, name), "Confirmation")) return;

@@ -6,9 +6,11 @@
 #include <initializer_list>
 
 #include "base/numbers.h"
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/code_sets.h"
+#include "core/duel_access.h"
 #include "core/life_points.h"
 #include "core/returns.h"
 #include "core/zone_searches.h"
@@ -45,7 +47,7 @@ int16_t AttackRun::ShieldOf(int16_t side, int16_t monsterSlot) const {
 // The shield's box is titled with the absorbed card that takes the blow,
 // read from the magic/trap slot that holds it.
 std::string AttackRun::ShieldTitle(int16_t side) const {
-  return NameOf(g, MagicTrap(g, side, ShieldSlot).CardNumber) + " Shield";
+  return core::CardName(g, MagicTrap(g, side, ShieldSlot).CardNumber) + " Shield";
 }
 
 void AttackRun::DestroyLoser(int16_t side, int16_t slot, int16_t protectorSide, int16_t protectorSlot) {
@@ -174,7 +176,7 @@ void AttackRun::MonsterBattle() {
     for (int16_t side : {A, D}) {
       core::MonsterSlot& me = side == A ? Attacker() : Defender();
       core::MonsterSlot& other = side == A ? Defender() : Attacker();
-      if (me.CardNumber <= 0 || !ContainsNoCase(field.EffectTextParam, NameOf(g, me.CardNumber))) continue;
+      if (me.CardNumber <= 0 || !base::ContainsNoCase(field.EffectTextParam, core::CardName(g, me.CardNumber))) continue;
       if (!(me.Attack < other.Attack)) continue;
       core::Announce(g, field.CardNumber,
                      side == core::PlayerSide ? "The Field card's effect is Triggered by your Monster!"

@@ -34,10 +34,6 @@ void Refuse(Game& g, const std::string& text) { g.ui.MsgBox(text, forms::OkOnly,
 bool IsMonster(const cards::CardRecord& c) { return c.Kind == cards::KindMonster; }
 bool IsNormalMonster(const cards::CardRecord& c) { return c.Kind == cards::KindMonster && c.SubKind == 0; }
 
-bool NameContains(const std::string& name, const std::string& part) {
-  return base::ToUpper(name).find(base::ToUpper(part)) != std::string::npos;
-}
-
 // Sets CemeterySummonFlag for the button's run and clears it on every way out.
 struct SummonFlagScope {
   explicit SummonFlagScope(Game& g) : g(g) { g.Targeting.CemeterySummonFlag = -1; }
@@ -333,7 +329,7 @@ bool OfChosenSubTypeRevived(const Game& g, int16_t card) {
 }
 bool NamedRevived(const Game& g, int16_t card) {
   const cards::CardRecord& c = core::CardOf(g, card);
-  return core::CanBeSpecialSummoned(g, card) && IsMonster(c) && NameContains(c.Name, g.Targeting.ReviveNamePart);
+  return core::CanBeSpecialSummoned(g, card) && IsMonster(c) && base::ContainsNoCase(c.Name, g.Targeting.ReviveNamePart);
 }
 bool NormalRevived(const Game& g, int16_t card) {
   return core::CanBeSpecialSummoned(g, card) && IsNormalMonster(core::CardOf(g, card));
@@ -384,7 +380,7 @@ bool ReviveByNamePart(Game& g, ShowDiscardForm&, int16_t card) {
     Refuse(g, "You cannot choose that card.");
     return false;
   }
-  if (!NameContains(c.Name, g.Targeting.ReviveNamePart)) {
+  if (!base::ContainsNoCase(c.Name, g.Targeting.ReviveNamePart)) {
     Refuse(g, "You cannot choose that Monster.");
     return false;
   }

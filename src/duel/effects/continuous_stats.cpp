@@ -28,12 +28,6 @@ int16_t Work::HandCount(int side) const {
   return std::clamp<int16_t>(g.Duel.HandCount[static_cast<size_t>(side)], 0, core::HandCapacity);
 }
 
-int64_t Halve(int64_t value) { return base::RoundHalfEven(static_cast<double>(value) / 2.0); }
-
-bool ContainsNoCase(const std::string& name, const std::string& part) {
-  return base::ToUpper(name).find(base::ToUpper(part)) != std::string::npos;
-}
-
 bool IsLegalEquipTarget(Game& g, int side, int slot, int16_t cardKind) {
   // The same protection the effects ask: a monster naming card 0 is shielded
   // while no field card is in play, since the empty field slot holds 0.
@@ -116,7 +110,7 @@ void MonsterRowsBeforeLifePointEquipment(Work& w) {
     int64_t n = 0;
     for (int s = 1; s <= 5; ++s) {
       const core::MonsterSlot& o = w.Mon(side, s);
-      if (core::IsFaceUpMonster(o) && ContainsNoCase(core::CardOf(g, o.CardNumber).Name, m.EffectTextParam)) ++n;
+      if (core::IsFaceUpMonster(o) && base::ContainsNoCase(core::CardOf(g, o.CardNumber).Name, m.EffectTextParam)) ++n;
     }
     w.attack[side][slot] += m.EffectParam1 * n;
   });
@@ -285,10 +279,10 @@ MonsterStatsResult ComputeMonsterStats(Game& g) {
   // Step 10: a face-up effect-149 card halves the other side's monsters' attack, once per side.
   if (stats::HasFaceUpMagicTrap(w, 2, 149))
     for (int slot = 1; slot <= 5; ++slot)
-      if (w.Mon(1, slot).CardNumber > 0) w.attack[1][slot] = stats::Halve(w.attack[1][slot]);
+      if (w.Mon(1, slot).CardNumber > 0) w.attack[1][slot] = base::HalveToEven(w.attack[1][slot]);
   if (stats::HasFaceUpMagicTrap(w, 1, 149))
     for (int slot = 1; slot <= 5; ++slot)
-      if (w.Mon(2, slot).CardNumber > 0) w.attack[2][slot] = stats::Halve(w.attack[2][slot]);
+      if (w.Mon(2, slot).CardNumber > 0) w.attack[2][slot] = base::HalveToEven(w.attack[2][slot]);
 
   MonsterStatsResult result;
   for (int side = 1; side <= 2; ++side)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/duel_access.h"
+#include "base/files.h"
 #include "duel/effects/continuous_stats_work.h"
 #include "game/game.h"
 
@@ -146,7 +147,7 @@ void FieldCardStep(Work& w) {
       int64_t& a = w.attack[side][slot];
       int64_t& d = w.defense[side][slot];
       if (field.EffectCode == 527) {
-        if (m.FaceDown == 0 && ContainsNoCase(core::CardOf(g, m.CardNumber).Name, field.EffectTextParam)) {
+        if (m.FaceDown == 0 && base::ContainsNoCase(core::CardOf(g, m.CardNumber).Name, field.EffectTextParam)) {
           a += field.EffectParam1;
           d += field.EffectParam1;
         }

@@ -141,7 +141,7 @@ void LifePointEquipment(Work& w) {
         w.attack[side][i] *= 2;
       }
       if (!halved && own > other) {
-        w.attack[side][i] = Halve(w.attack[side][i]);
+        w.attack[side][i] = base::HalveToEven(w.attack[side][i]);
         halved = true;
       }
     }

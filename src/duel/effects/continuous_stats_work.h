@@ -69,10 +69,6 @@ void ForEachWithCodes(Work& w, std::initializer_list<int16_t> codes, Row row) {
         row(side, slot, w.Mon(side, slot));
 }
 
-// Halves a working value, a half going to the even neighbour (1 -> 0, 3 -> 2, 5 -> 2, -3 -> -2).
-int64_t Halve(int64_t value);
-// Whether `name` contains `part`, without regard to letter case.
-bool ContainsNoCase(const std::string& name, const std::string& part);
 // Whether a magic card (kind 2) works on that monster: a face-up monster of
 // effect 580, 776 or 836, or of 307 or 308 while the field card in play is
 // its EffectParam1 (by number or by the field card's alias; with no field

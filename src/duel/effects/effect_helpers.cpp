@@ -86,8 +86,6 @@ int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualif
   return 0;
 }
 
-int16_t HalfToEven(int64_t value) { return core::StoreClamped(base::RoundHalfEven(static_cast<double>(value) / 2.0)); }
-
 int16_t RandomIndex(Game& g, int16_t n) {
   if (n <= 0) return 0;
   return static_cast<int16_t>(base::Floor(g.random.Rnd() * n) + 1);
@@ -139,8 +137,6 @@ int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card) {
 bool MonsterOccupied(Game& g, int16_t side, int16_t slot) {
   return core::IsSide(side) && slot >= 1 && slot <= 5 && core::Mon(g, side, slot).CardNumber > 0;
 }
-
-const std::string& CardName(const Game& g, int16_t card) { return core::CardOf(g, card).Name; }
 
 void ShowDiscardDialog(Game& g) {
   if (core::DuelOver(g)) return;

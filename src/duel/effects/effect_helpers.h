@@ -57,9 +57,6 @@ int16_t OfferLoop(Game& g, int16_t count, const std::function<bool(int16_t)>& qu
 // The first entry 1 to `count` that qualifies; 0 when none.
 int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualifies);
 
-// Half of a value rounded to the nearest whole number, a half going to the
-// even neighbour (1 -> 0, 3 -> 2, 5 -> 2, 627.5 -> 628), within 16 bits.
-int16_t HalfToEven(int64_t value);
 // A random entry of a pile of n: Int(Rnd x n) + 1, 1 to n. An empty pile has
 // no entry: 0, and nothing is drawn from the generator.
 int16_t RandomIndex(Game& g, int16_t n);
@@ -81,8 +78,6 @@ int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
 
 // A monster slot (1 to 5) of either side that holds a card.
 bool MonsterOccupied(Game& g, int16_t side, int16_t slot);
-// The card's name from the card table.
-const std::string& CardName(const Game& g, int16_t card);
 
 // The player discards one hand card through the discard dialog (shown once,
 // modal). Nothing once the duel has ended.

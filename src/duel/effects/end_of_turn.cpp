@@ -82,8 +82,8 @@ void ReturnBorrowedMonsters(Game& g, int16_t side) {
     core::MonsterSlot& m = Mon(g, side, b);
     if (!Occupied(m) || m.Owner != -1) continue;
     const int16_t card = m.CardNumber;
-    TellEffect(g, Mirror(side, "Your " + CardName(g, card) + " returns to your opponent!",
-                         "Your opponent's " + CardName(g, card) + " returns to your control!"),
+    TellEffect(g, Mirror(side, "Your " + core::CardName(g, card) + " returns to your opponent!",
+                         "Your opponent's " + core::CardName(g, card) + " returns to your control!"),
                "Effect");
     if (core::CountMonsters(g, owner) == 5) {
       TellEffect(g, Mirror(side, "But your opponent already has five monsters, so it is destroyed!",
@@ -144,7 +144,7 @@ void GrowAttackAtTurnEnd(Game& g, int16_t side, int16_t s) {
 void DestroyAtTurnEnd(Game& g, int16_t side, int16_t s) {
   const core::MonsterSlot& m = Mon(g, side, s);
   if (Occupied(m) && m.DestroyAtTurnEnd == -1) {
-    AnnounceEffect(g, m.CardNumber, Mirror(side, "Your ", "Your opponent's ") + CardName(g, m.CardNumber) + " is destroyed!",
+    AnnounceEffect(g, m.CardNumber, Mirror(side, "Your ", "Your opponent's ") + core::CardName(g, m.CardNumber) + " is destroyed!",
                    "Effect");
     core::SpecialSummonFromHandOrDeck(g, side, Mon(g, side, s).EffectCode, 0);
     if (MonsterOccupied(g, side, s)) DestroyMonster(g, side, s, 0);
@@ -152,7 +152,7 @@ void DestroyAtTurnEnd(Game& g, int16_t side, int16_t s) {
   core::SpecialSummonFromHandOrDeck(g, side, 0, -1);
   const core::MonsterSlot& now = Mon(g, side, s);
   if (Occupied(now) && now.EffectCode == 895) {
-    AnnounceEffect(g, now.CardNumber, Mirror(side, "Your ", "Your opponent's ") + CardName(g, now.CardNumber) + " is destroyed!",
+    AnnounceEffect(g, now.CardNumber, Mirror(side, "Your ", "Your opponent's ") + core::CardName(g, now.CardNumber) + " is destroyed!",
                    "Effect");
     DestroyMonster(g, side, s, 0);
   }
@@ -288,7 +288,7 @@ void ClosingSteps(Game& g, int16_t side) {
     core::DrawDiscardRecord& r = g.Duel.DrawDiscardEffect;
     if (r.TurnsLeft > 0 && --r.TurnsLeft == 0) {
       r.Threshold = 0;
-      AnnounceEffect(g, 552, "The [" + CardName(g, 552) + "] effect against your opponent has ended.", "End of Effect");
+      AnnounceEffect(g, 552, "The [" + core::CardName(g, 552) + "] effect against your opponent has ended.", "End of Effect");
     }
   }
   CountDown(g, side);

@@ -52,7 +52,7 @@ void CoinsAgainstMonsterOpponent(Game& g, const MonsterEffectCall& c) {
   AnnounceEffect(g, card, "Your opponent's Monster uses its effect!", m.AbilityName);
   if (!MonsterOccupied(g, PlayerSide, c.partner)) return;
   const int16_t target = Mon(g, PlayerSide, c.partner).CardNumber;
-  const std::string text = "It targets your " + CardName(g, target) + "!";
+  const std::string text = "It targets your " + core::CardName(g, target) + "!";
   AnnounceEffect(g, target, text, "Effect");
   if (HeadsInThree(g, OpponentSide) >= 2 && MonsterOccupied(g, PlayerSide, c.partner))
     DestroyMonster(g, PlayerSide, c.partner, 0);
@@ -67,7 +67,7 @@ int16_t HalfOfBaseAttacks(Game& g, int16_t side) {
   int64_t sum = 0;
   for (int16_t s = 1; s <= core::ZoneSlots; ++s)
     if (Mon(g, side, s).CardNumber > 0) sum += Mon(g, side, s).BaseAttack;
-  return HalfToEven(sum);
+  return core::HalfToEven(sum);
 }
 
 void DestroyMonstersOf(Game& g, int16_t selector) { DestroyAllMonsters(g, selector, 0, 0); }
@@ -82,7 +82,7 @@ bool OfferSummonAfterHeads(Game& g, Pile pile) {
   if (index == 0) return false;
   const int16_t card = PileCard(g, PlayerSide, pile, index);
   const std::string from = pile == Pile::Deck ? " from your deck?" : " from your hand?";
-  if (!AskEffect(g, card, "Would you like to play a " + CardName(g, card) + from)) return false;
+  if (!AskEffect(g, card, "Would you like to play a " + core::CardName(g, card) + from)) return false;
   // The card shown is the card summoned; its first parameter names the sacrifice.
   const int16_t required = core::CardOf(g, card).EffectParam1;
   const int16_t victim = OfferLoop(
@@ -104,7 +104,7 @@ bool OfferSummonAfterHeads(Game& g, Pile pile) {
 void CoinForAllPlayer(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t card = m.CardNumber;
-  TellEffect(g, CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
+  TellEffect(g, core::CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
   if (core::CoinToss(g, PlayerSide) == 1) {
     TellEffect(g, "All of your opponent's Monsters are destroyed!", "Effect");
     DestroyMonstersOf(g, 2);
@@ -126,7 +126,7 @@ void CoinForAllPlayer(Game& g, const MonsterEffectCall& c) {
 void CoinForAllOpponent(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t card = m.CardNumber;
-  AnnounceEffect(g, card, CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
+  AnnounceEffect(g, card, core::CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
   if (core::CoinToss(g, OpponentSide) == 1) {
     TellEffect(g, "It is heads!  All of your monsters are destroyed!", "Effect");
     DestroyMonstersOf(g, 3);
@@ -151,15 +151,15 @@ void ChangeInto(Game& g, const MonsterEffectCall& c) {
     if (t.CardNumber > 0 && t.AttachedTo == c.acting) attached = true;
   }
   if (!attached) {
-    TellEffect(g, "You do not have a " + CardName(g, m.EffectParam1) + " attached to this monster.", "Effect");
+    TellEffect(g, "You do not have a " + core::CardName(g, m.EffectParam1) + " attached to this monster.", "Effect");
     return;
   }
   const int16_t index = LastIndexInPile(g, PlayerSide, Pile::Deck, m.EffectParam2);
   if (index == 0 || m.EffectParam2 <= 0) {
-    TellEffect(g, "You do not have a " + CardName(g, m.EffectParam2) + " in your deck.", "Effect");
+    TellEffect(g, "You do not have a " + core::CardName(g, m.EffectParam2) + " in your deck.", "Effect");
     return;
   }
-  TellEffect(g, CardName(g, m.CardNumber) + " changes into " + CardName(g, m.EffectParam2) + "!", "Effect");
+  TellEffect(g, core::CardName(g, m.CardNumber) + " changes into " + core::CardName(g, m.EffectParam2) + "!", "Effect");
   TakeFromPile(g, PlayerSide, Pile::Deck, index);
   DestroyMonster(g, PlayerSide, c.acting, 0);
   core::PutMonsterIntoPlay(g, PlayerSide, m.EffectParam2, 0, 0, 1, 1, 6);
@@ -315,14 +315,14 @@ void ChooseSacrifice(Game& g, const MonsterEffectCall& c) {
 void CoinForAttack(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t card = m.CardNumber;
-  TellEffect(g, CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
+  TellEffect(g, core::CardName(g, card) + " uses its ability! " + "A coin is flipped!", m.AbilityName);
   const bool heads = core::CoinToss(g, PlayerSide) == 1;
   // The callers name the acting slot again as the monster that changes.
   const int16_t target = IsInZone(c.partner) ? c.partner : c.acting;
   core::MonsterSlot& t = Mon(g, PlayerSide, target);
   if (t.CardNumber > 0) {
     if (heads) AddClamped(t.TurnAttackModifier, t.Attack);
-    else AddClamped(t.TurnAttackModifier, -int64_t{HalfToEven(t.Attack)});
+    else AddClamped(t.TurnAttackModifier, -int64_t{core::HalfToEven(t.Attack)});
   }
   SettleBoard(g, 0, 0);
   MarkAbilityUsed(g, PlayerSide, c.acting, card);
@@ -332,20 +332,20 @@ void CoinForAttack(Game& g, const MonsterEffectCall& c) {
 
 void CoinOnAttackPlayer(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
-  TellEffect(g, "Your " + CardName(g, m.CardNumber) + " effect is activated! " + "A coin is flipped!", m.AbilityName);
+  TellEffect(g, "Your " + core::CardName(g, m.CardNumber) + " effect is activated! " + "A coin is flipped!", m.AbilityName);
   if (core::CoinToss(g, PlayerSide) == 0 && !core::DuelOver(g))
-    g.Duel.LifePoints[PlayerSide] = HalfToEven(g.Duel.LifePoints[PlayerSide]);
+    g.Duel.LifePoints[PlayerSide] = core::HalfToEven(g.Duel.LifePoints[PlayerSide]);
 }
 
 void CoinOnAttackOpponent(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t card = m.CardNumber;
   core::ShowCard(g, card);
-  TellEffect(g, "Your opponent's " + CardName(g, card) + " effect is activated! " + "A coin is flipped!",
+  TellEffect(g, "Your opponent's " + core::CardName(g, card) + " effect is activated! " + "A coin is flipped!",
              m.AbilityName);
   if (core::CoinToss(g, OpponentSide) == 0 && !core::DuelOver(g)) {
     TellEffect(g, "Your opponent's Life Points are reduced by half!", "Effect");
-    g.Duel.LifePoints[OpponentSide] = HalfToEven(g.Duel.LifePoints[OpponentSide]);
+    g.Duel.LifePoints[OpponentSide] = core::HalfToEven(g.Duel.LifePoints[OpponentSide]);
   }
   core::ShowCard(g, 0);
 }
@@ -412,7 +412,7 @@ namespace {
 // 220: the sacrifice that raises the user's statistics.
 void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
   const int16_t user = g.Battle.AbilityUserSlot;
-  const std::string userName = IsInZone(user) ? NameOf(g, core::Mon(g, core::PlayerSide, user).CardNumber) : std::string();
+  const std::string userName = IsInZone(user) ? core::CardName(g, core::Mon(g, core::PlayerSide, user).CardNumber) : std::string();
   DestroyMonster(g, core::PlayerSide, slot, 0);
   core::Say(g, "Your " + userName + "'s statistics increase!", "Effect");
   // A user that sacrificed itself has no slot left to gain the statistics.
@@ -428,7 +428,7 @@ void SacrificeToStrengthenUser(Game& g, int16_t& slot) {
 void SacrificeForHalfAttackDamage(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   const int16_t user = g.Battle.AbilityUserSlot;
-  const int16_t amount = HalfRounded(m.Attack);
+  const int16_t amount = core::HalfToEven(m.Attack);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   core::Say(g, "Your monster does " + core::Num(amount) + " to your opponent!", "Effect");
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);

@@ -135,7 +135,7 @@ void TwoCoinsAtTarget(Game& g, const MonsterEffectCall& c) {
     AnnounceEffect(g, m.CardNumber, "Your opponent's Monster uses its effect!", m.AbilityName);
     if (MonsterOccupied(g, PlayerSide, target)) {
       const int16_t card = Mon(g, PlayerSide, target).CardNumber;
-      AnnounceEffect(g, card, "It targets your " + CardName(g, card) + "!", "Effect");
+      AnnounceEffect(g, card, "It targets your " + core::CardName(g, card) + "!", "Effect");
     }
   }
   if (core::DuelOver(g)) return;

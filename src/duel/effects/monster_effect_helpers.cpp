@@ -60,8 +60,8 @@ void UnionAbility(Game& g, const MonsterEffectCall& call, int16_t named1, int16_
     RefuseEffect(g, "You don't have a legal target on the Field.");
     return;
   }
-  std::string text = "Choose 1 of your [" + CardName(g, named1) + "]";
-  if (named2 > 0) text += " or [" + CardName(g, named2) + "]";
+  std::string text = "Choose 1 of your [" + core::CardName(g, named1) + "]";
+  if (named2 > 0) text += " or [" + core::CardName(g, named2) + "]";
   TellEffect(g, text + " on the Field.", "Choose");
   ArmAbilityWait(g, call.code);
   g.Targeting.PendingEffectSlot = call.acting;

@@ -127,7 +127,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       if (m.FaceDown == 0 && MatchesByName(g, m.CardNumber, played.EffectParam1)) namedOnField = true;
     }
   if (!namedOnField) {
-    RefusePlayed(g, played, "There isn't a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "There isn't a " + core::CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   auto candidate = [&](int16_t card) {
@@ -273,7 +273,7 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
                             " Life Points in order to play this card. Would you like to?";
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
-  TellEffect(g, "The " + CardName(g, played.card) + " cycles through your hand!", "Effect");
+  TellEffect(g, "The " + core::CardName(g, played.card) + " cycles through your hand!", "Effect");
   PlayedCardLeavesNow(g, played, true);
   core::DuelState& d = g.Duel;
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
@@ -286,10 +286,10 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   core::CompactHand(g, Player);
   d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
   if (core::CardOf(g, c).Kind == cards::KindMonster) {
-    TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into play!", "Effect");
+    TellEffect(g, "It chooses a " + core::CardName(g, c) + "!  It is put into play!", "Effect");
     core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
   } else {
-    TellEffect(g, "It chooses a " + CardName(g, c) + "!  It is put into your Cemetery!", "Effect");
+    TellEffect(g, "It chooses a " + core::CardName(g, c) + "!  It is put into your Cemetery!", "Effect");
     core::SendToCemetery(g, Player, c);
   }
 }
@@ -339,7 +339,7 @@ void DestroyWeakest(Game& g, PlayedCard& played) {
       return;
     }
   }
-  TellEffect(g, "Your opponent's " + CardName(g, core::Mon(g, Opponent, chosen).CardNumber) + " is destroyed!", "Effect");
+  TellEffect(g, "Your opponent's " + core::CardName(g, core::Mon(g, Opponent, chosen).CardNumber) + " is destroyed!", "Effect");
   DestroyMonster(g, Opponent, chosen, 0);
 }
 
@@ -560,7 +560,7 @@ void HalveThenRestoreAttack(Game& g, int16_t side, int16_t slot, const char* hal
   core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = core::Mon(g, side, slot);
   if (t.EffectChoiceValue == 0) {
-    t.EffectChoice = HalfRounded(m.Attack);
+    t.EffectChoice = core::HalfToEven(m.Attack);
     AddClamped(m.TurnAttackModifier, -int64_t{t.EffectChoice});
     core::Say(g, halved, "Effect");
     t.EffectChoiceValue = 1;
@@ -594,7 +594,7 @@ void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
 // 79: the monster is destroyed and half its attack hits the opponent.
 void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  const int16_t amount = HalfRounded(m.Attack);
+  const int16_t amount = core::HalfToEven(m.Attack);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
   SpendWaitingCardAs(g, true);
@@ -622,7 +622,7 @@ void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
 // 14: the monster changes to defence.
 void SwitchOpponentToDefense(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   core::Say(g, name + " changes to Defense mode!", "Effect");
   SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
   SettleBoard(g, 1, 0);
@@ -633,7 +633,7 @@ void SwitchOpponentToDefense(Game& g, int16_t& slot) {
 // 15: the monster changes to attack, face-up.
 void SwitchOpponentToAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   core::Say(g, name + " changes to attack mode!", "Effect");
   if (TargetedMonsterGoesAhead(g, slot)) {
     core::Mon(g, core::OpponentSide, slot).Position = 0;

@@ -78,7 +78,7 @@ void RandomThenChosenDiscard(Game& g, PlayedCard& played) {
   TellEffect(g, "A random card is chosen from your opponent's hand!", "Effect");
   const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
   const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
-  AnnounceEffect(g, c, "A " + CardName(g, c) + " is chosen.  It is discarded.", "Effect");
+  AnnounceEffect(g, c, "A " + core::CardName(g, c) + " is chosen.  It is discarded.", "Effect");
   core::SendToCemetery(g, Opponent, c);
   TakeFromPile(g, Opponent, Pile::Hand, r);
   if (PileCount(g, Opponent, Pile::Hand) > 0) {
@@ -107,7 +107,7 @@ void MagicTrapsToHands(Game& g, PlayedCard& played) {
 void Wheel(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
   core::DuelState& d = g.Duel;
-  TellEffect(g, "The " + CardName(g, played.card) +
+  TellEffect(g, "The " + core::CardName(g, played.card) +
                     " Spins!  Around and around it goes! Where it stops, nobody knows!",
              "Effect");
   switch (RandomIndex(g, 10)) {
@@ -116,7 +116,7 @@ void Wheel(Game& g, PlayedCard& played) {
       GainLifeByEffect(g, Player, 2000);
       break;
     case 2: {
-      const int16_t half = HalfToEven(d.LifePoints[Player]);
+      const int16_t half = core::HalfToEven(d.LifePoints[Player]);
       TellEffect(g, "(2) You lose half of your Life Points!", "Life Loss");
       PayLifeByEffect(g, Player, half, 0, 0);
       break;
@@ -144,7 +144,7 @@ void Wheel(Game& g, PlayedCard& played) {
       PayLifeByEffect(g, Opponent, 1000, 1, 0);
       break;
     case 6: {
-      const int16_t half = HalfToEven(d.LifePoints[Opponent]);
+      const int16_t half = core::HalfToEven(d.LifePoints[Opponent]);
       TellEffect(g, "(6) Your opponent loses half of his or her Life Points!", "Life Loss");
       PayLifeByEffect(g, Opponent, half, 0, 0);
       break;
@@ -177,7 +177,7 @@ void BothGainLife(Game& g, PlayedCard& played) {
 }
 
 void PayHalfThenDraw(Game& g, PlayedCard& played) {
-  PayLifeByEffect(g, Player, HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
+  PayLifeByEffect(g, Player, core::HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
   if (MagicCardStands(g) && !core::DuelOver(g)) core::DrawCards(g, Player, played.EffectParam1);
 }
 
@@ -239,7 +239,7 @@ void TokensBesideNamed(Game& g, PlayedCard& played) {
     return;
   }
   if (played.EffectParam1 > 0 && core::FindCardInZone(g, Player, played.EffectParam1, core::ZoneMonsters) == 0) {
-    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "You don't have a " + core::CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   for (int16_t i = 0; i < played.EffectParam2 && core::CountMonsters(g, Player) < 5 && !core::DuelOver(g); ++i) {
@@ -339,7 +339,7 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
     return;
   }
   // The price is taken straight off the life points: no answer, no end test.
-  d.LifePoints[Player] = HalfToEven(d.LifePoints[Player]);
+  d.LifePoints[Player] = core::HalfToEven(d.LifePoints[Player]);
   ShowLifePoints(g);
   // The copy nearest the bottom of the deck comes.
   const int16_t index = LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1);
@@ -369,7 +369,7 @@ void DestroyBesideNamed(Game& g, PlayedCard& played) {
   for (int16_t s = 1; s <= 5; ++s)
     if (core::Mon(g, Player, s).CardNumber == played.EffectParam1 && played.EffectParam1 > 0) named = true;
   if (!named) {
-    RefusePlayed(g, played, "You don't have a " + CardName(g, played.EffectParam1) + " on the Field.");
+    RefusePlayed(g, played, "You don't have a " + core::CardName(g, played.EffectParam1) + " on the Field.");
     return;
   }
   ArmPlayed(g, played, played.code, "Choose an opponent's monster.", "Effect");
@@ -588,7 +588,7 @@ void DestroyMagicKeepingCardFaceUp(Game& g, int16_t& slot) {
 // 93: the player takes control of the monster.
 void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
     core::Say(g, "You can't gain control of that Monster.", "Can't");
     return;

@@ -86,12 +86,12 @@ void SwapAttackAndDefence(Game& g, PlayedCard&) {
 
 void PayHalfForRandomDiscards(Game& g, PlayedCard& played) {
   // The price is paid before the opponent may answer, and stays paid.
-  PayLifeByEffect(g, Player, HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
+  PayLifeByEffect(g, Player, core::HalfToEven(g.Duel.LifePoints[Player]), 0, 0);
   if (!PlayedCardStandsHandNegation(g, 244)) return;
   for (int16_t i = 0; i < played.EffectParam1 && PileCount(g, Opponent, Pile::Hand) > 0 && !core::DuelOver(g); ++i) {
     const int16_t r = RandomIndex(g, PileCount(g, Opponent, Pile::Hand));
     const int16_t c = PileCard(g, Opponent, Pile::Hand, r);
-    AnnounceEffect(g, c, "Your opponent's " + CardName(g, c) + " is discarded!", "Effect");
+    AnnounceEffect(g, c, "Your opponent's " + core::CardName(g, c) + " is discarded!", "Effect");
     core::SendToCemetery(g, Opponent, c);
     TakeFromPile(g, Opponent, Pile::Hand, r);
   }

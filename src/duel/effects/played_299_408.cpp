@@ -67,7 +67,7 @@ void NamedOrSubTypeTarget(Game& g, PlayedCard& played) {
   }
   core::LookUpAttributeOrTypeName(g, 2, played.EffectParam2);
   ArmPlayed(g, played, played.code,
-            "Choose one of your " + CardName(g, played.EffectParam1) + " or " + g.ResultText +
+            "Choose one of your " + core::CardName(g, played.EffectParam1) + " or " + g.ResultText +
                 " Sub-Type monster on the Field.",
             "Effect");
 }
@@ -226,7 +226,7 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
     }
   if (!fromHand && core::FaceUpMonsterCheck(g, Player, 408)) named = false;
   if (!named) {
-    RefusePlayed(g, played, "There isn't a face-up [" + CardName(g, played.EffectParam1) + "] on the Field.");
+    RefusePlayed(g, played, "There isn't a face-up [" + core::CardName(g, played.EffectParam1) + "] on the Field.");
     return;
   }
   auto legal = [&](int16_t i) {

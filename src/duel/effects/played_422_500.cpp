@@ -4,6 +4,7 @@
 
 #include "duel/effects/played_effects.h"
 
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -114,7 +115,7 @@ bool ZoneFull(Game& g, PlayedCard& p) {
 
 // Takes a deck card whose name holds the text (any letter case) into the hand.
 void DeckCardByNamePart(Game& g, PlayedCard& p) {
-  auto legal = [&](int16_t card) { return card != 0 && ContainsNoCase(CardName(g, card), p.EffectTextParam); };
+  auto legal = [&](int16_t card) { return card != 0 && base::ContainsNoCase(core::CardName(g, card), p.EffectTextParam); };
   if (!ActivationStands(g, core::OpponentSide, 2) || !DeckHolds(g, legal)) {
     TellEffect(g, "You don't have any legal targets left in your deck.", "Can't");
     return;
@@ -138,7 +139,7 @@ void DeckCardBySubTypeAndLevel(Game& g, PlayedCard& p) {
 
 // Halves the player's life points, then special-summons a named deck card.
 void HalveAndSummonFromDeck(Game& g, PlayedCard& p) {
-  g.Duel.LifePoints[Player] = HalfToEven(g.Duel.LifePoints[Player]);
+  g.Duel.LifePoints[Player] = core::HalfToEven(g.Duel.LifePoints[Player]);
   SettleBoard(g, 0, 0);
   auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
   if (!DeckHolds(g, legal)) {
@@ -284,7 +285,7 @@ void SummonFivePieceCard(Game& g, PlayedCard& p) {
   }
   const int16_t entry = LastIndexInPile(g, Player, Pile::Hand, p.EffectParam1);
   if (entry == 0 || p.EffectParam1 == 0) {
-    RefusePlayed(g, p, "You don't have [" + CardName(g, p.EffectParam1) + "] in your hand.");
+    RefusePlayed(g, p, "You don't have [" + core::CardName(g, p.EffectParam1) + "] in your hand.");
     return;
   }
   SummonChosenNamedCard(g, p, {Pile::Hand, entry}, p.EffectParam1);

@@ -3,6 +3,7 @@
 // stages that wait for a click, and costs that hold for the rest of the turn.
 
 #include "core/life_points.h"
+#include "base/files.h"
 #include "core/returns.h"
 #include "duel/effects/played_effects.h"
 
@@ -119,7 +120,7 @@ void HandsLoseMonsters(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   const core::FieldCard& field = d.FieldCardSlot;
   if (field.CardNumber == 0 || field.CardNumber != p.EffectParam1 || field.Owner != 1) {
-    TellEffect(g, "There isn't a [" + CardName(g, p.EffectParam1) + "] on your Field.", "Can't");
+    TellEffect(g, "There isn't a [" + core::CardName(g, p.EffectParam1) + "] on your Field.", "Can't");
     return;
   }
   if (!PlayedCardStandsHandNegation(g, 539)) return;
@@ -147,7 +148,7 @@ void ReviveByNamePart(Game& g, PlayedCard& p) {
   core::TargetingState& t = g.Targeting;
   if (!ActivationStands(g, Opponent, 3)) return;
   if (OwnZoneFull(g, p, "You already have five Monsters on the Field.")) return;
-  if (!CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && ContainsNoCase(CardName(g, c), p.EffectTextParam); })) {
+  if (!CemeteryHolds(g, Player, [&](int16_t c) { return IsMonsterCard(g, c) && base::ContainsNoCase(core::CardName(g, c), p.EffectTextParam); })) {
     RefusePlayed(g, p, "You don't have any legal Monsters in your Cemetery.");
     return;
   }
@@ -348,7 +349,7 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
   auto partner = [&](int16_t attacker) {
     return [&g, &p, attacker](int16_t s) {
       const core::MonsterSlot& m = core::Mon(g, Player, s);
-      return s != attacker && MonsterOccupied(g, Player, s) && m.FaceDown == 0 && ContainsNoCase(CardName(g, m.CardNumber), p.EffectTextParam);
+      return s != attacker && MonsterOccupied(g, Player, s) && m.FaceDown == 0 && base::ContainsNoCase(core::CardName(g, m.CardNumber), p.EffectTextParam);
     };
   };
   // Both picks must have a candidate, or they could never end.
@@ -358,7 +359,7 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
-  const std::string name = CardName(g, p.EffectParam1);
+  const std::string name = core::CardName(g, p.EffectParam1);
   const int16_t attacker = OfferLoop(
       g, core::ZoneSlots, [&](int16_t s) { return MonsterOccupied(g, Player, s) && named(core::Mon(g, Player, s)); },
       [&](int16_t s) {
@@ -555,7 +556,7 @@ void FlipOwnFaceUp(Game& g, int16_t& slot) {
 void HalveOwnBaseAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
-  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
   SpendWaitingCardAs(g, false);
   SettleBoard(g, 1, 0);
   g.Targeting.PendingEffect = 0;
@@ -621,7 +622,7 @@ void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
     core::Say(g, "That target is illegal.", "Can't");
     return;
   }
-  AddClamped(m.TurnAttackModifier, -int64_t{HalfRounded(m.BaseAttack)});
+  AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
   SettleBoard(g, 1, 0);
   SpendWaitingCardAs(g, false);
   g.Targeting.PendingEffect = 0;

@@ -133,7 +133,7 @@ void PaidSummonsOfNamedCards(Game& g, PlayedCard& p) {
 // Half the player's life points paid, and dealt unless the card is negated.
 void HalfLifeToBoth(Game& g, PlayedCard& p) {
   const bool stands = PlayedCardStands(g, p);
-  const int16_t half = HalfToEven(g.Duel.LifePoints[Player]);
+  const int16_t half = core::HalfToEven(g.Duel.LifePoints[Player]);
   PayLifeByEffect(g, Player, half, 0, 0);
   if (stands) PayLifeByEffect(g, Opponent, half, 1, 0);
 }
@@ -415,7 +415,7 @@ void HalfAttackDamageSkippingBattle(Game& g, int16_t& slot) {
     core::Say(g, "That target is illegal.", "Can't");
     return;
   }
-  core::LoseLifePoints(g, core::OpponentSide, HalfRounded(m.Attack), 1, 0);
+  core::LoseLifePoints(g, core::OpponentSide, core::HalfToEven(m.Attack), 1, 0);
   g.Duel.SkipBattleCount[core::PlayerSide] = 1;
   SpendWaitingCardAs(g, false);
   g.Targeting.PendingEffect = 0;

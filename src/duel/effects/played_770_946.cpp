@@ -4,6 +4,7 @@
 
 #include "duel/effects/played_effects.h"
 
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Waits for a click on an opponent's monster; the completion reads the
 // count (and the kind) of the discards it asks. A refused card leaves
 // nothing waiting: a later click must not spend it without its discards.
@@ -62,7 +57,7 @@ void Handshake(Game& g, PlayedCard& p) {
     TellEffect(g, "Your opponent refuses the handshake.", "Effect");
     return;
   }
-  const int16_t average = HalfToEven(int64_t{d.LifePoints[Player]} + d.LifePoints[Opponent]);
+  const int16_t average = core::HalfToEven(int64_t{d.LifePoints[Player]} + d.LifePoints[Opponent]);
   d.LifePoints[Player] = average;
   d.LifePoints[Opponent] = average;
   ShowLifePoints(g);
@@ -168,13 +163,13 @@ void DestroyStrongestAttacker(Game& g, PlayedCard& p) {
 
 // Waits for the player's monster whose name holds the text; the click keeps testing it.
 void ArmOwnByNamePart(Game& g, PlayedCard& p) {
-  auto named = [&](const core::MonsterSlot& m) { return core::IsFaceUpMonster(m) && ContainsNoCase(CardName(g, m.CardNumber), p.EffectTextParam); };
+  auto named = [&](const core::MonsterSlot& m) { return core::IsFaceUpMonster(m) && base::ContainsNoCase(core::CardName(g, m.CardNumber), p.EffectTextParam); };
   if (FirstMonsterSlot(g, Player, named) == 0 || g.Duel.PlayerPhase != 3) {
     RefusePlayed(g, p, "You can't activate that card.");
     return;
   }
   g.Targeting.RequiredNameText = p.EffectTextParam;
-  ArmPlayed(g, p, p.code, "Choose a Monster with [" + Trimmed(p.EffectTextParam) + "] on your Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a Monster with [" + base::TrimBlanks(p.EffectTextParam) + "] on your Field.", "Choose");
 }
 
 // Waits for the player's monster of the named card.
@@ -184,7 +179,7 @@ void ArmOwnNamedCard(Game& g, PlayedCard& p) {
     return;
   }
   g.Targeting.EffectChoice = p.EffectParam1;
-  ArmPlayed(g, p, p.code, "Choose a [" + CardName(g, p.EffectParam1) + "] on your Field.", "Choose");
+  ArmPlayed(g, p, p.code, "Choose a [" + core::CardName(g, p.EffectParam1) + "] on your Field.", "Choose");
 }
 
 // Damage by the size of the opponent's cemetery.
@@ -337,7 +332,7 @@ void SummonFromDeckByName(Game& g, PlayedCard& p) {
     return;
   }
   auto legal = [&](int16_t card) {
-    return card != 0 && core::CardOf(g, card).Kind == cards::KindMonster && CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
+    return card != 0 && core::CardOf(g, card).Kind == cards::KindMonster && core::CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
            core::CanBeSpecialSummoned(g, card);
   };
   SummonPickedDeckCard(g, legal, "Special Summon this card?", "You have no legal targets in your deck.");
@@ -404,7 +399,7 @@ void PaidReturnOpponentToDeck(Game& g, int16_t& slot) {
 // 934: the same, the player taking control of the face-up monster.
 void PaidTakeControl(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   const bool faceDown = m.FaceDown == 1;
   if (faceDown) {
     core::Say(g, "That target is invalid.", "Can't");
@@ -432,7 +427,7 @@ void SacrificeForPartner(Game& g, int16_t& slot) {
   core::DuelState& d = g.Duel;
   const int16_t partner = core::Mon(g, core::PlayerSide, slot).EffectParam4;
   // The card named the monster by a part of its name when it was played.
-  if (partner == 0 || !ContainsNoCase(NameOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber), t.RequiredNameText)) {
+  if (partner == 0 || !base::ContainsNoCase(core::CardName(g, core::Mon(g, core::PlayerSide, slot).CardNumber), t.RequiredNameText)) {
     core::Say(g, "That card is invalid.", "Can't");
     return;
   }

@@ -87,7 +87,7 @@ void HoldMonster(Game& g, const ReverseEffectCall& c) {
     held = MightiestFaceUpSlot(g, c.other);
     if (held == 0) return;
     Mon(g, c.side, c.flippedSlot).EffectParam3 = held;
-    TellEffect(g, "Your " + CardName(g, Mon(g, c.other, held).CardNumber) + " is chosen!", "Effect");
+    TellEffect(g, "Your " + core::CardName(g, Mon(g, c.other, held).CardNumber) + " is chosen!", "Effect");
     return;
   }
   if (held != 0 && SlotHoldsCard(g, c.side, c.flippedSlot, c.card)) Mon(g, c.side, c.flippedSlot).EffectParam3 = held;
@@ -121,7 +121,7 @@ void OtherSideDrawsAndDiscards(Game& g, const ReverseEffectCall& c) {
     // a card discarded as it was drawn or a hand with no room bring none.
     const int16_t handNow = PileCount(g, o, Pile::Hand);
     if (top != 0 && handNow == handBefore + 1 && PileCard(g, o, Pile::Hand, handNow) == top) {
-      const std::string& name = CardName(g, top);
+      const std::string& name = core::CardName(g, top);
       AnnounceEffect(g, top, Mirror(c.side, "Your opponent draws a " + name + "!", "You draw a " + name + "!"),
                      kReverseTitle);
       if (core::CardOf(g, top).Kind == c.p2) {
@@ -168,7 +168,7 @@ void SacrificeAllForDamage(Game& g, const ReverseEffectCall& c) {
     total += Mon(g, PlayerSide, s).Attack;
     DestroyMonster(g, PlayerSide, s, 0);
   }
-  const int16_t damage = HalfToEven(total);
+  const int16_t damage = core::HalfToEven(total);
   TellEffect(g, "You do " + Num(damage) + " damage to your opponent!", "Damage");
   PayLifeByEffect(g, OpponentSide, damage, 1, 1);
 }
@@ -179,7 +179,7 @@ void MillOtherDeck(Game& g, const ReverseEffectCall& c) {
   AnnounceEffect(g, c.card, ReverseActivated(c), kReverseTitle);
   for (int16_t k = 0; k < c.p1 && PileCount(g, c.other, Pile::Deck) > 0 && !core::DuelOver(g); ++k) {
     const int16_t top = PileCard(g, c.other, Pile::Deck, 1);
-    const std::string& name = CardName(g, top);
+    const std::string& name = core::CardName(g, top);
     AnnounceEffect(g, top,
                    Mirror(c.side, "A " + name + " is discarded from your opponent's deck!",
                           "A " + name + " is discarded from your deck!"),
@@ -299,7 +299,7 @@ void DestroyLevel(Game& g, const ReverseEffectCall& c) {
     if (!MonsterOccupied(g, c.other, s)) continue;
     const core::MonsterSlot& m = Mon(g, c.other, s);
     if (core::CardOf(g, m.CardNumber).Level != c.p1) continue;
-    const std::string& name = CardName(g, m.CardNumber);
+    const std::string& name = core::CardName(g, m.CardNumber);
     TellEffect(g, Mirror(c.side, "Your opponent's " + name + " is destroyed!", "Your " + name + " is destroyed!"), "Effect");
     core::SpecialSummonFromHandOrDeck(g, c.other, m.EffectCode, 0);
     DestroyMonsterAs(g, c.side, c.other, s);
@@ -344,7 +344,7 @@ void LookAndDestroyEffectMonster(Game& g, const ReverseEffectCall& c) {
   }
   slot = FirstCandidate(core::ZoneSlots, faceDown);
   const int16_t card = Mon(g, c.other, slot).CardNumber;
-  TellEffect(g, "Your " + CardName(g, card) + " is chosen!", "Effect");
+  TellEffect(g, "Your " + core::CardName(g, card) + " is chosen!", "Effect");
   if (core::CardOf(g, card).SubKind == 1) {
     TellEffect(g, "It is destroyed!", "Result");
     DestroyMonsterAs(g, c.side, c.other, slot);
@@ -391,11 +391,11 @@ void DamageBothPlayer(Game& g, const ReverseEffectCall& c) {
   if (!AskEffect(g, c.card, "Would you like to activate your " + c.name + "'s effect?")) return;
   TellEffect(g, "Your monster does " + Num(c.p1) + " damage to your opponent!", "Effect");
   PayLifeByEffect(g, OpponentSide, c.p1, 1, 1);
-  PayLifeByEffect(g, PlayerSide, HalfToEven(c.p1), 1, 1);
+  PayLifeByEffect(g, PlayerSide, core::HalfToEven(c.p1), 1, 1);
 }
 
 void DamageBothOpponent(Game& g, const ReverseEffectCall& c) {
-  const int16_t half = HalfToEven(c.p1);
+  const int16_t half = core::HalfToEven(c.p1);
   if (g.Duel.LifePoints[OpponentSide] < 2 * int64_t{half}) return;
   AnnounceEffect(g, c.card, "Your opponent's monster does " + Num(c.p1) + " damage to you!", "Effect");
   PayLifeByEffect(g, PlayerSide, c.p1, 1, 1);
@@ -503,7 +503,7 @@ void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
       --n;
       if (slot == 0) continue;
       const int16_t card = Mon(g, PlayerSide, slot).CardNumber;
-      AnnounceEffect(g, card, "Your " + CardName(g, card) + " is destroyed!", "Effect");
+      AnnounceEffect(g, card, "Your " + core::CardName(g, card) + " is destroyed!", "Effect");
       DestroyMonsterAs(g, OpponentSide, PlayerSide, slot);
       if (StillOnField(g, PlayerSide, slot, card)) return;
     }
@@ -512,7 +512,7 @@ void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
       --n;
       if (slot == 0) continue;
       const int16_t card = Mon(g, OpponentSide, slot).CardNumber;
-      AnnounceEffect(g, card, "Your opponent's " + CardName(g, card) + " is destroyed!", "Effect");
+      AnnounceEffect(g, card, "Your opponent's " + core::CardName(g, card) + " is destroyed!", "Effect");
       DestroyMonsterAs(g, OpponentSide, OpponentSide, slot);
       if (StillOnField(g, OpponentSide, slot, card)) return;
     }
@@ -572,7 +572,7 @@ void ReturnMonstersOpponent(Game& g, const ReverseEffectCall& c) {
     const int16_t slot = StrongestMonsterSlot(g, PlayerSide, [](int16_t) { return true; });
     if (slot == 0) return;
     const int16_t card = Mon(g, PlayerSide, slot).CardNumber;
-    AnnounceEffect(g, card, "Your " + CardName(g, card) + " is returned to its owner's hand!", "Effect");
+    AnnounceEffect(g, card, "Your " + core::CardName(g, card) + " is returned to its owner's hand!", "Effect");
     core::ReturnMonsterToHand(g, PlayerSide, slot);
     --n;
   }
@@ -612,7 +612,7 @@ namespace {
 void HoldBackOpponentMonster(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const std::string name = NameOf(g, m.CardNumber);
+  const std::string name = core::CardName(g, m.CardNumber);
   m.LockedBySlot = t.EffectChoice;
   core::Say(g, "Your opponent's " + name + " cannot attack while your monster is in play!", "Effect");
   t.EffectChoice = 0;

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/coin_and_die.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -338,7 +339,7 @@ void CemeteryCardToDeckOpponent(Game& g, const ReverseEffectCall& c) {
 
 bool NamedDeckCandidate(const Game& g, int16_t card, const ReverseEffectCall& c) {
   const cards::CardRecord& r = core::CardOf(g, card);
-  return card > 0 && ContainsIgnoringCase(r.Name, c.text) && r.Attack <= c.p1;
+  return card > 0 && base::ContainsNoCase(r.Name, c.text) && r.Attack <= c.p1;
 }
 
 void NamedFromDeckPlayer(Game& g, const ReverseEffectCall& c) {
@@ -403,7 +404,7 @@ void ReturnOtherMonstersOpponent(Game& g, const ReverseEffectCall& c) {
     const int16_t slot = StrongestMonsterSlot(g, PlayerSide, [](int16_t) { return true; });
     if (slot == 0) return;
     const core::MonsterSlot m = Mon(g, PlayerSide, slot);
-    AnnounceEffect(g, m.CardNumber, "Your " + CardName(g, m.CardNumber) + " is returned to its owner's hand!", "Effect");
+    AnnounceEffect(g, m.CardNumber, "Your " + core::CardName(g, m.CardNumber) + " is returned to its owner's hand!", "Effect");
     // The slot is emptied before the card reaches a hand, so it is never in both.
     core::ClearMonsterSlot(g, PlayerSide, slot);
     core::DestroyEquipment(g, PlayerSide, slot);
@@ -435,7 +436,7 @@ void DestroyOtherMonstersOpponent(Game& g, const ReverseEffectCall& c) {
     const int16_t slot = StrongestMonsterSlot(g, PlayerSide, [](int16_t) { return true; });
     if (slot == 0) return;
     const int16_t card = Mon(g, PlayerSide, slot).CardNumber;
-    AnnounceEffect(g, card, "Your " + CardName(g, card) + " is destroyed!", "Effect");
+    AnnounceEffect(g, card, "Your " + core::CardName(g, card) + " is destroyed!", "Effect");
     DestroyMonsterAs(g, OpponentSide, PlayerSide, slot);
     --n;
   }

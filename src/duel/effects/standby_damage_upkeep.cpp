@@ -39,7 +39,7 @@ void SelfDamage(Run& r) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
     const int16_t amount = m.EffectCode == 273 ? m.EffectParam1 : m.EffectParam2;
-    const std::string& name = CardName(r.g, m.CardNumber);
+    const std::string& name = core::CardName(r.g, m.CardNumber);
     AnnounceEffect(r.g, m.CardNumber,
                    r.Player() ? "Your " + name + " does " + core::Num(amount) + " damage to you!"
                               : "Your opponent's " + name + " does " + core::Num(amount) + " damage to your opponent!",
@@ -53,7 +53,7 @@ namespace {
 // "Your X does N damage to your opponent!" for the player's card, "Your
 // opponent's X does N damage to you!" for the opponent's.
 std::string DamageToOther(const Run& r, int16_t card, int16_t amount) {
-  const std::string& name = CardName(r.g, card);
+  const std::string& name = core::CardName(r.g, card);
   return r.Player() ? "Your " + name + " does " + core::Num(amount) + " damage to your opponent!"
                     : "Your opponent's " + name + " does " + core::Num(amount) + " damage to you!";
 }
@@ -98,7 +98,7 @@ void DamageFrom246(Run& r) {
     const core::MagicTrapSlot& t = MagicTrap(r.g, r.O, s);
     if (!core::IsFaceUpCard(t) || t.EffectCode != 246 || !core::CheckActivationLocks(r.g, r.O, s)) continue;
     const int16_t amount = t.EffectParam2;
-    const std::string& name = CardName(r.g, t.CardNumber);
+    const std::string& name = core::CardName(r.g, t.CardNumber);
     AnnounceEffect(r.g, t.CardNumber,
                    r.Player() ? "Your opponent's " + name + " does " + core::Num(amount) + " damage to you!"
                               : "Your " + name + " does " + core::Num(amount) + " damage to your opponent!",
@@ -117,7 +117,7 @@ void ExplodeAttached270(Run& r) {
     if (t.CardNumber <= 0 || t.EffectCode != 270) continue;
     const int16_t m = t.AttachedTo - 6;
     if (m < 1 || m > 5) continue;
-    const std::string& name = CardName(g, t.CardNumber);
+    const std::string& name = core::CardName(g, t.CardNumber);
     AnnounceEffect(g, t.CardNumber, r.Player() ? "Your opponent's " + name + " explodes!" : "Your " + name + " explodes!",
                    "Effect");
     const int16_t amount = Mon(g, r.S, m).Attack;
@@ -152,7 +152,7 @@ void AutomaticUpkeep(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
     if (!core::IsFaceUpMonster(m)) continue;
-    const bool exempt = field.EffectCode == 611 && stats::ContainsNoCase(CardName(g, m.CardNumber), field.EffectTextParam);
+    const bool exempt = field.EffectCode == 611 && base::ContainsNoCase(core::CardName(g, m.CardNumber), field.EffectTextParam);
     if (exempt || m.EffectCode < 597 || m.EffectCode > 603) continue;
     const int16_t card = m.CardNumber;
     const int16_t cost = m.EffectParam1;
@@ -211,7 +211,7 @@ void MagicTrapUpkeep(Run& r) {
         RemoveMagicTrap(g, 2, s);
       }
     } else if (pays) {
-      TellEffect(g, "Your opponent pays " + core::Num(cost) + " Life Points to keep " + CardName(g, card) + " in play!",
+      TellEffect(g, "Your opponent pays " + core::Num(cost) + " Life Points to keep " + core::CardName(g, card) + " in play!",
                  "Life Payment");
       PayLifeByEffect(g, 2, cost, 0, 0);
     } else {
@@ -233,7 +233,7 @@ void MonsterUpkeep480(Run& r) {
       else if (!core::DuelOver(g))
         DestroyMonster(g, 1, s, 0);
     } else if (int64_t{g.Duel.LifePoints[2]} >= 2 * int64_t{cost}) {
-      TellEffect(g, "Your opponent pays " + core::Num(cost) + " Life Points to keep " + CardName(g, m.CardNumber) + " in play!",
+      TellEffect(g, "Your opponent pays " + core::Num(cost) + " Life Points to keep " + core::CardName(g, m.CardNumber) + " in play!",
                  "Life Payment");
       PayLifeByEffect(g, 2, cost, 0, 0);
     } else {
@@ -254,9 +254,9 @@ void PutIntoPlay85(Run& r) {
     core::MakeCard(g, r.S, summoned);
     core::PutMonsterIntoPlay(g, r.S, summoned, 0, 0, 1, 1, 3);
     if (r.Player())
-      TellEffect(g, "Your " + CardName(g, card) + " puts a " + CardName(g, summoned) + " into play!", "Effect");
+      TellEffect(g, "Your " + core::CardName(g, card) + " puts a " + core::CardName(g, summoned) + " into play!", "Effect");
     else
-      AnnounceEffect(g, summoned, "Your opponent's " + CardName(g, card) + " puts a " + CardName(g, summoned) + " into play!",
+      AnnounceEffect(g, summoned, "Your opponent's " + core::CardName(g, card) + " puts a " + core::CardName(g, summoned) + " into play!",
                      "Effect");
   }
 }

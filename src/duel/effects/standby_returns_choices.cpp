@@ -47,10 +47,10 @@ void ReturnToHand68(Run& r) {
     const int16_t card = PileCard(g, r.S, Pile::Cemetery, i);
     if (card <= 0 || core::CardOf(g, card).EffectCode != 68) continue;
     if (r.Player()) {
-      if (!AskPlain(g, "You have a " + CardName(g, card) + " in your " + "Cemetery.  Would you like to return it to your hand?"))
+      if (!AskPlain(g, "You have a " + core::CardName(g, card) + " in your " + "Cemetery.  Would you like to return it to your hand?"))
         continue;
     } else {
-      AnnounceEffect(g, card, "Your opponents returns a " + CardName(g, card) + " from the Cemetery to hand!",
+      AnnounceEffect(g, card, "Your opponents returns a " + core::CardName(g, card) + " from the Cemetery to hand!",
                      "Opponent's Standby Phase");
     }
     ReturnFromCemetery(g, r.S, i, card);
@@ -182,7 +182,7 @@ void DamageFrom170(Run& r) {
     const core::MagicTrapSlot& t = MagicTrap(g, r.O, s);
     if (!core::IsFaceUpCard(t) || t.EffectCode != 170 || !core::CheckActivationLocks(g, r.O, s)) continue;
     const int16_t amount = t.EffectParam1;
-    const std::string& name = CardName(g, t.CardNumber);
+    const std::string& name = core::CardName(g, t.CardNumber);
     if (r.Player())
       AnnounceEffect(g, t.CardNumber, "Your opponent's " + name + " does " + core::Num(amount) + " to you!", "Damage");
     else
@@ -205,7 +205,7 @@ void LifeFrom164(Run& r) {
     const std::string half = core::Num(attack / 2) + (attack % 2 != 0 ? ".5" : "");
     TellEffect(g, r.Player() ? "Your opponent gains " + half + " Life Points!" : "You gain " + half + " Life Points!",
                "Life Gain");
-    GainLifeByEffect(g, r.O, HalfToEven(attack));
+    GainLifeByEffect(g, r.O, core::HalfToEven(attack));
   }
 }
 
@@ -253,7 +253,7 @@ void SacrificeUpkeep211(Run& r) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
     if (m.CardNumber <= 0 || m.EffectCode != 211) continue;
     const int16_t card = m.CardNumber;
-    const std::string& name = CardName(g, card);
+    const std::string& name = core::CardName(g, card);
     const auto otherMonster = [&](int16_t t) { return t != s && Mon(g, r.S, t).CardNumber > 0; };
     if (r.Player()) {
       TrapWindowByCode(g, 2, 168, 0, 1);

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "base/numbers.h"
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/duel_access.h"
 #include "core/drawing.h"
@@ -133,7 +134,7 @@ void NamedBonus601(Run& r, int16_t zoneSide) {
     AnnounceEffect(g, m.CardNumber, MonsterActivated(zoneSide), "Effect");
     const auto candidate = [&](int16_t slot) {
       const core::MonsterSlot& c = Mon(g, zoneSide, slot);
-      return core::IsFaceUpMonster(c) && stats::ContainsNoCase(CardName(g, c.CardNumber), text);
+      return core::IsFaceUpMonster(c) && base::ContainsNoCase(core::CardName(g, c.CardNumber), text);
     };
     int16_t chosen = 0;
     if (zoneSide == core::PlayerSide) {
@@ -190,7 +191,7 @@ void OfferFaceDown390(Run& r) {
     if (t.CardNumber <= 0 || t.EffectCode != 390 || t.FaceDown != 1) continue;
     if (!core::MayActivateMagicTrap(g, r.S, core::CardOf(g, t.CardNumber).Kind, s)) continue;
     if (r.Player()) {
-      if (!AskEffect(g, t.CardNumber, "You have a face-down " + CardName(g, t.CardNumber) + ". Would " +
+      if (!AskEffect(g, t.CardNumber, "You have a face-down " + core::CardName(g, t.CardNumber) + ". Would " +
                                           "you like to activate it now?"))
         continue;
     } else {

@@ -37,7 +37,7 @@ bool IsFaceUpCard(const core::MagicTrapSlot& t, int16_t code) {
 }
 
 bool OfferSetCard(Game& g, int16_t card) {
-  return AskEffect(g, card, "You have a " + CardName(g, card) + " placed.  Would you " + "like to activate it now?");
+  return AskEffect(g, card, "You have a " + core::CardName(g, card) + " placed.  Would you " + "like to activate it now?");
 }
 
 // A piece laid face up from a pile into the side's first empty magic/trap
@@ -82,7 +82,7 @@ void TakePieceFromPile(Game& g, int16_t side, Pile pile, int16_t index, const st
   TakeFromPile(g, side, pile, index);
   LayPiece(g, side, card);
   SettleBoard(g, 0, 1);
-  AnnounceEffect(g, card, CardName(g, card) + " was played from " + from + "!", "Card Effect");
+  AnnounceEffect(g, card, core::CardName(g, card) + " was played from " + from + "!", "Card Effect");
 }
 
 // One fetch of the player's chain: the hand copy of the next piece when the
@@ -217,7 +217,7 @@ void OpponentSetCards(Game& g, int16_t i) {
     const int16_t card = t.CardNumber;
     const int16_t gain = core::CardOf(g, card).EffectParam1;
     const int64_t monsters = core::CountMonsters(g, 1) + core::CountMonsters(g, 2);
-    AnnounceEffect(g, card, "Your opponent activates a " + CardName(g, card) + " and " + "gains " +
+    AnnounceEffect(g, card, "Your opponent activates a " + core::CardName(g, card) + " and " + "gains " +
                                 core::Num(int64_t{gain} * monsters) + " Life Points!",
                    "Life Gains");
     if (ActivationStands(g, 1, 3)) {
@@ -231,7 +231,7 @@ void OpponentSetCards(Game& g, int16_t i) {
   }
   for (int16_t code : {327, 820})
     if (const core::MagicTrapSlot& t = MagicTrap(g, 2, i); IsSetCard(t, code)) {
-      AnnounceEffect(g, t.CardNumber, "Your opponent activates a " + CardName(g, t.CardNumber) + "!", "Trap Activate");
+      AnnounceEffect(g, t.CardNumber, "Your opponent activates a " + core::CardName(g, t.CardNumber) + "!", "Trap Activate");
       if (ActivationStands(g, 1, 3)) {
         MagicTrap(g, 2, i).FaceDown = 0;
         SettleBoard(g, 1, 1);
@@ -244,13 +244,13 @@ void OpponentSetCards(Game& g, int16_t i) {
 void OpponentChains(Game& g, int16_t i) {
   if (core::CountMagicTraps(g, 2) < 5 && IsFaceUpCard(MagicTrap(g, 2, i), 327)) {
     const int16_t card = MagicTrap(g, 2, i).CardNumber;
-    AnnounceEffect(g, card, "Your opponent activates a " + CardName(g, card) + "!", "Trap Activate");
+    AnnounceEffect(g, card, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Activate");
     OpponentFetchesPiece(g, 328);
     core::CheckPieceWin(g, 2);
   }
   if (core::CountMagicTraps(g, 2) < 5 && IsFaceUpCard(MagicTrap(g, 2, i), 820)) {
     const int16_t card = MagicTrap(g, 2, i).CardNumber;
-    AnnounceEffect(g, card, "Your opponent activates a " + CardName(g, card) + "!", "Trap Activate");
+    AnnounceEffect(g, card, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Activate");
     OpponentFetchesPiece(g, 817);
     CompleteSummonChain(g, 2);
   }

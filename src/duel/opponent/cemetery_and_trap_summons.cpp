@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -162,7 +163,7 @@ void SummonFromDeckByName(Game& g) {
     if (t.CardNumber <= 0 || t.FaceDown != 1 || !RoomForMonster(g) || !MayUseSlot(g, slot) || t.EffectCode != 946)
       continue;
     const int16_t at = LastPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) {
-      return ContainsIgnoringCase(core::CardOf(g, c).Name, t.EffectTextParam) && core::CanBeSpecialSummoned(g, c);
+      return base::ContainsNoCase(core::CardOf(g, c).Name, t.EffectTextParam) && core::CanBeSpecialSummoned(g, c);
     });
     if (at == 0) continue;
     core::MagicTrap(g, Opponent, slot).FaceDown = 0;

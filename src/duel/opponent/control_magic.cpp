@@ -3,6 +3,7 @@
 // that holds it while it stays attached.
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -149,10 +150,10 @@ void TakeWhileAttached(Game& g, const OpponentPlay& p, bool askLegal) {
 bool NamedCardFaceUp(Game& g, const OpponentPlay& p) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, Opponent, s);
-    if (m.CardNumber > 0 && m.FaceDown == 0 && ContainsIgnoringCase(core::CardOf(g, m.CardNumber).Name, p.rec.EffectTextParam))
+    if (m.CardNumber > 0 && m.FaceDown == 0 && base::ContainsNoCase(core::CardOf(g, m.CardNumber).Name, p.rec.EffectTextParam))
       return true;
     const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
-    if (t.CardNumber > 0 && t.FaceDown == 0 && ContainsIgnoringCase(core::CardOf(g, t.CardNumber).Name, p.rec.EffectTextParam))
+    if (t.CardNumber > 0 && t.FaceDown == 0 && base::ContainsNoCase(core::CardOf(g, t.CardNumber).Name, p.rec.EffectTextParam))
       return true;
   }
   return false;

@@ -132,7 +132,7 @@ bool HalfLifeFits(Game& g, const OpponentPlay&) {
   return g.Duel.LifePoints[Opponent] / 2.0 >= g.Duel.LifePoints[Player];
 }
 void HalfLifeBoth(Game& g, const OpponentPlay& p) {
-  const int16_t half = HalfToEven(g.Duel.LifePoints[Opponent]);
+  const int16_t half = core::HalfToEven(g.Duel.LifePoints[Opponent]);
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   core::LoseLifePoints(g, Opponent, half, 0, 0);
   if (PlayerLetsPlayStand(g, p.rec.Kind)) core::LoseLifePoints(g, Player, half, 0, 0);

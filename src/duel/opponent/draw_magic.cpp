@@ -122,7 +122,7 @@ void DiscardThenDraw(Game& g, const OpponentPlay& p) {
 
 // Effect 123: half the life points, fixed at the announcement, for P1 cards.
 void HalfLifeForCards(Game& g, const OpponentPlay& p) {
-  const int16_t cost = HalfToEven(LifePoints(g));
+  const int16_t cost = core::HalfToEven(LifePoints(g));
   AnnounceOpponentPlay(g, p.card, "Magic Card");
   PlayedCardLeaves(g, p);
   core::LoseLifePoints(g, Opponent, cost, 0, 0);

@@ -3,6 +3,7 @@
 // magic/trap cards, so a slot stays free. One pass per code, in a fixed order.
 
 #include "core/announcements.h"
+#include "base/files.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
@@ -52,7 +53,7 @@ bool KindAndLevel(Game& g, const OpponentPlay& p, int16_t s) {
 }
 bool NoCopyAttached(Game& g, const OpponentPlay& p, int16_t s) { return !core::IsCardAttachedToSlot(g, Opponent, s, p.card); }
 bool NameHoldsText(Game& g, const OpponentPlay& p, int16_t s) {
-  return ContainsIgnoringCase(core::CardOf(g, Own(g, s).CardNumber).Name, p.rec.EffectTextParam);
+  return base::ContainsNoCase(core::CardOf(g, Own(g, s).CardNumber).Name, p.rec.EffectTextParam);
 }
 bool NamedByParams(Game& g, const OpponentPlay& p, int16_t s) {
   const int16_t card = Own(g, s).CardNumber;

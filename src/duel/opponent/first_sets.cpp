@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/announcements.h"
+#include "base/files.h"
 #include "core/code_sets.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -99,7 +100,7 @@ void SearchByName(Game& g, const OpponentPlay& p) {
   if (PlayerLetsPlayStand(g)) {
     const std::string text = p.rec.EffectTextParam;
     const int16_t at = LastPileEntryWhere(g, Opponent, Pile::Deck,
-                                          [&](int16_t c) { return ContainsIgnoringCase(core::CardOf(g, c).Name, text); });
+                                          [&](int16_t c) { return base::ContainsNoCase(core::CardOf(g, c).Name, text); });
     if (at == 0) {
       core::Say(g, "There are no legal targets left in your opponent's deck.", "Effect");
     } else {

@@ -94,7 +94,7 @@ void MillPlayer(Game& g, const OpponentPlay& p) {
 void HalfLifeRandomDiscards(Game& g, const OpponentPlay& p) {
   AnnounceOpponentPlay(g, p.card, "Magic Card)");
   if (PlayerLetsPlayStand(g)) {
-    core::LoseLifePoints(g, Opponent, HalfToEven(g.Duel.LifePoints[Opponent]), 0, 0);
+    core::LoseLifePoints(g, Opponent, core::HalfToEven(g.Duel.LifePoints[Opponent]), 0, 0);
     for (int16_t n = 0; n < p.rec.EffectParam1 && PlayerHoldsCards(g); ++n) RandomPlayerDiscard(g, "Effect");
   }
   PlayedCardLeaves(g, p);

@@ -103,7 +103,7 @@ void SpinWheel(Game& g) {
       break;
     case 2:
       core::Say(g, "(2) Your opponent loses half of his or her Life Points!", "Life Loss");
-      core::LoseLifePoints(g, Opponent, HalfToEven(d.LifePoints[Opponent]), 0, 0);
+      core::LoseLifePoints(g, Opponent, core::HalfToEven(d.LifePoints[Opponent]), 0, 0);
       break;
     case 3:
       core::Say(g, "(3) Your opponent draws 2 cards!", "Draw");
@@ -128,7 +128,7 @@ void SpinWheel(Game& g) {
       break;
     case 6:
       core::Say(g, "(6) You lose half of your Life Points!", "Life Loss");
-      core::LoseLifePoints(g, Player, HalfToEven(d.LifePoints[Player]), 0, 0);
+      core::LoseLifePoints(g, Player, core::HalfToEven(d.LifePoints[Player]), 0, 0);
       break;
     case 7:
       core::Say(g, "(7) You discard your hand!", "Discard");

@@ -78,7 +78,7 @@ void UseWhileHalfTheAttackIsBelowLife(const Use& u) {
     const core::MonsterSlot& m = core::Mon(u.g, Opponent, d);
     if (m.CardNumber > 0 && m.FaceDown == 0 && MayAffectMonster(u.g, Player, d, 1)) sum += m.Attack;
   }
-  if (HalfToEven(sum) < u.g.Duel.LifePoints[Opponent]) u.Resolve(44);
+  if (core::HalfToEven(sum) < u.g.Duel.LifePoints[Opponent]) u.Resolve(44);
 }
 
 // Effects 51 and 151: the strongest affectable monster of the player goes

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "core/drawing.h"
@@ -125,7 +126,7 @@ void OpponentRevivesByName(Game& g) {
     if (t.CardNumber <= 0) continue;
     const std::string text = t.EffectTextParam;
     auto named = [&](int16_t c) {
-      return core::CardOf(g, c).Kind == cards::KindMonster && ContainsIgnoringCase(core::CardOf(g, c).Name, text);
+      return core::CardOf(g, c).Kind == cards::KindMonster && base::ContainsNoCase(core::CardOf(g, c).Name, text);
     };
     const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Cemetery, named);
     if (at == 0 || !core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, t.CardNumber).Kind, slot)) continue;

@@ -44,7 +44,7 @@ void HalveAttack(Game& g, const OpponentPlay& p) {
   if (PlayerLetsTargetStand(g, target)) {
     core::MonsterSlot& m = core::Mon(g, Player, target);
     core::Say(g, "Your " + core::CardOf(g, m.CardNumber).Name + " is affected!", "Effect");
-    m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} - HalfToEven(m.BaseAttack));
+    m.TurnAttackModifier = core::StoreClamped(int64_t{m.TurnAttackModifier} - core::HalfToEven(m.BaseAttack));
     SettleBoard(g, 1, 0);
   }
   PlayedCardLeaves(g, p);

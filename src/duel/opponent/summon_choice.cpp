@@ -35,10 +35,6 @@ int16_t HandCard(Game& g, int16_t i) {
   return i >= 1 && i <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][i] : 0;
 }
 
-bool NameContains(const std::string& name, const std::string& part) {
-  return base::ToUpper(name).find(base::ToUpper(part)) != std::string::npos;
-}
-
 int16_t CemeteryKindCount(Game& g, int16_t side, int16_t kind) {
   int16_t n = 0;
   for (int16_t i = 1; i <= g.Duel.CemeteryCount[side]; ++i)
@@ -105,7 +101,7 @@ bool Vetoed(Game& g, int16_t card, const cards::CardRecord& c) {
       // The name test holds for this card alone.
       for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
         const core::MonsterSlot& m = core::Mon(g, Opponent, s);
-        if (m.CardNumber > 0 && m.FaceDown == 0 && NameContains(core::CardOf(g, m.CardNumber).Name, c.EffectTextParam))
+        if (m.CardNumber > 0 && m.FaceDown == 0 && base::ContainsNoCase(core::CardOf(g, m.CardNumber).Name, c.EffectTextParam))
           return false;
       }
       return true;

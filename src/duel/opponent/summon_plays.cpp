@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/announcements.h"
+#include "base/files.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
@@ -48,7 +49,7 @@ void SacrificeForNamedMonster(Game& g, int16_t i) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, Opponent, s);
     if (m.CardNumber <= 0 || m.FaceDown != 0 || m.EffectParam4 == 0) continue;
-    if (!ContainsIgnoringCase(core::CardOf(g, m.CardNumber).Name, p.rec.EffectTextParam)) continue;
+    if (!base::ContainsNoCase(core::CardOf(g, m.CardNumber).Name, p.rec.EffectTextParam)) continue;
     const int16_t target = m.EffectParam4;
     if (FirstIndexInPile(g, Opponent, Pile::Hand, target) == 0 && FirstIndexInPile(g, Opponent, Pile::Deck, target) == 0)
       continue;
@@ -82,7 +83,7 @@ void SummonFromDeckTop(Game& g, int16_t i) {
   }
   if (at == 0 || g.Duel.LifePoints[Opponent] > 4000) return;
   // Half the life points, written directly: no damage is dealt.
-  g.Duel.LifePoints[Opponent] = HalfToEven(g.Duel.LifePoints[Opponent]);
+  g.Duel.LifePoints[Opponent] = core::HalfToEven(g.Duel.LifePoints[Opponent]);
   SettleBoard(g, 0, 0);
   AnnounceOpponentPlay(g, p.card, "Card Activation");
   if (PlayerLetsPlayStand(g)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
@@ -84,7 +85,7 @@ void ExposeAttackers(AttackAnswerPass& p, int16_t lower) {
 bool OwnFaceUpMonsterNamed(AttackAnswerPass& p, const std::string& text) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(p.g, p.own, s);
-    if (m.CardNumber > 0 && m.FaceDown == 0 && ContainsIgnoringCase(CardOf(p.g, m.CardNumber).Name, text)) return true;
+    if (m.CardNumber > 0 && m.FaceDown == 0 && base::ContainsNoCase(CardOf(p.g, m.CardNumber).Name, text)) return true;
   }
   return false;
 }

@@ -271,7 +271,7 @@ void BattleTriggers(Game& g, int16_t side, int16_t slot, int16_t damage, int16_t
 
   if (damage <= 0) return;
 
-  if (dealing.EffectCode == 491 || dealing.EffectCode == 598) damage = HalveRounded(damage);
+  if (dealing.EffectCode == 491 || dealing.EffectCode == 598) damage = core::HalfToEven(damage);
 
   if (opposing != 0 && core::Mon(g, receiver, opposing).CardNumber > 0 && core::Mon(g, receiver, opposing).EffectCode == 473)
     core::LoseLifePoints(g, dealer, damage, 1, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/announcements.h"
+#include "base/files.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
@@ -76,7 +77,7 @@ void DestroyAnyCard(Game& g, const SummonEvent& e) {
 void ReviveByName(Game& g, const SummonEvent& e) {
   if (e.summonKind != 7 || !AskCardEffect(g, e.card)) return;
   const std::string part = SummonedCard(g, e).EffectTextParam;
-  auto fits = [&](int16_t card) { return card > 0 && ContainsNoCase(core::CardOf(g, card).Name, part); };
+  auto fits = [&](int16_t card) { return card > 0 && base::ContainsNoCase(core::CardOf(g, card).Name, part); };
   if (!CemeteryHolds(g, fits)) {
     RefuseEffect(g, "You have no legal targets in your Cemetery.");
     return;

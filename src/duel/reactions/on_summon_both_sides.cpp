@@ -66,7 +66,7 @@ void ReturnsFaceDownCards(Game& g, const SummonEvent& e) {
 }
 
 void DestroyBothFieldsFor733(Game& g, int16_t side) {
-  PayLifeByEffect(g, side, HalfToEven(g.Duel.LifePoints[side]), 0, 0);
+  PayLifeByEffect(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
   for (int16_t each : {side, core::OtherSide(side)})
     for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
       if (!MonsterOccupied(g, each, s)) continue;

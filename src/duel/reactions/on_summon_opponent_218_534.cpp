@@ -3,6 +3,7 @@
 // announces it; the codes 264, 316 and 474 act for the player's monsters alone.
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
@@ -160,7 +161,7 @@ void ReviveByName(Game& g, const SummonEvent& e) {
   AnnounceEffect(g, e.card, "Your opponent activates this card's effect!", "Effect");
   const std::string part = SummonedCard(g, e).EffectTextParam;
   const int16_t entry = FirstCandidate(PileCount(g, OpponentSide, Pile::Cemetery), [&](int16_t i) {
-    return ContainsNoCase(core::CardOf(g, PileCard(g, OpponentSide, Pile::Cemetery, i)).Name, part);
+    return base::ContainsNoCase(core::CardOf(g, PileCard(g, OpponentSide, Pile::Cemetery, i)).Name, part);
   });
   if (entry == 0) {
     RefuseEffect(g, "Your opponent has no legal targets in his or her Cemetery.");

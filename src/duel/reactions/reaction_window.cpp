@@ -55,14 +55,10 @@ struct AnswerRow {
 int16_t& Negated(Game& g) { return g.Duel.NegatedFlag; }
 void FlipNegated(Game& g) { Negated(g) = Negated(g) == 0 ? 1 : 0; }
 
-int16_t Half(int16_t lifePoints) { return core::StoreClamped(base::RoundHalfEven(lifePoints / 2.0)); }
-
 // The answering card leaves play, unless something took it out meanwhile.
 void RemoveAnswer(Game& g, int16_t side, int16_t slot, int16_t card) {
   if (core::MagicTrap(g, side, slot).CardNumber == card && card > 0) RemoveMagicTrap(g, side, slot);
 }
-
-const std::string& NameOf(Game& g, int16_t card) { return core::CardOf(g, card).Name; }
 
 int16_t MonsterCardsInCemetery(Game& g, int16_t side) {
   int16_t n = 0;
@@ -85,7 +81,7 @@ void ShowDiscardDialog(Game& g, int16_t times) {
 // ---- The player's answers ----
 
 bool OfferPlacedCard(Game& g, int16_t card) {
-  return core::AskAbout(g, card, "You have a " + NameOf(g, card) + " placed. " + "Would you like to activate it now?",
+  return core::AskAbout(g, card, "You have a " + core::CardName(g, card) + " placed. " + "Would you like to activate it now?",
                         "Confirmation");
 }
 
@@ -136,9 +132,9 @@ void PlayerSetAnswer(Game& g, const Window& w, int16_t slot) {
       if (w.eventKind == 1) {
         // Answering a summon, half the life points are paid only when the answer stands.
         PlayerAnswerStands(g);
-        if (Negated(g) == 1) core::LoseLifePoints(g, Player, Half(d.LifePoints[Player]), 0, 0);
+        if (Negated(g) == 1) core::LoseLifePoints(g, Player, core::HalfToEven(d.LifePoints[Player]), 0, 0);
       } else {
-        core::LoseLifePoints(g, Player, Half(d.LifePoints[Player]), 0, 0);
+        core::LoseLifePoints(g, Player, core::HalfToEven(d.LifePoints[Player]), 0, 0);
         PlayerAnswerStands(g);
       }
       RemoveAnswer(g, Player, slot, card);
@@ -240,7 +236,7 @@ void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
   core::ShowCard(g, card);
   t.FaceDown = 0;
   SettleBoard(g, 0, 1);
-  core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card");
+  core::Say(g, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Card");
   core::ShowCard(g, 0);
   if (cost > 0) core::LoseLifePoints(g, Opponent, cost, 0, 0);
   ReactionWindow(g, Player, 3, 0);
@@ -254,7 +250,7 @@ void DiscardLastMonster302(Game& g, int16_t slot) {
   const int16_t card = t.CardNumber;
   core::ShowCard(g, card);
   t.FaceDown = 0;
-  core::Say(g, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Reaction");
+  core::Say(g, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Reaction");
   core::ShowCard(g, 0);
   int16_t at = 0;
   for (int16_t i = 1; i <= d.HandCount[Opponent]; ++i)
@@ -309,8 +305,8 @@ void OpponentSetAnswer(Game& g, const Window& w, int16_t slot) {
   const int16_t life = d.LifePoints[Opponent];
   switch (code) {
     case 187:
-      if (life <= Half(life)) return;
-      OpponentUsesPlacedCard(g, slot, Half(life));
+      if (life <= core::HalfToEven(life)) return;
+      OpponentUsesPlacedCard(g, slot, core::HalfToEven(life));
       RemoveAnswer(g, Opponent, slot, card);
       return;
     case 134:

@@ -84,7 +84,7 @@ void SacrificeMonster(Game& g, int16_t side, int16_t slot, int16_t reason) {
     case 125:
       Say(g, side == core::PlayerSide ? "You lose half of your Life Points!" : "Your opponent loses half of your Life Points!",
           "Ability Activation");
-      core::LoseLifePoints(g, side, HalveRounded(g.Duel.LifePoints[side]), 0, 0);
+      core::LoseLifePoints(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
       break;
     case 450: ResolveMonsterEffect(g, side, 450, card, 0); break;
     case 304: {

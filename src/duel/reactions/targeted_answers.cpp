@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/files.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/coin_and_die.h"
@@ -74,7 +75,7 @@ bool TargetedMonsterResponse(Game& g, int16_t side, int16_t slot) {
                    side == core::PlayerSide ? "Your Monster's effect is activated!"
                                             : "Your opponent's Monster's effect is activated!",
                    "Triggered Effect");
-    if (!ContainsIgnoringCase(name, guardian.EffectTextParam)) continue;
+    if (!base::ContainsNoCase(name, guardian.EffectTextParam)) continue;
     const int16_t roll = core::RollDie(g, side, 6);
     if (roll == guardian.EffectParam2 || roll == guardian.EffectParam3 || roll == guardian.EffectParam4) return true;
   }

@@ -26,8 +26,6 @@ namespace {
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-const std::string& NameOf(Game& g, int16_t card) { return core::CardOf(g, card).Name; }
-
 bool InPlay(const core::MagicTrapSlot& t, int16_t code, int16_t faceDown) {
   return t.CardNumber > 0 && t.FaceDown == faceDown && t.EffectCode == code;
 }
@@ -43,7 +41,7 @@ void PlayerGenericActivation(Game& g, int16_t code) {
     const int16_t kind = core::CardOf(g, card).Kind;
     if (!core::MayActivateMagicTrap(g, Player, kind, s)) continue;
     if (kind != cards::KindMagic && t.TurnsInPlay <= 0 && !code209) continue;
-    if (!core::AskAbout(g, card, "You have a " + NameOf(g, card) + " placed.  Would you like " + "to activate it?",
+    if (!core::AskAbout(g, card, "You have a " + core::CardName(g, card) + " placed.  Would you like " + "to activate it?",
                         "Confirmation"))
       continue;
     ReactionWindow(g, Opponent, 3, 0);
@@ -65,7 +63,7 @@ void OpponentGenericActivation(Game& g, int16_t code) {
     if (!core::MayActivateMagicTrap(g, Opponent, core::CardOf(g, card).Kind, s)) continue;
     t.FaceDown = 0;
     SettleBoard(g, 0, 1);
-    core::Announce(g, card, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Card 1");
+    core::Announce(g, card, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Card 1");
     ReactionWindow(g, Player, 3, 0);
     if (g.Duel.NegatedFlag != 0 && t.CardNumber == card) RemoveMagicTrap(g, Opponent, s);
     SettleBoard(g, 0, 1);
@@ -82,14 +80,14 @@ void DrawAlong94(Game& g, int16_t side) {
     const int16_t card = t.CardNumber;
     const int16_t count = t.EffectParam1;
     if (side == Player) {
-      if (core::AskYesNo(g, "You have a " + NameOf(g, card) + " placed.  Would you like " + "to draw " +
+      if (core::AskYesNo(g, "You have a " + core::CardName(g, card) + " placed.  Would you like " + "to draw " +
                                 core::Num(count) + " cards?",
                          "Confirmation"))
         core::DrawCards(g, Player, count);
     } else {
       g.Duel.FoundSlot = 0;
       if (g.Duel.HandCount[Opponent] < 8 || core::FindFaceUpEffect(g, Opponent, 99, core::FieldBoth) != 0) {
-        core::Announce(g, card, "Your opponent uses " + NameOf(g, card) + " and draws " + core::Num(count) + " cards!",
+        core::Announce(g, card, "Your opponent uses " + core::CardName(g, card) + " and draws " + core::Num(count) + " cards!",
                        "Trap Activate 2");
         core::DrawCards(g, Opponent, count);
       }
@@ -158,11 +156,11 @@ void OfferAtLifeThreshold246(Game& g, int16_t side) {
     if (!magic && t.TurnsInPlay <= 0 && !code209) continue;
     if (g.Duel.LifePoints[other] > t.EffectParam1) continue;
     if (side == Player) {
-      if (!core::AskYesNo(g, "You have a " + NameOf(g, card) + " placed. " + "Would you like to activate it now?",
+      if (!core::AskYesNo(g, "You have a " + core::CardName(g, card) + " placed. " + "Would you like to activate it now?",
                           "Confirmation"))
         continue;
     } else {
-      core::Announce(g, card, "Your opponent activates a " + NameOf(g, card) + "!", "Trap Activation");
+      core::Announce(g, card, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Activation");
     }
     ReactionWindow(g, other, 3, 0);
     if (t.CardNumber != card) continue;
@@ -184,7 +182,7 @@ void DiscardAfterBattle247(Game& g, int16_t side) {
     if (!InPlay(t, 247, 0) || d.HandCount[other] <= 0) continue;
     const int16_t times = t.EffectParam1;
     core::Announce(g, t.CardNumber,
-                   (side == Player ? "Your " : "Your opponent's ") + NameOf(g, t.CardNumber) + " is activated!",
+                   (side == Player ? "Your " : "Your opponent's ") + core::CardName(g, t.CardNumber) + " is activated!",
                    "Trap Reaction");
     for (int16_t k = 0; k < times && d.HandCount[other] > 0; ++k) {
       const int16_t at = static_cast<int16_t>(g.random.RandomFrom1(d.HandCount[other]));
@@ -205,7 +203,7 @@ void DamageForDestroyed357(Game& g, int16_t side, int16_t value) {
     if (!InPlay(t, 357, 0)) continue;
     const int16_t amount = t.EffectParam1;
     core::Announce(g, t.CardNumber,
-                   (side == Player ? "Your " : "Your opponent's ") + NameOf(g, t.CardNumber) + " is activated!",
+                   (side == Player ? "Your " : "Your opponent's ") + core::CardName(g, t.CardNumber) + " is activated!",
                    "Trap Activation");
     core::LoseLifePoints(g, value == 1 ? Player : Opponent, amount, 1, 0);
   }
@@ -221,7 +219,7 @@ void MillAfterBattle768(Game& g, int16_t side) {
     if (!InPlay(t, 768, 0) || d.HandCount[Opponent] <= 0) continue;
     const int16_t times = t.EffectParam1;
     core::Announce(g, t.CardNumber,
-                   (side == Player ? "Your " : "Your opponent's ") + NameOf(g, t.CardNumber) + " is activated!",
+                   (side == Player ? "Your " : "Your opponent's ") + core::CardName(g, t.CardNumber) + " is activated!",
                    "Trap Reaction");
     for (int16_t k = 0; k < times && d.DeckCount[other] > 0; ++k) {
       const int16_t card = d.Deck[other][1];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/activation_locks.h"
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -195,12 +196,12 @@ void PlayerAnswers(Game& g, const Destruction& d) {
   if (!d.ByBattle() && field.CardNumber > 0 && field.EffectCode == 611) {
     const std::string text = field.EffectTextParam;
     if (core::AskAbout(g, field.CardNumber, "Would you like to activate this card's effect?", "Confirmation")) {
-      if (!ContainsIgnoringCase(d.snapshot.Name, text)) {
+      if (!base::ContainsNoCase(d.snapshot.Name, text)) {
         Say(g, "You don't have any legal Monsters in your deck.", "Can't");
       } else if (d.snapshot.OwnedByThisSide) {
         auto fits = [&](int16_t c) {
           const cards::CardRecord& r = CardOf(g, c);
-          return r.Kind == cards::KindMonster && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
+          return r.Kind == cards::KindMonster && base::ContainsNoCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
         };
         const int16_t index = OfferFromDeck(g, Player, fits, "Choose this card?");
         if (index == 0) {
@@ -299,12 +300,12 @@ void OpponentAnswers(Game& g, const Destruction& d) {
   if (!d.ByBattle() && field.CardNumber > 0 && field.EffectCode == 611) {
     const std::string text = field.EffectTextParam;
     Announce(g, field.CardNumber, "Your opponent activates this card's effect.", "Effect");
-    if (!ContainsIgnoringCase(d.snapshot.Name, text)) {
+    if (!base::ContainsNoCase(d.snapshot.Name, text)) {
       Say(g, "Your opponent has no legal targets in his or her deck.", "Can't'");
     } else if (d.snapshot.OwnedByThisSide) {
       auto fits = [&](int16_t c) {
         const cards::CardRecord& r = CardOf(g, c);
-        return r.Kind == cards::KindMonster && ContainsIgnoringCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
+        return r.Kind == cards::KindMonster && base::ContainsNoCase(r.Name, text) && r.Level < d.snapshot.PrintedLevel;
       };
       const int16_t index = OpponentPicksFromDeck(g, Opponent, fits);
       if (index == 0) {

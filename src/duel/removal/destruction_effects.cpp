@@ -46,7 +46,7 @@ void LowerLifePointsDirectly(Game& g, int16_t side, int16_t amount) {
 
 // The half of a side's life points that a halving effect takes.
 void LoseHalfLifePoints(Game& g, int16_t side) {
-  core::LoseLifePoints(g, side, HalveRounded(g.Duel.LifePoints[side]), 0, 0);
+  core::LoseLifePoints(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
 }
 
 // A monster of the player's deck summoned by an on-destruction effect: it

@@ -1,5 +1,6 @@
 #include "duel/removal/may_affect_monster.h"
 
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "duel/effects/waiting_card.h"
@@ -110,7 +111,7 @@ bool MayAffectMonster(Game& g, int16_t side, int16_t slot, int16_t sourceKind) {
     const core::MonsterSlot& guard = core::Mon(g, side, i);
     if (!IsFaceUpMonster(guard) || guard.EffectCode != 845) continue;
     if (d.WhoseTurn != core::OtherSide(side)) continue;
-    if (target.CardNumber > 0 && ContainsIgnoringCase(core::CardOf(g, target.CardNumber).Name, guard.EffectTextParam))
+    if (target.CardNumber > 0 && base::ContainsNoCase(core::CardOf(g, target.CardNumber).Name, guard.EffectTextParam))
       answer = false;
   }
   return answer;

@@ -12,16 +12,6 @@
 
 namespace morvask::duel {
 
-int16_t HalveRounded(int16_t value) { return static_cast<int16_t>(base::RoundHalfEven(value / 2.0)); }
-
-bool ContainsIgnoringCase(const std::string& name, const std::string& text) {
-  auto lower = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-  };
-  return lower(name).find(lower(text)) != std::string::npos;
-}
-
 int16_t OwnerSideOf(int16_t side, int16_t ownerWord) { return ownerWord == 1 ? side : core::OtherSide(side); }
 
 int16_t OfferPasses(int16_t count, const std::function<bool(int16_t)>& qualifies,

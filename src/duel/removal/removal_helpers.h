@@ -14,11 +14,6 @@ struct Game;
 
 namespace morvask::duel {
 
-// Half of a value, rounded to the nearest whole number with an exact half
-// going to the even neighbour (7999 -> 4000, 7997 -> 3998, 1 -> 0).
-int16_t HalveRounded(int16_t value);
-// Whether `text` occurs in `name`, letters compared without regard to case.
-bool ContainsIgnoringCase(const std::string& name, const std::string& text);
 // The side a zone card belongs to: the zone's side when its owner word is 1,
 // the other side otherwise.
 int16_t OwnerSideOf(int16_t side, int16_t ownerWord);

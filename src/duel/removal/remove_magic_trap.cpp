@@ -133,7 +133,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
     case 249:
       if (!player) break;
       Say(g, "Your Life Points are reduced by half!", "Reaction");
-      core::LoseLifePoints(g, Player, HalveRounded(duel.LifePoints[Player]), 0, 0);
+      core::LoseLifePoints(g, Player, core::HalfToEven(duel.LifePoints[Player]), 0, 0);
       break;
     case 266:
     case 267: {

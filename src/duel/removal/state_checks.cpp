@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/files.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -43,9 +44,9 @@ int16_t AttachedMonsterCard(Game& g, int16_t side, int16_t attachedTo) {
 bool NameConditionHolds(Game& g, int16_t side, const std::string& text) {
   for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
     const core::MonsterSlot& m = core::Mon(g, side, s);
-    if (m.CardNumber > 0 && m.FaceDown == 0 && ContainsIgnoringCase(CardOf(g, m.CardNumber).Name, text)) return true;
+    if (m.CardNumber > 0 && m.FaceDown == 0 && base::ContainsNoCase(CardOf(g, m.CardNumber).Name, text)) return true;
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, s);
-    if (t.CardNumber > 0 && t.FaceDown == 0 && ContainsIgnoringCase(CardOf(g, t.CardNumber).Name, text)) return true;
+    if (t.CardNumber > 0 && t.FaceDown == 0 && base::ContainsNoCase(CardOf(g, t.CardNumber).Name, text)) return true;
   }
   return false;
 }

@@ -84,8 +84,6 @@ ShownValues Gather(const Game& g, int16_t card) {
   return v;
 }
 
-std::string NameOf(const Game& g, int card) { return core::CardOf(g, card).Name; }
-
 }  // namespace
 
 void DisplayForm::Design() {
@@ -150,22 +148,22 @@ void DisplayForm::OnLoad() {
     text = cards::BuildEffectText(g, v.CopiedCard > 0 ? v.CopiedCard : card);
 
     if (record.MaterialCount > 0) {
-      std::string materials = "[" + NameOf(g, record.Material1) + "]";
+      std::string materials = "[" + core::CardName(g, record.Material1) + "]";
       const int16_t more[] = {record.Material2, record.Material3};
-      for (int i = 0; i < std::min<int>(record.MaterialCount, 3) - 1; ++i) materials += " + [" + NameOf(g, more[i]) + "]";
+      for (int i = 0; i < std::min<int>(record.MaterialCount, 3) - 1; ++i) materials += " + [" + core::CardName(g, more[i]) + "]";
       text = materials + kBreak + text + kBreak;
     }
     if (v.EffectCode == 552 && v.EffectParam1 > 0 && (t.DisplaySide == 1 || t.DisplaySide == 2)) {
       // A token that copies a monster of the other side.
       int16_t otherSide = t.DisplaySide == 1 ? core::OpponentSide : core::PlayerSide;
       int16_t slot = v.EffectParam1;
-      std::string copied = slot <= core::ZoneSlots ? NameOf(g, g.Duel.MonsterSlots[otherSide][slot].CardNumber) : "";
+      std::string copied = slot <= core::ZoneSlots ? core::CardName(g, g.Duel.MonsterSlots[otherSide][slot].CardNumber) : "";
       text += (t.DisplaySide == 1 ? " This Monster is a clone of your opponent's [" : " This Monster is a clone of your [") +
               copied + "] in Slot " + std::to_string(slot) + ".  If that Monster is " +
               "destroyed and goes to a Cemetery, this Token is destroyed.";
     }
     if (record.NameAlias > 0 && v.SubKind > 0)
-      text = "For the rules, this card's name is [" + NameOf(g, record.NameAlias) + "]. " + text;
+      text = "For the rules, this card's name is [" + core::CardName(g, record.NameAlias) + "]. " + text;
     if ((t.DisplaySide == 1 || t.DisplaySide == 2) && t.DisplaySlot >= 1 && t.DisplaySlot <= 5) {
       const core::MonsterSlot& m = g.Duel.MonsterSlots[t.DisplaySide][t.DisplaySlot];
       if (m.MagicCounterLimit > 0)

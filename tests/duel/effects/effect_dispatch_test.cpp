@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/duel_fixture.h"
+#include "core/duel_access.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/removal/duel_words.h"
@@ -174,13 +175,13 @@ TEST_F(DispatchTest, Code884OfTheOpponentTakesThePlayersFirstCandidate) {
 }
 
 TEST(EffectHelpers, HalvingRoundsToTheEvenNeighbourAndRandomIndexMissesNoEmptyPile) {
-  EXPECT_EQ(duel::HalfToEven(1), 0);
-  EXPECT_EQ(duel::HalfToEven(3), 2);
-  EXPECT_EQ(duel::HalfToEven(5), 2);
-  EXPECT_EQ(duel::HalfToEven(1255), 628);
-  EXPECT_EQ(duel::HalfToEven(1253), 626);
-  EXPECT_EQ(duel::HalfToEven(-3), -2);
-  EXPECT_EQ(duel::HalfToEven(200000), 32767);
+  EXPECT_EQ(core::HalfToEven(1), 0);
+  EXPECT_EQ(core::HalfToEven(3), 2);
+  EXPECT_EQ(core::HalfToEven(5), 2);
+  EXPECT_EQ(core::HalfToEven(1255), 628);
+  EXPECT_EQ(core::HalfToEven(1253), 626);
+  EXPECT_EQ(core::HalfToEven(-3), -2);
+  EXPECT_EQ(core::HalfToEven(200000), 32767);
   morvask::testing::TestGame t;
   const uint64_t before = t.game().random.State();
   EXPECT_EQ(duel::RandomIndex(t.game(), 0), 0);
