@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
@@ -183,6 +184,30 @@ const SlotWord<Slot>& FindSlotWord(Runner& r, std::map<std::string, SlotWord<Slo
   auto it = words.find(field);
   if (it == words.end()) r.Fail("a zone slot has no word " + field);
   return it->second;
+}
+
+// The words after a zone command's card (a[4] on): up or down, a monster's
+// attack or defence, and Word=Value for the slot's words; any other word
+// fails the script as an unknown word of the command.
+template <class Slot>
+void SetSlotWords(Runner& r, const Args& a, Slot& slot, std::map<std::string, SlotWord<Slot>>& words) {
+  for (size_t i = 4; i < a.size(); ++i) {
+    std::string field, value;
+    if constexpr (std::is_same_v<Slot, MonsterSlot>) {
+      if (a[i] == "attack") {
+        slot.Position = 0;
+        continue;
+      }
+      if (a[i] == "defence" || a[i] == "defense") {
+        slot.Position = 1;
+        continue;
+      }
+    }
+    if (a[i] == "up") slot.FaceDown = 0;
+    else if (a[i] == "down") slot.FaceDown = 1;
+    else if (SplitField(a[i], field, value)) FindSlotWord(r, words, field).write(slot, I16(value));
+    else r.Fail("unknown " + a[0] + " word " + a[i]);
+  }
 }
 
 // ---- Duel values by name (for "value" and "check value") ----
@@ -534,21 +559,18 @@ void RegisterDuelBeginnings(Runner& runner) {
 
 // The board: piles, zones, the field card, life points, phases and values.
 void RegisterBoardSetUp(Runner& runner) {
-  runner.AddCommand("hand", [](Runner& r, const Args& a) {
-    Need(r, a, 2);
-    const int16_t side = SideArg(r, a[1]);
-    SetPile(r, r.game().Duel.Hand[side], r.game().Duel.HandCount[side], a, 2);
-  });
-  runner.AddCommand("deck", [](Runner& r, const Args& a) {
-    Need(r, a, 2);
-    const int16_t side = SideArg(r, a[1]);
-    SetPile(r, r.game().Duel.Deck[side], r.game().Duel.DeckCount[side], a, 2);
-  });
-  runner.AddCommand("cemetery", [](Runner& r, const Args& a) {
-    Need(r, a, 2);
-    const int16_t side = SideArg(r, a[1]);
-    SetPile(r, r.game().Duel.Cemetery[side], r.game().Duel.CemeteryCount[side], a, 2);
-  });
+  // hand|deck|cemetery SIDE CARD...
+  auto addPile = [&runner](const std::string& name, auto pile, PerSide<int16_t> DuelState::*count) {
+    runner.AddCommand(name, [pile, count](Runner& r, const Args& a) {
+      Need(r, a, 2);
+      const int16_t side = SideArg(r, a[1]);
+      DuelState& d = r.game().Duel;
+      SetPile(r, (d.*pile)[side], (d.*count)[side], a, 2);
+    });
+  };
+  addPile("hand", &DuelState::Hand, &DuelState::HandCount);
+  addPile("deck", &DuelState::Deck, &DuelState::DeckCount);
+  addPile("cemetery", &DuelState::Cemetery, &DuelState::CemeteryCount);
 
   // monster SIDE SLOT CARD [attack|defence] [up|down] [Word=Value...]
   runner.AddCommand("monster", [](Runner& r, const Args& a) {
@@ -562,15 +584,7 @@ void RegisterBoardSetUp(Runner& runner) {
     FillMonsterFromCard(g, m, card);
     m.Owner = 1;
     m.TurnsInPlay = 1;
-    for (size_t i = 4; i < a.size(); ++i) {
-      std::string field, value;
-      if (a[i] == "attack") m.Position = 0;
-      else if (a[i] == "defence" || a[i] == "defense") m.Position = 1;
-      else if (a[i] == "up") m.FaceDown = 0;
-      else if (a[i] == "down") m.FaceDown = 1;
-      else if (SplitField(a[i], field, value)) FindSlotWord(r, MonsterWords(), field).write(m, I16(value));
-      else r.Fail("unknown monster word " + a[i]);
-    }
+    SetSlotWords(r, a, m, MonsterWords());
     Mon(g, side, slot) = m;
   });
 
@@ -585,13 +599,7 @@ void RegisterBoardSetUp(Runner& runner) {
     FillMagicTrapFromCard(g, t, card);
     t.Owner = 1;
     t.TurnsInPlay = 1;
-    for (size_t i = 4; i < a.size(); ++i) {
-      std::string field, value;
-      if (a[i] == "up") t.FaceDown = 0;
-      else if (a[i] == "down") t.FaceDown = 1;
-      else if (SplitField(a[i], field, value)) FindSlotWord(r, MagicTrapWords(), field).write(t, I16(value));
-      else r.Fail("unknown magic word " + a[i]);
-    }
+    SetSlotWords(r, a, t, MagicTrapWords());
     MagicTrap(g, side, slot) = t;
   });
 

@@ -20,6 +20,25 @@ void ClearPendingChoice(Game& g) {
   g.Targeting.PendingEffect = 0;
 }
 
+// The player's draw phase ends: the standby phase opens with the play
+// buttons enabled and no choice pending, or, with `toMainPhase`, the main
+// phase opens at once. Either way the board is settled, the phase shown and
+// the standby passes run.
+void EndPlayerDrawPhase(Game& g, bool toMainPhase) {
+  DuelState& d = g.Duel;
+  if (toMainPhase) {
+    d.PlayerPhase = 3;
+  } else {
+    g.Services.EnablePlayButtons(g);
+    ClearPendingChoice(g);
+    d.PlayerPhase = 2;
+  }
+  g.Services.SettleBoard(g, 0, 0);
+  ShowPhase(g);
+  g.Services.UpdatePlayButtons(g);
+  g.Services.RunStandbyPhase(g, PlayerSide);
+}
+
 // One more card for each of the player's face-up magic/trap cards of effect 126.
 int16_t PlayerDrawCount(Game& g) {
   int16_t count = 1;
@@ -144,17 +163,7 @@ void AdvancePhase(Game& g) {
   DuelState& d = g.Duel;
   switch (d.PlayerPhase) {
     case 1:
-      if (FindFaceUpEffect(g, PlayerSide, 163, FieldBoth) != 0) {
-        d.PlayerPhase = 3;
-      } else {
-        g.Services.EnablePlayButtons(g);
-        ClearPendingChoice(g);
-        d.PlayerPhase = 2;
-      }
-      g.Services.SettleBoard(g, 0, 0);
-      ShowPhase(g);
-      g.Services.UpdatePlayButtons(g);
-      g.Services.RunStandbyPhase(g, PlayerSide);
+      EndPlayerDrawPhase(g, FindFaceUpEffect(g, PlayerSide, 163, FieldBoth) != 0);
       break;
     case 2:
       ClearPendingChoice(g);
@@ -314,13 +323,7 @@ void StartPlayerDrawPhase(Game& g) {
     d.PlayerPhase = 1;
     if (d.SkipDrawCount[1] > 0) {
       --d.SkipDrawCount[1];
-      g.Services.EnablePlayButtons(g);
-      ClearPendingChoice(g);
-      d.PlayerPhase = 2;
-      g.Services.SettleBoard(g, 0, 0);
-      ShowPhase(g);
-      g.Services.UpdatePlayButtons(g);
-      g.Services.RunStandbyPhase(g, PlayerSide);
+      EndPlayerDrawPhase(g, false);
     } else {
       OfferDeckSearches(g, drawCount);
       if (drawCount > 0 && !DuelOver(g)) DrawCards(g, PlayerSide, drawCount);

@@ -6,6 +6,36 @@ namespace morvask::core {
 
 namespace {
 
+// The words a monster slot, a magic/trap slot and the field card all hold:
+// the effect code, its four parameters and the text parameter.
+template <class Slot>
+void ClearEffectWords(Slot& s) {
+  s.EffectCode = 0;
+  s.EffectParam1 = s.EffectParam2 = s.EffectParam3 = s.EffectParam4 = 0;
+  s.EffectTextParam.clear();
+}
+
+template <class Slot>
+void TakeEffectWords(Slot& s, const cards::CardRecord& c) {
+  s.EffectCode = c.EffectCode;
+  s.EffectParam1 = c.EffectParam1;
+  s.EffectParam2 = c.EffectParam2;
+  s.EffectParam3 = c.EffectParam3;
+  s.EffectParam4 = c.EffectParam4;
+  s.EffectTextParam = c.EffectTextParam;
+}
+
+// The slots a clear of `slot` empties: all five for 6 and above, else the
+// slot itself; none below 0.
+struct SlotRange {
+  int first, last;
+};
+SlotRange ClearedSlots(int16_t slot) {
+  if (slot >= 6) return {1, 5};
+  if (slot >= 0) return {slot, slot};
+  return {1, 0};
+}
+
 void ResetMonster(MonsterSlot& m) {
   // Kind, SubKind, Level, LevelCounter, the fusion copies, the battle
   // modifiers, CopiedCard, EnteredThisTurn, DirectAttackThisTurn and
@@ -21,9 +51,7 @@ void ResetMonster(MonsterSlot& m) {
   m.BaseDefense = 0;
   m.Attack = 0;
   m.Defense = 0;
-  m.EffectCode = 0;
-  m.EffectParam1 = m.EffectParam2 = m.EffectParam3 = m.EffectParam4 = 0;
-  m.EffectTextParam.clear();
+  ClearEffectWords(m);
   m.AttackName.clear();
   m.AbilityName.clear();
   m.FaceDown = 0;
@@ -51,27 +79,19 @@ void ResetMagicTrap(MagicTrapSlot& t) {
   t.FaceDown = 0;
   t.Placed = 0;
   t.TurnsInPlay = 0;
-  t.EffectCode = 0;
-  t.EffectParam1 = t.EffectParam2 = t.EffectParam3 = t.EffectParam4 = 0;
-  t.EffectTextParam.clear();
+  ClearEffectWords(t);
   t.Owner = 0;
   t.Guard = 0;
 }
 
 void ClearMonsterZone(Game& g, int side, int16_t slot) {
-  if (slot >= 6) {
-    for (int s = 1; s <= 5; ++s) ResetMonster(Mon(g, side, s));
-  } else if (slot >= 0) {
-    ResetMonster(Mon(g, side, slot));
-  }
+  const SlotRange cleared = ClearedSlots(slot);
+  for (int s = cleared.first; s <= cleared.last; ++s) ResetMonster(Mon(g, side, s));
 }
 
 void ClearMagicTrapZone(Game& g, int side, int16_t slot) {
-  if (slot >= 6) {
-    for (int s = 1; s <= 5; ++s) ResetMagicTrap(MagicTrap(g, side, s));
-  } else if (slot >= 0) {
-    ResetMagicTrap(MagicTrap(g, side, slot));
-  }
+  const SlotRange cleared = ClearedSlots(slot);
+  for (int s = cleared.first; s <= cleared.last; ++s) ResetMagicTrap(MagicTrap(g, side, s));
 }
 
 // Every word but AttackedSlot, CannotAttack and PiercingMark.
@@ -96,9 +116,7 @@ void ClearMagicTrapSlot(Game& g, int16_t side, int16_t slot) {
   if (slot == FieldSlot) {
     FieldCard& f = g.Duel.FieldCardSlot;
     f.CardNumber = 0;
-    f.EffectCode = 0;
-    f.EffectParam1 = f.EffectParam2 = f.EffectParam3 = f.EffectParam4 = 0;
-    f.EffectTextParam.clear();
+    ClearEffectWords(f);
     f.Owner = 0;
   }
   if (side == 1 || side == 3) ClearMagicTrapZone(g, 1, slot);
@@ -134,12 +152,7 @@ void RestoreMonsterSlot(Game& g, int16_t side, int16_t slot) {
 void FillMagicTrapFromCard(const Game& g, MagicTrapSlot& t, int16_t card) {
   const cards::CardRecord& c = CardOf(g, card);
   t.CardNumber = card;
-  t.EffectCode = c.EffectCode;
-  t.EffectParam1 = c.EffectParam1;
-  t.EffectParam2 = c.EffectParam2;
-  t.EffectParam3 = c.EffectParam3;
-  t.EffectParam4 = c.EffectParam4;
-  t.EffectTextParam = c.EffectTextParam;
+  TakeEffectWords(t, c);
 }
 
 void FillMonsterFromCard(const Game& g, MonsterSlot& m, int16_t card) {
@@ -149,12 +162,7 @@ void FillMonsterFromCard(const Game& g, MonsterSlot& m, int16_t card) {
   m.SubKind = c.SubKind;
   m.MainType = c.MainType;
   m.SubType = c.SubType;
-  m.EffectCode = c.EffectCode;
-  m.EffectParam1 = c.EffectParam1;
-  m.EffectParam2 = c.EffectParam2;
-  m.EffectParam3 = c.EffectParam3;
-  m.EffectParam4 = c.EffectParam4;
-  m.EffectTextParam = c.EffectTextParam;
+  TakeEffectWords(m, c);
   m.BaseAttack = m.Attack = c.Attack;
   m.BaseDefense = m.Defense = c.Defense;
   m.AttackName = c.AttackName;
@@ -165,12 +173,7 @@ void FillFieldCardFromCard(const Game& g, FieldCard& f, int16_t card, int16_t ow
   const cards::CardRecord& c = CardOf(g, card);
   f.CardNumber = card;
   f.Owner = owner;
-  f.EffectCode = c.EffectCode;
-  f.EffectParam1 = c.EffectParam1;
-  f.EffectParam2 = c.EffectParam2;
-  f.EffectParam3 = c.EffectParam3;
-  f.EffectParam4 = c.EffectParam4;
-  f.EffectTextParam = c.EffectTextParam;
+  TakeEffectWords(f, c);
 }
 
 }  // namespace morvask::core

@@ -38,6 +38,10 @@ void OpponentCallsToDefence(Game& g);         // effect 14
 void OpponentRemovesMagicTraps(Game& g);
 // Step 17: the magic that stays in its zone, and the uses of two of them.
 void OpponentPlaysZoneMagic(Game& g);
+// Effect 442 in play (in step 17 and again in the second main phase): sent
+// to the cemetery for P1 damage per standby phase it has seen, at its fourth
+// or when that is enough to finish the player.
+void OpponentUsesDamageCounters(Game& g);
 // Steps 20 and 49: the cards against the player's deck and hand.
 void OpponentPlaysHandMagic(Game& g);
 // Step 21: the cards that take control of the player's monsters.

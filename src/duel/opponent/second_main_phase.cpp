@@ -15,6 +15,7 @@
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/monster_effects.h"
+#include "duel/opponent/opponent_magic.h"
 #include "duel/opponent/opponent_phases.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/opponent/play_protocol.h"
@@ -91,22 +92,7 @@ void PlayWeakestRemoval(Game& g) {
   });
 }
 
-// Step 3: a placed effect-442 card deals its damage once it would win the
-// duel, or at its fourth count.
-void UsePlacedDamageCard(Game& g) {
-  for (int16_t s = 1; s <= core::ZoneSlots && !core::DuelOver(g); ++s) {
-    const core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, s);
-    if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
-    const int16_t damage = core::StoreClamped(int64_t{t.EffectParam2} * t.EffectParam1);
-    if (damage < g.Duel.LifePoints[Player] && t.EffectParam2 != 4) continue;
-    core::ShowCard(g, t.CardNumber);
-    core::Say(g, "Your opponent uses this card!", "Effect");
-    core::Say(g, core::Num(damage) + " damage is done to you!", "Effect");
-    core::ShowCard(g, 0);
-    RemoveMagicTrap(g, Opponent, s);
-    core::LoseLifePoints(g, Player, damage, 1, 0);
-  }
-}
+// Step 3, the placed effect-442 cards, is the main phase's own (OpponentUsesDamageCounters).
 
 // Step 4: set traps of effect 65 turn face up, without a reaction window.
 void TurnUpCode65Traps(Game& g) {
@@ -223,8 +209,8 @@ bool CardBeatsPlayerMonster(Game& g, int16_t card) {
 
 void OpponentSecondMainPhase(Game& g) {
   // The steps in order; none runs once the duel is decided.
-  for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, UsePlacedDamageCard, TurnUpCode65Traps, PlaceSummonLockCard,
-                              PlaceCode208, ChangePositions}) {
+  for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, OpponentUsesDamageCounters, TurnUpCode65Traps,
+                              PlaceSummonLockCard, PlaceCode208, ChangePositions}) {
     if (core::DuelOver(g)) return;
     step(g);
   }

@@ -187,6 +187,32 @@ bool Code141Holds(Game& g, const cards::CardRecord& c) {
 // What became of one card of stage 11.
 enum class Outcome { NextCard, StageEnds };
 
+// A summon of stage 11 in attack position when `attack` holds; else face-up
+// in defence while a code 65 is face-up, and set without one.
+void SummonAttackOrDefence(Game& g, int16_t i, bool attack, int16_t summonKind) {
+  if (attack)
+    OpponentSummon(g, i, 0, 0, 0, summonKind);
+  else if (FaceUpCode65(g))
+    OpponentSummon(g, i, 1, 0, 0, summonKind);
+  else
+    OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
+}
+
+// The same where the position choice decides once `attack` does not hold:
+// the chosen position while a code 65 is face-up; without one, a summon in
+// attack position or a set, as the choice says.
+void SummonAttackOrChosen(Game& g, int16_t i, int16_t card, bool attack, int16_t force, int16_t summonKind) {
+  if (attack) {
+    OpponentSummon(g, i, 0, 0, force, summonKind);
+  } else if (FaceUpCode65(g)) {
+    OpponentSummon(g, i, core::ChooseSummonPosition(g, Opponent, card), 0, force, summonKind);
+  } else if (core::ChooseSummonPosition(g, Opponent, card) == 0) {
+    OpponentSummon(g, i, 0, 0, 0, OpponentSetOrSummon);
+  } else {
+    OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
+  }
+}
+
 Outcome TwoSacrificePath(Game& g, int16_t i, int16_t card, const cards::CardRecord& c, bool& tried) {
   tried = false;
   if (core::CountMonsters(g, Opponent) < 2 || c.Level < 7) return Outcome::NextCard;
@@ -197,15 +223,7 @@ Outcome TwoSacrificePath(Game& g, int16_t i, int16_t card, const cards::CardReco
       tried = false;
       return Outcome::NextCard;
     }
-    if (c.Attack >= c.Defense || c.EffectCode == 522) {
-      OpponentSummon(g, i, 0, 0, 1, OpponentSpecialSummon);
-    } else if (FaceUpCode65(g)) {
-      OpponentSummon(g, i, core::ChooseSummonPosition(g, Opponent, card), 0, 1, OpponentSpecialSummon);
-    } else if (core::ChooseSummonPosition(g, Opponent, card) == 0) {
-      OpponentSummon(g, i, 0, 0, 0, OpponentSetOrSummon);
-    } else {
-      OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
-    }
+    SummonAttackOrChosen(g, i, card, c.Attack >= c.Defense || c.EffectCode == 522, 1, OpponentSpecialSummon);
     return Outcome::NextCard;
   }
   if (core::CountMonsters(g, Opponent) < n) {
@@ -225,15 +243,8 @@ Outcome TwoSacrificePath(Game& g, int16_t i, int16_t card, const cards::CardReco
     tried = false;
     return Outcome::NextCard;
   }
-  if (c.Attack >= c.Defense || c.EffectCode == 33 || c.EffectCode == 522) {
-    OpponentSummon(g, i, 0, 0, 0, OpponentSacrificeSummon);
-  } else if (FaceUpCode65(g)) {
-    OpponentSummon(g, i, core::ChooseSummonPosition(g, Opponent, card), 0, 0, OpponentSacrificeSummon);
-  } else if (core::ChooseSummonPosition(g, Opponent, card) == 0) {
-    OpponentSummon(g, i, 0, 0, 0, OpponentSetOrSummon);
-  } else {
-    OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
-  }
+  SummonAttackOrChosen(g, i, card, c.Attack >= c.Defense || c.EffectCode == 33 || c.EffectCode == 522, 0,
+                       OpponentSacrificeSummon);
   return Outcome::StageEnds;
 }
 
@@ -243,24 +254,14 @@ Outcome OneSacrificePath(Game& g, int16_t i, int16_t card, const cards::CardReco
   if (c.EffectCode == 141) {
     if (!Code141Holds(g, c)) return Outcome::NextCard;
     tried = true;
-    if (c.Attack >= c.Defense)
-      OpponentSummon(g, i, 0, 0, 0, OpponentSpecialSummon);
-    else if (FaceUpCode65(g))
-      OpponentSummon(g, i, 1, 0, 0, OpponentSpecialSummon);
-    else
-      OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
+    SummonAttackOrDefence(g, i, c.Attack >= c.Defense, OpponentSpecialSummon);
     return Outcome::NextCard;
   }
   int16_t code = 0;
   int16_t param = 0;
   if (!SacrificeChoice(g, card, true, code, param)) return Outcome::NextCard;
   tried = true;
-  if (c.Attack >= c.Defense || c.EffectCode == 33)
-    OpponentSummon(g, i, 0, 0, 0, OpponentSacrificeSummon);
-  else if (FaceUpCode65(g))
-    OpponentSummon(g, i, 1, 0, 0, OpponentSacrificeSummon);
-  else
-    OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
+  SummonAttackOrDefence(g, i, c.Attack >= c.Defense || c.EffectCode == 33, OpponentSacrificeSummon);
   return Outcome::StageEnds;
 }
 
@@ -275,12 +276,7 @@ Outcome LowLevelPath(Game& g, int16_t i, int16_t card, const cards::CardRecord& 
     return Outcome::NextCard;
   }
   if (level > 4) return Outcome::NextCard;
-  if (!DefenceChoice(g, card, c))
-    OpponentSummon(g, i, 0, 0, 0, OpponentNormalSummon);
-  else if (FaceUpCode65(g))
-    OpponentSummon(g, i, 1, 0, 0, OpponentNormalSummon);
-  else
-    OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
+  SummonAttackOrDefence(g, i, !DefenceChoice(g, card, c), OpponentNormalSummon);
   return Outcome::StageEnds;
 }
 

@@ -88,9 +88,9 @@ bool NamedMonsterInZone(Game& g, const OpponentPlay& p) {
   return false;
 }
 
-// Effect 442 in play: sent to the cemetery for P1 damage per standby phase
-// it has seen, at its fourth or when that is enough to finish the player.
-void UseDamageCounters(Game& g) {
+}  // namespace
+
+void OpponentUsesDamageCounters(Game& g) {
   for (int16_t slot = 1; slot <= core::ZoneSlots && !core::DuelOver(g); ++slot) {
     const core::MagicTrapSlot t = core::MagicTrap(g, Opponent, slot);
     if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 442) continue;
@@ -104,6 +104,8 @@ void UseDamageCounters(Game& g) {
     core::LoseLifePoints(g, Player, damage, 1, 0);
   }
 }
+
+namespace {
 
 // Effect 560 in play: once a turn a union monster of level P1 or lower
 // comes from the hand. The card leaves the hand before it enters play.
@@ -142,7 +144,7 @@ const Placement kAfterUnion[] = {
 
 void OpponentPlaysZoneMagic(Game& g) {
   for (const Placement& step : kBeforeCounters) RunPlacement(g, step);
-  UseDamageCounters(g);
+  OpponentUsesDamageCounters(g);
   if (core::DuelOver(g)) return;
   RunPlacement(g, kUnionSummon);
   UseUnionSummonCards(g);

@@ -30,27 +30,14 @@ bool AskMonsterEffect(Game& g, const SummonEvent& e) {
   return AskEffect(g, e.card, "Would you like to activate this Monster's effect?");
 }
 
-// The deck card at the entry goes to the hand, out of the deck first.
-void DeckCardToHand(Game& g, int16_t entry) {
-  const int16_t card = PileCard(g, PlayerSide, Pile::Deck, entry);
-  TakeFromPile(g, PlayerSide, Pile::Deck, entry);
-  core::AddCardToHand(g, PlayerSide, card);
-}
-
 bool SubKindFits(int16_t subKind, int16_t wanted) { return subKind == wanted || (wanted == 3 && subKind == 10); }
 
 // ---- The codes ----
 
 void SearchNamedCard(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7}) || !AskMonsterEffect(g, e)) return;
-  const int16_t entry = FirstIndexInPile(g, PlayerSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
-  if (entry > 0) {
-    AnnounceEffect(g, PileCard(g, PlayerSide, Pile::Deck, entry), "This card is put into your hand!", "EffecT");
-    DeckCardToHand(g, entry);
-  } else {
-    RefuseEffect(g, "You have no legal cards left in your deck.");
-  }
-  core::ShuffleDeck(g, PlayerSide);
+  DeckEntryToHandOrRefuse(g, PlayerSide, FirstIndexInPile(g, PlayerSide, Pile::Deck, SummonedCard(g, e).EffectParam1),
+                          "This card is put into your hand!", "EffecT", "You have no legal cards left in your deck.");
 }
 
 void DestroyOfSubType(Game& g, const SummonEvent& e) {
@@ -82,7 +69,7 @@ void SearchBySubKind(Game& g, const SummonEvent& e) {
       [&](int16_t i) { return SubKindFits(core::CardOf(g, PileCard(g, PlayerSide, Pile::Deck, i)).SubKind, wanted); },
       [&](int16_t i) { return AskEffectDefaultNo(g, PileCard(g, PlayerSide, Pile::Deck, i), "Put this card into your hand?"); });
   if (entry > 0)
-    DeckCardToHand(g, entry);
+    PileEntryToHand(g, PlayerSide, Pile::Deck, entry);
   else if (!core::DuelOver(g))
     RefuseEffect(g, "You have no legal cards left in your deck.");
   core::ShuffleDeck(g, PlayerSide);
@@ -194,14 +181,9 @@ constexpr OnSummonEffect kEffects[] = {
     {264, DestroyOfSubType},
     {291, SearchBySubKind},
     {316, CopyStrength},
-    {319, TurnsToDefence},
     {378, MarkCountdownTarget},
-    {381, DestroysOtherMonsters},
     {392, SummonLowLevelFromHand},
     {403, AttackDirectly},
-    {411, SummonPartnerFromDeck},
-    {428, ReturnsFaceDownCards},
-    {448, DiscardsOtherWholeHand},
     {459, ReviveOfSubType},
     {462, WeakenFaceUpMonster},
 };

@@ -97,8 +97,7 @@ void CemeteryCardToHand(Game& g, const SummonEvent& e) {
   const int16_t entry = PickFromPile(g, Pile::Cemetery, fits, "Choose this card?");
   const int16_t card = PileCard(g, PlayerSide, Pile::Cemetery, entry);
   if (card == 0) return;
-  TakeFromPile(g, PlayerSide, Pile::Cemetery, entry);
-  core::AddCardToHand(g, PlayerSide, card);
+  PileEntryToHand(g, PlayerSide, Pile::Cemetery, entry);
 }
 
 // 554, 556: the last hand copy of the card it names may be special-summoned.
@@ -120,8 +119,7 @@ void EquipFromCemetery(Game& g, const SummonEvent& e) {
   const int16_t entry = PickFromPile(g, Pile::Cemetery, fits, "Choose this card?");
   const int16_t card = PileCard(g, PlayerSide, Pile::Cemetery, entry);
   if (card == 0) return;
-  TakeFromPile(g, PlayerSide, Pile::Cemetery, entry);
-  core::AddCardToHand(g, PlayerSide, card);
+  PileEntryToHand(g, PlayerSide, Pile::Cemetery, entry);
   // The card is played from the hand at once, so it leaves the hand as it enters its slot.
   int16_t handIndex = PileCount(g, PlayerSide, Pile::Hand);
   if (PileCard(g, PlayerSide, Pile::Hand, handIndex) != card) return;
@@ -145,24 +143,13 @@ void CreateNamedMonster(Game& g, const SummonEvent& e) {
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {467, PlacesMagicCounters},
     {474, DestroyAnyCard},
-    {507, PlacesMagicCounters},
-    {518, DestroysOtherFaceUpMonsters},
-    {522, RemovesOtherMagicTraps},
-    {524, ReturnsOtherMonsters},
     {530, ReviveByName},
-    {534, DamagesOtherSide},
     {551, CemeteryCardToHand},
     {554, SummonNamedFromHand},
     {556, SummonNamedFromHand},
     {576, EquipFromCemetery},
-    {581, NotesLastSacrifice},
-    {624, GainsLife},
-    {645, RollsForAttack},
-    {663, DamagesAfterExtraSacrifice},
     {664, CreateNamedMonster},
-    {675, CountsOwnCemetery},
 };
 
 }  // namespace

@@ -37,16 +37,6 @@ int OfferWithCancel(Game& g, int16_t card) {
   return answer;
 }
 
-// The last deck copy of the card goes to the hand, out of the deck first; false when there is none.
-bool LastDeckCopyToHand(Game& g, int16_t card, const std::string& shownText) {
-  const int16_t entry = LastIndexInPile(g, PlayerSide, Pile::Deck, card);
-  if (entry == 0) return false;
-  if (!shownText.empty()) AnnounceEffect(g, card, shownText, "Effect");
-  TakeFromPile(g, PlayerSide, Pile::Deck, entry);
-  core::AddCardToHand(g, PlayerSide, card);
-  return true;
-}
-
 // ---- The codes ----
 
 // 707: hand monsters of the card's type are special-summoned one pass at a
@@ -100,8 +90,8 @@ void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
 
 void SearchNamedCopy(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3}) || !AskCardEffect(g, e)) return;
-  if (!LastDeckCopyToHand(g, SummonedCard(g, e).EffectParam1, "")) RefuseEffect(g, "You have no legal cards in your deck.");
-  core::ShuffleDeck(g, PlayerSide);
+  DeckEntryToHandOrRefuse(g, PlayerSide, LastIndexInPile(g, PlayerSide, Pile::Deck, SummonedCard(g, e).EffectParam1), "",
+                          "", "You have no legal cards in your deck.");
 }
 
 // 757: a deck card of either sub-kind the card names goes to the hand. Only
@@ -124,11 +114,7 @@ void SearchByEitherSubKind(Game& g, const SummonEvent& e) {
       g, PileCount(g, PlayerSide, Pile::Deck),
       [&](int16_t i) { return subKindAt(i) == c.EffectParam1 || subKindAt(i) == c.EffectParam2; },
       [&](int16_t i) { return AskEffectDefaultNo(g, PileCard(g, PlayerSide, Pile::Deck, i), "Put this card into your hand?"); });
-  if (entry > 0) {
-    const int16_t card = PileCard(g, PlayerSide, Pile::Deck, entry);
-    TakeFromPile(g, PlayerSide, Pile::Deck, entry);
-    core::AddCardToHand(g, PlayerSide, card);
-  }
+  if (entry > 0) PileEntryToHand(g, PlayerSide, Pile::Deck, entry);
   core::ShuffleDeck(g, PlayerSide);
 }
 
@@ -193,28 +179,26 @@ void PayForAttack(Game& g, const SummonEvent& e) {
 
 void SearchNamedCopyOnAnySummon(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || !AskEffect(g, e.card, "Would you like to activate your card's effect?", "Effect")) return;
-  if (LastDeckCopyToHand(g, SummonedCard(g, e).EffectParam1, "This card is put into your hand."))
-    core::ShuffleDeck(g, PlayerSide);
-  else
+  const int16_t named = SummonedCard(g, e).EffectParam1;
+  const int16_t entry = LastIndexInPile(g, PlayerSide, Pile::Deck, named);
+  if (entry == 0) {
     RefuseEffect(g, "You don't have any legal targets in your deck.");
+    return;
+  }
+  AnnounceEffect(g, named, "This card is put into your hand.", "Effect");
+  PileEntryToHand(g, PlayerSide, Pile::Deck, entry);
+  core::ShuffleDeck(g, PlayerSide);
 }
 
 constexpr OnSummonEffect kEffects[] = {
-    {682, PaysForCopies},
     {707, SummonTypeFromHand},
     {733, DestroyBothFields},
     {735, TakeSacrificedAttack},
     {737, SearchNamedCopy},
-    {743, DrawsAfterRevival},
-    {745, DamagesOnFlip},
-    {746, DrawsOnSpecialSummon},
     {757, SearchByEitherSubKind},
     {780, DestroyOneMonster},
-    {801, DiscardsFromOtherHandRandomly},
     {849, RemoveMagicTraps},
     {864, PayForAttack},
-    {893, DiscardsWithDamage},
-    {925, TakesFromCemetery},
     {932, SearchNamedCopyOnAnySummon},
 };
 

@@ -1,6 +1,7 @@
 // The on-summon effects that follow one rule for a monster of either side:
 // the summoning side acts, the other side suffers, and only the wording
-// changes with the side.
+// changes with the side. Their table serves the player's branch and the
+// opponent's alike.
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void AnnounceCardEffect(Game& g, const SummonEvent& e, const std::string& title 
                  title);
 }
 
-}  // namespace
+// ---- The codes ----
 
 void TurnsToDefence(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
@@ -63,16 +64,6 @@ void ReturnsFaceDownCards(Game& g, const SummonEvent& e) {
       if (t.CardNumber > 0 && t.FaceDown == 1) core::ReturnMagicTrapToHand(g, side, s);
     }
   }
-}
-
-void DestroyBothFieldsFor733(Game& g, int16_t side) {
-  PayLifeByEffect(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
-  for (int16_t each : {side, core::OtherSide(side)})
-    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
-      if (!MonsterOccupied(g, each, s)) continue;
-      core::SpecialSummonFromHandOrDeck(g, each, Mon(g, each, s).EffectCode, 0);
-      DestroyMonster(g, each, s, 0);
-    }
 }
 
 // The other side may negate it with a hand card, which destroys the summoned
@@ -300,6 +291,46 @@ void TakesFromCemetery(Game& g, const SummonEvent& e) {
     d.Hand[e.side][d.HandCount[e.side]] = card;
     core::RemoveFromCemetery(g, e.side, entry);
   }
+}
+
+constexpr OnSummonEffect kEffects[] = {
+    {319, TurnsToDefence},
+    {381, DestroysOtherMonsters},
+    {411, SummonPartnerFromDeck},
+    {428, ReturnsFaceDownCards},
+    {448, DiscardsOtherWholeHand},
+    {467, PlacesMagicCounters},
+    {507, PlacesMagicCounters},
+    {518, DestroysOtherFaceUpMonsters},
+    {522, RemovesOtherMagicTraps},
+    {524, ReturnsOtherMonsters},
+    {534, DamagesOtherSide},
+    {581, NotesLastSacrifice},
+    {624, GainsLife},
+    {645, RollsForAttack},
+    {663, DamagesAfterExtraSacrifice},
+    {675, CountsOwnCemetery},
+    {682, PaysForCopies},
+    {743, DrawsAfterRevival},
+    {745, DamagesOnFlip},
+    {746, DrawsOnSpecialSummon},
+    {801, DiscardsFromOtherHandRandomly},
+    {893, DiscardsWithDamage},
+    {925, TakesFromCemetery},
+};
+
+}  // namespace
+
+std::span<const OnSummonEffect> BothSidesOnSummon() { return kEffects; }
+
+void DestroyBothFieldsFor733(Game& g, int16_t side) {
+  PayLifeByEffect(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
+  for (int16_t each : {side, core::OtherSide(side)})
+    for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+      if (!MonsterOccupied(g, each, s)) continue;
+      core::SpecialSummonFromHandOrDeck(g, each, Mon(g, each, s).EffectCode, 0);
+      DestroyMonster(g, each, s, 0);
+    }
 }
 
 }  // namespace morvask::duel

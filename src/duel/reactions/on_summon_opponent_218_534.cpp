@@ -25,26 +25,14 @@ using core::Mon;
 using core::OpponentSide;
 using core::PlayerSide;
 
-// The opponent's deck card at the entry goes to its hand, out of the deck first.
-void DeckCardToHand(Game& g, int16_t entry) {
-  const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
-  TakeFromPile(g, OpponentSide, Pile::Deck, entry);
-  core::AddCardToHand(g, OpponentSide, card);
-}
-
 // ---- The codes ----
 
 void SearchNamedCard(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 2, 7})) return;
   AnnounceOnSummon(g, e, "Effect Activation");
-  const int16_t entry = FirstIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
-  if (entry > 0) {
-    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Deck, entry), "Your opponent chooses this card.", "Effect");
-    DeckCardToHand(g, entry);
-  } else {
-    RefuseEffect(g, "You have no legal cards left in your deck.");
-  }
-  core::ShuffleDeck(g, OpponentSide);
+  DeckEntryToHandOrRefuse(g, OpponentSide,
+                          FirstIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1),
+                          "Your opponent chooses this card.", "Effect", "You have no legal cards left in your deck.");
 }
 
 void SearchBySubKind(Game& g, const SummonEvent& e) {
@@ -54,13 +42,8 @@ void SearchBySubKind(Game& g, const SummonEvent& e) {
   const int16_t entry = FirstInPileWhere(g, OpponentSide, Pile::Deck, [&](const cards::CardRecord& c) {
     return c.SubKind == wanted || (wanted == 3 && c.SubKind == 10);
   });
-  if (entry == 0) {
-    RefuseEffect(g, "There are no legal cards left in his or her deck.");
-  } else {
-    AnnounceEffect(g, PileCard(g, OpponentSide, Pile::Deck, entry), "Your opponent puts this card into his or her hand.", "effect");
-    DeckCardToHand(g, entry);
-  }
-  core::ShuffleDeck(g, OpponentSide);
+  DeckEntryToHandOrRefuse(g, OpponentSide, entry, "Your opponent puts this card into his or her hand.", "effect",
+                          "There are no legal cards left in his or her deck.");
 }
 
 // 378: the player's first monster it may affect is the countdown's target.
@@ -174,23 +157,12 @@ void ReviveByName(Game& g, const SummonEvent& e) {
 constexpr OnSummonEffect kEffects[] = {
     {218, SearchNamedCard},
     {291, SearchBySubKind},
-    {319, TurnsToDefence},
     {378, MarkCountdownTarget},
-    {381, DestroysOtherMonsters},
     {392, SummonLowLevelFromHand},
     {403, AttackDirectly},
-    {411, SummonPartnerFromDeck},
-    {428, ReturnsFaceDownCards},
-    {448, DiscardsOtherWholeHand},
     {459, ReviveOfSubType},
     {462, WeakenFaceUpMonster},
-    {467, PlacesMagicCounters},
-    {507, PlacesMagicCounters},
-    {518, DestroysOtherFaceUpMonsters},
-    {522, RemovesOtherMagicTraps},
-    {524, ReturnsOtherMonsters},
     {530, ReviveByName},
-    {534, DamagesOtherSide},
 };
 
 }  // namespace

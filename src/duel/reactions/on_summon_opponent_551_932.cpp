@@ -39,8 +39,7 @@ void CemeteryCardToHand(Game& g, const SummonEvent& e) {
   AnnounceEffect(g, e.card, "Your opponent activates this Monster's effect!", "Effect");
   const int16_t card = PileCard(g, OpponentSide, Pile::Cemetery, entry);
   AnnounceEffect(g, card, "Your opponent chooses this card.", "Effect");
-  TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
-  core::AddCardToHand(g, OpponentSide, card);
+  PileEntryToHand(g, OpponentSide, Pile::Cemetery, entry);
 }
 
 // 554, 556: the last hand copy of the card it names enters in defence position.
@@ -61,8 +60,7 @@ void EquipFromCemetery(Game& g, const SummonEvent& e) {
   AnnounceActivates(g, e, "Effect Activation");
   const int16_t card = PileCard(g, OpponentSide, Pile::Cemetery, entry);
   AnnounceEffect(g, card, "Your opponent chooses this card.", "Effect");
-  TakeFromPile(g, OpponentSide, Pile::Cemetery, entry);
-  core::AddCardToHand(g, OpponentSide, card);
+  PileEntryToHand(g, OpponentSide, Pile::Cemetery, entry);
   const int16_t last = PileCount(g, OpponentSide, Pile::Hand);
   if (last == 0) return;
   const int16_t attached = PileCard(g, OpponentSide, Pile::Hand, last);
@@ -136,15 +134,9 @@ void TakeSacrificedAttack(Game& g, const SummonEvent& e) {
 void SearchNamedCopy(Game& g, const SummonEvent& e) {
   if (!IsKind(e.summonKind, {1, 3})) return;
   AnnounceActivates(g, e, "Effect Activation");
-  const int16_t entry = LastIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1);
-  if (entry > 0) {
-    const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
-    TakeFromPile(g, OpponentSide, Pile::Deck, entry);
-    core::AddCardToHand(g, OpponentSide, card);
-  } else {
-    RefuseEffect(g, "Your opponent has no legal cards in his or her deck.");
-  }
-  core::ShuffleDeck(g, OpponentSide);
+  DeckEntryToHandOrRefuse(g, OpponentSide,
+                          LastIndexInPile(g, OpponentSide, Pile::Deck, SummonedCard(g, e).EffectParam1), "", "",
+                          "Your opponent has no legal cards in his or her deck.");
 }
 
 // 757: the first deck card of either sub-kind it names goes to the hand;
@@ -165,8 +157,7 @@ void SearchByEitherSubKind(Game& g, const SummonEvent& e) {
              entry > 0) {
     const int16_t card = PileCard(g, OpponentSide, Pile::Deck, entry);
     AnnounceEffect(g, card, "Your opponent puts this card into his or her hand.", "effect");
-    TakeFromPile(g, OpponentSide, Pile::Deck, entry);
-    core::AddCardToHand(g, OpponentSide, card);
+    PileEntryToHand(g, OpponentSide, Pile::Deck, entry);
   }
   core::ShuffleDeck(g, OpponentSide);
 }
@@ -220,8 +211,7 @@ void SearchNamedCopyOnAnySummon(Game& g, const SummonEvent& e) {
   if (e.summonKind < 1 || entry == 0) return;
   AnnounceActivates(g, e, "Effect");
   AnnounceEffect(g, named, "This card is put into your opponent's hand.", "Effect");
-  TakeFromPile(g, OpponentSide, Pile::Deck, entry);
-  core::AddCardToHand(g, OpponentSide, named);
+  PileEntryToHand(g, OpponentSide, Pile::Deck, entry);
   core::ShuffleDeck(g, OpponentSide);
 }
 
@@ -230,27 +220,15 @@ constexpr OnSummonEffect kEffects[] = {
     {554, SummonNamedFromHand},
     {556, SummonNamedFromHand},
     {576, EquipFromCemetery},
-    {581, NotesLastSacrifice},
-    {624, GainsLife},
-    {645, RollsForAttack},
-    {663, DamagesAfterExtraSacrifice},
     {664, CreateNamedMonster},
-    {675, CountsOwnCemetery},
-    {682, PaysForCopies},
     {707, SummonTypeFromHand},
     {733, DestroyBothFields},
     {735, TakeSacrificedAttack},
     {737, SearchNamedCopy},
-    {743, DrawsAfterRevival},
-    {745, DamagesOnFlip},
-    {746, DrawsOnSpecialSummon},
     {757, SearchByEitherSubKind},
     {780, DestroyOneMonster},
-    {801, DiscardsFromOtherHandRandomly},
     {849, RemovePlayerMagicTraps},
     {864, PayForAttack},
-    {893, DiscardsWithDamage},
-    {925, TakesFromCemetery},
     {932, SearchNamedCopyOnAnySummon},
 };
 

@@ -7,6 +7,7 @@
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
+#include "core/piles.h"
 #include "duel/reactions/summon_stages.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
@@ -98,6 +99,23 @@ void DestroyActingFor(Game& g, int16_t actor, int16_t side, int16_t slot, int16_
 
 int16_t FirstInPileWhere(Game& g, int16_t side, Pile pile, const std::function<bool(const cards::CardRecord&)>& test) {
   return FirstCandidate(PileCount(g, side, pile), [&](int16_t i) { return test(core::CardOf(g, PileCard(g, side, pile, i))); });
+}
+
+void PileEntryToHand(Game& g, int16_t side, Pile pile, int16_t entry) {
+  const int16_t card = PileCard(g, side, pile, entry);
+  TakeFromPile(g, side, pile, entry);
+  core::AddCardToHand(g, side, card);
+}
+
+void DeckEntryToHandOrRefuse(Game& g, int16_t side, int16_t entry, const std::string& shownText,
+                             const std::string& title, const std::string& refusal) {
+  if (entry > 0) {
+    if (!shownText.empty()) AnnounceEffect(g, PileCard(g, side, Pile::Deck, entry), shownText, title);
+    PileEntryToHand(g, side, Pile::Deck, entry);
+  } else {
+    RefuseEffect(g, refusal);
+  }
+  core::ShuffleDeck(g, side);
 }
 
 }  // namespace morvask::duel

@@ -53,7 +53,7 @@ void OpponentTradesSummonedMonster(Game& g, const SummonEvent& e);
 
 // ---- The on-summon effects ----
 
-// One code's on-summon effect for one side.
+// One code's on-summon effect for one side (or for both, in the both-sides table).
 struct OnSummonEffect {
   int16_t code;
   SummonStageRun run;
@@ -66,33 +66,13 @@ std::span<const OnSummonEffect> OpponentOnSummon218To534();
 std::span<const OnSummonEffect> OpponentOnSummon551To932();
 
 // The on-summon effects that are one rule for both sides, the wording
-// mirrored by the summoning side (on_summon_both_sides.cpp).
-void TurnsToDefence(Game& g, const SummonEvent& e);
-void DestroysOtherMonsters(Game& g, const SummonEvent& e);
-void ReturnsFaceDownCards(Game& g, const SummonEvent& e);
-void DiscardsOtherWholeHand(Game& g, const SummonEvent& e);
+// mirrored by the summoning side (on_summon_both_sides.cpp): each row is the
+// player's branch and the opponent's of its code.
+std::span<const OnSummonEffect> BothSidesOnSummon();
 // 733's sweep, once its side has decided: that side pays half its life
 // points, then every monster of both fields, that side's first, calls its
 // copies out of hand or deck and is destroyed.
 void DestroyBothFieldsFor733(Game& g, int16_t side);
-void SummonPartnerFromDeck(Game& g, const SummonEvent& e);
-void PlacesMagicCounters(Game& g, const SummonEvent& e);
-void DestroysOtherFaceUpMonsters(Game& g, const SummonEvent& e);
-void RemovesOtherMagicTraps(Game& g, const SummonEvent& e);
-void ReturnsOtherMonsters(Game& g, const SummonEvent& e);
-void DamagesOtherSide(Game& g, const SummonEvent& e);
-void NotesLastSacrifice(Game& g, const SummonEvent& e);
-void GainsLife(Game& g, const SummonEvent& e);
-void RollsForAttack(Game& g, const SummonEvent& e);
-void DamagesAfterExtraSacrifice(Game& g, const SummonEvent& e);
-void CountsOwnCemetery(Game& g, const SummonEvent& e);
-void PaysForCopies(Game& g, const SummonEvent& e);
-void DrawsAfterRevival(Game& g, const SummonEvent& e);
-void DamagesOnFlip(Game& g, const SummonEvent& e);
-void DrawsOnSpecialSummon(Game& g, const SummonEvent& e);
-void DiscardsFromOtherHandRandomly(Game& g, const SummonEvent& e);
-void DiscardsWithDamage(Game& g, const SummonEvent& e);
-void TakesFromCemetery(Game& g, const SummonEvent& e);
 
 // ---- Steps the summon stages share ----
 
@@ -143,5 +123,14 @@ void DestroyActingFor(Game& g, int16_t actor, int16_t side, int16_t slot, int16_
 
 // The first entry of a side's pile whose card meets the test; 0 when none.
 int16_t FirstInPileWhere(Game& g, int16_t side, Pile pile, const std::function<bool(const cards::CardRecord&)>& test);
+
+// The card at that entry of the side's pile goes to its hand, out of the
+// pile first, so that it is never in both.
+void PileEntryToHand(Game& g, int16_t side, Pile pile, int16_t entry);
+// A deck search's end: the deck card at the entry (0 for none found) is shown
+// with the text under the title, unless the text is empty, and goes to the
+// side's hand; without one the refusal is told. The deck is shuffled either way.
+void DeckEntryToHandOrRefuse(Game& g, int16_t side, int16_t entry, const std::string& shownText,
+                             const std::string& title, const std::string& refusal);
 
 }  // namespace morvask::duel

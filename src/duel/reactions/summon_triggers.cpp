@@ -53,7 +53,7 @@ const SummonAnswerStage kOpponentStages[] = {
 
 // The on-summon effects by effect code, sorted by code: each code's row
 // joins the player's branch and the opponent's from the tables of their
-// code ranges.
+// code ranges; a row of the both-sides table is both branches.
 std::vector<OnSummonRow> BuildOnSummon() {
   std::vector<OnSummonRow> rows;
   auto add = [&rows](std::span<const OnSummonEffect> effects, bool player) {
@@ -63,6 +63,8 @@ std::vector<OnSummonRow> BuildOnSummon() {
       (player ? row->player : row->opponent) = effect.run;
     }
   };
+  add(BothSidesOnSummon(), true);
+  add(BothSidesOnSummon(), false);
   add(PlayerOnSummon218To462(), true);
   add(PlayerOnSummon467To675(), true);
   add(PlayerOnSummon682To932(), true);

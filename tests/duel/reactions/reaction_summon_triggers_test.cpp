@@ -1,10 +1,13 @@
 // The summon-time attack locks and the frame of the summon triggers: which
 // stages a summon kind meets and how the on-summon effect is chosen.
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/duel_fixture.h"
 #include "duel/reactions/reaction_window.h"
+#include "duel/reactions/summon_stages.h"
 #include "duel/reactions/summon_triggers.h"
 
 using namespace morvask;
@@ -98,6 +101,24 @@ TEST_F(SummonTriggersTest, EachStageAnswersOnlyItsSummonKinds) {
                  }));
   EXPECT_EQ(g.Targeting.SummonEffectChosen, 0);
   seen = nullptr;
+}
+
+// A code in the both-sides table and in a side's table would lose one of
+// the two branches without a word: each side has one branch per code.
+TEST(OnSummonTables, EachSideHasOneBranchPerCode) {
+  using Tables = std::vector<std::span<const duel::OnSummonEffect>>;
+  const Tables player = {duel::BothSidesOnSummon(), duel::PlayerOnSummon218To462(), duel::PlayerOnSummon467To675(),
+                         duel::PlayerOnSummon682To932()};
+  const Tables opponent = {duel::BothSidesOnSummon(), duel::OpponentOnSummon218To534(),
+                           duel::OpponentOnSummon551To932()};
+  for (const Tables& side : {player, opponent}) {
+    std::set<int> codes;
+    for (const auto& table : side)
+      for (const duel::OnSummonEffect& row : table) {
+        EXPECT_TRUE(codes.insert(row.code).second) << "code " << row.code << " has two branches";
+        EXPECT_NE(row.run, nullptr) << "code " << row.code;
+      }
+  }
 }
 
 }  // namespace
