@@ -80,6 +80,10 @@ struct AttackRun {
   void AttackLoss();
   void Rebound();
   void RemovalsByMarks();
+  // A monster taken out of the game by its removal mark, told as the
+  // battle's effect, or with its picture as a triggered effect.
+  void SayRemovedByMark(int16_t side, int16_t slot);
+  void AnnounceRemovedByMark(int16_t side, int16_t slot, int16_t card);
   // The attacker's or the defender's half of an even battle in attack position.
   void EvenAttackerFalls();
   void EvenDefenderFalls();

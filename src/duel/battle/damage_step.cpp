@@ -261,10 +261,7 @@ void AttackRun::DefenceWin() {
     core::Announce(g, DefenderCard, "Your Monster is not destroyed!", "Effect");
   }
   if (!survived) {
-    if (RemoveAttackerMark) {
-      core::Say(g, Whose(A) + "Monster is removed from the game!", "Effect");
-      core::RemoveMonsterAndEquipment(g, A, attackerSlot);
-    }
+    if (RemoveAttackerMark) SayRemovedByMark(A, attackerSlot);
     if (RemoveDefenderMark) {
       core::RemoveMonsterAndEquipment(g, D, targetSlot);
       if (AttackerPresent() && Attacker().EffectCode == 505) ResolveMonsterEffect(g, A, 505, attackerSlot, 0);
@@ -283,15 +280,19 @@ void AttackRun::DefenceWin() {
   AfterWinning(A, attackerSlot, targetSlot, BattleOutcome::DefenceWin);
 }
 
+void AttackRun::SayRemovedByMark(int16_t side, int16_t slot) {
+  core::Say(g, Whose(side) + "Monster is removed from the game!", "Effect");
+  core::RemoveMonsterAndEquipment(g, side, slot);
+}
+
+void AttackRun::AnnounceRemovedByMark(int16_t side, int16_t slot, int16_t card) {
+  core::Announce(g, card, Whose(side) + "Monster is removed from the game!", "Triggered Effect");
+  core::RemoveMonsterAndEquipment(g, side, slot);
+}
+
 void AttackRun::RemovalsByMarks() {
-  if (RemoveAttackerMark && AttackerPresent()) {
-    core::Say(g, Whose(A) + "Monster is removed from the game!", "Effect");
-    core::RemoveMonsterAndEquipment(g, A, attackerSlot);
-  }
-  if (RemoveDefenderMark && DefenderPresent()) {
-    core::Say(g, Whose(D) + "Monster is removed from the game!", "Effect");
-    core::RemoveMonsterAndEquipment(g, D, targetSlot);
-  }
+  if (RemoveAttackerMark && AttackerPresent()) SayRemovedByMark(A, attackerSlot);
+  if (RemoveDefenderMark && DefenderPresent()) SayRemovedByMark(D, targetSlot);
 }
 
 void AttackRun::DefenceEven() {
@@ -365,10 +366,7 @@ void AttackRun::AttackWin() {
     return;
   }
   if (playerAttacks) {
-    if (RemoveAttackerMark) {
-      core::Say(g, Whose(A) + "Monster is removed from the game!", "Effect");
-      core::RemoveMonsterAndEquipment(g, A, attackerSlot);
-    }
+    if (RemoveAttackerMark) SayRemovedByMark(A, attackerSlot);
     if (RemoveDefenderMark) {
       core::RemoveMonsterAndEquipment(g, D, targetSlot);
       if (AttackerPresent() && Attacker().EffectCode == 505) ResolveMonsterEffect(g, A, 505, attackerSlot, 0);
@@ -392,14 +390,8 @@ void AttackRun::AttackWin() {
     AfterWinning(A, attackerSlot, targetSlot, BattleOutcome::AttackWin, true);
     return;
   }
-  if (RemoveDefenderMark && DefenderPresent()) {
-    core::Announce(g, DefenderCard, Whose(D) + "Monster is removed from the game!", "Triggered Effect");
-    core::RemoveMonsterAndEquipment(g, D, targetSlot);
-  }
-  if (RemoveAttackerMark && AttackerPresent()) {
-    core::Announce(g, AttackerCard, Whose(A) + "Monster is removed from the game!", "Triggered Effect");
-    core::RemoveMonsterAndEquipment(g, A, attackerSlot);
-  }
+  if (RemoveDefenderMark && DefenderPresent()) AnnounceRemovedByMark(D, targetSlot, DefenderCard);
+  if (RemoveAttackerMark && AttackerPresent()) AnnounceRemovedByMark(A, attackerSlot, AttackerCard);
   ClearRevealForSilencers();
   if (DefenderPresent()) DestroyLoser(D, targetSlot, A, attackerSlot);
   AfterDestroying(A, attackerSlot, targetSlot, BattleOutcome::AttackWin);
@@ -413,10 +405,7 @@ void AttackRun::EvenAttackerFalls() {
     return;
   }
   ClearRevealForSilencers();
-  if (RemoveDefenderMark && DefenderPresent()) {
-    core::Announce(g, DefenderCard, Whose(D) + "Monster is removed from the game!", "Triggered Effect");
-    core::RemoveMonsterAndEquipment(g, D, targetSlot);
-  }
+  if (RemoveDefenderMark && DefenderPresent()) AnnounceRemovedByMark(D, targetSlot, DefenderCard);
   if (AttackerPresent()) {
     DestroyLoser(A, attackerSlot, A, attackerSlot);
     AfterDestroying(D, targetSlot, attackerSlot, BattleOutcome::Even);
@@ -433,10 +422,7 @@ void AttackRun::EvenDefenderFalls() {
     core::RemoveMonsterAndEquipment(g, D, targetSlot);
     return;
   }
-  if (RemoveAttackerMark && AttackerPresent()) {
-    core::Announce(g, AttackerCard, Whose(A) + "Monster is removed from the game!", "Triggered Effect");
-    core::RemoveMonsterAndEquipment(g, A, attackerSlot);
-  }
+  if (RemoveAttackerMark && AttackerPresent()) AnnounceRemovedByMark(A, attackerSlot, AttackerCard);
   if (DefenderPresent()) {
     DestroyLoser(D, targetSlot, D, targetSlot);
     AfterDestroying(A, attackerSlot, targetSlot, BattleOutcome::Even);
@@ -487,10 +473,7 @@ void AttackRun::AttackLoss() {
     if (!playerAttacks) core::Announce(g, AttackerCard, "Your opponent's Monster is not destroyed!", "Effect");
     return;
   }
-  if (RemoveDefenderMark && DefenderPresent()) {
-    core::Say(g, Whose(D) + "Monster is removed from the game!", "Effect");
-    core::RemoveMonsterAndEquipment(g, D, targetSlot);
-  }
+  if (RemoveDefenderMark && DefenderPresent()) SayRemovedByMark(D, targetSlot);
   if (RemoveAttackerMark) {
     core::RemoveMonsterAndEquipment(g, A, attackerSlot);
     if (DefenderPresent() && Defender().EffectCode == 505) ResolveMonsterEffect(g, D, 505, targetSlot, 0);

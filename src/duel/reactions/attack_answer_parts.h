@@ -26,6 +26,9 @@ struct AttackAnswerPass {
   }
 };
 
+// Whether the chained window cancelled the answer.
+inline bool Negated(const Game& g) { return g.Duel.NegatedFlag != 0; }
+
 // The answers that pick monsters or cards. Each returns true when the card
 // of that slot was put to use (for the opponent, whether the pass ends is
 // told by `endsPass`).

@@ -28,8 +28,6 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool Negated(Game& g) { return g.Duel.NegatedFlag != 0; }
-
 bool AskSetCard(Game& g, int16_t card) {
   return core::AskAbout(g, card, "You have a Set [" + CardOf(g, card).Name + "].  Would you like to activate it now?",
                         "Confirmation");
@@ -57,6 +55,25 @@ void DestroyStrongest(AttackAnswerPass& p) {
   p.ActingForOwnSide([&] { DestroyMonster(p.g, p.other, slot, 0); });
 }
 
+// The chained window of the other side, then, unless it cancelled the
+// answer, the attacking side's strongest monster destroyed; the answering
+// card of `side`'s slot leaves play either way.
+void DestroyStrongestUnlessCancelled(AttackAnswerPass& p, int16_t side, int16_t slot) {
+  ReactionWindow(p.g, core::OtherSide(side), 3, 0);
+  if (!Negated(p.g)) DestroyStrongest(p);
+  RemoveMagicTrap(p.g, side, slot);
+  SettleBoard(p.g, 1, 1);
+}
+
+// The same with the attacker destroyed, when it is still there.
+void DestroyAttackerUnlessCancelled(AttackAnswerPass& p, int16_t side, int16_t slot) {
+  ReactionWindow(p.g, core::OtherSide(side), 3, 0);
+  if (!Negated(p.g) && p.AttackerPresent())
+    p.ActingForOwnSide([&] { DestroyMonster(p.g, core::OtherSide(side), p.attackerSlot, 0); });
+  RemoveMagicTrap(p.g, side, slot);
+  SettleBoard(p.g, 1, 1);
+}
+
 // The own face-up monsters bearing the card named by the answering card's record.
 bool IsNamedMonster(Game& g, int16_t side, int16_t slot, int16_t named) {
   const core::MonsterSlot& m = core::Mon(g, side, slot);
@@ -68,10 +85,7 @@ bool IsNamedMonster(Game& g, int16_t side, int16_t slot, int16_t named) {
 bool PlayerDestroysStrongest(AttackAnswerPass& p, int16_t slot) {
   Game& g = p.g;
   if (!AskSetCard(g, core::MagicTrap(g, Player, slot).CardNumber)) return false;
-  ReactionWindow(g, Opponent, 3, 0);
-  if (!Negated(g)) DestroyStrongest(p);
-  RemoveMagicTrap(g, Player, slot);
-  SettleBoard(g, 1, 1);
+  DestroyStrongestUnlessCancelled(p, Player, slot);
   return true;
 }
 
@@ -83,10 +97,7 @@ bool OpponentDestroysStrongest(AttackAnswerPass& p, int16_t slot) {
   SettleBoard(g, 0, 1);
   Say(g, "Your opponent activates a " + CardOf(g, card).Name + "!", "Trap Activation");
   core::ShowCard(g, 0);
-  ReactionWindow(g, Player, 3, 0);
-  if (!Negated(g)) DestroyStrongest(p);
-  RemoveMagicTrap(g, Opponent, slot);
-  SettleBoard(g, 1, 1);
+  DestroyStrongestUnlessCancelled(p, Opponent, slot);
   return true;
 }
 
@@ -249,10 +260,7 @@ bool PlayerDiscardsToDestroy(AttackAnswerPass& p, int16_t slot) {
     core::RemoveHandCard(g, Player, index);
     core::SendToCemetery(g, Player, discarded);
   }
-  ReactionWindow(g, Opponent, 3, 0);
-  if (!Negated(g) && p.AttackerPresent()) p.ActingForOwnSide([&] { DestroyMonster(g, Opponent, p.attackerSlot, 0); });
-  RemoveMagicTrap(g, Player, slot);
-  SettleBoard(g, 1, 1);
+  DestroyAttackerUnlessCancelled(p, Player, slot);
   return true;
 }
 
@@ -277,10 +285,7 @@ void OpponentDiscardsToDestroy(AttackAnswerPass& p, int16_t slot) {
     core::SendToCemetery(g, Opponent, discarded);
     Announce(g, discarded, "Your opponent discard this card.", "Discard");
   }
-  ReactionWindow(g, Player, 3, 0);
-  if (!Negated(g) && p.AttackerPresent()) p.ActingForOwnSide([&] { DestroyMonster(g, Player, p.attackerSlot, 0); });
-  RemoveMagicTrap(g, Opponent, slot);
-  SettleBoard(g, 1, 1);
+  DestroyAttackerUnlessCancelled(p, Opponent, slot);
 }
 
 bool PlayerMovesAttackToOwn(AttackAnswerPass& p, int16_t slot) {

@@ -40,8 +40,6 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-bool Negated(Game& g) { return g.Duel.NegatedFlag != 0; }
-
 // ---- Effects shared by both sides (own side answers, other side attacks) ----
 
 int16_t AttackerAttack(AttackAnswerPass& p) { return p.AttackerPresent() ? core::Mon(p.g, p.other, p.attackerSlot).Attack : int16_t{0}; }

@@ -140,6 +140,16 @@ void PayDiscardCost(Game& g, int16_t dealer, const core::MonsterSlot& m, int16_t
   }
 }
 
+// An activated card of code 157: the receiving side's window may cancel it;
+// standing, it gives the dealing side the damage as life points.
+void GainDamageUnlessCancelled(Game& g, int16_t dealer, int16_t receiver, int16_t kind, int16_t damage) {
+  ReactionWindow(g, receiver, kind, 0);
+  if (g.Duel.NegatedFlag != 0) return;
+  core::GainLifePoints(g, dealer, damage);
+  Say(g, dealer == core::PlayerSide ? "You gain " + Num(damage) + " Life Points!" : "Your opponent gains " + Num(damage) + " Life Points!",
+      "Effect");
+}
+
 // Step 6e: the dealing side's placed cards that answer the damage. The
 // window of 768 or 247 walks every card of its code itself, so it opens
 // once a battle: opened again for a second card, each card would act twice.
@@ -165,14 +175,7 @@ void PlacedDamageAnswers(Game& g, int16_t dealer, int16_t receiver, int16_t dama
       } else {
         Announce(g, card, "Your opponent activates this card!", "Confirmation");
       }
-      ReactionWindow(g, receiver, kind, 0);
-      if (g.Duel.NegatedFlag == 0) {
-        core::GainLifePoints(g, dealer, damage);
-        Say(g,
-            dealer == core::PlayerSide ? "You gain " + Num(damage) + " Life Points!"
-                                       : "Your opponent gains " + Num(damage) + " Life Points!",
-            "Effect");
-      }
+      GainDamageUnlessCancelled(g, dealer, receiver, kind, damage);
       RemoveMagicTrap(g, dealer, s);
     }
   }
@@ -199,14 +202,7 @@ void HandDamageAnswers(Game& g, int16_t dealer, int16_t receiver, int16_t damage
     } else {
       Announce(g, card, "Your opponent activates this card from hand!", "Effect");
     }
-    ReactionWindow(g, receiver, kind, 0);
-    if (g.Duel.NegatedFlag == 0) {
-      core::GainLifePoints(g, dealer, damage);
-      Say(g,
-          dealer == core::PlayerSide ? "You gain " + Num(damage) + " Life Points!"
-                                     : "Your opponent gains " + Num(damage) + " Life Points!",
-          "Effect");
-    }
+    GainDamageUnlessCancelled(g, dealer, receiver, kind, damage);
     // The same position is looked at next: the following card moved into it.
     const int16_t now = d.Hand[dealer][index] == card ? index : core::FindCardInZone(g, dealer, card, core::ZoneHand);
     if (now > 0) {

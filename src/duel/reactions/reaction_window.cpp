@@ -55,6 +55,13 @@ struct AnswerRow {
 int16_t& Negated(Game& g) { return g.Duel.NegatedFlag; }
 void FlipNegated(Game& g) { Negated(g) = Negated(g) == 0 ? 1 : 0; }
 
+// The chained window of an answer: the other side may cancel it. Afterwards
+// the flag reads 1 when the answer stands, 0 when it was cancelled.
+void AnswerStands(Game& g, int16_t side) {
+  ReactionWindow(g, core::OtherSide(side), 3, 0);
+  FlipNegated(g);
+}
+
 // The answering card leaves play, unless something took it out meanwhile.
 void RemoveAnswer(Game& g, int16_t side, int16_t slot, int16_t card) {
   if (core::MagicTrap(g, side, slot).CardNumber == card && card > 0) RemoveMagicTrap(g, side, slot);
@@ -80,15 +87,14 @@ void ShowDiscardDialog(Game& g, int16_t times) {
 
 // ---- The player's answers ----
 
-bool OfferPlacedCard(Game& g, int16_t card) {
-  return core::AskAbout(g, card, "You have a " + core::CardName(g, card) + " placed. " + "Would you like to activate it now?",
-                        "Confirmation");
-}
-
-// The chained window of an answer: the opponent may cancel it.
-void PlayerAnswerStands(Game& g) {
-  ReactionWindow(g, Opponent, 3, 0);
-  FlipNegated(g);
+// The player is offered the placed card; a Yes turns it face up.
+bool PlayerActivatesPlacedCard(Game& g, core::MagicTrapSlot& t) {
+  const int16_t card = t.CardNumber;
+  if (!core::AskAbout(g, card, "You have a " + core::CardName(g, card) + " placed. " + "Would you like to activate it now?",
+                      "Confirmation"))
+    return false;
+  t.FaceDown = 0;
+  return true;
 }
 
 // Chooses one of the monsters in the side's slots by asking about each in
@@ -127,26 +133,24 @@ void PlayerSetAnswer(Game& g, const Window& w, int16_t slot) {
   core::DuelState& d = g.Duel;
   switch (code) {
     case 187:
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
+      if (!PlayerActivatesPlacedCard(g, t)) return;
       if (w.eventKind == 1) {
         // Answering a summon, half the life points are paid only when the answer stands.
-        PlayerAnswerStands(g);
+        AnswerStands(g, Player);
         if (Negated(g) == 1) core::LoseLifePoints(g, Player, core::HalfToEven(d.LifePoints[Player]), 0, 0);
       } else {
         core::LoseLifePoints(g, Player, core::HalfToEven(d.LifePoints[Player]), 0, 0);
-        PlayerAnswerStands(g);
+        AnswerStands(g, Player);
       }
       RemoveAnswer(g, Player, slot, card);
       return;
     case 301: {
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
+      if (!PlayerActivatesPlacedCard(g, t)) return;
       // The monster to give up is chosen before the chained window; with no
       // monster really in a slot the answer ends without effect.
       const int16_t chosen = AskForMonster(g, Player, false, "Sacrifice this monster?");
       if (chosen == 0) return;
-      PlayerAnswerStands(g);
+      AnswerStands(g, Player);
       if (Negated(g) == 1) {
         DestroyMonster(g, Player, chosen, 0);
         RemoveAnswer(g, Player, slot, card);
@@ -158,43 +162,34 @@ void PlayerSetAnswer(Game& g, const Window& w, int16_t slot) {
     case 134:
     case 138:
     case 188:
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
+      if (!PlayerActivatesPlacedCard(g, t)) return;
       core::LoseLifePoints(g, Player, p1, 0, 0);
-      PlayerAnswerStands(g);
+      AnswerStands(g, Player);
       RemoveAnswer(g, Player, slot, card);
       return;
     case 162:
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
-      PlayerAnswerStands(g);
+      if (!PlayerActivatesPlacedCard(g, t)) return;
+      AnswerStands(g, Player);
       // A standing answer stays face up and from then on cancels every magic card.
       if (Negated(g) == 0) RemoveAnswer(g, Player, slot, card);
       return;
     case 302:
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
+      if (!PlayerActivatesPlacedCard(g, t)) return;
       ShowDiscardDialog(g, 1);
-      PlayerAnswerStands(g);
+      AnswerStands(g, Player);
       RemoveAnswer(g, Player, slot, card);
       return;
     case 321:
-      if (!OfferPlacedCard(g, card)) return;
-      t.FaceDown = 0;
+      if (!PlayerActivatesPlacedCard(g, t)) return;
       ShowDiscardDialog(g, p1);
-      ReactionWindow(g, Opponent, 3, 0);
-      if (Negated(g) != 0) {
-        Negated(g) = 0;
-      } else {
-        Negated(g) = 1;
-        PlayerSecondEffect321(g);
-      }
+      AnswerStands(g, Player);
+      if (Negated(g) == 1) PlayerSecondEffect321(g);
       RemoveAnswer(g, Player, slot, card);
       return;
     case 702:
       if (!core::AskAbout(g, card, "Would you like to activate this card?", "Confirmation")) return;
       t.FaceDown = 0;
-      PlayerAnswerStands(g);
+      AnswerStands(g, Player);
       RemoveAnswer(g, Player, slot, card);
       return;
     default: return;
@@ -239,8 +234,7 @@ void OpponentUsesPlacedCard(Game& g, int16_t slot, int16_t cost) {
   core::Say(g, "Your opponent activates a " + core::CardName(g, card) + "!", "Trap Card");
   core::ShowCard(g, 0);
   if (cost > 0) core::LoseLifePoints(g, Opponent, cost, 0, 0);
-  ReactionWindow(g, Player, 3, 0);
-  FlipNegated(g);
+  AnswerStands(g, Opponent);
 }
 
 // Effect 302: the opponent throws away its last monster card (else its last card).
@@ -266,8 +260,7 @@ void DiscardLastMonster302(Game& g, int16_t slot) {
     core::CompactHand(g, Opponent);
     --d.HandCount[Opponent];
   }
-  ReactionWindow(g, Player, 3, 0);
-  FlipNegated(g);
+  AnswerStands(g, Opponent);
 }
 
 // Effect 321: discards, then the destruction effect on the player's first face-up monster.
@@ -279,11 +272,8 @@ void DiscardThenDestroy321(Game& g, int16_t slot) {
   SettleBoard(g, 0, 1);
   core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
   ChooseDiscards(g, discards);
-  ReactionWindow(g, Player, 3, 0);
-  if (Negated(g) != 0) {
-    Negated(g) = 0;
-  } else {
-    Negated(g) = 1;
+  AnswerStands(g, Opponent);
+  if (Negated(g) == 1) {
     const int16_t chosen = core::FirstFaceUpMonsterSlot(g, Player);
     if (chosen != 0) {
       core::Say(g, "Your opponent uses this card's destruction effect!", "Effect");
@@ -332,8 +322,7 @@ void OpponentSetAnswer(Game& g, const Window& w, int16_t slot) {
       if (MonsterCardsInCemetery(g, Opponent) < p1) return;
       core::Announce(g, card, "Your opponent activates this card!", "Card Activation");
       t.FaceDown = 0;
-      ReactionWindow(g, Player, 3, 0);
-      FlipNegated(g);
+      AnswerStands(g, Opponent);
       RemoveAnswer(g, Opponent, slot, card);
       return;
     }

@@ -1,8 +1,5 @@
 #include "duel/reactions/sacrifice.h"
 
-#include <algorithm>
-
-#include "base/numbers.h"
 #include "core/announcements.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
@@ -16,35 +13,8 @@
 
 namespace morvask::duel {
 
-namespace {
-
-using core::Announce;
 using core::CardOf;
 using core::Say;
-
-// Code 466: a monster of the named Sub-Type and low Defense from the deck of
-// the side whose zone held the monster, into that side's hand.
-void SearchDeckForHand(Game& g, int16_t side, int16_t card, const cards::CardRecord& r) {
-  const bool player = side == core::PlayerSide;
-  Announce(g, card, player ? "Your Monster's effect is activated!" : "Your opponent's Monster's effect is activated!",
-           "Effect");
-  auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam2 && CardOf(g, c).Defense <= r.EffectParam3; };
-  core::DuelState& d = g.Duel;
-  const int16_t count = std::clamp<int16_t>(d.DeckCount[side], 0, core::DeckCapacity);
-  if (FirstThat(count, [&](int16_t i) { return fits(d.Deck[side][i]); }) == 0) {
-    Say(g, player ? "There are no legal monsters left in your deck." : "There are no legal Monsters left in your opponent's deck.",
-        "Can't");
-    return;
-  }
-  const int16_t index = player ? OfferFromDeck(g, side, fits, "Choose this card?") : OpponentPicksFromDeck(g, side, fits);
-  if (index == 0) return;
-  const int16_t chosen = d.Deck[side][index];
-  core::RemoveFromDeck(g, side, index, 0);
-  core::AddCardToHand(g, side, chosen);
-  core::ShuffleDeck(g, side);
-}
-
-}  // namespace
 
 void SacrificeMonster(Game& g, int16_t side, int16_t slot, int16_t reason) {
   if (!core::IsSide(side) || slot < 1 || slot > core::ZoneSlots) return;
@@ -91,12 +61,11 @@ void SacrificeMonster(Game& g, int16_t side, int16_t slot, int16_t reason) {
       core::ShowCard(g, card);
       Say(g, owner == core::PlayerSide ? "Your Monster's effect is activated!" : "Your opponent's Monster's effect is activated!",
           "Effect");
-      int16_t& lp = g.Duel.LifePoints[side];
-      lp = base::Saturate16(int64_t{lp} - r.EffectParam2, core::LifePointsFloor, core::LifePointsCeiling);
+      LowerLifePointsDirectly(g, side, r.EffectParam2);
       core::ShowCard(g, 0);
       break;
     }
-    case 466: SearchDeckForHand(g, side, card, r); break;
+    case 466: SearchDeckForHand(g, side, card, r.EffectParam2, r.EffectParam3); break;
     default: break;
   }
 }

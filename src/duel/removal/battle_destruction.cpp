@@ -1,28 +1,12 @@
 #include "duel/removal/battle_destruction.h"
 
+#include "core/activation_locks.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 
 namespace morvask::duel {
-
-namespace {
-
-bool IsUnionEquipmentCode(int16_t code) {
-  switch (code) {
-    case 412:
-    case 413:
-    case 435:
-    case 436:
-    case 555:
-    case 557:
-    case 572: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 int16_t CheckBattleDestruction(Game& g, int16_t side, int16_t slot, int16_t otherSlot) {
   if (!core::IsSide(side) || slot < 1 || slot > core::ZoneSlots) return -1;
@@ -78,7 +62,7 @@ int16_t CheckBattleDestruction(Game& g, int16_t side, int16_t slot, int16_t othe
 
   for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
     const core::MagicTrapSlot& t = core::MagicTrap(g, side, i);
-    if (t.AttachedTo != slot || t.CardNumber <= 0 || !IsUnionEquipmentCode(t.EffectCode)) continue;
+    if (t.AttachedTo != slot || t.CardNumber <= 0 || !core::IsUnionCode(t.EffectCode)) continue;
     result = 0;
     if (otherSlot <= 0) continue;
     core::Announce(g, t.CardNumber,

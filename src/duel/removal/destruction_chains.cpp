@@ -35,14 +35,6 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-// A deck card summoned by an on-destruction effect: it leaves the deck
-// first; a full zone sends it to its owner's cemetery instead.
-void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position, int16_t faceDown) {
-  const int16_t card = g.Duel.Deck[side][index];
-  core::RemoveFromDeck(g, side, index, 0);
-  core::PutMonsterIntoPlay(g, side, card, position, faceDown, 1, 1, 3);
-}
-
 void LowerBaseValues(core::MonsterSlot& m, int16_t by) {
   m.BaseAttack = core::StoreClamped(int64_t{m.BaseAttack} - by);
   m.BaseDefense = core::StoreClamped(int64_t{m.BaseDefense} - by);
@@ -194,11 +186,7 @@ void RunPlayerDestructionChain(Game& g, const Destruction& d) {
       if (!battle) break;
       if (!core::AskAbout(g, card, "Would you like to activate this monster's effect?", "Confirmation")) break;
       auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam1 && CardOf(g, c).Defense <= r.EffectParam2; };
-      const int16_t index = OfferFromDeck(g, Player, fits, "Summon this card to the field?");
-      if (index == 0)
-        Say(g, "There are no legal monsters left in your deck.", "Can't");
-      else
-        SummonFromDeck(g, Player, index, 0, 0);
+      PlayerSummonsFromDeck(g, fits);
       break;
     }
     case 331: TakeControlWithEquipment(g, d, r); break;
@@ -249,21 +237,6 @@ void ReturnPlayerCemeteryCards(Game& g, int16_t times) {
     core::PutCardAtDeckBottom(g, Player, picked);
   }
   core::ShuffleDeck(g, Player);
-}
-
-void ReviveOpponentByRoll(Game& g, int16_t subType) {
-  core::DuelState& duel = g.Duel;
-  const int16_t roll = core::RollDie(g, Opponent, 6);
-  const int16_t count = std::clamp<int16_t>(duel.CemeteryCount[Opponent], 0, core::CemeteryCapacity);
-  const int16_t index = FirstThat(count, [&](int16_t i) {
-    const cards::CardRecord& c = CardOf(g, duel.Cemetery[Opponent][i]);
-    return c.SubType == subType && (c.Level == roll || (roll == 6 && c.Level >= 6));
-  });
-  if (index == 0) return;
-  const int16_t card = duel.Cemetery[Opponent][index];
-  const int16_t position = core::ChooseSummonPosition(g, Opponent, card);
-  core::RemoveFromCemetery(g, Opponent, index);
-  core::PutMonsterIntoPlay(g, Opponent, card, position, 0, 1, 1, 3);
 }
 
 // Code 460 of the opponent's monster: the player's first face-up monster,
@@ -322,42 +295,19 @@ void RunOpponentDestructionChain(Game& g, const Destruction& d) {
     case 455:
       if (!battle) break;
       Announce(g, card, "Your opponent's Monster's effect is activated!", "Effect");
-      ReviveOpponentByRoll(g, r.EffectParam1);
+      ReviveByRoll(g, Opponent, r.EffectParam1);
       break;
     case 404:
-      if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Player) {
-        core::RevivalRecord& rec = duel.EffectRevival[Opponent];
-        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
-        rec.Card = card;
-      }
+      if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Player) QueueRevival(duel.EffectRevival[Opponent], card);
       break;
     case 469:
-      if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Player) {
-        core::RevivalRecord& rec = duel.FaceUpRevival[Opponent];
-        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
-        rec.Card = card;
-      }
+      if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Player) QueueRevival(duel.FaceUpRevival[Opponent], card);
       break;
-    case 304: {
+    case 304:
       Announce(g, card, "Your opponent's monster's effect is activated!", "Effect");
-      int16_t& lp = duel.LifePoints[Opponent];
-      lp = base::Saturate16(int64_t{lp} - r.EffectParam2, core::LifePointsFloor, core::LifePointsCeiling);
+      LowerLifePointsDirectly(g, Opponent, r.EffectParam2);
       break;
-    }
-    case 466: {
-      Announce(g, card, "Your opponent's Monster's effect is activated!", "Effect");
-      auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam2 && CardOf(g, c).Defense <= r.EffectParam3; };
-      if (FirstThat(core::PileCount(g, Opponent, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Opponent][i]); }) == 0) {
-        Say(g, "There are no legal Monsters left in your opponent's deck.", "Can't");
-        break;
-      }
-      const int16_t index = OpponentPicksFromDeck(g, Opponent, fits);
-      const int16_t chosen = duel.Deck[Opponent][index];
-      core::RemoveFromDeck(g, Opponent, index, 0);
-      core::AddCardToHand(g, Opponent, chosen);
-      core::ShuffleDeck(g, Opponent);
-      break;
-    }
+    case 466: SearchDeckForHand(g, Opponent, card, r.EffectParam2, r.EffectParam3); break;
     case 839:
       if (!battle) break;
       Announce(g, card, "Your opponent's card's effect is activated!", "Effect Activation");

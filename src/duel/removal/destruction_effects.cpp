@@ -38,23 +38,9 @@ using core::Say;
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
 
-// A life total lowered directly, without the damage answers or the end test.
-void LowerLifePointsDirectly(Game& g, int16_t side, int16_t amount) {
-  int16_t& lp = g.Duel.LifePoints[side];
-  lp = base::Saturate16(int64_t{lp} - amount, core::LifePointsFloor, core::LifePointsCeiling);
-}
-
 // The half of a side's life points that a halving effect takes.
 void LoseHalfLifePoints(Game& g, int16_t side) {
   core::LoseLifePoints(g, side, core::HalfToEven(g.Duel.LifePoints[side]), 0, 0);
-}
-
-// A monster of the player's deck summoned by an on-destruction effect: it
-// leaves the deck first; a full zone sends it to the cemetery instead.
-void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position) {
-  const int16_t card = g.Duel.Deck[side][index];
-  core::RemoveFromDeck(g, side, index, 0);
-  core::PutMonsterIntoPlay(g, side, card, position, 0, 1, 1, 3);
 }
 
 // Row 449 of the player's monster: the cemetery chooser over the opponent's
@@ -66,32 +52,6 @@ void ReturnOpponentCemeteryCards(Game& g, int16_t times) {
     g.Targeting.PendingEffect = 449;
     if (!g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser)) return;
   }
-}
-
-// Row 455: one pass over the side's cemetery for a monster of the named
-// Sub-Type whose level matches the roll (6 stands for 6 or more).
-bool MatchesRoll(const cards::CardRecord& c, int16_t subType, int16_t roll) {
-  return c.SubType == subType && (c.Level == roll || (roll >= 6 && c.Level >= 6));
-}
-
-void ReviveByRoll(Game& g, int16_t side, int16_t subType) {
-  core::DuelState& d = g.Duel;
-  const int16_t roll = core::RollDie(g, side, 6);
-  const int16_t count = std::clamp<int16_t>(d.CemeteryCount[side], 0, core::CemeteryCapacity);
-  auto qualifies = [&](int16_t i) { return MatchesRoll(CardOf(g, d.Cemetery[side][i]), subType, roll); };
-  int16_t index = 0;
-  if (side == Player) {
-    index = OfferOnePass(count, qualifies, [&](int16_t i) {
-      return core::AskAbout(g, d.Cemetery[side][i], "Choose this card?", "Confirmation");
-    });
-  } else {
-    index = FirstThat(count, qualifies);
-  }
-  if (index == 0) return;
-  const int16_t card = d.Cemetery[side][index];
-  const int16_t position = core::ChooseSummonPosition(g, side, side == Player ? int16_t{0} : card);
-  core::RemoveFromCemetery(g, side, index);
-  core::PutMonsterIntoPlay(g, side, card, position, 0, 1, 1, 3);
 }
 
 // Row 899: the copies of the named card come back from the side's cemetery
@@ -217,11 +177,7 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
       if (!battle) break;
       if (!core::AskAbout(g, card, "Would you like to activate this monster's ability?", "Confirmation")) break;
       auto fits = [&](int16_t c) { return CardOf(g, c).MainType == r.EffectParam1 && CardOf(g, c).Attack <= r.EffectParam2; };
-      const int16_t index = OfferFromDeck(g, Player, fits, "Summon this card to the field?");
-      if (index == 0)
-        Say(g, "There are no legal monsters left in your deck.", "Can't");
-      else
-        SummonFromDeck(g, Player, index, 0);
+      PlayerSummonsFromDeck(g, fits);
       break;
     }
     case 312: {
@@ -238,15 +194,11 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
       if (index == 0)
         Say(g, "There were none left in your deck.", "Can't");
       else
-        SummonFromDeck(g, Player, index, 0);
+        SummonFromDeck(g, Player, index, 0, 0);
       break;
     }
     case 404:
-      if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Opponent) {
-        core::RevivalRecord& rec = duel.EffectRevival[Player];
-        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
-        rec.Card = card;
-      }
+      if (!battle && d.snapshot.OwnedByThisSide && duel.ActingSide == Opponent) QueueRevival(duel.EffectRevival[Player], card);
       break;
     case 449:
       if (!battle) break;
@@ -259,26 +211,10 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
       Announce(g, card, "Your Monster's effect is activated!", "Effect");
       ReviveByRoll(g, Player, r.EffectParam1);
       break;
-    case 466: {
-      Announce(g, card, "Your Monster's effect is activated!", "Effect");
-      auto fits = [&](int16_t c) { return CardOf(g, c).SubType == r.EffectParam2 && CardOf(g, c).Defense <= r.EffectParam3; };
-      const int16_t index = OfferFromDeck(g, Player, fits, "Choose this card?");
-      if (index == 0) {
-        Say(g, "There are no legal monsters left in your deck.", "Can't");
-        break;
-      }
-      const int16_t chosen = duel.Deck[Player][index];
-      core::RemoveFromDeck(g, Player, index, 0);
-      core::AddCardToHand(g, Player, chosen);
-      core::ShuffleDeck(g, Player);
-      break;
-    }
+    case 466: SearchDeckForHand(g, Player, card, r.EffectParam2, r.EffectParam3); break;
     case 469:
-      if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Opponent) {
-        core::RevivalRecord& rec = duel.FaceUpRevival[Player];
-        rec.Pending = core::StoreClamped(int64_t{rec.Pending} + 1);
-        rec.Card = card;
-      }
+      if (!battle && d.snapshot.OwnedByThisSide && !d.snapshot.WasFaceDown && duel.ActingSide == Opponent)
+        QueueRevival(duel.FaceUpRevival[Player], card);
       break;
     case 624:
       Announce(g, card, "Your card's effect is activated!", "Effect");
@@ -312,7 +248,7 @@ void PlayerRows(Game& g, const Destruction& d, int16_t code, const cards::CardRe
         break;
       }
       const int16_t position = core::ChooseSummonPosition(g, Player, 0);
-      SummonFromDeck(g, Player, index, position);
+      SummonFromDeck(g, Player, index, position, 0);
       core::ShuffleDeck(g, Player);
       break;
     }

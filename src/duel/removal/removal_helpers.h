@@ -2,7 +2,9 @@
 // Small shapes that destruction, removal and the battle answers share: the
 // halving rule, the letter-case-blind name test, the owner of a zone card,
 // the offer passes the player answers card by card, the opponent's first
-// pick, and taking a card back out of a pile it went to.
+// pick, taking a card back out of a pile it went to, and the summons,
+// searches and life point losses that several on-destruction and
+// on-sacrifice effects make alike.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +12,10 @@
 
 namespace morvask {
 struct Game;
+}
+
+namespace morvask::core {
+struct RevivalRecord;
 }
 
 namespace morvask::duel {
@@ -55,5 +61,32 @@ bool InHandOrDeck(Game& g, int16_t side, int16_t card);
 // chosen copy leaves its pile before it enters play (a full zone sends it to
 // the cemetery instead). Ends at once when no copy is left in either pile.
 void OfferSummonFromHandOrDeck(Game& g, int16_t card);
+
+// A deck card summoned by an effect: it leaves the deck first; a full zone
+// sends it to its owner's cemetery instead.
+void SummonFromDeck(Game& g, int16_t side, int16_t index, int16_t position, int16_t faceDown);
+
+// The player's deck passes for a monster that `fits`, asked "Summon this
+// card to the field?"; the chosen one is summoned in attack position, face
+// up. "There are no legal monsters left in your deck." when none fits.
+void PlayerSummonsFromDeck(Game& g, const std::function<bool(int16_t card)>& fits);
+
+// A die roll, then one pass over the side's cemetery for a monster of the
+// named Sub-Type whose level matches the roll (6 stands for 6 or more): the
+// player answers card by card, the opponent takes the first. The monster
+// leaves the cemetery before it enters play.
+void ReviveByRoll(Game& g, int16_t side, int16_t subType);
+
+// A monster of the named Sub-Type and at most `maxDefense` Defense from the
+// side's deck into its hand, announced as the destroyed or sacrificed
+// `card`'s effect; the player picks by answering card by card, the opponent
+// takes the first. The deck is shuffled afterwards.
+void SearchDeckForHand(Game& g, int16_t side, int16_t card, int16_t subType, int16_t maxDefense);
+
+// A life total lowered directly, without the damage answers or the end test.
+void LowerLifePointsDirectly(Game& g, int16_t side, int16_t amount);
+
+// One more return of `card` waiting in a revival record.
+void QueueRevival(core::RevivalRecord& record, int16_t card);
 
 }  // namespace morvask::duel

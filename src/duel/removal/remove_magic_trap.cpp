@@ -90,6 +90,24 @@ void GiveMonsterBack(Game& g, const LeavingCard& c, const std::string& text, boo
   core::ShowCard(g, 0);
 }
 
+// The leaving card's effect told to the player, as the player's card or the
+// opponent's.
+void AnnounceActivated(Game& g, const LeavingCard& c) {
+  Announce(g, c.card, c.side == Player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!",
+           "Effect");
+}
+
+void AnnounceTriggered(Game& g, const LeavingCard& c) {
+  Announce(g, c.card, c.side == Player ? "Your card's effect is triggered!" : "Your opponent's card's effect is triggered!",
+           "Triggered Effect");
+}
+
+// The leaving card's effect, announced, does `amount` damage to the other side.
+void DamageOtherSide(Game& g, const LeavingCard& c, int16_t amount) {
+  AnnounceActivated(g, c);
+  core::LoseLifePoints(g, core::OtherSide(c.side), amount, 1, 0);
+}
+
 void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
   const cards::CardRecord& r = CardOf(g, c.card);
   const int16_t side = c.side;
@@ -118,10 +136,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       SettleBoard(g, 0, 1);
       break;
     }
-    case 96:
-      Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
-      core::LoseLifePoints(g, core::OtherSide(side), player ? r.EffectParam3 : c.copy.EffectParam3, 1, 0);
-      break;
+    case 96: DamageOtherSide(g, c, player ? r.EffectParam3 : c.copy.EffectParam3); break;
     case 127:
       for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
         for (int16_t s : {side, core::OtherSide(side)}) {
@@ -177,7 +192,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       GiveMonsterBack(g, c, "You opponent regains control of the monster!", false);
       break;
     case 545:
-      Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
+      AnnounceActivated(g, c);
       core::GainLifePoints(g, side, player ? r.EffectParam4 : c.copy.EffectParam4);
       break;
     case 573: {
@@ -197,12 +212,9 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       core::AddCardToHand(g, side, c.card);
       SettleBoard(g, 0, 1);
       break;
-    case 625:
-      Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
-      core::LoseLifePoints(g, core::OtherSide(side), player ? r.EffectParam2 : c.copy.EffectParam2, 1, 0);
-      break;
+    case 625: DamageOtherSide(g, c, player ? r.EffectParam2 : c.copy.EffectParam2); break;
     case 812:
-      Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
+      AnnounceActivated(g, c);
       core::GainLifePoints(g, side, r.EffectParam3);
       break;
     case 817:
@@ -215,8 +227,7 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       for (int16_t i = 1; i <= core::ZoneSlots; ++i)
         if (tied(core::Mon(g, side, i).CardNumber)) any = true;
       if (!c.faceUp || !any) break;
-      Announce(g, c.card, player ? "Your card's effect is triggered!" : "Your opponent's card's effect is triggered!",
-               "Triggered Effect");
+      AnnounceTriggered(g, c);
       for (int16_t i = 1; i <= core::ZoneSlots; ++i) {
         if (!tied(core::Mon(g, side, i).CardNumber)) continue;
         core::SpecialSummonFromHandOrDeck(g, side, core::Mon(g, side, i).EffectCode, 0);
@@ -226,13 +237,12 @@ void RunLeavePlayEffect(Game& g, const LeavingCard& c, bool companion) {
       break;
     }
     case 938:
-      Announce(g, c.card, player ? "Your card's effect is activated!" : "Your opponent's card's effect is activated!", "Effect");
+      AnnounceActivated(g, c);
       core::DrawCards(g, side, c.copy.EffectParam1);
       break;
     case 944: {
       if (core::CountMonsters(g, side) >= 5) break;
-      Announce(g, c.card, player ? "Your card's effect is triggered!" : "Your opponent's card's effect is triggered!",
-               "Triggered Effect");
+      AnnounceTriggered(g, c);
       const int16_t monster = r.EffectParam1;
       const int16_t position = core::ChooseSummonPosition(g, side, monster);
       // The card still lies in its slot until the tail sends it away; held
