@@ -39,6 +39,11 @@ void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::s
   core::Announce(g, card, text, title);
 }
 
+void AnnounceMonsterEffect(Game& g, int16_t side, int16_t card, const std::string& title) {
+  AnnounceEffect(g, card, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
+                 title);
+}
+
 void TellEffect(Game& g, const std::string& text, const std::string& title) {
   if (core::DuelOver(g)) return;
   core::Say(g, text, title);

@@ -30,6 +30,9 @@ const std::string& Mirror(int16_t side, const std::string& player, const std::st
 
 // Announce: the card in the viewer (-1 a face-down card), an OK box, the viewer closed.
 void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::string& title);
+// "Your Monster's effect is activated!" / "Your opponent's Monster's effect
+// is activated!" for the side's monster, announced on the card.
+void AnnounceMonsterEffect(Game& g, int16_t side, int16_t card, const std::string& title);
 // Tell: the same box without the card viewer.
 void TellEffect(Game& g, const std::string& text, const std::string& title);
 // Ask: the card in the viewer, a Yes/No box, the viewer closed; true only on Yes.

@@ -136,9 +136,7 @@ void OtherSideDrawsAndDiscards(Game& g, const ReverseEffectCall& c) {
 // ---- 78: a coin gives P1 life points to one side ----
 
 void CoinForLife(Game& g, const ReverseEffectCall& c) {
-  AnnounceEffect(g, c.card,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 kReverseTitle);
+  AnnounceMonsterEffect(g, c.side, c.card, kReverseTitle);
   const int16_t gainer = core::CoinToss(g, c.side) == 1 ? c.side : c.other;
   if (core::DuelOver(g)) return;
   GainLifeByEffect(g, gainer, c.p1);

@@ -28,10 +28,6 @@ namespace {
 
 void Damage(Run& r, int16_t side, int16_t amount) { PayLifeByEffect(r.g, side, amount, 1, 0); }
 
-std::string MonsterActivated(int16_t side) {
-  return Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!");
-}
-
 }  // namespace
 
 void SelfDamage(Run& r) {
@@ -141,7 +137,7 @@ void CountDownToDestroy378(Run& r) {
     now.EffectParam1 = core::StoreClamped(int64_t{now.EffectParam1} - 1);
     if (now.EffectParam1 != 0) continue;
     const int16_t target = now.EffectParam2;
-    AnnounceEffect(g, now.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(g, r.S, now.CardNumber, "Effect");
     if (MonsterOccupied(g, r.O, target)) DestroyMonster(g, r.O, target, 0);
   }
 }
@@ -363,7 +359,7 @@ void SummonEachStandby667(Run& r) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;
     const int16_t summoned = m.EffectParam1;
-    AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
     core::MakeCard(r.g, r.S, summoned);
     core::PutMonsterIntoPlay(r.g, r.S, summoned, 1, 0, 1, 1, 3);
   }
@@ -374,7 +370,7 @@ void TurnInto673(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 673) continue;
-    AnnounceEffect(g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(g, r.S, m.CardNumber, "Effect");
     const int16_t target = Mon(g, r.S, s).EffectParam1;
     SacrificeMonster(g, r.S, s, 2);
     const int16_t position = r.Player() ? core::ChooseSummonPosition(g, 1, 0) : int16_t{0};

@@ -44,10 +44,6 @@ std::string Run::GainText(int16_t gainer, int64_t amount) const {
 
 namespace {
 
-std::string MonsterActivated(int16_t side) {
-  return Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!");
-}
-
 // The player's choice cycle over the side's monster slots that qualify, each
 // asked "Choose this Monster?"; 0 when no monster qualifies.
 int16_t ChooseMonster(Run& r, int16_t side, const std::function<bool(int16_t)>& qualifies) {
@@ -87,11 +83,11 @@ void AttackGrowth(Run& r) {
     core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m)) continue;
     if (m.EffectCode == 377 || m.EffectCode == 501) {
-      AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+      AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
       now.BaseAttack = core::StoreClamped(int64_t{now.BaseAttack} + (now.EffectCode == 377 ? now.EffectParam1 : now.EffectParam2));
     } else if (m.EffectCode == 724 && m.Position == 0) {
-      AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+      AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
       // The level rises by one at the next refresh.
       now.LevelCounter = core::StoreClamped(int64_t{now.LevelCounter} + 1);
@@ -115,7 +111,7 @@ void DrawWhenArmed774(Run& r) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 774 || m.EffectParam3 != 1) continue;
     const int16_t count = m.EffectParam2;
-    AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
     if (!core::DuelOver(r.g)) core::DrawCards(r.g, r.S, count);
     Mon(r.g, r.S, s).EffectParam3 = 0;
   }
@@ -131,7 +127,7 @@ void NamedBonus601(Run& r, int16_t zoneSide) {
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 601) continue;
     const std::string text = m.EffectTextParam;
     const int16_t bonus = m.EffectParam4;
-    AnnounceEffect(g, m.CardNumber, MonsterActivated(zoneSide), "Effect");
+    AnnounceMonsterEffect(g, zoneSide, m.CardNumber, "Effect");
     const auto candidate = [&](int16_t slot) {
       const core::MonsterSlot& c = Mon(g, zoneSide, slot);
       return core::IsFaceUpMonster(c) && base::ContainsNoCase(core::CardName(g, c.CardNumber), text);
