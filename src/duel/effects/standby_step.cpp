@@ -170,15 +170,24 @@ void MonsterEffect444(Run& r) {
   }
 }
 
-void LifeFromOther300(Run& r) {
+namespace {
+
+// Every face-up card of `code` in the magic/trap zone of `zoneSide` that may
+// act gives the side whose standby step runs its first parameter in life points.
+void LifeFromFaceUpCards(Run& r, int16_t zoneSide, int16_t code) {
   for (int16_t s = 1; s <= 5; ++s) {
-    const core::MagicTrapSlot& t = MagicTrap(r.g, r.O, s);
-    if (t.CardNumber <= 0 || t.EffectCode != 300 || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, r.O, s)) continue;
+    const core::MagicTrapSlot& t = MagicTrap(r.g, zoneSide, s);
+    if (t.CardNumber <= 0 || t.EffectCode != code || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, zoneSide, s))
+      continue;
     const int16_t amount = t.EffectParam1;
     AnnounceEffect(r.g, t.CardNumber, r.GainText(r.S, amount), "Gain Life");
     GainLifeByEffect(r.g, r.S, amount);
   }
 }
+
+}  // namespace
+
+void LifeFromOther300(Run& r) { LifeFromFaceUpCards(r, r.O, 300); }
 
 void OfferFaceDown390(Run& r) {
   Game& g = r.g;
@@ -202,15 +211,7 @@ void OfferFaceDown390(Run& r) {
   }
 }
 
-void LifeFrom390(Run& r) {
-  for (int16_t s = 1; s <= 5; ++s) {
-    const core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
-    if (t.CardNumber <= 0 || t.EffectCode != 390 || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, r.S, s)) continue;
-    const int16_t amount = t.EffectParam1;
-    AnnounceEffect(r.g, t.CardNumber, r.GainText(r.S, amount), "Gain Life");
-    GainLifeByEffect(r.g, r.S, amount);
-  }
-}
+void LifeFrom390(Run& r) { LifeFromFaceUpCards(r, r.S, 390); }
 
 void LifeFromMonsters(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
