@@ -39,6 +39,11 @@ void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::s
   core::Announce(g, card, text, title);
 }
 
+void AnnounceMonsterEffect(Game& g, int16_t side, int16_t card, const std::string& title) {
+  AnnounceEffect(g, card, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
+                 title);
+}
+
 void TellEffect(Game& g, const std::string& text, const std::string& title) {
   if (core::DuelOver(g)) return;
   core::Say(g, text, title);
@@ -84,6 +89,27 @@ int16_t FirstCandidate(int16_t count, const std::function<bool(int16_t)>& qualif
   for (int16_t i = 1; i <= count; ++i)
     if (qualifies(i)) return i;
   return 0;
+}
+
+void OfferSummonFromHandOrDeck(Game& g, int16_t target, int16_t handCount, int16_t deckCount, OfferEnd end) {
+  const int16_t choice = OfferLoop(
+      g, static_cast<int16_t>(handCount + deckCount),
+      [&](int16_t i) {
+        return i <= handCount ? PileCard(g, core::PlayerSide, Pile::Hand, i) == target
+                              : PileCard(g, core::PlayerSide, Pile::Deck, static_cast<int16_t>(i - handCount)) == target;
+      },
+      [&](int16_t i) {
+        return AskEffect(g, target, i <= handCount ? "Special Summon this card from your hand?"
+                                                   : "Special Summon this card from your deck?");
+      },
+      end);
+  if (choice == 0) return;
+  const int16_t position = core::ChooseSummonPosition(g, core::PlayerSide, 0);
+  if (choice <= handCount)
+    TakeFromPile(g, core::PlayerSide, Pile::Hand, choice);
+  else
+    TakeFromPile(g, core::PlayerSide, Pile::Deck, static_cast<int16_t>(choice - handCount));
+  core::PutMonsterIntoPlay(g, core::PlayerSide, target, position, 0, 1, 1, 6);
 }
 
 int16_t RandomIndex(Game& g, int16_t n) {

@@ -30,6 +30,9 @@ const std::string& Mirror(int16_t side, const std::string& player, const std::st
 
 // Announce: the card in the viewer (-1 a face-down card), an OK box, the viewer closed.
 void AnnounceEffect(Game& g, int16_t card, const std::string& text, const std::string& title);
+// "Your Monster's effect is activated!" / "Your opponent's Monster's effect
+// is activated!" for the side's monster, announced on the card.
+void AnnounceMonsterEffect(Game& g, int16_t side, int16_t card, const std::string& title);
 // Tell: the same box without the card viewer.
 void TellEffect(Game& g, const std::string& text, const std::string& title);
 // Ask: the card in the viewer, a Yes/No box, the viewer closed; true only on Yes.
@@ -75,6 +78,13 @@ void RemoveFromGameOutOfPile(Game& g, int16_t side, Pile pile, int16_t index);
 // The first and the last entry of the pile holding the card, 0 when none.
 int16_t FirstIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
 int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
+// The player is offered every copy of `target` in the hand's first
+// `handCount` entries, then in the deck's first `deckCount`, each asked
+// "Special Summon this card from your hand?" / "Special Summon this card from
+// your deck?" (`end` says whether a pass of No declines); the copy accepted
+// is special-summoned in the position the player then chooses, taken out of
+// its pile after that choice. Nothing when no copy is accepted.
+void OfferSummonFromHandOrDeck(Game& g, int16_t target, int16_t handCount, int16_t deckCount, OfferEnd end);
 
 // A monster slot (1 to 5) of either side that holds a card.
 bool MonsterOccupied(Game& g, int16_t side, int16_t slot);

@@ -136,8 +136,7 @@ void CountCode359(Game& g, int16_t side, int16_t s) {
 void GrowAttackAtTurnEnd(Game& g, int16_t side, int16_t s) {
   core::MonsterSlot& m = Mon(g, side, s);
   if (!core::IsFaceUpMonster(m) || m.EffectCode != 477 || m.BaseAttack >= 10000) return;
-  AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect");
+  AnnounceMonsterEffect(g, side, m.CardNumber, "Effect");
   Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} + Mon(g, side, s).EffectParam2);
 }
 
@@ -316,8 +315,7 @@ void SpiritReturns(Game& g, int16_t side) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, side, s);
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 499) continue;
-    AnnounceEffect(g, m.CardNumber, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                   "Effect");
+    AnnounceMonsterEffect(g, side, m.CardNumber, "Effect");
     Mon(g, side, s).BaseAttack = core::StoreClamped(int64_t{Mon(g, side, s).BaseAttack} - Mon(g, side, s).EffectParam2);
   }
   if (keepSpirits) return;

@@ -355,9 +355,7 @@ void CoinOnAttackOpponent(Game& g, const MonsterEffectCall& c) {
 void OtherSideDraws(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t count = m.EffectParam1;
-  AnnounceEffect(g, m.CardNumber,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect");
+  AnnounceMonsterEffect(g, c.side, m.CardNumber, "Effect");
   TellEffect(g, Mirror(c.side, "Your opponent draws " + Num(count) + " card(s)!", "You draw " + Num(count) + " card(s)!"),
              "Effect");
   if (!core::DuelOver(g)) core::DrawCards(g, core::OtherSide(c.side), count);

@@ -117,9 +117,7 @@ void DefenderAttackOpponent(Game& g, const MonsterEffectCall& c) {
 void PayForBattleAttack(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot& m = ActingMonster(g, c);
   const int16_t cost = m.EffectParam1;
-  AnnounceEffect(g, m.CardNumber,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect Activation");
+  AnnounceMonsterEffect(g, c.side, m.CardNumber, "Effect Activation");
   core::LoseLifePoints(g, c.side, cost, 1, 1);
   core::MonsterSlot& after = ActingMonster(g, c);
   if (after.CardNumber > 0) AddClamped(after.BattleAttackModifier, after.EffectParam2);

@@ -55,9 +55,7 @@ void BuyBackFromCemetery(Game& g, const MonsterEffectCall& c) {
 void MillAfterDamage(Game& g, const MonsterEffectCall& c) {
   const core::MonsterSlot m = ActingMonster(g, c);
   const int16_t other = core::OtherSide(c.side);
-  AnnounceEffect(g, m.CardNumber,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect");
+  AnnounceMonsterEffect(g, c.side, m.CardNumber, "Effect");
   for (int16_t n = std::min(m.EffectParam1, PileCount(g, other, Pile::Deck)); n > 0 && !core::DuelOver(g); --n) {
     AnnounceEffect(g, PileCard(g, other, Pile::Deck, 1),
                    Mirror(c.side, "Your opponent places this card in the Cemetery.", "You place this card in the Cemetery."),

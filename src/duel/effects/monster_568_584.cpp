@@ -227,9 +227,7 @@ void GrowLike505(Game& g, const MonsterEffectCall& c) {
 
 void StrikeBackAtAttacker(Game& g, const MonsterEffectCall& c) {
   const int16_t other = core::OtherSide(c.side);
-  AnnounceEffect(g, ActingMonster(g, c).CardNumber,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect");
+  AnnounceMonsterEffect(g, c.side, ActingMonster(g, c).CardNumber, "Effect");
   const int16_t slot = std::clamp<int16_t>(c.partner, 0, core::ZoneSlots);
   const int16_t amount = slot > 0 ? Mon(g, other, slot).Attack : int16_t{0};
   if (!core::DuelOver(g)) core::LoseLifePoints(g, other, amount, 1, 0);

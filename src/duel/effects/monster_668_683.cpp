@@ -33,8 +33,7 @@ void ReviveSubType(Game& g, const MonsterEffectCall& c) {
     return r.Kind == cards::KindMonster && r.SubType == subType && core::CanBeSpecialSummoned(g, card);
   };
   if (FirstPileEntry(g, c.side, Pile::Cemetery, legal) == 0) return;
-  AnnounceEffect(g, c.acting, Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Effect");
+  AnnounceMonsterEffect(g, c.side, c.acting, "Effect");
   if (c.side == PlayerSide) {
     const int16_t entry = PickFromPile(g, Pile::Cemetery, legal, "Choose this card?");
     const int16_t card = PileCard(g, PlayerSide, Pile::Cemetery, entry);
@@ -90,8 +89,7 @@ void SearchSubTypeOpponent(Game& g, const MonsterEffectCall& c) {
 
 void TradeOtherHand(Game& g, const MonsterEffectCall& c) {
   const int16_t other = core::OtherSide(c.side);
-  AnnounceEffect(g, ActingMonster(g, c).CardNumber,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"), "Effect");
+  AnnounceMonsterEffect(g, c.side, ActingMonster(g, c).CardNumber, "Effect");
   const int16_t count = PileCount(g, other, Pile::Hand);
   DiscardWholeHand(g, other);
   if (!core::DuelOver(g)) core::DrawCards(g, other, count);

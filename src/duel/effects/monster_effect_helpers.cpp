@@ -34,8 +34,7 @@ void MarkAbilityUsed(Game& g, int16_t side, int16_t slot, int16_t card, int16_t 
 }
 
 void AnnounceTrigger(Game& g, int16_t side, int16_t card) {
-  AnnounceEffect(g, card, Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 "Triggered Effect");
+  AnnounceMonsterEffect(g, side, card, "Triggered Effect");
 }
 
 void ArmAbilityWait(Game& g, int16_t code) {

@@ -602,17 +602,23 @@ void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
 }
 
-// 81: both players lose the monster's attack, then it is destroyed.
-void MutualDamageOnOwn(Game& g, int16_t& slot) {
-  core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-  if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
+// 81: both players lose the face-up monster's attack, then it is destroyed;
+// either side's monster may be clicked.
+void MutualDamage(Game& g, int16_t side, int16_t slot) {
+  const core::MonsterSlot& m = core::Mon(g, side, slot);
+  if (m.FaceDown == 1) {
+    core::Say(g, "That target is illegal.", "Can't");
+    return;
+  }
   const int16_t amount = m.Attack;
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
   core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
-  DestroyMonster(g, core::PlayerSide, slot, 0);
+  DestroyMonster(g, side, slot, 0);
   SpendWaitingCardAs(g, true);
   g.Targeting.PendingEffect = 0;
 }
+
+void MutualDamageOnOwn(Game& g, int16_t& slot) { MutualDamage(g, core::PlayerSide, slot); }
 
 void HalveThenRestoreOpponentAttack(Game& g, int16_t& slot) {
   HalveThenRestoreAttack(g, core::OpponentSide, slot, "Your opponent's monster's Attack is halved!",
@@ -678,21 +684,7 @@ void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
 }
 
-// 81: both players lose the monster's attack, then it is destroyed.
-void MutualDamageOnOpponent(Game& g, int16_t& slot) {
-  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
-  const bool faceDown = m.FaceDown == 1;
-  if (faceDown) {
-    core::Say(g, "That target is illegal.", "Can't");
-    return;
-  }
-  const int16_t amount = m.Attack;
-  core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
-  core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
-  DestroyMonster(g, core::OpponentSide, slot, 0);
-  SpendWaitingCardAs(g, true);
-  g.Targeting.PendingEffect = 0;
-}
+void MutualDamageOnOpponent(Game& g, int16_t& slot) { MutualDamage(g, core::OpponentSide, slot); }
 
 // 9: a monster of the Main-Type of the card's first parameter; refused from
 // the hand as not valid (the wait dropped), placed without a word.

@@ -136,9 +136,7 @@ void OtherSideDrawsAndDiscards(Game& g, const ReverseEffectCall& c) {
 // ---- 78: a coin gives P1 life points to one side ----
 
 void CoinForLife(Game& g, const ReverseEffectCall& c) {
-  AnnounceEffect(g, c.card,
-                 Mirror(c.side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!"),
-                 kReverseTitle);
+  AnnounceMonsterEffect(g, c.side, c.card, kReverseTitle);
   const int16_t gainer = core::CoinToss(g, c.side) == 1 ? c.side : c.other;
   if (core::DuelOver(g)) return;
   GainLifeByEffect(g, gainer, c.p1);
@@ -489,6 +487,28 @@ int16_t WeakestSlot(Game& g, int16_t side, const std::function<bool(int16_t)>& q
   return taken;
 }
 
+// The opponent's pass over one side's monsters: while that side has monsters
+// and destructions are left, the one `pick` takes (the player's strongest,
+// its own weakest) is announced and destroyed. A pass over a side that has
+// monsters but no candidate still spends one, silently. True when a
+// destruction left the monster on the field, which ends the effect.
+using SlotPick = int16_t (*)(Game&, int16_t, const std::function<bool(int16_t)>&);
+bool OpponentDestroysFrom(Game& g, int16_t side, int16_t& n, SlotPick pick, const std::function<bool(int16_t)>& candidate) {
+  while (core::CountMonsters(g, side) > 0 && n > 0 && !core::DuelOver(g)) {
+    const int16_t slot = pick(g, side, candidate);
+    --n;
+    if (slot == 0) continue;
+    const int16_t card = Mon(g, side, slot).CardNumber;
+    AnnounceEffect(g, card,
+                   Mirror(side, "Your " + core::CardName(g, card) + " is destroyed!",
+                          "Your opponent's " + core::CardName(g, card) + " is destroyed!"),
+                   "Effect");
+    DestroyMonsterAs(g, OpponentSide, side, slot);
+    if (StillOnField(g, side, slot, card)) return true;
+  }
+  return false;
+}
+
 void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
   AnnounceEffect(g, c.card, "Your opponent's monster's effect is activated!", kReverseTitle);
   int16_t n = c.p1;
@@ -497,25 +517,8 @@ void DestroyEitherSideOpponent(Game& g, const ReverseEffectCall& c) {
     return [&g, side](int16_t s) { return Mon(g, side, s).FaceDown == 1 || MayAffectMonster(g, side, s, 1); };
   };
   while (n >= 1 && MonstersRemain(g) && !core::DuelOver(g)) {
-    // A pass over a side that has monsters but no candidate still spends one, silently.
-    while (core::CountMonsters(g, PlayerSide) > 0 && n > 0 && !core::DuelOver(g)) {
-      const int16_t slot = StrongestMonsterSlot(g, PlayerSide, candidate(PlayerSide));
-      --n;
-      if (slot == 0) continue;
-      const int16_t card = Mon(g, PlayerSide, slot).CardNumber;
-      AnnounceEffect(g, card, "Your " + core::CardName(g, card) + " is destroyed!", "Effect");
-      DestroyMonsterAs(g, OpponentSide, PlayerSide, slot);
-      if (StillOnField(g, PlayerSide, slot, card)) return;
-    }
-    while (core::CountMonsters(g, OpponentSide) > 0 && n > 0 && !core::DuelOver(g)) {
-      const int16_t slot = WeakestSlot(g, OpponentSide, candidate(OpponentSide));
-      --n;
-      if (slot == 0) continue;
-      const int16_t card = Mon(g, OpponentSide, slot).CardNumber;
-      AnnounceEffect(g, card, "Your opponent's " + core::CardName(g, card) + " is destroyed!", "Effect");
-      DestroyMonsterAs(g, OpponentSide, OpponentSide, slot);
-      if (StillOnField(g, OpponentSide, slot, card)) return;
-    }
+    if (OpponentDestroysFrom(g, PlayerSide, n, StrongestMonsterSlot, candidate(PlayerSide))) return;
+    if (OpponentDestroysFrom(g, OpponentSide, n, WeakestSlot, candidate(OpponentSide))) return;
   }
 }
 

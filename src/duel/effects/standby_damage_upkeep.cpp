@@ -28,10 +28,6 @@ namespace {
 
 void Damage(Run& r, int16_t side, int16_t amount) { PayLifeByEffect(r.g, side, amount, 1, 0); }
 
-std::string MonsterActivated(int16_t side) {
-  return Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!");
-}
-
 }  // namespace
 
 void SelfDamage(Run& r) {
@@ -50,12 +46,16 @@ void SelfDamage(Run& r) {
 
 namespace {
 
-// "Your X does N damage to your opponent!" for the player's card, "Your
-// opponent's X does N damage to you!" for the opponent's.
-std::string DamageToOther(const Run& r, int16_t card, int16_t amount) {
+// The side's card does `amount` damage to the other side, announced as a
+// trap reaction: "Your X does N damage to your opponent!" for the player's
+// card, "Your opponent's X does N damage to you!" for the opponent's.
+void DamageToOther(Run& r, int16_t card, int16_t amount) {
   const std::string& name = core::CardName(r.g, card);
-  return r.Player() ? "Your " + name + " does " + core::Num(amount) + " damage to your opponent!"
-                    : "Your opponent's " + name + " does " + core::Num(amount) + " damage to you!";
+  AnnounceEffect(r.g, card,
+                 r.Player() ? "Your " + name + " does " + core::Num(amount) + " damage to your opponent!"
+                            : "Your opponent's " + name + " does " + core::Num(amount) + " damage to you!",
+                 "Trap Reaction");
+  Damage(r, r.O, amount);
 }
 
 }  // namespace
@@ -64,9 +64,7 @@ void TrapDamage427(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
     if (!core::IsFaceUpCard(t) || t.EffectCode != 427 || !core::CheckActivationLocks(r.g, r.S, s)) continue;
-    const int16_t amount = t.EffectParam1;
-    AnnounceEffect(r.g, t.CardNumber, DamageToOther(r, t.CardNumber, amount), "Trap Reaction");
-    Damage(r, r.O, amount);
+    DamageToOther(r, t.CardNumber, t.EffectParam1);
   }
 }
 
@@ -74,9 +72,7 @@ void MonsterDamage(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || (m.EffectCode != 374 && m.EffectCode != 623)) continue;
-    const int16_t amount = m.EffectParam1;
-    AnnounceEffect(r.g, m.CardNumber, DamageToOther(r, m.CardNumber, amount), "Trap Reaction");
-    Damage(r, r.O, amount);
+    DamageToOther(r, m.CardNumber, m.EffectParam1);
   }
 }
 
@@ -141,7 +137,7 @@ void CountDownToDestroy378(Run& r) {
     now.EffectParam1 = core::StoreClamped(int64_t{now.EffectParam1} - 1);
     if (now.EffectParam1 != 0) continue;
     const int16_t target = now.EffectParam2;
-    AnnounceEffect(g, now.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(g, r.S, now.CardNumber, "Effect");
     if (MonsterOccupied(g, r.O, target)) DestroyMonster(g, r.O, target, 0);
   }
 }
@@ -282,24 +278,8 @@ void SacrificeAndSummon(Run& r) {
         TellEffect(g, "You have no legal Monsters in your hand or deck.", "Can't");
         continue;
       }
-      const auto isCopy = [&](int16_t i) {
-        return i <= handCount ? PileCard(g, 1, Pile::Hand, i) == target
-                              : PileCard(g, 1, Pile::Deck, static_cast<int16_t>(i - handCount)) == target;
-      };
-      const int16_t choice = OfferLoop(
-          g, static_cast<int16_t>(handCount + deckCount), isCopy,
-          [&](int16_t i) {
-            return AskEffect(g, target, i <= handCount ? "Special Summon this card from your hand?"
-                                                       : "Special Summon this card from your deck?");
-          },
-          OfferEnd::DeclineOnNoes);
-      if (choice == 0) continue;
-      const int16_t position = core::ChooseSummonPosition(g, 1, 0);
-      if (choice <= handCount)
-        TakeFromPile(g, 1, Pile::Hand, choice);
-      else
-        TakeFromPile(g, 1, Pile::Deck, static_cast<int16_t>(choice - handCount));
-      core::PutMonsterIntoPlay(g, 1, target, position, 0, 1, 1, 6);
+      // The counts are the ones from before the sacrifice.
+      OfferSummonFromHandOrDeck(g, target, handCount, deckCount, OfferEnd::DeclineOnNoes);
       continue;
     }
     if (target <= 0 || (inHand == 0 && inDeck == 0)) continue;
@@ -363,7 +343,7 @@ void SummonEachStandby667(Run& r) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || core::CountMonsters(r.g, r.S) >= 5 || m.EffectCode != 667) continue;
     const int16_t summoned = m.EffectParam1;
-    AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
     core::MakeCard(r.g, r.S, summoned);
     core::PutMonsterIntoPlay(r.g, r.S, summoned, 1, 0, 1, 1, 3);
   }
@@ -374,7 +354,7 @@ void TurnInto673(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(g, r.S, s);
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 673) continue;
-    AnnounceEffect(g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(g, r.S, m.CardNumber, "Effect");
     const int16_t target = Mon(g, r.S, s).EffectParam1;
     SacrificeMonster(g, r.S, s, 2);
     const int16_t position = r.Player() ? core::ChooseSummonPosition(g, 1, 0) : int16_t{0};

@@ -44,10 +44,6 @@ std::string Run::GainText(int16_t gainer, int64_t amount) const {
 
 namespace {
 
-std::string MonsterActivated(int16_t side) {
-  return Mirror(side, "Your Monster's effect is activated!", "Your opponent's Monster's effect is activated!");
-}
-
 // The player's choice cycle over the side's monster slots that qualify, each
 // asked "Choose this Monster?"; 0 when no monster qualifies.
 int16_t ChooseMonster(Run& r, int16_t side, const std::function<bool(int16_t)>& qualifies) {
@@ -87,11 +83,11 @@ void AttackGrowth(Run& r) {
     core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m)) continue;
     if (m.EffectCode == 377 || m.EffectCode == 501) {
-      AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+      AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
       now.BaseAttack = core::StoreClamped(int64_t{now.BaseAttack} + (now.EffectCode == 377 ? now.EffectParam1 : now.EffectParam2));
     } else if (m.EffectCode == 724 && m.Position == 0) {
-      AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+      AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
       core::MonsterSlot& now = Mon(r.g, r.S, s);
       // The level rises by one at the next refresh.
       now.LevelCounter = core::StoreClamped(int64_t{now.LevelCounter} + 1);
@@ -115,7 +111,7 @@ void DrawWhenArmed774(Run& r) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 774 || m.EffectParam3 != 1) continue;
     const int16_t count = m.EffectParam2;
-    AnnounceEffect(r.g, m.CardNumber, MonsterActivated(r.S), "Effect");
+    AnnounceMonsterEffect(r.g, r.S, m.CardNumber, "Effect");
     if (!core::DuelOver(r.g)) core::DrawCards(r.g, r.S, count);
     Mon(r.g, r.S, s).EffectParam3 = 0;
   }
@@ -131,7 +127,7 @@ void NamedBonus601(Run& r, int16_t zoneSide) {
     if (!core::IsFaceUpMonster(m) || m.EffectCode != 601) continue;
     const std::string text = m.EffectTextParam;
     const int16_t bonus = m.EffectParam4;
-    AnnounceEffect(g, m.CardNumber, MonsterActivated(zoneSide), "Effect");
+    AnnounceMonsterEffect(g, zoneSide, m.CardNumber, "Effect");
     const auto candidate = [&](int16_t slot) {
       const core::MonsterSlot& c = Mon(g, zoneSide, slot);
       return core::IsFaceUpMonster(c) && base::ContainsNoCase(core::CardName(g, c.CardNumber), text);
@@ -174,15 +170,24 @@ void MonsterEffect444(Run& r) {
   }
 }
 
-void LifeFromOther300(Run& r) {
+namespace {
+
+// Every face-up card of `code` in the magic/trap zone of `zoneSide` that may
+// act gives the side whose standby step runs its first parameter in life points.
+void LifeFromFaceUpCards(Run& r, int16_t zoneSide, int16_t code) {
   for (int16_t s = 1; s <= 5; ++s) {
-    const core::MagicTrapSlot& t = MagicTrap(r.g, r.O, s);
-    if (t.CardNumber <= 0 || t.EffectCode != 300 || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, r.O, s)) continue;
+    const core::MagicTrapSlot& t = MagicTrap(r.g, zoneSide, s);
+    if (t.CardNumber <= 0 || t.EffectCode != code || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, zoneSide, s))
+      continue;
     const int16_t amount = t.EffectParam1;
     AnnounceEffect(r.g, t.CardNumber, r.GainText(r.S, amount), "Gain Life");
     GainLifeByEffect(r.g, r.S, amount);
   }
 }
+
+}  // namespace
+
+void LifeFromOther300(Run& r) { LifeFromFaceUpCards(r, r.O, 300); }
 
 void OfferFaceDown390(Run& r) {
   Game& g = r.g;
@@ -206,15 +211,7 @@ void OfferFaceDown390(Run& r) {
   }
 }
 
-void LifeFrom390(Run& r) {
-  for (int16_t s = 1; s <= 5; ++s) {
-    const core::MagicTrapSlot& t = MagicTrap(r.g, r.S, s);
-    if (t.CardNumber <= 0 || t.EffectCode != 390 || t.FaceDown != 0 || !core::CheckActivationLocks(r.g, r.S, s)) continue;
-    const int16_t amount = t.EffectParam1;
-    AnnounceEffect(r.g, t.CardNumber, r.GainText(r.S, amount), "Gain Life");
-    GainLifeByEffect(r.g, r.S, amount);
-  }
-}
+void LifeFrom390(Run& r) { LifeFromFaceUpCards(r, r.S, 390); }
 
 void LifeFromMonsters(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {

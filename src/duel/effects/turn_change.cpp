@@ -145,20 +145,7 @@ void CompleteSummonChain(Game& g, int16_t side) {
       return;
     }
     // Every hand copy, then every deck copy, until one is accepted.
-    const int16_t choice = OfferLoop(
-        g, static_cast<int16_t>(handCount + deckCount),
-        [&](int16_t i) { return i <= handCount ? inHand(i) : inDeck(static_cast<int16_t>(i - handCount)); },
-        [&](int16_t i) {
-          return AskEffect(g, target, i <= handCount ? "Special Summon this card from your hand?"
-                                                     : "Special Summon this card from your deck?");
-        });
-    if (choice == 0) return;
-    const int16_t position = core::ChooseSummonPosition(g, 1, 0);
-    if (choice <= handCount)
-      TakeFromPile(g, 1, Pile::Hand, choice);
-    else
-      TakeFromPile(g, 1, Pile::Deck, static_cast<int16_t>(choice - handCount));
-    core::PutMonsterIntoPlay(g, 1, target, position, 0, 1, 1, 6);
+    OfferSummonFromHandOrDeck(g, target, handCount, deckCount, OfferEnd::UntilChosen);
     return;
   }
   if (!found) return;
@@ -169,6 +156,17 @@ void CompleteSummonChain(Game& g, int16_t side) {
   else
     TakeFromPile(g, 2, Pile::Deck, FirstCandidate(deckCount, inDeck));
   core::PutMonsterIntoPlay(g, 2, target, 0, 0, 1, 1, 6);
+}
+
+// A set card of 327 or 820 that the side turns over: face up when the other
+// side lets its activation stand, else removed from its slot.
+void TurnFaceUpUnlessStopped(Game& g, int16_t side, int16_t slot) {
+  if (ActivationStands(g, core::OtherSide(side), 3)) {
+    MagicTrap(g, side, slot).FaceDown = 0;
+    SettleBoard(g, 1, 1);
+  } else {
+    RemoveMagicTrap(g, side, slot);
+  }
 }
 
 void PlayerSetCards(Game& g, int16_t i) {
@@ -187,14 +185,8 @@ void PlayerSetCards(Game& g, int16_t i) {
   }
   // 327 and 820 turn face up and start their chains.
   for (int16_t code : {327, 820})
-    if (const core::MagicTrapSlot& t = MagicTrap(g, 1, i); IsSetCard(t, code) && OfferSetCard(g, t.CardNumber)) {
-      if (ActivationStands(g, 2, 3)) {
-        MagicTrap(g, 1, i).FaceDown = 0;
-        SettleBoard(g, 1, 1);
-      } else {
-        RemoveMagicTrap(g, 1, i);
-      }
-    }
+    if (const core::MagicTrapSlot& t = MagicTrap(g, 1, i); IsSetCard(t, code) && OfferSetCard(g, t.CardNumber))
+      TurnFaceUpUnlessStopped(g, 1, i);
 }
 
 void PlayerChains(Game& g, int16_t i) {
@@ -232,12 +224,7 @@ void OpponentSetCards(Game& g, int16_t i) {
   for (int16_t code : {327, 820})
     if (const core::MagicTrapSlot& t = MagicTrap(g, 2, i); IsSetCard(t, code)) {
       AnnounceEffect(g, t.CardNumber, "Your opponent activates a " + core::CardName(g, t.CardNumber) + "!", "Trap Activate");
-      if (ActivationStands(g, 1, 3)) {
-        MagicTrap(g, 2, i).FaceDown = 0;
-        SettleBoard(g, 1, 1);
-      } else {
-        RemoveMagicTrap(g, 2, i);
-      }
+      TurnFaceUpUnlessStopped(g, 2, i);
     }
 }
 
