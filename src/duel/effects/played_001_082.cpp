@@ -806,12 +806,7 @@ void CollectFusionMaterials(Game& g, int16_t& slot) {
   core::PutMonsterIntoPlay(g, core::PlayerSide, fused, 0, 0, 1, 0, 4);
   t.PendingEffect = 0;
   // The fusion card is spent: from the hand to the cemetery, or out of its slot.
-  if (magicFromHand) {
-    const int16_t index = core::FindHandEntry(g, magicCard, t.SelectedHandIndex);
-    if (index > 0) core::DiscardFromHand(g, core::PlayerSide, index);
-  } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
-    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-  }
+  SpendRememberedWaitingCard(g, magicCard, magicFromHand);
   t.SelectedHandIndex = 1;
 }
 

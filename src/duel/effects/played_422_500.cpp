@@ -350,12 +350,7 @@ void DestroyNamedThenSummonNamed(Game& g, int16_t& slot) {
   }
   // The card is spent once; the wait ends with it, so that a further click
   // cannot spend another hand card in its name.
-  if (fromHand) {
-    const int16_t at = core::FindHandEntry(g, spent, t.SelectedHandIndex);
-    if (at > 0) core::DiscardFromHand(g, core::PlayerSide, at);
-  } else if (t.PendingMagicTrapSlot <= core::ZoneSlots) {
-    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-  }
+  SpendRememberedWaitingCard(g, spent, fromHand);
   t.PendingEffect = 0;
 }
 

@@ -65,12 +65,7 @@ void FinishRevive(Game& g, int16_t& side, int16_t& index, int16_t& reserved) {
   core::RemoveFromCemetery(g, side, index);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, position, 0, side == core::PlayerSide ? 1 : 2, 1, 3);
   core::ShowCardPreview(g, core::SelectedHandCard(g));
-  if (fromHand) {
-    const int16_t at = core::FindHandEntry(g, reviveCard, t.SelectedHandIndex);
-    if (at > 0) core::DiscardFromHand(g, core::PlayerSide, at);
-  } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
-    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-  }
+  SpendRememberedWaitingCard(g, reviveCard, fromHand);
   t.SelectedHandIndex = 1;
   if (side == core::OpponentSide) {
     core::ShowCardPreview(g, core::HandCardAt(g, 1));

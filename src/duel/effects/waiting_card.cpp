@@ -84,6 +84,16 @@ void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
   SettleBoard(g, 0, 1);
 }
 
+void SpendRememberedWaitingCard(Game& g, int16_t card, bool fromHand) {
+  const core::TargetingState& t = g.Targeting;
+  if (fromHand) {
+    const int16_t at = core::FindHandEntry(g, card, t.SelectedHandIndex);
+    if (at > 0) core::DiscardFromHand(g, core::PlayerSide, at);
+  } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
+    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
+  }
+}
+
 void SpendWaitingCardAs(Game& g, bool resetSelection) {
   core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;

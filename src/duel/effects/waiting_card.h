@@ -66,5 +66,10 @@ void SpendWaitingCard(Game& g, SlotSpending fromSlot = SlotSpending::RemoveFromP
 // selection kept at its place (resetSelection false) or set back to the
 // first card; placed, taken out of play with its leave-play effects.
 void SpendWaitingCardAs(Game& g, bool resetSelection);
+// Spends a waiting card remembered before the effect ran, which may have
+// moved the hand: from the hand, the entry that still holds `card` goes to
+// the player's cemetery (none, nothing); placed, the card in the slot
+// PendingMagicTrapSlot is taken out of play. The selection is left as it is.
+void SpendRememberedWaitingCard(Game& g, int16_t card, bool fromHand);
 
 }  // namespace morvask::duel
