@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cards/card_library.h"
+#include "cards/card_text.h"
 #include "core/duel_access.h"
 #include "duel/effects/played_effects.h"
 #include "duel/screen/battle_form.h"
@@ -136,8 +137,10 @@ std::vector<std::string> QuotedTexts(const std::string& text) {
 }
 
 // A quoted text that ends as a sentence or a heading does is something the
-// game says or shows ("Done.", "Large Picture:"), not the name of a button.
+// game says or shows ("Done.", "Large Picture:", the card text
+// "<This card effect has not yet been programmed.>"), not the name of a button.
 bool IsMessage(const std::string& q) {
+  if (q.size() >= 2 && q.front() == '<' && q.back() == '>') return IsMessage(q.substr(1, q.size() - 2));
   return q.empty() || q.back() == '.' || q.back() == '!' || q.back() == '?' || q.back() == ':';
 }
 
@@ -173,6 +176,52 @@ TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
   }
   EXPECT_GE(documents, 3);
   EXPECT_GT(names, 0);
+}
+
+// The magic and trap cards whose code has no text template show the
+// not-programmed text; HISTORY.TXT and the README say that they have no
+// effect but for three named cards. A played effect given to another of
+// them makes that claim false, and the documents must say so.
+TEST(Documents, TheUnprogrammedMagicAndTrapCardsThatActAreNamed) {
+  std::set<int16_t> handled;
+  for (auto rows : {duel::PlayedEffects1To82(), duel::PlayedEffects90To205(), duel::PlayedEffects206To288(),
+                    duel::PlayedEffects299To408(), duel::PlayedEffects422To500(), duel::PlayedEffects504To662(),
+                    duel::PlayedEffects684To741(), duel::PlayedEffects770To946()})
+    for (const duel::PlayedEffectRow& row : rows) handled.insert(row.code);
+  const std::set<std::string> acting = {"Test of the Hidden Hand", "Endless Collapse of Caldrin",
+                                        "Twin Engine Foundry"};
+  auto table = std::make_unique<cards::CardTable>();
+  cards::BuildCardLibrary(*table);
+  std::set<std::string> found;
+  int unprogrammed = 0;
+  for (int16_t n = 1; n <= cards::CardCount; ++n) {
+    const cards::CardRecord& c = (*table)[static_cast<size_t>(n)];
+    if (c.Kind != cards::KindMagic && c.Kind != cards::KindTrap) continue;
+    if (cards::HasEffectTemplate(c.EffectCode)) continue;
+    ++unprogrammed;
+    if (acting.count(c.Name)) {
+      found.insert(c.Name);
+      continue;
+    }
+    EXPECT_FALSE(handled.count(c.EffectCode))
+        << c.Name << " shows the not-programmed text but its code " << c.EffectCode
+        << " has a played effect: name it in HISTORY.TXT and README.md";
+  }
+  EXPECT_EQ(found, acting);
+  EXPECT_GT(unprogrammed, 50);
+  for (const char* document : {"assets/HISTORY.TXT", "README.md"}) {
+    std::string text;
+    for (char ch : ReadFile(std::filesystem::path(MORVASK_SOURCE_DIR) / document)) {
+      if (ch == '\r') continue;
+      if (ch == '\n' || ch == ' ') {
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        continue;
+      }
+      text += ch;
+    }
+    EXPECT_NE(text.find(std::string("\"") + cards::EffectNotProgrammedText + "\""), std::string::npos) << document;
+    for (const std::string& name : acting) EXPECT_NE(text.find(name), std::string::npos) << document << ": " << name;
+  }
 }
 
 TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
