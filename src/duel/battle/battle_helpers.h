@@ -1,6 +1,8 @@
 #pragma once
-// Small pieces the battle routines and the board clicks share: card names,
-// case-blind text search, sound 16-bit arithmetic and the zone scans.
+// Small pieces the battle routines and the board clicks share: sound 16-bit
+// arithmetic and the zone scans. Card names, the case-blind text test and
+// the halving are the core's and the base's (core/duel_access.h,
+// base/files.h, base/numbers.h).
 
 #include <cstdint>
 #include <string>

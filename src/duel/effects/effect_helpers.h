@@ -2,8 +2,8 @@
 // The shapes every monster effect, reverse effect and turn-boundary step is
 // built from: the announcement with the card in the viewer, the plain box,
 // the player's question, the refusal, the mirrored "Your ..." / "Your
-// opponent's ..." wording, the offer loop over candidates, halving, the
-// random index into a pile, and taking an entry out of a pile.
+// opponent's ..." wording, the offer loop over candidates, the random index
+// into a pile, and taking an entry out of a pile.
 //
 // Once the duel has ended the steps still running stay silent: an
 // announcement shows nothing, a question counts as No, an offer loop stops

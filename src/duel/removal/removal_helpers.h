@@ -1,7 +1,6 @@
 #pragma once
 // Small shapes that destruction, removal and the battle answers share: the
-// halving rule, the letter-case-blind name test, the owner of a zone card,
-// the offer passes the player answers card by card, the opponent's first
+// owner of a zone card, the offer passes the player answers card by card, the opponent's first
 // pick, taking a card back out of a pile it went to, and the summons,
 // searches and life point losses that several on-destruction and
 // on-sacrifice effects make alike.
