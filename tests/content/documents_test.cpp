@@ -151,6 +151,30 @@ std::string ReadFile(const std::filesystem::path& file) {
   return out.str();
 }
 
+// The text with its lines joined and its blanks folded, as a reader takes it.
+std::string JoinedText(const std::filesystem::path& file) {
+  std::string text;
+  for (char ch : ReadFile(file)) {
+    if (ch == '\r') continue;
+    if (ch == '\n' || ch == ' ') {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+      continue;
+    }
+    text += ch;
+  }
+  return text;
+}
+
+// The codes the player's played-effect tables carry out.
+std::set<int16_t> PlayedCodes() {
+  std::set<int16_t> codes;
+  for (auto rows : {duel::PlayedEffects1To82(), duel::PlayedEffects90To205(), duel::PlayedEffects206To288(),
+                    duel::PlayedEffects299To408(), duel::PlayedEffects422To500(), duel::PlayedEffects504To662(),
+                    duel::PlayedEffects684To741(), duel::PlayedEffects770To946()})
+    for (const duel::PlayedEffectRow& row : rows) codes.insert(row.code);
+  return codes;
+}
+
 }  // namespace
 
 TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
@@ -183,11 +207,7 @@ TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
 // effect but for three named cards. A played effect given to another of
 // them makes that claim false, and the documents must say so.
 TEST(Documents, TheUnprogrammedMagicAndTrapCardsThatActAreNamed) {
-  std::set<int16_t> handled;
-  for (auto rows : {duel::PlayedEffects1To82(), duel::PlayedEffects90To205(), duel::PlayedEffects206To288(),
-                    duel::PlayedEffects299To408(), duel::PlayedEffects422To500(), duel::PlayedEffects504To662(),
-                    duel::PlayedEffects684To741(), duel::PlayedEffects770To946()})
-    for (const duel::PlayedEffectRow& row : rows) handled.insert(row.code);
+  const std::set<int16_t> handled = PlayedCodes();
   const std::set<std::string> acting = {"Test of the Hidden Hand", "Endless Collapse of Caldrin",
                                         "Twin Engine Foundry"};
   auto table = std::make_unique<cards::CardTable>();
@@ -210,15 +230,7 @@ TEST(Documents, TheUnprogrammedMagicAndTrapCardsThatActAreNamed) {
   EXPECT_EQ(found, acting);
   EXPECT_GT(unprogrammed, 50);
   for (const char* document : {"assets/HISTORY.TXT", "README.md"}) {
-    std::string text;
-    for (char ch : ReadFile(std::filesystem::path(MORVASK_SOURCE_DIR) / document)) {
-      if (ch == '\r') continue;
-      if (ch == '\n' || ch == ' ') {
-        if (!text.empty() && text.back() != ' ') text += ' ';
-        continue;
-      }
-      text += ch;
-    }
+    const std::string text = JoinedText(std::filesystem::path(MORVASK_SOURCE_DIR) / document);
     EXPECT_NE(text.find(std::string("\"") + cards::EffectNotProgrammedText + "\""), std::string::npos) << document;
     for (const std::string& name : acting) EXPECT_NE(text.find(name), std::string::npos) << document << ": " << name;
   }
@@ -228,11 +240,7 @@ TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
   // Four magic cards' codes have no played effect: the game answers them
   // "This effect has not yet been implemented.". HISTORY.TXT names each of
   // them by its name in the card table, and claims no more.
-  std::set<int16_t> handled;
-  for (auto rows : {duel::PlayedEffects1To82(), duel::PlayedEffects90To205(), duel::PlayedEffects206To288(),
-                    duel::PlayedEffects299To408(), duel::PlayedEffects422To500(), duel::PlayedEffects504To662(),
-                    duel::PlayedEffects684To741(), duel::PlayedEffects770To946()})
-    for (const duel::PlayedEffectRow& row : rows) handled.insert(row.code);
+  const std::set<int16_t> handled = PlayedCodes();
   auto table = std::make_unique<cards::CardTable>();
   cards::BuildCardLibrary(*table);
   std::vector<std::string> unplayable;
@@ -243,16 +251,7 @@ TEST(Documents, HistoryNamesTheCardsWhoseEffectIsNotCarriedOut) {
     EXPECT_FALSE(handled.count(c.EffectCode)) << c.Name << "'s code " << c.EffectCode << " has a played effect now";
     unplayable.push_back(c.Name);
   }
-  // The text with its lines joined, as a reader takes it.
-  std::string history;
-  for (char ch : ReadFile(std::filesystem::path(MORVASK_SOURCE_DIR) / "assets" / "HISTORY.TXT")) {
-    if (ch == '\r') continue;
-    if (ch == '\n' || ch == ' ') {
-      if (!history.empty() && history.back() != ' ') history += ' ';
-      continue;
-    }
-    history += ch;
-  }
+  const std::string history = JoinedText(std::filesystem::path(MORVASK_SOURCE_DIR) / "assets" / "HISTORY.TXT");
   EXPECT_EQ(unplayable.size(), 4u);
   for (const std::string& name : unplayable)
     EXPECT_NE(history.find(name), std::string::npos) << "HISTORY.TXT does not name " << name;
