@@ -158,7 +158,7 @@ TEST(EffectIndex, ARowLeadsToWhereTheObjectsAndFunctionsItNamesAreDefined) {
       {"src/duel/effects/cemetery_picks.cpp",
        "namespace morvask::duel {\nnamespace {\nvoid CardToDeck(Game& g) {}\n}\n"
        "const CemeteryPick kCardToDeck{.side = 2, .button = CardToDeck};\n}\n"},
-      {"src/duel/actions/own_monster_completions.cpp",
+      {"src/duel/effects/effect_helpers.cpp",
        "namespace morvask::duel {\nvoid FinishOnOwn(Game& g, int16_t& slot) {}\nvoid Refuse(Game& g) {}\n}\n"},
       {"src/duel/actions/other.cpp", "namespace {\nvoid Refuse(Game& g) {}\n}\n"},
       {"src/duel/removal/destruction_effects.cpp",
@@ -177,7 +177,7 @@ TEST(EffectIndex, ARowLeadsToWhereTheObjectsAndFunctionsItNamesAreDefined) {
   EXPECT_EQ(found, (Found{{449, "src/duel/removal/destruction_effects.cpp", "table kCompletions: kCardToDeck"},
                           {449, "src/duel/effects/cemetery_picks.cpp", "kCardToDeck"},
                           {450, "src/duel/removal/destruction_effects.cpp", "table kCompletions: FinishOnOwn"},
-                          {450, "src/duel/actions/own_monster_completions.cpp", "FinishOnOwn"},
+                          {450, "src/duel/effects/effect_helpers.cpp", "FinishOnOwn"},
                           {451, "src/duel/removal/destruction_effects.cpp", "table kCompletions: Local"},
                           {452, "src/duel/removal/destruction_effects.cpp", "table kCompletions: Refuse"}}));
 }
