@@ -105,6 +105,13 @@ bool TakeFromHand(Game& g, int16_t card, int16_t preferred) {
   return true;
 }
 
+void DiscardSelectedHandCard(Game& g) {
+  if (SelectedHandCard(g) == 0) return;
+  DiscardFromHand(g, PlayerSide, g.Targeting.SelectedHandIndex);
+  g.Targeting.SelectedHandIndex = 1;
+  ShowCardPreview(g, HandCardAt(g, 1));
+}
+
 void RemoveFromDeck(Game& g, int16_t side, int16_t index, int16_t toCemetery) {
   if (!IsSide(side) || !ValidIndex(index, g.Duel.DeckCount[side])) return;
   if (toCemetery == -1) SendToCemetery(g, side, g.Duel.Deck[side][index]);

@@ -53,6 +53,10 @@ int16_t FindHandEntry(const Game& g, int16_t card, int16_t preferred);
 // FindHandEntry does): entry zeroed, hand compacted, count lowered. The
 // selection is left as it is. False when the card is not there.
 bool TakeFromHand(Game& g, int16_t card, int16_t preferred);
+// The player's selected hand card goes to the cemetery, its entry taken
+// out; the selection goes back to the first card, which is shown. Nothing
+// when the selection holds no card.
+void DiscardSelectedHandCard(Game& g);
 
 
 void RemoveFromDeck(Game& g, int16_t side, int16_t index, int16_t toCemetery);

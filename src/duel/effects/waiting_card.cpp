@@ -63,14 +63,7 @@ void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
   core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
   if (t.PendingFromHand == 1) {
-    int16_t index = t.SelectedHandIndex;
-    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
-    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][index]);
-    d.Hand[core::PlayerSide][index] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] -= 1;
-    t.SelectedHandIndex = 1;
-    core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
+    core::DiscardSelectedHandCard(g);
     return;
   }
   int16_t slot = t.PendingMagicTrapSlot;

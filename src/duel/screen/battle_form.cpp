@@ -509,14 +509,7 @@ void BattleForm::HandPictureDown(int button) {
   if (g.ui.MsgBox("Would you like to activate this card's effect?", forms::YesNo, "Effect") != forms::AnswerYes) return;
   ResolveMonsterEffect(g, core::PlayerSide, 669, card, 0);
   // The card is discarded whether or not the effect found anything.
-  index = t.SelectedHandIndex;
-  if (index < 1 || index > d.HandCount[core::PlayerSide]) return;
-  core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][index]);
-  d.Hand[core::PlayerSide][index] = 0;
-  core::CompactHand(g, core::PlayerSide);
-  d.HandCount[core::PlayerSide] -= 1;
-  t.SelectedHandIndex = 1;
-  core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);
+  core::DiscardSelectedHandCard(g);
 }
 
 void BattleForm::FieldCardDown(int button) {
