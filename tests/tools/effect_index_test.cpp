@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -203,6 +205,83 @@ TEST(EffectIndex, TheCompletionRowsOfTheSourcesAreTheGamesRowList) {
     EXPECT_TRUE(inSources.count(code)) << "code " << code
                                        << " has a completion row the index finds in no kCompletions table";
   }
+}
+
+// The computer plays most of its hand cards through passes written where
+// they run: a row handed straight to the walk, a row kept in a local, a pass
+// for two codes, or a table of rows. Each counts for the function it is in.
+TEST(EffectIndex, PassesWrittenInsideAFunctionCountForIt) {
+  const std::string text =
+      "struct HandPass { int16_t code; bool anyKind; Fits qualifies; Play play; };\n"
+      "void RunPassForCodes(Game& g, int16_t firstCode, int16_t secondCode, Play play);\n"
+      "void Removals(Game& g) {\n"
+      "  if (Ready(g)) RunHandPass(g, HandPass{4, false, nullptr, [](Game& g, const OpponentPlay& p) { Sweep(g); }});\n"
+      "  const HandPass pass{539, true, nullptr, Swap};\n"
+      "  RunPassForCodes(g, 19, 368, DestroyFaceUpMagic);\n"
+      "  const Options options{2, true};\n"
+      "}\n";
+  EXPECT_EQ(Found(text), (Places{{4, "Removals"}, {539, "Removals"}, {19, "Removals"}, {368, "Removals"}}));
+}
+
+// The codes of the computer's hand passes, read as plain text (comments
+// dropped): `HandPass{N, ...}`, `HandPass name{N, ...}`, the rows of a
+// `HandPass name[] = {...}` table and `RunPassForCodes(g, A, B, ...)`.
+std::set<int> PassCodesOf(const std::string& source) {
+  std::string text;
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source.compare(i, 2, "//") == 0) {
+      while (i < source.size() && source[i] != '\n') ++i;
+    }
+    if (i < source.size()) text += source[i];
+  }
+  std::set<int> codes;
+  auto numberAt = [&](size_t i) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return std::isdigit(static_cast<unsigned char>(text[i])) ? std::atoi(text.c_str() + i) : 0;
+  };
+  for (size_t at = text.find("HandPass"); at != std::string::npos; at = text.find("HandPass", at + 1)) {
+    size_t i = at + 8;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_' || text[i] == ' ')) ++i;
+    if (text.compare(i, 1, "{") == 0) {
+      if (const int code = numberAt(i + 1)) codes.insert(code);
+    } else if (text.compare(i, 6, "[] = {") == 0) {
+      int depth = 0;
+      for (size_t k = i + 5; k < text.size(); ++k) {
+        if (text[k] == '{' && ++depth == 2) {
+          if (const int code = numberAt(k + 1)) codes.insert(code);
+        }
+        if (text[k] == '}' && --depth == 0) break;
+      }
+    }
+  }
+  for (size_t at = text.find("RunPassForCodes(g,"); at != std::string::npos;
+       at = text.find("RunPassForCodes(g,", at + 1)) {
+    const size_t first = at + 18;
+    if (const int code = numberAt(first)) {
+      codes.insert(code);
+      if (const int second = numberAt(text.find(',', first) + 1)) codes.insert(second);
+    }
+  }
+  return codes;
+}
+
+// A newcomer who changes a code from the index must find the computer's
+// side of it too: every code a hand pass of the sources plays is listed in
+// the pass's file.
+TEST(EffectIndex, EveryCodeTheComputerPlaysIsListedInTheFileThatPlaysIt) {
+  const std::vector<SourceFile> sources = ReadSourceTree(MORVASK_SOURCE_DIR);
+  std::set<std::pair<int, std::string>> listed;
+  for (const CodeMention& m : FindCodeMentions(sources)) listed.insert({m.code, m.file});
+  int passes = 0;
+  for (const SourceFile& f : sources) {
+    if (!f.path.starts_with("src/duel/opponent/")) continue;
+    for (int code : PassCodesOf(f.text)) {
+      ++passes;
+      EXPECT_TRUE(listed.count({code, f.path})) << f.path << " plays code " << code
+                                                << " through a hand pass, and the index does not list it there";
+    }
+  }
+  EXPECT_GT(passes, 30);
 }
 
 TEST(EffectIndex, ACodeMayStandInAnyPlaceOfARowAndATableMayLiveInAFunction) {

@@ -471,6 +471,7 @@ class FileReader {
         f.name.clear();
       }
     } else if (inFunction) {
+      InlineRow(brace);
       // A switch over an effect code; a lambda's parameters named as codes.
       if (brace > 0 && At(brace - 1).text == ")") {
         const size_t open = MatchingOpen(t_, brace - 1);
@@ -661,6 +662,24 @@ class FileReader {
     auto alias = known_->aliases.find(type);
     auto it = known_->rowStructs.find(alias == known_->aliases.end() ? type : alias->second);
     return it == known_->rowStructs.end() ? std::string::npos : it->second;
+  }
+
+  // A row written inside a function, as a value handed on (`RunHandPass(g,
+  // HandPass{93, ...})`) or as a local (`const HandPass pass{539, ...};`):
+  // its code counts for the function.
+  void InlineRow(size_t brace) {
+    if (collecting_ || brace < 2) return;
+    size_t typeAt = brace - 1;
+    if (At(typeAt).kind != Kind::Ident) return;
+    if (RowCodePlace(At(typeAt).text) == std::string::npos && At(typeAt - 1).kind == Kind::Ident) --typeAt;
+    if (At(typeAt).kind != Kind::Ident) return;
+    const size_t place = RowCodePlace(At(typeAt).text);
+    if (place == std::string::npos) return;
+    const auto elements = SplitList(t_, brace);
+    if (elements.size() <= place) return;
+    const auto [ca, cb] = elements[place];
+    if (cb == ca + 1 && t_[ca].kind == Kind::Number) Add(t_[ca].value, Where());
+    for (long c : NumberList(ca)) Add(c, Where());
   }
 
   // The rows of a code table: each row holds a code or a list of codes in its place.
@@ -1056,7 +1075,8 @@ std::string WriteEffectIndex(const std::vector<SourceFile>& sources, const std::
          "(src/cards/card_text_templates_*.cpp), and every function or table of `src/`\n"
          "that handles it, by the moment it belongs to. A function is listed where it\n"
          "compares an effect code with the number, switches over one, stores one, or\n"
-         "hands the number to a parameter that takes codes; a table where one of its\n"
+         "hands the number to a parameter that takes codes, or writes a row with the\n"
+         "code in it (the computer's hand passes); a table where one of its\n"
          "rows starts with the code, with the functions the row names, and each\n"
          "function or object the row names where it is defined (when the sources\n"
          "define that name once, in another file). See\n"

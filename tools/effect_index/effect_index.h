@@ -11,6 +11,8 @@
 //   - a `case` label of a switch over an effect code;
 //   - a comparison of an effect code with a number (`==`, `!=`, a range
 //     `>= a && <= b`), or a number stored into one;
+//   - a row of such a struct written inside a function, handed on or kept in
+//     a local (`RunHandPass(g, HandPass{93, ...})`): it counts for the function;
 //   - a number or a list of numbers handed to a function in the place of a
 //     parameter that holds effect codes, or listed after an effect code
 //     (`IsOneOf(code, {...})`), or walked by a loop variable named as a code.

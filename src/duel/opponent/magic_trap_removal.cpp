@@ -143,10 +143,10 @@ void DestroyAnyCard(Game& g, const OpponentPlay& p) {
 }
 
 // A pass for two codes: the same walk, the card test for either code.
-void RunPassForCodes(Game& g, int16_t first, int16_t second, bool (*fits)(Game&, const OpponentPlay&),
+void RunPassForCodes(Game& g, int16_t firstCode, int16_t secondCode, bool (*fits)(Game&, const OpponentPlay&),
                      void (*play)(Game&, const OpponentPlay&)) {
-  const HandPass a{first, true, 1, false, fits, play};
-  const HandPass b{second, true, 1, false, fits, play};
+  const HandPass a{firstCode, true, 1, false, fits, play};
+  const HandPass b{secondCode, true, 1, false, fits, play};
   ScanOpponentHand(g, [&](int16_t index, int16_t) {
     const OpponentPlay p = OpponentPlayAt(g, index);
     if (HandCardFitsPass(g, a, p) || HandCardFitsPass(g, b, p)) play(g, p);
