@@ -104,7 +104,7 @@ bool IsChoosableMonsterCard(const Game& g, int16_t card) {
   return c.Kind == cards::KindMonster && !OneOf(c.EffectCode, {383, 865, 866, 880});
 }
 
-bool IsCode321Answerable(int16_t effectCode) { return OneOf(effectCode, {19, 20, 35, 206, 368, 644}); }
+bool IsAnsweredByPaidNegation(int16_t effectCode) { return OneOf(effectCode, {19, 20, 35, 206, 368, 644}); }
 
 bool IsNormalSummonable(const Game& g, int16_t side, int16_t card) {
   if (side != 2) return true;

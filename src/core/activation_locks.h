@@ -28,7 +28,7 @@ bool IsNotCollectable(const Game& g, int16_t card);
 bool CanBeSpecialSummoned(const Game& g, int16_t card);
 bool IsChoosableMonsterCard(const Game& g, int16_t card);
 // Whether a set effect-321 trap may answer an activation of that effect code.
-bool IsCode321Answerable(int16_t effectCode);
+bool IsAnsweredByPaidNegation(int16_t effectCode);
 bool IsNormalSummonable(const Game& g, int16_t side, int16_t card);
 // Whether an effect code is one of the union codes.
 bool IsUnionCode(int16_t effectCode);

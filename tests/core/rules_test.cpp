@@ -128,8 +128,8 @@ TEST_F(RulesTest, CardPredicates) {
   EXPECT_FALSE(core::IsChoosableMonsterCard(g, 113));
   EXPECT_TRUE(core::IsNormalSummonable(g, 1, 112));
   EXPECT_FALSE(core::IsNormalSummonable(g, 2, 112));
-  EXPECT_TRUE(core::IsCode321Answerable(644));
-  EXPECT_FALSE(core::IsCode321Answerable(645));
+  EXPECT_TRUE(core::IsAnsweredByPaidNegation(644));
+  EXPECT_FALSE(core::IsAnsweredByPaidNegation(645));
 }
 
 TEST_F(RulesTest, SlotPredicates) {

@@ -67,7 +67,7 @@ void MainTypeAndSubTypeRows(Work& w) {
   });
 }
 
-void CardsOf439(Work& w) {
+void EquippedAttackCuts(Work& w) {
   for (int side : {2, 1})
     for (int j = 1; j <= 5; ++j) {
       const core::MagicTrapSlot& t = w.MagicTrap(side, j);
@@ -197,7 +197,7 @@ void FieldCardStep(Work& w) {
 
 void CountsAndFieldCard(Work& w) {
   MainTypeAndSubTypeRows(w);
-  CardsOf439(w);
+  EquippedAttackCuts(w);
   CountRows(w);
   FieldCardStep(w);
 }

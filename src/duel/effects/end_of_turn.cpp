@@ -120,7 +120,7 @@ void CountMagicTrapTurn(Game& g, int16_t side, int16_t s) {
 
 // The other side's effect-359 card on one of the side's monsters counts the
 // ends of the side's turns and destroys the monster at the P1-th.
-void CountCode359(Game& g, int16_t side, int16_t s) {
+void CountDownEquippedMonster(Game& g, int16_t side, int16_t s) {
   const int16_t other = core::OtherSide(side);
   core::MagicTrapSlot& t = MagicTrap(g, other, s);
   if (t.CardNumber <= 0 || t.FaceDown != 0 || t.EffectCode != 359) return;
@@ -161,7 +161,7 @@ void PlayerSlotSteps(Game& g, int16_t s) {
   ClearSideUses(g, 1);
   ReturnBorrowedMonsters(g, 1);
   DestroyAtTurnEnd(g, 1, s);
-  CountCode359(g, 1, s);
+  CountDownEquippedMonster(g, 1, s);
   // 655: the player may change the monster's position once in the end phase.
   if (const core::MonsterSlot& m = Mon(g, 1, s); core::IsFaceUpMonster(m) && m.EffectCode == 655) {
     if (AskEffect(g, m.CardNumber, "Would like to activate this card's effect?")) {
@@ -190,7 +190,7 @@ void OpponentSlotSteps(Game& g, int16_t s) {
   ClearSideUses(g, 2);
   ReturnBorrowedMonsters(g, 2);
   DestroyAtTurnEnd(g, 2, s);
-  CountCode359(g, 2, s);
+  CountDownEquippedMonster(g, 2, s);
   // 655: the computer only ever turns its monster from attack to defence.
   if (const core::MonsterSlot& m = Mon(g, 2, s); core::IsFaceUpMonster(m) && m.EffectCode == 655 && m.Position == 0) {
     AnnounceEffect(g, m.CardNumber, "Your opponent activates this card's effect.", "Effect");

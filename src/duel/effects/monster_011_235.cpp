@@ -298,13 +298,13 @@ void ReviveNamedOpponent(Game& g, const MonsterEffectCall& c) {
 
 // Offers the opponent's effect-168 traps; true when a face-up effect-168
 // card lies in either side's magic/trap zone afterwards.
-bool StoppedBy168(Game& g) {
+bool AbilityStoppedByTrap(Game& g) {
   TrapWindowByCode(g, OpponentSide, 168, 0, 1);
   return core::FindFaceUpEffect(g, core::BothSides, 168, core::FieldMagicTraps) != 0 || core::DuelOver(g);
 }
 
 void ChooseSacrifice(Game& g, const MonsterEffectCall& c) {
-  if (StoppedBy168(g)) return;
+  if (AbilityStoppedByTrap(g)) return;
   TellEffect(g, "Choose a monster to sacrifice.", "Effect");
   ArmAbilityWait(g, c.code);
   g.Battle.AbilityUserSlot = c.acting;
@@ -364,7 +364,7 @@ void OtherSideDraws(Game& g, const MonsterEffectCall& c) {
 // ---- 235: pay and change into a random monster of two kinds ----
 
 void ChangeIntoRandom(Game& g, const MonsterEffectCall& c) {
-  if (StoppedBy168(g)) return;
+  if (AbilityStoppedByTrap(g)) return;
   const core::MonsterSlot m = ActingMonster(g, c);
   if (m.CardNumber <= 0) return;
   auto fits = [&](int card) {

@@ -32,13 +32,13 @@ struct Run {
 
 // Passes 1 to 14 and 27.
 void TurnCounters(Run& r);            // 1
-void OptionalEffect339(Run& r);       // 2
+void OfferFaceUpDestruction339(Run& r); // 2
 void AttackGrowth(Run& r);            // 3
 void LifeFromOther114(Run& r);        // 4
 void DrawWhenArmed774(Run& r);        // 5
 void NamedBonus601(Run& r, int16_t zoneSide);  // 6 (own), 7 (other)
 void ChosenBonus705(Run& r);          // 8
-void MonsterEffect444(Run& r);        // 9
+void WeakenOpposingMonster444(Run& r);  // 9
 void LifeFromOther300(Run& r);        // 10
 void OfferFaceDown390(Run& r);        // 11
 void LifeFrom390(Run& r);             // 12

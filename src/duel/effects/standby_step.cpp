@@ -67,7 +67,7 @@ void TurnCounters(Run& r) {
   }
 }
 
-void OptionalEffect339(Run& r) {
+void OfferFaceUpDestruction339(Run& r) {
   bool opposingFaceUp = false;
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, 1, s);
@@ -163,7 +163,7 @@ void ChosenBonus705(Run& r) {
   }
 }
 
-void MonsterEffect444(Run& r) {
+void WeakenOpposingMonster444(Run& r) {
   for (int16_t s = 1; s <= 5; ++s) {
     const core::MonsterSlot& m = Mon(r.g, r.S, s);
     if (core::IsFaceUpMonster(m) && m.EffectCode == 444) ResolveMonsterEffect(r.g, r.S, 444, s, 0);
@@ -316,8 +316,8 @@ void NamedBonusOtherZone(Run& r) { NamedBonus601(r, r.O); }
 // The passes in order; the opponent's standby has no passes 2, 35, 36 and
 // 39, and runs passes 11 and 12 before pass 10.
 constexpr Pass PlayerPasses[] = {
-    TurnCounters, OptionalEffect339, AttackGrowth, LifeFromOther114, DrawWhenArmed774,
-    NamedBonusOwnZone, NamedBonusOtherZone, ChosenBonus705, MonsterEffect444, LifeFromOther300,
+    TurnCounters, OfferFaceUpDestruction339, AttackGrowth, LifeFromOther114, DrawWhenArmed774,
+    NamedBonusOwnZone, NamedBonusOtherZone, ChosenBonus705, WeakenOpposingMonster444, LifeFromOther300,
     OfferFaceDown390, LifeFrom390, LifeFromMonsters, LifeFromCemetery212, SelfDamage,
     TrapDamage427, MonsterDamage, SelfDamage606, DamageFrom246, ExplodeAttached270,
     CountDownToDestroy378, AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85,
@@ -328,7 +328,7 @@ constexpr Pass PlayerPasses[] = {
 };
 constexpr Pass OpponentPasses[] = {
     TurnCounters, AttackGrowth, LifeFromOther114, DrawWhenArmed774, NamedBonusOwnZone,
-    NamedBonusOtherZone, ChosenBonus705, MonsterEffect444, OfferFaceDown390, LifeFrom390,
+    NamedBonusOtherZone, ChosenBonus705, WeakenOpposingMonster444, OfferFaceDown390, LifeFrom390,
     LifeFromOther300, LifeFromMonsters, LifeFromCemetery212, SelfDamage, TrapDamage427,
     MonsterDamage, SelfDamage606, DamageFrom246, ExplodeAttached270, CountDownToDestroy378,
     AutomaticUpkeep, MagicTrapUpkeep, MonsterUpkeep480, PutIntoPlay85, SacrificeAndSummon,

@@ -139,7 +139,7 @@ void PlaceSummonLockCard(Game& g) {
 }
 
 // Step 6: an effect-208 card placed while none is face up in either zone.
-void PlaceCode208(Game& g) {
+void PlaceSingleAttackerLock(Game& g) {
   ScanOpponentHand(g, [&g](int16_t index, int16_t card) {
     if (core::FindFaceUpEffect(g, core::BothSides, 208, core::FieldMagicTraps) != 0) return;
     if (card <= 0 || core::CountMagicTraps(g, Opponent) >= 4) return;
@@ -210,7 +210,7 @@ bool CardBeatsPlayerMonster(Game& g, int16_t card) {
 void OpponentSecondMainPhase(Game& g) {
   // The steps in order; none runs once the duel is decided.
   for (void (*step)(Game&) : {TurnFaceDown, PlayWeakestRemoval, OpponentUsesDamageCounters, TurnUpCode65Traps,
-                              PlaceSummonLockCard, PlaceCode208, ChangePositions}) {
+                              PlaceSummonLockCard, PlaceSingleAttackerLock, ChangePositions}) {
     if (core::DuelOver(g)) return;
     step(g);
   }

@@ -81,7 +81,7 @@ void SacrificeNamedThenSummon(Game& g, const OpponentPlay& p) {
     SacrificeMonster(g, Opponent, s, 2);
     if (p.rec.Attack >= p.rec.Defense)
       OpponentSummon(g, p.index, 0, 0, 1, OpponentNamedSacrificeSummon);
-    else if (FaceUpCode65(g))
+    else if (FaceUpSummonsForced(g))
       OpponentSummon(g, p.index, 1, 0, 1, OpponentNamedSacrificeSummon);
     else
       OpponentSummon(g, p.index, 1, 1, 1, OpponentNamedSacrificeSummon);

@@ -192,7 +192,7 @@ enum class Outcome { NextCard, StageEnds };
 void SummonAttackOrDefence(Game& g, int16_t i, bool attack, int16_t summonKind) {
   if (attack)
     OpponentSummon(g, i, 0, 0, 0, summonKind);
-  else if (FaceUpCode65(g))
+  else if (FaceUpSummonsForced(g))
     OpponentSummon(g, i, 1, 0, 0, summonKind);
   else
     OpponentSummon(g, i, 1, 1, 0, OpponentSetOrSummon);
@@ -204,7 +204,7 @@ void SummonAttackOrDefence(Game& g, int16_t i, bool attack, int16_t summonKind) 
 void SummonAttackOrChosen(Game& g, int16_t i, int16_t card, bool attack, int16_t force, int16_t summonKind) {
   if (attack) {
     OpponentSummon(g, i, 0, 0, force, summonKind);
-  } else if (FaceUpCode65(g)) {
+  } else if (FaceUpSummonsForced(g)) {
     OpponentSummon(g, i, core::ChooseSummonPosition(g, Opponent, card), 0, force, summonKind);
   } else if (core::ChooseSummonPosition(g, Opponent, card) == 0) {
     OpponentSummon(g, i, 0, 0, 0, OpponentSetOrSummon);
@@ -354,7 +354,7 @@ void ClearSacrificeWords(Game& g) {
 
 }  // namespace
 
-bool FaceUpCode65(Game& g) { return core::FindFaceUpEffect(g, core::BothSides, 65, core::FieldBoth) != 0; }
+bool FaceUpSummonsForced(Game& g) { return core::FindFaceUpEffect(g, core::BothSides, 65, core::FieldBoth) != 0; }
 
 int32_t HandScore(Game& g, int16_t card) {
   const cards::CardRecord& c = core::CardOf(g, card);

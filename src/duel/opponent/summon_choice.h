@@ -27,7 +27,7 @@ int32_t HandScore(Game& g, int16_t card);
 // Sorts the opponent's hand by HandScore, highest first; equal scores keep their order.
 void SortOpponentHand(Game& g);
 // A face-up card of effect 65 in any monster or magic/trap zone of either side.
-bool FaceUpCode65(Game& g);
+bool FaceUpSummonsForced(Game& g);
 // Summons or sets the hand card at `index` (position 0 attack, 1 defence;
 // setFlag 1 face-down). Without force 1 it does nothing once the turn's
 // normal summon is used; it does nothing with five monsters in play. The

@@ -115,7 +115,7 @@ int16_t AskForMonster(Game& g, int16_t side, bool faceUpOnly, const std::string&
 
 // Effect 321's second effect: the player destroys a face-up monster of the
 // opponent and deals its attack as battle damage.
-void PlayerSecondEffect321(Game& g) {
+void OfferDestructionForDamage(Game& g) {
   if (!HasFaceUpMonster(g, Opponent)) return;
   if (!core::AskYesNo(g, "Would you like to use this card's second effect?", "Confirmation")) return;
   const int16_t chosen = AskForMonster(g, Opponent, true, "Choose this Monster?");
@@ -183,7 +183,7 @@ void PlayerSetAnswer(Game& g, const Window& w, int16_t slot) {
       if (!PlayerActivatesPlacedCard(g, t)) return;
       ShowDiscardDialog(g, p1);
       AnswerStands(g, Player);
-      if (Negated(g) == 1) PlayerSecondEffect321(g);
+      if (Negated(g) == 1) OfferDestructionForDamage(g);
       RemoveAnswer(g, Player, slot, card);
       return;
     case 702:
@@ -315,7 +315,7 @@ void OpponentSetAnswer(Game& g, const Window& w, int16_t slot) {
       DiscardLastMonster302(g, slot);
       return;
     case 321:
-      if (!core::IsCode321Answerable(g.Targeting.PendingEffect) || d.HandCount[Opponent] < p1) return;
+      if (!core::IsAnsweredByPaidNegation(g.Targeting.PendingEffect) || d.HandCount[Opponent] < p1) return;
       DiscardThenDestroy321(g, slot);
       return;
     case 702: {
@@ -404,7 +404,7 @@ bool SetCardQualifies(Game& g, const Window& w, int16_t slot, int16_t code) {
     case 188: return w.eventKind != 1 || w.summonKind > 0;
     case 301: return w.summonKind > 0 && core::CountMonsters(g, Player) > 0;
     case 302: return d.HandCount[w.side] >= 1;
-    case 321: return core::IsCode321Answerable(g.Targeting.PendingEffect) && d.HandCount[w.side] >= t.EffectParam1;
+    case 321: return core::IsAnsweredByPaidNegation(g.Targeting.PendingEffect) && d.HandCount[w.side] >= t.EffectParam1;
     case 702: return MonsterCardsInCemetery(g, w.side) >= t.EffectParam1;
     default: return true;
   }
