@@ -2,8 +2,6 @@
 
 #include "base/numbers.h"
 #include "forms/ui.h"
-#include "forms/windows.h"
-#include "game/form_catalog.h"
 
 namespace morvask::core {
 

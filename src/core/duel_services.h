@@ -21,9 +21,11 @@ namespace morvask::core {
 enum class DuelEndWindow { Win, Lose, InstantWin };
 
 // The duel's dialogs that the rules open: the cemetery dialog (viewer,
-// revive chooser and picker), the discard window, the deck picker, the look
-// at the opponent's hand and the choice of a type.
-enum class DuelDialog { CemeteryChooser, Discard, DeckPicker, OpponentHand, TypeChooser };
+// revive chooser and picker), the discard window (also with its "Done"
+// button, for a discard the player may stop), the deck picker, the look at
+// the opponent's hand, the choice of a type, and the card viewer on the
+// duel's DisplayCard.
+enum class DuelDialog { CemeteryChooser, Discard, DiscardWithDone, DeckPicker, OpponentHand, TypeChooser, CardViewer };
 
 struct DuelServices {
   // ---- The rules' settling of the board (duel/effects) ----

@@ -19,7 +19,6 @@
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/reactions/battle_modifiers.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/screen/cemetery_form.h"
 #include "game/game.h"
 
@@ -202,7 +201,7 @@ void TakeToHand(Game& g, ShowDiscardForm& dialog, int16_t entry, int16_t card) {
   core::AddCardToHand(g, core::PlayerSide, card);
   TakeOutOfCemetery(g, core::PlayerSide, entry);
   Ends(g, dialog);
-  ShowHandText(g);
+  g.Services.ShowHandText(g);
 }
 
 void PickedToHand(Game& g, ShowDiscardForm& dialog, int16_t, int16_t) {
@@ -217,7 +216,7 @@ void SummonForSubTypePicks(Game& g, ShowDiscardForm& dialog, int16_t, int16_t) {
   if (g.Targeting.SelectionRemaining != 0) {
     // Not all picks made: the summon is abandoned.
     Ends(g, dialog);
-    ShowHandText(g);
+    g.Services.ShowHandText(g);
     return;
   }
   TakePickedCards(g);

@@ -24,8 +24,6 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/discard_form.h"
-#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -167,7 +165,7 @@ bool MonsterOccupied(Game& g, int16_t side, int16_t slot) {
 void ShowDiscardDialog(Game& g) {
   if (core::DuelOver(g)) return;
   g.Duel.DiscardsRemaining = 1;
-  forms::Show(g, g.windows.Get<DiscardForm>(g), true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::Discard);
 }
 
 void OpponentDiscards(Game& g, int16_t count) {
@@ -460,11 +458,7 @@ bool ShowDiscardDialogWithDone(Game& g) {
   if (core::DuelOver(g)) return false;
   const bool canDiscard = PileHoldsPickableCard(g, PickedPile::Hand);
   g.Duel.DiscardsRemaining = 1;
-  DiscardForm& form = g.windows.Get<DiscardForm>(g);
-  forms::Load(g, form);
-  if (!form.loaded) return false;
-  form.C("cmdCancel").visible = true;
-  forms::Show(g, form, true);
+  if (!g.Services.ShowDuelDialog(g, core::DuelDialog::DiscardWithDone)) return false;
   return canDiscard;
 }
 

@@ -13,7 +13,6 @@
 #include "duel/effects/monster_effect_helpers.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/choose_type_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
 

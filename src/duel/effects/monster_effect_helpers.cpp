@@ -16,8 +16,6 @@
 #include "duel/effects/board_settling.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/discard_form.h"
-#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -217,11 +215,7 @@ namespace morvask::duel {
 void DiscardDialogTimes(Game& g, int16_t times) {
   for (int16_t n = 0; n < times && !core::DuelOver(g); ++n) {
     g.Duel.DiscardsRemaining = 1;
-    DiscardForm& form = g.windows.Get<DiscardForm>(g);
-    forms::Load(g, form);
-    if (!form.loaded) return;
-    form.C("cmdCancel").visible = true;
-    forms::Show(g, form, true);
+    if (!g.Services.ShowDuelDialog(g, core::DuelDialog::DiscardWithDone)) return;
   }
 }
 

@@ -4,7 +4,6 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "duel/effects/pending_completion.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -45,7 +44,7 @@ bool Takes(const Game& g, const PilePick& pick, int16_t card) {
 void DiscardChosenCard(Game& g, int16_t index) {
   core::DuelState& d = g.Duel;
   core::RemoveFromHand(g, core::PlayerSide, index, -1);
-  ShowHandText(g);
+  g.Services.ShowHandText(g);
   d.DiscardsRemaining = static_cast<int16_t>(d.DiscardsRemaining - 1);
   g.Targeting.SelectedHandIndex = 1;
   core::ShowCardPreview(g, d.Hand[core::PlayerSide][1]);

@@ -22,8 +22,7 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/discard_form.h"
-#include "forms/windows.h"
+#include "forms/ui.h"
 #include "core/activation_locks.h"
 #include "game/game.h"
 
@@ -95,7 +94,7 @@ void DrawThenDiscard(Game& g, PlayedCard& played) {
   d.DiscardsRemaining = played.EffectParam2;
   while (d.DiscardsRemaining > 0 && !core::DuelOver(g)) {
     const int16_t before = d.DiscardsRemaining;
-    forms::Show(g, g.windows.Get<DiscardForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::Discard);
     // A showing closed without a discard ends the discards.
     if (d.DiscardsRemaining == before) break;
   }

@@ -25,11 +25,7 @@
 #include "duel/reactions/battle_modifiers.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
-#include "duel/screen/cemetery_form.h"
-#include "duel/screen/opp_hand_form.h"
-#include "duel/screen/show_deck_form.h"
-#include "forms/windows.h"
+#include "forms/ui.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -55,7 +51,7 @@ void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
   g.Targeting.PendingEffect = 90;
-  forms::Show(g, g.windows.Get<OppHandForm>(g), true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::OpponentHand);
   SettleBoard(g, 0, 0);
 }
 
@@ -218,9 +214,9 @@ void PaidPickToHand(Game& g, PlayedCard& played) {
   TellEffect(g, fromDeck ? "Choose a card in your deck." : "Choose a card in your Cemetery.", "Effect");
   if (core::DuelOver(g)) return;
   if (fromDeck)
-    forms::Show(g, g.windows.Get<ShowDeckForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::DeckPicker);
   else
-    forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 void BurnPerCopyInCemeteries(Game& g, PlayedCard& played) {
@@ -310,7 +306,7 @@ void OpponentCardIntoDeck(Game& g, PlayedCard&) {
   }
   TellEffect(g, "Choose a card from your opponent's hand.", "Choose");
   g.Targeting.PendingEffect = 174;
-  if (!core::DuelOver(g)) forms::Show(g, g.windows.Get<OppHandForm>(g), true);
+  if (!core::DuelOver(g)) g.Services.ShowDuelDialog(g, core::DuelDialog::OpponentHand);
   SettleBoard(g, 0, 0);
 }
 
@@ -325,7 +321,7 @@ void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
   t.EffectChoice = 1;
   t.EffectChoiceValue = played.EffectParam3;
   t.CemeteryViewSide = Player;
-  forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 void NamedMonsterForHalf(Game& g, PlayedCard& played) {
@@ -340,7 +336,7 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
   }
   // The price is taken straight off the life points: no answer, no end test.
   d.LifePoints[Player] = core::HalfToEven(d.LifePoints[Player]);
-  ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
   // The copy nearest the bottom of the deck comes.
   const int16_t index = LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1);
   if (index == 0) {
@@ -525,7 +521,7 @@ void DeckCardToHand(Game& g, int16_t index, int16_t card) {
   core::AddCardToHand(g, Player, card);
   g.Targeting.PendingEffect = 0;
   ClosePilePicker(g, PickedPile::Deck);
-  ShowHandText(g);
+  g.Services.ShowHandText(g);
 }
 
 const PilePick kOpponentCardDiscarded{PickedPile::OpponentHand, nullptr, DiscardOpponentHandCard, nullptr, true};

@@ -24,9 +24,7 @@
 #include "duel/effects/pile_picks.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/cemetery_form.h"
-#include "duel/screen/discard_form.h"
-#include "forms/windows.h"
+#include "forms/ui.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -42,7 +40,7 @@ void ShowCemeteryChooser(Game& g, int16_t code, int16_t side, int16_t mode) {
   g.Targeting.PendingEffect = code;
   g.Targeting.CemeteryViewSide = side;
   if (mode != 0) g.Duel.CemeteryViewMode = mode;
-  forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 void DestroyMagicOrTraps(Game& g, PlayedCard&) {
@@ -164,10 +162,7 @@ void DiscardHandMonsters(Game& g, PlayedCard& played) {
   PlayedCardLeavesNow(g, played, true);
   g.Targeting.PendingEffect = 257;
   for (; n > 0 && PileCount(g, Player, Pile::Hand) > 0 && !core::DuelOver(g); --n) {
-    DiscardForm& dialog = g.windows.Get<DiscardForm>(g);
-    forms::Load(g, dialog);
-    dialog.C("cmdCancel").visible = true;
-    forms::Show(g, dialog, true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::DiscardWithDone);
   }
   g.Targeting.PendingEffect = 0;
 }

@@ -26,7 +26,6 @@
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/pile_picks.h"
 #include "duel/effects/waiting_card.h"
-#include "duel/screen/board_refresh.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/may_affect_monster.h"
 #include "duel/removal/removal.h"
@@ -517,7 +516,7 @@ void DeckCardToCemetery(Game& g, int16_t index, int16_t card) {
   core::RemoveFromDeck(g, Player, index, 0);
   core::SendToCemetery(g, Player, card);
   ClosePilePicker(g, PickedPile::Deck);
-  ShowHandText(g);
+  g.Services.ShowHandText(g);
   g.Targeting.PendingEffect = 0;
 }
 

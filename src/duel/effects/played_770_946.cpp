@@ -25,7 +25,6 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -60,7 +59,7 @@ void Handshake(Game& g, PlayedCard& p) {
   const int16_t average = core::HalfToEven(int64_t{d.LifePoints[Player]} + d.LifePoints[Opponent]);
   d.LifePoints[Player] = average;
   d.LifePoints[Opponent] = average;
-  ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
 }
 
 // In Main Phase 1 beside the named monster: the opponent's monsters are
@@ -309,7 +308,7 @@ void NewTotalWhenLow(Game& g, PlayedCard& p) {
     return;
   }
   g.Duel.LifePoints[Player] = p.EffectParam2;
-  ShowLifePoints(g);
+  g.Services.ShowLifePoints(g);
 }
 
 // Draws in the Standby phase that end the player's turn at once.

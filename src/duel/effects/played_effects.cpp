@@ -15,8 +15,6 @@
 #include "duel/removal/duel_words.h"
 #include "duel/removal/mass_destruction.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/board_refresh.h"
-#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {

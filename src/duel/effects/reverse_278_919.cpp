@@ -24,8 +24,6 @@
 #include "duel/effects/pending_completion.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/cemetery_form.h"
-#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -316,7 +314,7 @@ void CemeteryCardToDeckPlayer(Game& g, const ReverseEffectCall& c) {
   // The cemetery picker completes it: the card shown goes to the deck's bottom.
   g.Targeting.PendingEffect = 452;
   g.Targeting.CemeteryViewSide = PlayerSide;
-  forms::Show(g, g.windows.Get<ShowDiscardForm>(g), true);
+  g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
 }
 
 void CemeteryCardToDeckOpponent(Game& g, const ReverseEffectCall& c) {

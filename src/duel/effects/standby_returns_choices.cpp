@@ -17,8 +17,6 @@
 #include "duel/reactions/reaction_window.h"
 #include "duel/reactions/sacrifice.h"
 #include "duel/removal/removal.h"
-#include "duel/screen/display_form.h"
-#include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel::standby {
@@ -171,7 +169,7 @@ void LookAtHand64(Run& r) {
     g.Duel.DisplayCard = PileCard(g, 2, Pile::Hand, k);
     g.Targeting.DisplaySide = 0;
     g.Targeting.DisplaySlot = 0;
-    forms::Show(g, g.windows.Get<DisplayForm>(g), true);
+    g.Services.ShowDuelDialog(g, core::DuelDialog::CardViewer);
     g.Duel.DisplayCard = 0;
   }
 }

@@ -21,7 +21,6 @@
 #include "duel/removal/destruction_groups.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "duel/screen/board_refresh.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -353,7 +352,7 @@ bool DeckMonsterOfChosenLevel(const Game& g, int16_t card) {
 void NoteChosenDeckEntry(Game& g, int16_t index, int16_t) {
   g.Targeting.EffectChoice = index;
   ClosePilePicker(g, PickedPile::Deck);
-  ShowHandText(g);
+  g.Services.ShowHandText(g);
   g.Targeting.PendingEffect = 0;
 }
 

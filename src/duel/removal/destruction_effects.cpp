@@ -22,8 +22,6 @@
 #include "duel/removal/duel_words.h"
 #include "duel/removal/removal.h"
 #include "duel/removal/removal_helpers.h"
-#include "forms/windows.h"
-#include "game/form_catalog.h"
 #include "game/game.h"
 
 namespace morvask::duel {

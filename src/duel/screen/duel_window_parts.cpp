@@ -115,17 +115,30 @@ namespace {
 const char* DialogName(core::DuelDialog dialog) {
   switch (dialog) {
     case core::DuelDialog::CemeteryChooser: return "ShowDiscardForm";
-    case core::DuelDialog::Discard: return "DiscardForm";
+    case core::DuelDialog::Discard:
+    case core::DuelDialog::DiscardWithDone: return "DiscardForm";
     case core::DuelDialog::DeckPicker: return "ShowDeckForm";
     case core::DuelDialog::OpponentHand: return "OppHandForm";
     case core::DuelDialog::TypeChooser: return "frmChooseType";
+    case core::DuelDialog::CardViewer: return "DisplayForm";
   }
   return "";
 }
 
 }  // namespace
 
-bool ShowDuelDialog(Game& g, core::DuelDialog dialog) { return ShowWindowNamed(g, DialogName(dialog), true); }
+bool ShowDuelDialog(Game& g, core::DuelDialog dialog) {
+  if (dialog != core::DuelDialog::DiscardWithDone) return ShowWindowNamed(g, DialogName(dialog), true);
+  // The discard window's "Done" button is hidden by its design: shown after
+  // the load, it lets the player stop discarding.
+  forms::Form* form = WindowNamed(g, DialogName(dialog));
+  if (form == nullptr) return false;
+  forms::Load(g, *form);
+  if (!form->loaded) return false;
+  form->C("cmdCancel").visible = true;
+  forms::Show(g, *form, true);
+  return true;
+}
 
 void CloseDuelDialog(Game& g, core::DuelDialog dialog) {
   if (forms::Form* window = g.windows.Find(DialogName(dialog)); window != nullptr && window->loaded) {

@@ -44,8 +44,9 @@ void ShowDialogueText(Game& g, const std::string& text);
 void ShowPhaseTexts(Game& g, int16_t phase);
 // PlayButton and PlayButton2 enabled.
 void EnablePlayButtons(Game& g);
-// ShowDiscardForm, DiscardForm, ShowDeckForm, OppHandForm or frmChooseType,
-// modal; false when the game has none.
+// ShowDiscardForm, DiscardForm (with its cmdCancel shown for
+// DiscardWithDone), ShowDeckForm, OppHandForm, frmChooseType or DisplayForm,
+// modal; false when the game has none or its load unloaded it again.
 bool ShowDuelDialog(Game& g, core::DuelDialog dialog);
 // That dialog hidden and unloaded, when it is loaded.
 void CloseDuelDialog(Game& g, core::DuelDialog dialog);
