@@ -61,6 +61,48 @@ void NewDuel(Game& g) {
   d.LifePoints[2] = StartingLifePoints;
 }
 
+void ClearClosedDuel(Game& g) {
+  DuelState& d = g.Duel;
+  d.CemeteryViewMode = 0;
+  g.Targeting.PendingFromHand = 0;
+  for (int16_t side : {PlayerSide, OpponentSide}) {
+    d.Hand[side].fill(0);
+    d.Cemetery[side].fill(0);
+    d.TurnCount[side] = 0;
+    d.CemeteryCount[side] = 0;
+    d.DeckCount[side] = DeckCapacity;
+    d.SkipDrawCount[side] = 0;
+    d.SkipBattleCount[side] = 0;
+    d.HandCount[side] = 0;
+  }
+  d.DiscardsRemaining = 0;
+  d.FoundSlot = 0;
+  // Every timed effect but the two countdowns ends with the duel window.
+  d.DrawDiscardEffect = {};
+  for (int16_t side : {PlayerSide, OpponentSide}) {
+    d.BattleRevival[side] = {};
+    d.EffectRevival[side] = {};
+    d.FaceUpRevival[side] = {};
+    d.HandDiscardEffect[side] = {};
+  }
+  d.FieldCardSlot.CardNumber = 0;
+  d.FieldCardSlot.Owner = 0;
+  d.FieldCardSlot.EffectCode = 0;
+  d.FieldCardSlot.EffectParam1 = 0;
+  d.FieldCardSlot.EffectParam2 = 0;
+  d.FieldCardSlot.EffectParam3 = 0;
+  for (int16_t slot = 1; slot <= ZoneSlots; ++slot) {
+    d.MagicTrapSlots[PlayerSide][slot].Placed = 0;
+    d.MagicTrapSlots[OpponentSide][slot].Placed = 0;
+  }
+  for (int16_t slot = 1; slot <= ZoneSlots; ++slot) {
+    ClearMonsterSlot(g, PlayerSide, slot);
+    ClearMonsterSlot(g, OpponentSide, slot);
+    ClearMagicTrapSlot(g, PlayerSide, slot);
+    ClearMagicTrapSlot(g, OpponentSide, slot);
+  }
+}
+
 void RunDuelStart(Game& g) {
   DuelState& d = g.Duel;
   if (d.DuelStarted != 0) return;

@@ -16,6 +16,12 @@ void CopyDuelDecks(Game& g);
 // (NormalSummonDone, ActingSide, ForcedAttackPending, PendingEffect) are
 // reset too.
 void NewDuel(Game& g);
+// What the closing of the duel window clears: both sides' hands,
+// cemeteries and counts (the decks counted full), the skipped draws and
+// battles, the revival queues and every timed record but the two
+// countdowns, the field card, the placed marks and both sides' zones, the
+// cemetery view and the waiting hand card.
+void ClearClosedDuel(Game& g);
 // The duel window's first activation for a duel: copies the decks, sets the
 // duel up and begins the starting side's turn. Does nothing once the duel
 // has started. A duel that ends during the set-up begins no turn. With the

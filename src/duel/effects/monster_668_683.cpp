@@ -7,6 +7,7 @@
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/life_points.h"
+#include "core/piles.h"
 #include "core/zone_searches.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/cemetery_picks.h"
@@ -84,6 +85,21 @@ void SearchSubTypeOpponent(Game& g, const MonsterEffectCall& c) {
     return;
   }
 }
+
+}  // namespace
+
+bool UseHandCardEffect(Game& g, int16_t card) {
+  if (core::CardOf(g, card).EffectCode != 669) return false;
+  // Used by discarding the card, in the main phases only.
+  if (g.Duel.PlayerPhase != 3 && g.Duel.PlayerPhase != 5) return true;
+  if (!core::AskYesNo(g, "Would you like to activate this card's effect?", "Effect")) return true;
+  ResolveMonsterEffect(g, PlayerSide, 669, card, 0);
+  // The card is discarded whether or not the effect found anything.
+  core::DiscardSelectedHandCard(g);
+  return true;
+}
+
+namespace {
 
 // ---- 670: after battle damage the other side trades its hand for as many draws ----
 

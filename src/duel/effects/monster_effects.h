@@ -41,6 +41,10 @@ struct MonsterEffectRow {
 // OpponentMonsterEffect. The generator is reseeded from the clock and the
 // effect source is marked as a monster before any branch runs.
 void ResolveMonsterEffect(Game& g, int16_t side, int16_t effectCode, int16_t first, int16_t second);
+// A left click on the player's hand card shown, for a monster whose effect
+// is used from the hand (669: discarded in a main phase to search the deck):
+// asks and carries it out. False for a card without such an effect.
+bool UseHandCardEffect(Game& g, int16_t card);
 // The opponent's side of the entry.
 void OpponentMonsterEffect(Game& g, int16_t side, int16_t effectCode, int16_t first, int16_t second);
 // The row of a code in a table sorted by code, null when it has none.

@@ -331,45 +331,7 @@ void BattleForm::OnUnload() {
   for (const char* name : {"ShowDiscardForm", "DuelStatsForm", "DeckListForm", "DisplayForm"})
     if (forms::Form* open = g.windows.Find(name); open != nullptr && open->loaded && !open->modal)
       forms::Unload(g, *open);
-  core::DuelState& d = g.Duel;
-  d.CemeteryViewMode = 0;
-  g.Targeting.PendingFromHand = 0;
-  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
-    d.Hand[side].fill(0);
-    d.Cemetery[side].fill(0);
-    d.TurnCount[side] = 0;
-    d.CemeteryCount[side] = 0;
-    d.DeckCount[side] = core::DeckCapacity;
-    d.SkipDrawCount[side] = 0;
-    d.SkipBattleCount[side] = 0;
-    d.HandCount[side] = 0;
-  }
-  d.DiscardsRemaining = 0;
-  d.FoundSlot = 0;
-  // Every timed effect but the two countdowns ends with the duel window.
-  d.DrawDiscardEffect = {};
-  for (int16_t side : {core::PlayerSide, core::OpponentSide}) {
-    d.BattleRevival[side] = {};
-    d.EffectRevival[side] = {};
-    d.FaceUpRevival[side] = {};
-    d.HandDiscardEffect[side] = {};
-  }
-  d.FieldCardSlot.CardNumber = 0;
-  d.FieldCardSlot.Owner = 0;
-  d.FieldCardSlot.EffectCode = 0;
-  d.FieldCardSlot.EffectParam1 = 0;
-  d.FieldCardSlot.EffectParam2 = 0;
-  d.FieldCardSlot.EffectParam3 = 0;
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    d.MagicTrapSlots[core::PlayerSide][slot].Placed = 0;
-    d.MagicTrapSlots[core::OpponentSide][slot].Placed = 0;
-  }
-  for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
-    core::ClearMonsterSlot(g, core::PlayerSide, slot);
-    core::ClearMonsterSlot(g, core::OpponentSide, slot);
-    core::ClearMagicTrapSlot(g, core::PlayerSide, slot);
-    core::ClearMagicTrapSlot(g, core::OpponentSide, slot);
-  }
+  core::ClearClosedDuel(g);
 }
 
 void BattleForm::OnClick(forms::Control& c) {
@@ -499,17 +461,7 @@ void BattleForm::HandPictureDown(int button) {
   if (button != forms::LeftButton) return;
   t.DisplaySide = 0;
   t.DisplaySlot = 0;
-  if (core::CardOf(g, card).EffectCode != 669) {
-    core::ShowCard(g, card);
-    return;
-  }
-  // A monster whose effect is used by discarding it from the hand, in the
-  // main phases only.
-  if (d.PlayerPhase != 3 && d.PlayerPhase != 5) return;
-  if (g.ui.MsgBox("Would you like to activate this card's effect?", forms::YesNo, "Effect") != forms::AnswerYes) return;
-  ResolveMonsterEffect(g, core::PlayerSide, 669, card, 0);
-  // The card is discarded whether or not the effect found anything.
-  core::DiscardSelectedHandCard(g);
+  if (!UseHandCardEffect(g, card)) core::ShowCard(g, card);
 }
 
 void BattleForm::FieldCardDown(int button) {
