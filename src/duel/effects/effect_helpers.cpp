@@ -22,6 +22,7 @@
 #include "duel/effects/waiting_card.h"
 #include "duel/opponent/opponent_turn.h"
 #include "duel/reactions/reaction_window.h"
+#include "duel/reactions/sacrifice.h"
 #include "duel/reactions/targeted_answers.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
@@ -136,6 +137,18 @@ void TakeFromPile(Game& g, int16_t side, Pile pile, int16_t index) {
     case Pile::Deck: core::RemoveFromDeck(g, side, index, 0); break;
     case Pile::Cemetery: core::RemoveFromCemetery(g, side, index); break;
   }
+}
+
+void OpponentSacrificesForCopy(Game& g, int16_t slot, int16_t target, const char* fromHand, const char* fromDeck,
+                               int16_t summonKind) {
+  constexpr int16_t Opponent = core::OpponentSide;
+  SacrificeMonster(g, Opponent, slot, 2);
+  const int16_t handCopy = FirstIndexInPile(g, Opponent, Pile::Hand, target);
+  const int16_t deckCopy = handCopy != 0 ? int16_t{0} : FirstIndexInPile(g, Opponent, Pile::Deck, target);
+  if (handCopy == 0 && deckCopy == 0) return;
+  AnnounceEffect(g, target, handCopy != 0 ? fromHand : fromDeck, "Effect");
+  TakeFromPile(g, Opponent, handCopy != 0 ? Pile::Hand : Pile::Deck, handCopy != 0 ? handCopy : deckCopy);
+  core::PutMonsterIntoPlay(g, Opponent, target, 0, 0, 1, 1, summonKind);
 }
 
 void RemoveFromGameOutOfPile(Game& g, int16_t side, Pile pile, int16_t index) {

@@ -85,6 +85,14 @@ int16_t LastIndexInPile(const Game& g, int16_t side, Pile pile, int16_t card);
 // is special-summoned in the position the player then chooses, taken out of
 // its pile after that choice. Nothing when no copy is accepted.
 void OfferSummonFromHandOrDeck(Game& g, int16_t target, int16_t handCount, int16_t deckCount, OfferEnd end);
+// The computer sacrifices its monster in `slot` and summons a copy of
+// `target` in its place: the copy is looked up after the sacrifice (whose
+// leave effects may move the hand or the deck), first in the hand, then in
+// the deck, announced with the words for that pile (title "Effect"), taken
+// out of it and summoned face up in attack position with `summonKind`.
+// Nothing more after the sacrifice when no copy is left.
+void OpponentSacrificesForCopy(Game& g, int16_t slot, int16_t target, const char* fromHand, const char* fromDeck,
+                               int16_t summonKind);
 
 // A monster slot (1 to 5) of either side that holds a card.
 bool MonsterOccupied(Game& g, int16_t side, int16_t slot);

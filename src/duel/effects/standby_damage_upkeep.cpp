@@ -284,17 +284,8 @@ void SacrificeAndSummon(Run& r) {
     }
     if (target <= 0 || (inHand == 0 && inDeck == 0)) continue;
     AnnounceEffect(g, card, "Your opponent activates this card's effect!", "Effect");
-    SacrificeMonster(g, 2, s, 2);
-    // The sacrifice's leave effects may have moved the hand or the deck (an
-    // equipped card going back on top): the copy is looked up again.
-    const int16_t handCopy = FirstIndexInPile(g, 2, Pile::Hand, target);
-    const int16_t deckCopy = handCopy != 0 ? int16_t{0} : FirstIndexInPile(g, 2, Pile::Deck, target);
-    if (handCopy == 0 && deckCopy == 0) continue;
-    AnnounceEffect(g, target, handCopy != 0 ? "Your opponent Special Summons this card from his or her hand."
-                                            : "Your opponent Special Summons this card from his or her deck.",
-                   "Effect");
-    TakeFromPile(g, 2, handCopy != 0 ? Pile::Hand : Pile::Deck, handCopy != 0 ? handCopy : deckCopy);
-    core::PutMonsterIntoPlay(g, 2, target, 0, 0, 1, 1, 3);
+    OpponentSacrificesForCopy(g, s, target, "Your opponent Special Summons this card from his or her hand.",
+                              "Your opponent Special Summons this card from his or her deck.", 3);
   }
 }
 
