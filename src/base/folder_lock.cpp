@@ -5,27 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "base/files.h"
+#include <cstring>
 
 namespace morvask::base {
 
 namespace {
 
-// Opens the lock file, creating it when it is missing. A link planted in its
-// place is removed, never followed; an existing file the folder's rights
-// keep from writing is opened for reading, which is enough to lock it.
-int OpenLockFile(const std::filesystem::path& file) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0) return fd;
-    if (errno == ELOOP) {
-      RemoveStaleFile(file);
-      continue;
-    }
-    return ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  }
-  return -1;
+// Whether this process may create and replace files in the folder (its
+// effective rights, and a file system mounted read-only counts as not).
+bool FolderWritable(const std::filesystem::path& folder) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -34,27 +23,41 @@ FolderLock::~FolderLock() { Release(); }
 
 FolderLock::Outcome FolderLock::Take(const std::filesystem::path& folder) {
   Release();
-  int fd = OpenLockFile(folder / GameLockFileName);
-  if (fd < 0) return Outcome::NotPossible;
-  // flock's lock belongs to this open file: it lasts until the descriptor is
-  // closed, by Release or by the end of the process.
-  int locked;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked == 0) {
-    fd_ = fd;
-    return Outcome::Held;
+  reason_.clear();
+  // The folder itself, opened for reading as a folder: nothing in it is
+  // opened, created or removed. flock's lock belongs to this open folder: it
+  // lasts until the descriptor is closed, by Release or by the end of the
+  // process, and every path to the folder (a link to it, a bind mount) meets
+  // the same lock.
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+  int why = errno;
+  if (fd >= 0) {
+    int locked;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+      fd_ = fd;
+      return Outcome::Held;
+    }
+    why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK) return Outcome::HeldElsewhere;
   }
-  const int why = errno;
-  ::close(fd);
-  return why == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::NotPossible;
+  reason_ = std::strerror(why);
+  return FolderWritable(folder) ? Outcome::NotLockable : Outcome::Unwritable;
 }
 
 void FolderLock::Release() {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
+}
+
+std::string NotLockableText(const std::filesystem::path& folder, const std::string& reason) {
+  return "The game cannot lock its folder " + folder.string() + " (" + reason +
+         "), so it cannot keep a second copy of the game from writing there at the same time.  Give yourself the "
+         "right to read that folder, or move the game to a folder on this computer's own disk.";
 }
 
 }  // namespace morvask::base

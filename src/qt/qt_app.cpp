@@ -99,12 +99,18 @@ int RunGame(QApplication& app) {
     return 1;
   }
   // Only one copy of the game may write into its folder: a second one would
-  // undo the first one's saves. Held until the process ends. A folder where
-  // no lock file can be made cannot be written at all, and the game goes on.
+  // undo the first one's saves. Held until the process ends. A folder that
+  // cannot be written needs no lock, and the game goes on; one that can be
+  // written but not locked stops the start.
   base::FolderLock onlyCopy;
-  if (onlyCopy.Take(folder.folder) == base::FolderLock::Outcome::HeldElsewhere) {
+  const base::FolderLock::Outcome lock = onlyCopy.Take(folder.folder);
+  if (lock == base::FolderLock::Outcome::HeldElsewhere) {
     StartRefused(
         QStringLiteral("The game is already running.  Only one copy of the game can use its folder at a time."));
+    return 1;
+  }
+  if (lock == base::FolderLock::Outcome::NotLockable) {
+    StartRefused(QString::fromStdString(base::NotLockableText(folder.folder, onlyCopy.Reason())));
     return 1;
   }
   if (folder.shipped) {

@@ -6,16 +6,29 @@
 // it. A row that fails is mended in the text or the card data, never in the
 // row: the row says what the player was told.
 //
-// Every row runs in a fresh game on the board the prologue below sets: the
-// duel window open on an empty board in the player's first Main Phase of
-// his second turn, no music, and a few plain cards to fill it with. The card
-// under test is card 1401, "Claim Card", with the row's own fields.
+// Every row runs in a fresh game holding the card table as the game ships
+// it, on the board the prologue below sets: the duel window open on an empty
+// board in the player's first Main Phase of his second turn, no music, and a
+// few plain cards to fill it with. A row plays a shipped card of its code,
+// read from that table: its script names the card under test 1401 and
+// "Claim Card", which stand for the shipped card's number and name. A row
+// that must show what no shipped card shows (a number no card holds) plays
+// the fixture card 1401, "Claim Card", with the row's own fields, and its
+// code has rows on a shipped card beside it.
+//
+// Every sentence of every shipped text (the Spirit sentence in front of a
+// Spirit card's text included) is quoted whole by a row that plays a shipped
+// card printing it, or waits on the list of sentences not yet claimed.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cards/card_library.h"
@@ -48,10 +61,19 @@ value TurnCount 1 2
 value TurnCount 2 2
 )";
 
+// The card a row plays: a shipped card, or the fixture card 1401 with the
+// row's own fields beside its code.
+struct PlayedCard {
+  int16_t shipped;     // the shipped card's number, or 0 for the fixture card
+  const char* fields;  // the fixture card's fields, as "card" takes them
+};
+constexpr PlayedCard Shipped(int16_t card) { return {card, ""}; }
+constexpr PlayedCard Fixture(const char* fields) { return {0, fields}; }
+
 struct Claim {
   int16_t code;
   const char* words;   // the words of the card's text that the row proves
-  const char* fields;  // the card under test beside its code, as "card" takes them
+  PlayedCard card;     // the card under test
   const char* script;  // the board, the actions and what they must bring
 };
 
@@ -59,7 +81,7 @@ struct Claim {
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
     {5, "Place the specific Monsters required by a Fusion Card in the Cemetery, then Special Summon the Fusion Monster from your hand or deck.",
-     "Kind=2",
+     Shipped(464),
      R"claim(card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
 card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
 card 1415 "Name=Test Right" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1414
@@ -83,7 +105,7 @@ check hand 1
 check deck 1 1413
 )claim"},
     {5, "then Special Summon the Fusion Monster from your hand or deck.",
-     "Kind=2",
+     Shipped(464),
      R"claim(# declined from the hand, it comes from the deck; monsters that make nothing fuse into nothing
 card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
 card 1414 "Name=Test Left" Kind=1 Level=4 Attack=1000 Defense=1000 FusionResult1=1413 FusionPartner1=1415
@@ -120,7 +142,7 @@ check zone 1 monster 1 1414
 check zone 1 monster 3 1402
 )claim"},
     {6, "Special Summon 1 Monster from your Cemetery to the Field.",
-     "Kind=2",
+     Shipped(42),
      R"claim(hand 1 1401
 cemetery 1 1406 1405
 cemetery 1 1406 1405
@@ -134,7 +156,7 @@ check cemetery 1 1406 1401
 check zone 1 monster 1 1405
 )claim"},
     {11, "Choose 1 of your opponent's Monsters and toss a coin three times.  If at least two of the tosses are heads, destroy that Monster.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(248),
      R"claim(seed 2
 monster 1 1 1401
 monster 2 1 1405
@@ -150,7 +172,7 @@ expect skip-boxes
 check cemetery 2 1405
 )claim"},
     {11, "If at least two of the tosses are heads, destroy that Monster.  This ability can only be used once per turn.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(248),
      R"claim(# one head of three: the Monster stays, and the ability is spent for the turn
 seed 1
 monster 1 1 1401
@@ -168,7 +190,7 @@ lclick BattleForm.YourMonPic(0)
 expect no-box
 )claim"},
     {12, "Halve the attack strength of 1 Monster on the Field until the end of the turn, and increase the attack strength of 1 Monster on the Field by the amount lost until the end of the turn.",
-     "Kind=2",
+     Shipped(472),
      R"claim(hand 1 1401
 monster 1 1 1402
 monster 2 1 1405
@@ -193,7 +215,7 @@ end
 expect skip-boxes
 )claim"},
     {13, "Equip only on a Monster on your Field.  While your Life Points are lower than your opponent's, the Equipped Monster's attack strength is doubled; while they are higher, it is halved.",
-     "Kind=2 SubKind=5",
+     Shipped(525),
      R"claim(hand 1 1401
 monster 1 1 1402
 monster 2 1 1405
@@ -210,7 +232,7 @@ settle
 check zone 1 monster 1 1402 Attack=750
 )claim"},
     {14, "Change 1 of your opponent's Monsters to defense mode.",
-     "Kind=2",
+     Shipped(395),
      R"claim(hand 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -222,7 +244,7 @@ check zone 2 monster 1 1405 Position=1
 check cemetery 1 1401
 )claim"},
     {15, "Change 1 of your opponent's Monsters to face-up attack mode.",
-     "Kind=2",
+     Shipped(108),
      R"claim(hand 1 1401
 monster 2 1 1404 defence down
 refresh 1 1
@@ -233,7 +255,7 @@ expect box "Effect" "Test Wall changes to attack mode!"
 check zone 2 monster 1 1404 Position=0 FaceDown=0
 )claim"},
     {19, "Destroy 1 Magic card on the Field.",
-     "Kind=2",
+     Shipped(599),
      R"claim(hand 1 1401
 magic 2 1 1406 down
 magic 2 2 1407
@@ -246,7 +268,7 @@ check cemetery 2 1406
 check cemetery 1 1401
 )claim"},
     {19, "If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
-     "Kind=2",
+     Shipped(599),
      R"claim(hand 1 1401 1401
 magic 2 1 1406
 magic 2 2 1407 down
@@ -266,7 +288,7 @@ check cemetery 1 1401 1401
 check cemetery 2
 )claim"},
     {20, "Destroy 1 face-up Trap card on the Field.",
-     "Kind=2",
+     Fixture("Kind=2"),
      R"claim(hand 1 1401
 magic 2 1 1407 up
 magic 2 2 1407 down
@@ -281,7 +303,7 @@ check cemetery 2 1407
 check zone 2 magic 2 1407 FaceDown=1
 )claim"},
     {21, "when you activate a [Test Tide], it is activated at once and the computer opponent's Monsters are not destroyed by that [Test Tide].",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
 card 140 "Name=Test Aegis" Kind=3 EffectCode=21
 hand 1 39 39
@@ -303,7 +325,7 @@ check cemetery 1 1402 39 1402 39
 check cemetery 2 140 1404
 )claim"},
     {21, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 39 "Name=Test Tide" Kind=2 EffectCode=4
 card 140 "Name=Test Aegis" Kind=3 EffectCode=21
 magic 1 1 140 down
@@ -316,7 +338,7 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 140 FaceDown=1
 )claim"},
     {22, "when you activate a [Test Verdict], it is activated at once and your Monsters are destroyed instead of the computer opponent's.",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
 card 141 "Name=Test Mirror" Kind=3 EffectCode=22
 hand 1 40 40
@@ -337,7 +359,7 @@ check zone 1 monster 1 1402
 check cemetery 2 141 1404
 )claim"},
     {22, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
 card 141 "Name=Test Mirror" Kind=3 EffectCode=22
 magic 1 1 141 down
@@ -349,7 +371,7 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 141 FaceDown=1
 )claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
-     "Kind=1 Level=4 Attack=1000 Defense=1800",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1800"),
      R"claim(monster 1 1 1403
 monster 1 2 1403
 monster 2 1 1401 defence
@@ -380,7 +402,7 @@ click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
     {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 2 turn(s).",
-     "Kind=2 SubKind=6 EffectParam1=2",
+     Fixture("Kind=2 SubKind=6 EffectParam1=2"),
      R"claim(hand 1 1401
 monster 2 1 1403
 monster 2 2 1404 defence down
@@ -399,7 +421,7 @@ expect skip-boxes
 check life 1 8000
 )claim"},
     {33, "Reverse: Choose 1 of your opponent's face-up Monsters.  That Monster can't attack while this card is on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(360),
      R"claim(monster 1 1 1401 defence down
 monster 2 1 1405
 refresh 1 1
@@ -419,7 +441,7 @@ check life 1 8000
 check zone 1 monster 1 1401
 )claim"},
     {36, "played, it goes face-up into a Magic and Trap zone and does nothing there",
-     "Kind=2 SubKind=6 EffectParam1=1",
+     Shipped(33),
      R"claim(hand 1 1401 1405
 refresh 1 1
 click BattleForm.PlayButton
@@ -430,7 +452,7 @@ click BattleForm.PlayButton
 expect box "Choose" "Choose 2 monsters to sacrifice."
 )claim"},
     {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
-     "Kind=2 SubKind=6 EffectParam1=1",
+     Shipped(33),
      R"claim(hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton2
@@ -442,7 +464,7 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
 )claim"},
     {39, "Activate when your opponent declares an attack.  Destroy all of your opponent's Monsters in attack mode and stop the attack.",
-     "Kind=3",
+     Shipped(228),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 monster 2 2 1405
@@ -461,7 +483,7 @@ check zone 1 monster 1 1402
 check life 1 8000
 )claim"},
     {41, "when you activate a [Test Gale], it is activated at once and your Magic and Trap cards, your Field card among them, are destroyed instead of the computer opponent's.",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
 card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
 card 1408 "Name=Test Field" Kind=2 SubKind=11
@@ -484,7 +506,7 @@ expect skip-boxes
 check cemetery 2 193 1407
 )claim"},
     {41, "Your own copy has no use: activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
-     "Kind=3",
+     Fixture("Kind=3"),
      R"claim(card 177 "Name=Test Gale" Kind=2 EffectCode=35 EffectParam1=2
 card 193 "Name=Test Backdraft" Kind=3 EffectCode=41
 magic 1 1 193 down
@@ -496,7 +518,7 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 193 FaceDown=1
 )claim"},
     {42, "This Monster is a Token Monster.  It can't be sacrificed.",
-     "Kind=1 Level=1 Attack=0 Defense=0",
+     Shipped(330),
      R"claim(monster 1 1 1401
 hand 1 1405
 refresh 1 1
@@ -507,7 +529,7 @@ expect box "Can't" "That monster cannot be sacrificed."
 check zone 1 monster 1 1401
 )claim"},
     {44, "Once per turn, you can toss a coin.  Heads: destroy all of your opponent's Monsters.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(339),
      R"claim(seed 1
 monster 1 1 1401
 monster 1 2 1402
@@ -530,7 +552,7 @@ lclick BattleForm.YourMonPic(0)
 expect no-box
 )claim"},
     {44, "Tails: you lose Life Points equal to half of the total original attack strength of your Monsters, and all of your Monsters are destroyed.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(seed 3
 card 1410 "Name=Test Horn" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
 monster 1 1 1401
@@ -552,7 +574,7 @@ check zone 1 monster 2 0
 check zone 2 monster 1 1405
 )claim"},
     {51, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(155),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 monster 2 2 1403
@@ -574,7 +596,7 @@ expect box "Effect" "You already have a monster absorbed."
 check zone 2 monster 2 1403
 )claim"},
     {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Fixture("Kind=1 Level=4 Attack=500 Defense=500"),
      R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
 monster 1 1 1401
 magic 1 1 1405 AttachedTo=1
@@ -598,7 +620,7 @@ check life 1 7600
 check life 2 7600
 )claim"},
     {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(155),
      R"claim(# attacked in defense mode: the absorbed Monster goes, and no one loses Life Points
 card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
 monster 1 1 1401 defence
@@ -617,7 +639,7 @@ check life 1 8000
 check life 2 8000
 )claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
      R"claim(hand 1 1401 1402
 refresh 1 1
 click BattleForm.PlayButton
@@ -629,7 +651,7 @@ settle
 check zone 1 monster 1 1401 Attack=1200
 )claim"},
     {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(119),
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
 monster 1 1 1402
 magic 1 1 1410 down
@@ -645,7 +667,7 @@ check zone 1 magic 1 1410 FaceDown=1
 check zone 2 monster 1 1403
 )claim"},
     {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(462),
      R"claim(monster 1 1 1401
 hand 2 1404
 turn 2
@@ -657,7 +679,7 @@ expect skip-boxes
 check zone 2 monster 1 1404 FaceDown=0
 )claim"},
     {65, "you can still Set your Monsters",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(462),
      R"claim(monster 2 1 1401
 hand 1 1404
 refresh 1 1
@@ -665,7 +687,7 @@ click BattleForm.PlayButton2
 check zone 1 monster 1 1404 FaceDown=1 Position=1
 )claim"},
     {66, "When you take damage, you can activate this card to gain 1500 Life Points, plus 500 Life Points for each [Claim Card] in your Cemetery.",
-     "Kind=3 SubKind=8 EffectParam1=1500 EffectParam2=500",
+     Fixture("Kind=3 SubKind=8 EffectParam1=1500 EffectParam2=500"),
      R"claim(magic 1 1 1401 down
 cemetery 1 1401 1401
 monster 2 1 1403
@@ -683,7 +705,7 @@ expect skip-boxes
 check life 1 8500
 )claim"},
     {68, "During your Standby Phase, if this card is in your Cemetery, you can return it to your hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(213),
      R"claim(cemetery 1 1402 1401
 deck 1 1403 1404
 deck 2 1404 1404
@@ -700,7 +722,7 @@ check hand 1 1403 1401
 check cemetery 1 1402
 )claim"},
     {72, "Destroy the face-up Monster with the lowest attack strength on your opponent's Field.",
-     "Kind=2",
+     Shipped(573),
      R"claim(hand 1 1401
 monster 2 1 1402
 monster 2 2 1404 defence down
@@ -712,7 +734,7 @@ check cemetery 2 1402
 check zone 2 monster 2 1404
 )claim"},
     {81, "Choose 1 face-up Monster on the Field.  Each player loses Life Points equal to its attack strength, then it is destroyed.",
-     "Kind=2",
+     Shipped(512),
      R"claim(hand 1 1401
 monster 2 1 1403
 refresh 1 1
@@ -724,7 +746,7 @@ check life 2 6000
 check cemetery 2 1403
 )claim"},
     {82, "Both players discard their hands, then draw as many cards as they discarded.",
-     "Kind=2",
+     Shipped(252),
      R"claim(hand 1 1401 1406 1406
 hand 2 1407
 deck 1 1402 1403 1404
@@ -739,7 +761,7 @@ check cemetery 1 1401 1406 1406
 check cemetery 2 1407
 )claim"},
     {86, "When you change this card from attack mode to defense mode, destroy 1 Monster on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(105),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -752,7 +774,7 @@ check zone 1 monster 1 1401 Position=1
 check cemetery 2 1405
 )claim"},
     {87, "When this card is flipped face-up, or changed from face-up defense mode to attack mode, return 1 Monster on the Field to its owner's hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(161),
      R"claim(monster 1 1 1401 defence
 monster 2 1 1405
 refresh 1 1
@@ -765,7 +787,7 @@ check zone 1 monster 1 1401 Position=0
 check hand 2 1405
 )claim"},
     {93, "Gain control of 1 of your opponent's Monsters until the end of the turn.",
-     "Kind=2",
+     Shipped(588),
      R"claim(hand 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -785,7 +807,7 @@ end
 expect skip-boxes
 )claim"},
     {95, "Pay 1000 Life Points.  Your opponent discards 1 card at random from his or her hand, then 1 card of his or her choice.",
-     "Kind=2 EffectParam1=1000 EffectParam2=2",
+     Shipped(564),
      R"claim(hand 1 1401
 hand 2 1402 1403 1404
 refresh 1 1
@@ -798,7 +820,7 @@ check hand-count 2 1
 check cemetery-count 2 2
 )claim"},
     {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
-     "Kind=2",
+     Shipped(179),
      R"claim(monster 1 1 1405
 hand 1 1401 1403 1404
 deck 1 1402 1402 1402 1402
@@ -813,7 +835,7 @@ check deck-count 1 4
 check copies 1405 1
 )claim"},
     {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for",
-     "Kind=2",
+     Shipped(179),
      R"claim(monster 1 1 1405 Owner=2
 hand 1 1401 1403 1404
 deck 1 1402 1402 1402 1402
@@ -828,7 +850,7 @@ check deck-count 2 2
 check copies 1405 1
 )claim"},
     {99, "While this card is face-up on your Field, you have no hand limit: you don't discard down to 6 cards at the end of your turn.",
-     "Kind=2 SubKind=6",
+     Shipped(345),
      R"claim(magic 1 1 1401
 hand 1 1402 1402 1402 1402 1402 1402 1402 1402
 deck 1 1402 1402
@@ -843,7 +865,7 @@ click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
     {101, "This card can attack your opponent directly.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -858,7 +880,7 @@ expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6800
 )claim"},
     {103, "Sacrifice 2 of your Monsters to do 1000 damage to your opponent.",
-     "Kind=1 Level=2 Attack=650 Defense=650 EffectParam1=2 EffectParam2=1000",
+     Shipped(377),
      R"claim(monster 1 1 1401
 monster 1 2 1402
 monster 1 3 1403
@@ -875,7 +897,7 @@ check life 2 7000
 check cemetery 1 1402 1403
 )claim"},
     {104, "Return all Magic and Trap cards on the Field to their owners' hands.",
-     "Kind=2",
+     Shipped(80),
      R"claim(hand 1 1401
 magic 1 1 1406
 magic 2 1 1407 down
@@ -887,7 +909,7 @@ check hand 2 1407
 check cemetery 1 1401
 )claim"},
     {108, "chooses 1 of ten effects at random.\r\n1: You gain 2000 Life Points.\r\n2: You lose half of your Life Points.\r\n3: Draw 2 cards.\r\n4: Discard 1 card from your hand at random.\r\n5: Do 1000 damage to your opponent.\r\n6: Your opponent loses half of his or her Life Points.\r\n7: Your opponent discards his or her hand.\r\n8: Discard your hand.\r\n9: You lose 2000 Life Points.\r\n10: Nothing happens.",
-     "Kind=2",
+     Shipped(356),
      R"claim(# each of the ten, played from the same board
 # (1)
 hand 1 1401 1402 1403
@@ -1047,7 +1069,7 @@ check hand-count 1 0
 check cemetery-count 1 3
 )claim"},
     {111, "Activate when your opponent declares an attack.  Destroy your opponent's Monster in attack mode with the highest attack strength.",
-     "Kind=3",
+     Shipped(459),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 monster 2 2 1405
@@ -1063,7 +1085,7 @@ expect skip-boxes
 check cemetery 2 1405
 )claim"},
     {116, "Activate when your opponent declares an attack.  Stop the attack and end the Battle Phase.",
-     "Kind=3",
+     Shipped(587),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 magic 1 1 1401 down
@@ -1079,7 +1101,7 @@ check value OpponentPhase 5
 check zone 1 monster 1 1402
 )claim"},
     {122, "This card can't be Equipped with Equipment Magic cards.  Any Equipment Magic card Equipped on it is destroyed.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
 monster 1 1 1401
 hand 1 1410
@@ -1093,7 +1115,7 @@ check cemetery 1 1410
 check zone 1 monster 1 1401 Attack=1000
 )claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -1107,7 +1129,7 @@ check cemetery 1 1401
 check life 1 3500
 )claim"},
     {125, "or sacrificed",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(632),
      R"claim(monster 1 1 1401
 hand 1 1405
 monster 1 2 1402
@@ -1121,7 +1143,7 @@ check zone 1 monster 1 1405
 check life 1 4000
 )claim"},
     {126, "While this card is face-up on your Field, draw 1 additional card during each of your Draw Phases.",
-     "Kind=2 SubKind=6",
+     Shipped(230),
      R"claim(magic 1 1 1401
 deck 1 1402 1403 1404
 deck 2 1404 1404
@@ -1133,7 +1155,7 @@ expect skip-boxes
 check hand 1 1402 1403
 )claim"},
     {131, "When your opponent's Monster does Battle Damage to you, you can discard this card from your hand to reduce that damage to 0.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(325),
      R"claim(hand 1 1401
 monster 1 1 1402
 monster 2 1 1405
@@ -1149,7 +1171,7 @@ check cemetery-count 1 2
 check hand 1
 )claim"},
     {137, "Activate when your opponent attacks.  The attack is moved onto another Monster of your choice on your Field.",
-     "Kind=3",
+     Shipped(264),
      R"claim(monster 1 1 1402
 monster 1 2 1404 defence
 monster 2 1 1403
@@ -1168,7 +1190,7 @@ check life 2 7500
 check zone 2 monster 1 1403
 )claim"},
     {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1404 1404
@@ -1188,7 +1210,7 @@ click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
     {147, "Activate when your opponent Sets a Monster.  That Monster is turned face-up in attack mode (its Reverse Effect is not activated).",
-     "Kind=3",
+     Shipped(219),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 magic 1 1 1401 down
 hand 2 1410
@@ -1205,7 +1227,7 @@ check life 1 8000
 check cemetery 1 1401
 )claim"},
     {151, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(533),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 monster 2 2 1403
@@ -1227,7 +1249,7 @@ expect box "Effect" "You already have a monster absorbed."
 check zone 2 monster 2 1403
 )claim"},
     {151, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(533),
      R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
 monster 1 1 1401
 magic 1 1 1405 AttachedTo=1
@@ -1251,7 +1273,7 @@ check life 1 7600
 check life 2 7600
 )claim"},
     {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(533),
      R"claim(monster 1 1 1401
 monster 1 2 1402
 monster 2 1 1403
@@ -1280,7 +1302,7 @@ check life 1 8000
 check zone 1 monster 2 1402
 )claim"},
     {151, "While this card is on the Field, no other Monster of either player can attack, and while it is face-up, none can change its battle position.",
-     "Kind=1 Level=4 Attack=500 Defense=500",
+     Shipped(533),
      R"claim(# face-down it still holds the attacks, but not the battle positions
 monster 1 1 1401 defence down
 monster 1 2 1402
@@ -1299,7 +1321,7 @@ expect box "Can't" "That monster cannot attack."
 check life 2 8000
 )claim"},
     {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
-     "Kind=1 SubKind=1 Level=4 Attack=1050 Defense=1100",
+     Shipped(469),
      R"claim(hand 1 1401
 monster 1 1 1403
 deck 1 1402
@@ -1317,7 +1339,7 @@ check life 1 10000
 check cemetery 1 1401
 )claim"},
     {159, "Reverse: All Monsters on the Field are returned to their owners' decks, and the decks are shuffled.  Each player reveals cards from the top of his or her deck until as many Monsters come out as he or she had returned: each Monster of Level 4 or lower is Set in defense mode, and every other card revealed, a Monster of Level 5 or higher included, is sent to the Cemetery.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(530),
      R"claim(seed 9
 monster 1 1 1401 defence down
 monster 1 2 1402
@@ -1345,7 +1367,7 @@ check board
   cemetery 2 1405
 )claim"},
     {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.",
-     "Kind=2",
+     Shipped(357),
      R"claim(hand 1 1401
 monster 2 1 1405
 monster 2 2 1404 defence down
@@ -1360,7 +1382,7 @@ check copies 1404 0
 check zone 2 monster 1 1405
 )claim"},
     {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field.",
-     "Kind=2",
+     Shipped(224),
      R"claim(hand 1 1401
 magic 2 1 1406
 magic 2 2 1407 down
@@ -1375,7 +1397,7 @@ check copies 1407 0
 check zone 2 magic 1 1406
 )claim"},
     {163, "While this card is face-up on your Field, you skip your Standby Phase.",
-     "Kind=2 SubKind=6",
+     Shipped(139),
      R"claim(magic 1 1 1401
 deck 1 1402 1403 1404
 deck 2 1404 1404
@@ -1388,7 +1410,7 @@ click BattleForm.DoneButton
 check value PlayerPhase 3
 )claim"},
     {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
-     "Kind=2 SubKind=5",
+     Shipped(619),
      R"claim(hand 1 1401 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -1405,7 +1427,7 @@ check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
     {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
-     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401 defence
 deck 1 1402
@@ -1420,7 +1442,7 @@ check zone 1 monster 1 0
 check life 1 7500
 )claim"},
     {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
-     "Kind=2",
+     Shipped(665),
      R"claim(hand 1 1401 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -1437,7 +1459,7 @@ check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
     {174, "Return 1 card from your opponent's hand to his or her deck.",
-     "Kind=2",
+     Shipped(47),
      R"claim(hand 1 1401
 hand 2 1405 1404
 deck 2 1402
@@ -1452,7 +1474,7 @@ check deck-count 2 2
 check copies 1404 1
 )claim"},
     {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack.",
-     "Kind=3",
+     Shipped(495),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 magic 1 1 1401 down
@@ -1469,7 +1491,7 @@ battle CanAttack 2 1
 check-battle result 0
 )claim"},
     {179, "While this card is face-up on the Field, the player's cards that would be sent to the Cemetery are removed from the game instead.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(596),
      R"claim(monster 2 1 1401
 monster 1 1 1402
 monster 2 2 1405
@@ -1484,7 +1506,7 @@ check cemetery 1
 check copies 1402 2
 )claim"},
     {179, "the computer opponent's cards still go to its Cemetery",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(596),
      R"claim(monster 1 1 1401
 monster 1 2 1405
 monster 2 1 1402
@@ -1498,7 +1520,7 @@ expect skip-boxes
 check cemetery 2 1402
 )claim"},
     {181, "After this card attacks, it changes to defense mode; after a direct attack it also gets 2 counters",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402 defence
@@ -1518,7 +1540,7 @@ check life 2 6200
 check zone 1 monster 2 1401 Position=1 EffectParam1=2
 )claim"},
     {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns",
-     "Kind=1 Level=4 Attack=1800 Defense=3000",
+     Shipped(990),
      R"claim(monster 1 1 1401 defence EffectParam1=2
 deck 1 1402 1402 1402
 deck 2 1404 1404 1404
@@ -1554,7 +1576,7 @@ rclick BattleForm.YourMonPic(0)
 check zone 1 monster 1 1401 Position=0
 )claim"},
     {182, "If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Shipped(1200),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402 defence
@@ -1576,7 +1598,7 @@ check life 2 7200
 check life 1 7300
 )claim"},
     {183, "Equip only on a Monster on your Field.  If the Equipped Monster attacks a Monster in defense mode whose defense strength is lower than its attack strength, do the difference as Battle Damage to your opponent.",
-     "Kind=2 SubKind=5",
+     Shipped(353),
      R"claim(hand 1 1401
 monster 1 1 1403
 monster 1 2 1403
@@ -1606,7 +1628,7 @@ check cemetery 2 1402 1402
 check life 2 7000
 )claim"},
     {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
-     "Kind=3",
+     Shipped(579),
      R"claim(magic 1 1 1401 down
 hand 2 1402
 turn 2
@@ -1623,7 +1645,7 @@ check zone 2 monster 1 0
 check zone 1 magic 1 0
 )claim"},
     {190, "Reverse: Special Summon 1 copy of this card from your deck.  Shuffle your deck afterward.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(485),
      R"claim(monster 1 1 1401 defence down
 deck 1 1402 1401 1403
 refresh 1 1
@@ -1635,7 +1657,7 @@ check deck-count 1 2
 check copies 1401 2
 )claim"},
     {193, "Choose 1 of your opponent's Monsters and 1 of yours.  Destroy your opponent's Monster, and give your Monster to your opponent.",
-     "Kind=2",
+     Shipped(503),
      R"claim(hand 1 1401
 monster 1 1 1402
 monster 2 1 1405
@@ -1653,7 +1675,7 @@ check copies 1402 1
 check zone 2 monster 1 1402
 )claim"},
     {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
-     "Kind=2",
+     Shipped(503),
      R"claim(# without a Monster of the opponent's the card is refused and stays in the hand
 hand 1 1401
 monster 1 1 1402
@@ -1664,7 +1686,7 @@ check hand 1 1401
 check zone 1 monster 1 1402
 )claim"},
     {193, "Choose 1 of your opponent's Monsters and 1 of yours.",
-     "Kind=2",
+     Shipped(503),
      R"claim(# without a Monster of your own the card is refused and stays in the hand
 hand 1 1401
 monster 2 1 1405
@@ -1675,7 +1697,7 @@ check hand 1 1401
 check zone 2 monster 1 1405
 )claim"},
     {194, "Activate when your opponent declares an attack.  Stop the attack, and do damage to your opponent equal to the attacking Monster's attack strength.",
-     "Kind=3",
+     Shipped(634),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 magic 1 1 1401 down
@@ -1691,7 +1713,7 @@ check life 1 8000
 check life 2 6000
 )claim"},
     {196, "At the end of each turn, the player whose turn it is takes an additional turn.  Then this card is destroyed.",
-     "Kind=2 SubKind=11",
+     Shipped(138),
      R"claim(field 1401 1
 deck 1 1402 1402 1402
 deck 2 1407 1407
@@ -1706,7 +1728,7 @@ check field 0
 check hand 1 1402
 )claim"},
     {198, "Reverse: Look at 1 of your opponent's face-down Monsters.  If it is an Effect Monster, destroy it.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(534),
      R"claim(card 1410 "Name=Test Burner" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 monster 1 1 1401 defence down
 monster 2 1 1404 defence down
@@ -1724,7 +1746,7 @@ check cemetery 2 1410
 check zone 2 monster 1 1404 FaceDown=1
 )claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
-     "Kind=2",
+     Shipped(593),
      R"claim(hand 1 1401
 magic 1 1 1406
 magic 2 1 1406
@@ -1742,7 +1764,7 @@ check board
   cemetery 2 1406
 )claim"},
     {208, "While this card is face-up on the Field, only 1 Monster on each side can attack each turn.",
-     "Kind=2 SubKind=6",
+     Shipped(678),
      R"claim(magic 2 1 1401
 monster 1 1 1403
 monster 1 2 1403
@@ -1758,7 +1780,7 @@ expect box "Can't" "That monster cannot attack."
 check life 2 6000
 )claim"},
     {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card.",
-     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     Shipped(391),
      R"claim(monster 1 1 1401
 monster 1 2 1402
 deck 1 1403 1403
@@ -1776,7 +1798,7 @@ check zone 1 monster 1 1401
 check zone 1 monster 2 0
 )claim"},
     {211, "or destroy this card",
-     "Kind=1 Level=6 Attack=2400 Defense=1000",
+     Shipped(391),
      R"claim(monster 1 1 1401
 monster 1 2 1402
 deck 1 1403 1403
@@ -1795,7 +1817,7 @@ check cemetery 1 1401
 check zone 1 monster 2 1402
 )claim"},
     {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
-     "Kind=3",
+     Shipped(598),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 monster 2 1 1404
@@ -1811,7 +1833,7 @@ check cemetery 1 1402 1401
 check cemetery-count 2 2
 )claim"},
     {221, "Once per turn, you can sacrifice 1 of your Monsters to do damage to your opponent equal to half of its attack strength.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Shipped(677),
      R"claim(monster 1 1 1401
 monster 1 2 1403
 monster 1 3 1403
@@ -1828,7 +1850,7 @@ check cemetery 1 1403
 lclick BattleForm.YourMonPic(0)
 )claim"},
     {223, "Once per turn, you can toss a coin.  Heads: double this card's attack strength until the end of the turn.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(seed 1
 monster 1 1 1401
 deck 1 1402 1402
@@ -1851,7 +1873,7 @@ end
 expect skip-boxes
 )claim"},
     {223, "Tails: halve it until the end of the turn.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(seed 3
 monster 1 1 1401
 deck 1 1402 1402
@@ -1871,7 +1893,7 @@ end
 expect skip-boxes
 )claim"},
     {224, "When this card declares an attack, toss a coin.  Tails: you lose half of your Life Points.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(seed 3
 monster 1 1 1401
 monster 2 1 1402
@@ -1890,7 +1912,7 @@ check life 1 4000
 check life 2 7700
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(# heads: nothing is lost
 seed 1
 monster 1 1 1401
@@ -1910,7 +1932,7 @@ check life 1 8000
 check life 2 7700
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(# the computer's card halves the computer's Life Points
 seed 3
 monster 2 1 1401
@@ -1929,7 +1951,7 @@ check life 2 4000
 check life 1 7700
 )claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(53),
      R"claim(monster 2 1 1401
 monster 1 1 1403
 monster 1 2 1403
@@ -1944,7 +1966,7 @@ check cemetery 2 1401
 check value PlayerPhase 5
 )claim"},
     {228, "Turn all of your opponent's face-down Monsters face-up (Reverse Effects are activated).",
-     "Kind=2",
+     Shipped(22),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 hand 1 1401
 monster 2 1 1410 defence down
@@ -1957,7 +1979,7 @@ check zone 2 monster 2 1404 FaceDown=0
 check life 1 7500
 )claim"},
     {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
-     "Kind=2",
+     Shipped(488),
      R"claim(hand 1 1401
 monster 1 1 1404
 monster 2 1 1405
@@ -1971,7 +1993,7 @@ check zone 2 monster 1 1405 Attack=2000 Defense=2600
 check zone 2 monster 2 1402 Attack=1500
 )claim"},
     {239, "Reverse: Destroy all Magic and Trap cards on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(653),
      R"claim(monster 1 1 1401 defence down
 magic 2 1 1407 down
 magic 1 1 1406
@@ -1983,7 +2005,7 @@ check cemetery 1 1406
 check cemetery 2 1407
 )claim"},
     {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
-     "Kind=3",
+     Shipped(348),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 monster 2 2 1404
@@ -2000,7 +2022,7 @@ check cemetery 2 1404
 check life 1 8000
 )claim"},
     {265, "Both players Special Summon 1 Monster from their Cemeteries.",
-     "Kind=2",
+     Shipped(586),
      R"claim(hand 1 1401
 cemetery 1 1405
 cemetery 2 1403
@@ -2012,7 +2034,7 @@ check zone 1 monster 1 1405
 check zone 2 monster 1 1403
 )claim"},
     {267, "Special Summon 1 Monster from your Cemetery in face-up attack mode and attach this card to it.  When this card leaves the Field, destroy that Monster.",
-     "Kind=2",
+     Shipped(197),
      R"claim(hand 1 1401
 cemetery 1 1405
 refresh 1 1
@@ -2024,7 +2046,7 @@ check zone 1 monster 1 1405 Position=0 FaceDown=0
 check zone 1 magic 1 1401 AttachedTo=1
 )claim"},
     {269, "Choose 1 Monster on the Field and destroy all Equipment cards Equipped on it.",
-     "Kind=2",
+     Shipped(134),
      R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5
 hand 1 1401
 monster 2 1 1405
@@ -2040,7 +2062,7 @@ check cemetery 1 1410 1401
 check zone 2 monster 1 1405
 )claim"},
     {270, "When this card is attacked while face-down, it attaches itself to the attacking Monster.  During its controller's next Standby Phase, the attached Monster explodes: it is destroyed and its controller loses Life Points equal to its attack strength.",
-     "Kind=1 Level=1 Attack=100 Defense=100",
+     Shipped(78),
      R"claim(monster 1 1 1403
 monster 2 1 1401 defence down
 deck 1 1402 1402
@@ -2064,7 +2086,7 @@ check cemetery 1 1403
 check life 1 6000
 )claim"},
     {271, "Activate when your opponent declares an attack.  Change the battle positions of all of your opponent's face-up Monsters.",
-     "Kind=3",
+     Shipped(543),
      R"claim(monster 1 1 1404 defence
 monster 2 1 1403
 monster 2 2 1402 defence
@@ -2081,7 +2103,7 @@ check zone 2 monster 2 1402 Position=0
 check zone 2 monster 3 1402 Position=1 FaceDown=1
 )claim"},
     {275, "Destroy 1 Monster of your choice on your Field and the Monster with the lowest attack strength on your opponent's Field.",
-     "Kind=2",
+     Shipped(184),
      R"claim(hand 1 1401
 monster 1 1 1403
 monster 1 2 1402
@@ -2099,7 +2121,7 @@ check cemetery 2 1404
 check zone 1 monster 1 1403
 )claim"},
     {275, "Destroy 1 Monster of your choice on your Field",
-     "Kind=2",
+     Shipped(184),
      R"claim(# without a monster on either side it is refused and stays in the hand
 hand 1 1401
 monster 2 1 1405
@@ -2116,7 +2138,7 @@ expect box "Can't" "Your opponent does not have any monsters on the Field."
 check hand 1 1401
 )claim"},
     {279, "Toss a coin for each Monster on the Field.  Each Monster whose coin comes up heads is destroyed.",
-     "Kind=2",
+     Shipped(483),
      R"claim(seed 5
 hand 1 1401
 monster 2 1 1405
@@ -2137,7 +2159,7 @@ check zone 2 monster 2 1404
 check zone 1 monster 2 1403
 )claim"},
     {280, "If this is the only card in your hand, you can Normal Summon it without a sacrifice.",
-     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     Fixture("Kind=1 Level=6 Attack=2300 Defense=1000"),
      R"claim(hand 1 1401 1402
 refresh 1 1
 click BattleForm.PlayButton2
@@ -2145,7 +2167,7 @@ expect box "Choose" "Choose 1 monsters to sacrifice."
 check hand 1 1401 1402
 )claim"},
     {280, "It comes face-up: in attack mode, or in defense mode when you Set it.",
-     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     Shipped(591),
      R"claim(hand 1 1401
 refresh 1 1
 answer Yes
@@ -2155,7 +2177,7 @@ check zone 1 monster 1 1401 FaceDown=0 Position=1
 check value NormalSummonDone 1 1
 )claim"},
     {280, "It comes face-up: in attack mode",
-     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     Shipped(591),
      R"claim(hand 1 1401
 refresh 1 1
 answer Yes
@@ -2164,7 +2186,7 @@ expect box "Confirmation" "Would you like to Normal Summon this Monster by its e
 check zone 1 monster 1 1401 FaceDown=0 Position=0
 )claim"},
     {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
-     "Kind=2",
+     Shipped(87),
      R"claim(monster 1 1 1405
 monster 2 1 1404
 hand 1 1401
@@ -2190,7 +2212,7 @@ end
 expect skip-boxes
 )claim"},
     {301, "Activate when your opponent Summons a Monster.  Sacrifice 1 of your Monsters to negate the Summon.",
-     "Kind=3",
+     Shipped(702),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 hand 2 1403
@@ -2208,7 +2230,7 @@ check cemetery 2 1403
 check zone 2 monster 1 0
 )claim"},
     {302, "Activate when your opponent activates a Magic card.  Discard 1 card from your hand to negate it.",
-     "Kind=3",
+     Shipped(703),
      R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
 magic 1 1 1401 down
 hand 1 1404
@@ -2228,7 +2250,7 @@ check cemetery 1 1404 1401
 check cemetery 2 1410
 )claim"},
     {305, "Reverse: Destroy up to 2 face-down Magic and Trap cards on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     Shipped(711),
      R"claim(monster 1 1 1401 defence down
 magic 2 1 1407 down
 magic 2 2 1406
@@ -2244,7 +2266,7 @@ check zone 2 magic 2 1406
 check copies 1407 3
 )claim"},
     {310, "Activate when your opponent declares an attack.  You gain Life Points equal to the attacking Monster's attack strength.",
-     "Kind=3",
+     Shipped(718),
      R"claim(monster 1 1 1404 defence
 monster 2 1 1403
 magic 1 1 1401 down
@@ -2258,7 +2280,7 @@ expect skip-boxes
 check life 1 10000
 )claim"},
     {316, "When this card is Summoned (not Set), choose 1 of your opponent's face-up Monsters.  This card's attack and defense strengths become that Monster's original attack and defense strengths.",
-     "Kind=1 Level=4 Attack=100 Defense=100",
+     Shipped(730),
      R"claim(hand 1 1401 1401
 monster 2 1 1405 Attack=3000
 refresh 1 1
@@ -2269,7 +2291,7 @@ expect skip-boxes
 check zone 1 monster 1 1401 Attack=2600 Defense=2000
 )claim"},
     {316, "When this card is Summoned (not Set)",
-     "Kind=1 Level=4 Attack=100 Defense=100",
+     Fixture("Kind=1 Level=4 Attack=100 Defense=100"),
      R"claim(hand 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -2277,7 +2299,7 @@ click BattleForm.PlayButton2
 check zone 1 monster 1 1401 FaceDown=1 Attack=100
 )claim"},
     {318, "Activate when 1 of your Monsters is destroyed as a result of Battle.  Special Summon that Monster from your Cemetery.",
-     "Kind=3",
+     Shipped(732),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 monster 2 1 1405
@@ -2294,7 +2316,7 @@ check zone 1 monster 1 1402
 check cemetery 1 1401
 )claim"},
     {319, "When this card is Summoned, it is put into defense mode.  This card can attack while in defense mode.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(hand 1 1401
 deck 1 1402
 deck 2 1402
@@ -2314,7 +2336,7 @@ check cemetery 2 1402
 check life 2 7700
 )claim"},
     {322, "Choose 1 card in your opponent's hand and exchange it with 1 card of your own hand picked at random.",
-     "Kind=2",
+     Shipped(741),
      R"claim(hand 1 1401 1402
 hand 2 1405 1404
 refresh 1 1
@@ -2328,7 +2350,7 @@ check hand 1 1404
 check hand 2 1405 1402
 )claim"},
     {322, "Both hands must hold at least 2 cards, counting this card in yours.",
-     "Kind=2",
+     Shipped(741),
      R"claim(hand 1 1401
 hand 2 1405 1404
 refresh 1 1
@@ -2345,7 +2367,7 @@ check hand 1 1401 1402
 check hand 2 1405
 )claim"},
     {325, "Return 1 of your opponent's Magic or Trap cards on the Field to its owner's hand.",
-     "Kind=2",
+     Shipped(744),
      R"claim(hand 1 1401
 magic 2 1 1406
 refresh 1 1
@@ -2355,7 +2377,7 @@ lclick BattleForm.OppMTPic(0)
 check hand 2 1406
 )claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
-     "Kind=3 SubKind=8",
+     Shipped(774),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 card 949 "Name=Granite Mummy of Sel Tavrin" Kind=1 SubKind=1 Level=4 Attack=1000 Defense=1000 EffectCode=518
 magic 2 1 1401 up
@@ -2374,7 +2396,7 @@ check cemetery 1 1410
 check cemetery 2 1402
 )claim"},
     {346, "While this card is face-up on the Field",
-     "Kind=3 SubKind=8",
+     Shipped(774),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 # set face-down on the player's own side, it stops nothing
 magic 1 1 1401 down
@@ -2386,7 +2408,7 @@ expect skip-boxes
 check life 2 7500
 )claim"},
     {354, "Any Monster that Battles this card is removed from the game.",
-     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     Shipped(783),
      R"claim(monster 1 1 1402
 monster 2 1 1401 defence
 deck 1 1402
@@ -2400,7 +2422,7 @@ check copies 1402 2
 check zone 2 monster 1 1401
 )claim"},
     {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 2 1 1402 defence
 deck 1 1402 1402
@@ -2414,7 +2436,7 @@ check life 2 7200
 check zone 1 monster 1 1401 Position=1
 )claim"},
     {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
-     "Kind=2",
+     Shipped(809),
      R"claim(hand 1 1401 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -2431,7 +2453,7 @@ check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
     {365, "During each of your Standby Phases, roll 1 six-sided die.  Destroy every face-up Monster on the Field whose Level equals the roll",
-     "Kind=3",
+     Shipped(811),
      R"claim(seed 3
 magic 1 1 1401
 card 1411 "Name=Test Imp" Kind=1 Level=3 Attack=800 Defense=800
@@ -2455,7 +2477,7 @@ check board
   cemetery 2 1403
 )claim"},
     {365, "(a roll of 6 destroys every Monster of Level 6 or higher)",
-     "Kind=3",
+     Shipped(811),
      R"claim(# a Set card is offered at the Standby Phase and turns face-up
 seed 25
 magic 1 1 1401 down
@@ -2481,7 +2503,7 @@ check board
   cemetery 2 1405
 )claim"},
     {368, "Destroy 1 Magic or Trap card on your opponent's Field, face-up or face-down, or the Field card.",
-     "Kind=2",
+     Shipped(789),
      R"claim(hand 1 1401
 magic 2 1 1407 down
 refresh 1 1
@@ -2491,7 +2513,7 @@ lclick BattleForm.OppMTPic(0)
 check cemetery 2 1407
 )claim"},
     {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 monster 2 1 1405
@@ -2512,7 +2534,7 @@ check cemetery 2 1405 1404
 check zone 1 monster 1 1401
 )claim"},
     {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random",
-     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402
@@ -2543,7 +2565,7 @@ check life 1 7300
 check deck 2 1402 1402
 )claim"},
     {404, "a card kind is named and 1 card of that kind is sent from your opponent's deck",
-     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
      R"claim(# a kind the deck does not hold sends nothing
 monster 1 1 1401
 deck 1 1402
@@ -2561,7 +2583,7 @@ check deck 2 1402 1402
 check cemetery 2
 )claim"},
     {404, "when the computer opponent does, it names the kind at random and you pick the card.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     Shipped(850),
      R"claim(seed 1
 monster 2 1 1401
 monster 1 1 1402
@@ -2584,7 +2606,7 @@ check cemetery 1 1406 1402
 check deck 1 1406 1402 1407 1402
 )claim"},
     {404, "If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
      R"claim(# of the computer's two, the one destroyed in battle stays in the Cemetery
 card 1410 "Name=Test Smite" Kind=2 EffectCode=72
 monster 1 1 1403
@@ -2613,7 +2635,7 @@ expect box "Special Summon" "Your opponent's Monster is Special Summoned to the 
 expect skip-boxes
 )claim"},
     {414, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-up Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(863),
      R"claim(monster 1 1 1401
 magic 2 1 1407 down
 magic 2 2 1406
@@ -2631,7 +2653,7 @@ check cemetery 2 1406
 check hand 1 1402
 )claim"},
     {414, "if you have a card in your hand",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(863),
      R"claim(monster 1 1 1401
 magic 2 2 1406
 refresh 1 1
@@ -2642,7 +2664,7 @@ expect box "Can't" "There are no legal targets."
 check zone 2 magic 2 1406
 )claim"},
     {415, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Magic or Trap card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(864),
      R"claim(monster 1 1 1401
 magic 2 1 1406
 magic 2 2 1407 down
@@ -2660,7 +2682,7 @@ check cemetery 2 1407
 check cemetery 1 1402
 )claim"},
     {416, "During your Main Phase, if you have a card in your hand, you can destroy 1 face-down Monster on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(865),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 monster 2 2 1404 defence down
@@ -2678,7 +2700,7 @@ check cemetery 2 1404
 check hand 1 1402
 )claim"},
     {417, "During your Main Phase, if you have a card in your hand, you can destroy 1 card on your opponent's Field.  Before you choose it, you may discard 1 card from your hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(866),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 hand 1 1402
@@ -2692,7 +2714,7 @@ lclick BattleForm.OppMonPic(0)
 check cemetery 2 1405
 )claim"},
     {417, "During your Main Phase",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(866),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 hand 1 1402
@@ -2705,7 +2727,7 @@ expect box "Choose" "Choose a target to attack."
 check zone 2 monster 1 1405
 )claim"},
     {424, "You can sacrifice this card to destroy 1 Monster on the Field.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Shipped(873),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -2719,7 +2741,7 @@ check cemetery 1 1401
 check cemetery 2 1405
 )claim"},
     {428, "When this card is Summoned, return all face-down cards on the Field to their owners' hands.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(hand 1 1401
 monster 2 1 1404 defence down
 monster 2 2 1405
@@ -2733,7 +2755,7 @@ check hand 2 1404 1407
 check zone 2 monster 2 1405
 )claim"},
     {434, "While this card is face-up on the Field, neither player can play Magic cards",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(885),
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
 monster 2 1 1401
 hand 1 1410
@@ -2744,7 +2766,7 @@ expect box "Can't" "Magic cards can't be played."
 check hand 1 1410
 )claim"},
     {434, "while it is on the Field, face-up or face-down, neither player can activate a Set Magic card",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(885),
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
 monster 2 1 1401 defence down
 magic 1 1 1410 down
@@ -2755,7 +2777,7 @@ check zone 1 magic 1 1410 FaceDown=1
 check hand 1
 )claim"},
     {437, "Once per turn, when a coin is tossed, you can activate this card to toss the coin again.",
-     "Kind=2 SubKind=6",
+     Shipped(889),
      R"claim(seed 2
 card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
 magic 1 1 1401
@@ -2778,7 +2800,7 @@ expect box "Coin Flip" "The coin toss is heads!"
 check zone 1 monster 2 1410 Attack=2000
 )claim"},
     {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
-     "Kind=2 SubKind=6",
+     Shipped(889),
      R"claim(seed 2
 card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
 magic 2 1 1401
@@ -2794,7 +2816,7 @@ expect box "Coin Flip" "The coin toss is tails!"
 check zone 1 monster 1 1410 Attack=500
 )claim"},
     {437, "The computer opponent activates its card only to toss again a coin that you toss and that comes up heads.",
-     "Kind=2 SubKind=6",
+     Shipped(889),
      R"claim(# tails for the player is left as it fell
 seed 3
 card 1410 "Name=Test Gambler" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=223
@@ -2809,7 +2831,7 @@ expect box "Coin Flip" "The coin toss is tails!"
 check zone 1 monster 1 1410 Attack=500
 )claim"},
     {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 hand 2 1405 1406
@@ -2829,7 +2851,7 @@ check hand 2
 check cemetery 2 1405 1406
 )claim"},
     {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
-     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2"),
      R"claim(monster 1 1 1401
 monster 2 1 1403
 cemetery 2 1404 1405 1406
@@ -2853,7 +2875,7 @@ check copies 1404 1
 check copies 1406 1
 )claim"},
     {449, "If this card is destroyed as a result of Battle, shuffle up to 2 cards from your opponent's Cemetery into his or her deck",
-     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=2"),
      R"claim(# the computer's card against the player: up to 2, so 1 from a cemetery of 1
 monster 1 1 1403
 monster 2 1 1401
@@ -2870,7 +2892,7 @@ check deck-count 1 2
 check copies 1404 1
 )claim"},
     {450, "When this card is destroyed or sacrificed, return 1 Monster on the Field to its owner's hand.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(754),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402 1402
@@ -2885,7 +2907,7 @@ check cemetery 1 1401
 check hand 2 1405
 )claim"},
     {452, "Reverse: Return 1 card from your Cemetery to your deck.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(756),
      R"claim(monster 1 1 1401 defence down
 cemetery 1 1405 1406
 refresh 1 1
@@ -2897,7 +2919,7 @@ check cemetery 1 1406
 check deck 1 1405
 )claim"},
     {460, "When this card is destroyed as a result of Battle, destroy 1 Monster on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(801),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 monster 2 2 1404
@@ -2915,7 +2937,7 @@ check cemetery 2 1404
 check zone 2 monster 1 1405
 )claim"},
     {469, "If this card is destroyed face-up by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(796),
      R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
 monster 1 1 1401
 hand 2 1410
@@ -2940,7 +2962,7 @@ check zone 1 monster 1 1401
 check cemetery 1
 )claim"},
     {469, "If this card is destroyed face-up",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(796),
      R"claim(card 1410 "Name=Test Ruin" Kind=2 EffectCode=4
 monster 1 1 1401 defence down
 hand 2 1410
@@ -2962,7 +2984,7 @@ check zone 1 monster 1 0
 check cemetery 1 1401
 )claim"},
     {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -2976,7 +2998,7 @@ check life 1 8000
 check cemetery 1 1401
 )claim"},
     {473, "Battle Damage that this card would take is done to your opponent instead.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -2990,7 +3012,7 @@ check life 1 8000
 check life 2 7000
 )claim"},
     {477, "After this card attacks your opponent directly, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level 4 or lower Monster.",
-     "Kind=1 Level=5 Attack=0 Defense=2300 EffectParam1=4 EffectParam2=800",
+     Shipped(907),
      R"claim(card 1410 "Name=Test Lord" Kind=1 Level=5 Attack=2000 Defense=1000 MainType=1 SubType=1
 monster 1 1 1401 Attack=1800 BaseAttack=1800
 phase 1 4
@@ -3014,7 +3036,7 @@ expect skip-boxes
 check cemetery 1 1401
 )claim"},
     {482, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
-     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     Shipped(912),
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
 card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
 hand 1 1401
@@ -3039,7 +3061,7 @@ check copies 1408 0
 check copies 1409 0
 )claim"},
     {482, "Once per turn, you can choose 1 of the following effects and activate it.\r\n- Remove 1 of your opponent's Monsters from the game.  This card can't attack this turn.",
-     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     Shipped(912),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 monster 2 2 1404 defence down
@@ -3064,7 +3086,7 @@ check life 2 8000
 check zone 2 monster 1 1402
 )claim"},
     {482, "- This card can attack twice this turn.",
-     "Kind=1 Level=8 Attack=2300 Defense=2000 MainType=5",
+     Shipped(912),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 monster 2 2 1402
@@ -3092,7 +3114,7 @@ expect no-box
 check life 2 6400
 )claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1402 1403 1404
@@ -3111,7 +3133,7 @@ end
 expect skip-boxes
 )claim"},
     {485, "If this card does Battle Damage to your opponent, he or she discards his or her entire hand at the start of the next turn.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(915),
      R"claim(hand 2 1407 1407
 monster 1 1 1401
 deck 1 1402 1402
@@ -3132,7 +3154,7 @@ expect skip-boxes
 check cemetery 2 1407 1407
 )claim"},
     {487, "This card attacks your opponent directly, even while he or she has Monsters: it can't attack a Monster.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -3146,7 +3168,7 @@ check zone 2 monster 1 1405
 check life 2 6800
 )claim"},
     {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 2 1 1402
 monster 1 1 1401
 deck 1 1402
@@ -3160,7 +3182,7 @@ check life 2 7700
 check life 1 8300
 )claim"},
     {489, "This card can attack every Monster on your opponent's Field, one after another, in the same turn.",
-     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 monster 2 2 1404 defence
@@ -3178,7 +3200,7 @@ check cemetery 2 1402
 check life 1 7500
 )claim"},
     {491, "Battle Damage that this card does to your opponent is reduced by half.",
-     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
      R"claim(monster 2 1 1402
 monster 1 1 1401
 deck 1 1402
@@ -3191,7 +3213,7 @@ expect skip-boxes
 check life 2 7750
 )claim"},
     {492, "Discard 1 card during each End Phase or destroy this card.",
-     "Kind=2 SubKind=6",
+     Shipped(922),
      R"claim(magic 1 1 1401
 hand 1 1402
 deck 1 1402 1402
@@ -3210,7 +3232,7 @@ check cemetery 1 1402
 check zone 1 magic 1 1401
 )claim"},
     {507, "When this card is successfully Normal Summoned, place 2 Magic Counters on it.  Increase this card's attack strength by 500 for each Magic Counter on it.",
-     "Kind=1 Level=4 Attack=1600 Defense=300 EffectParam1=2 EffectParam2=3 EffectParam3=500",
+     Shipped(936),
      R"claim(hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -3218,7 +3240,7 @@ expect skip-boxes
 check zone 1 monster 1 1401 MagicCounters=2 Attack=2600
 )claim"},
     {509, "When this card attacks a face-down Monster, destroy that Monster without turning it face-up.",
-     "Kind=1 Level=4 Attack=500 Defense=1000",
+     Shipped(939),
      R"claim(monster 2 1 1404 defence down
 monster 1 1 1401
 deck 1 1402
@@ -3232,7 +3254,7 @@ check cemetery 2 1404
 check life 1 8000
 )claim"},
     {510, "When this card Battles, you can remove both it and the Monster it Battles from the game once the Battle is over; the Battle Damage is still done.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(940),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402 1402
@@ -3248,7 +3270,7 @@ check copies 1405 0
 check life 1 6400
 )claim"},
     {514, "After this card is attacked, it changes to attack mode.",
-     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401 defence
 deck 1 1402 1402
@@ -3262,7 +3284,7 @@ check life 1 7500
 check zone 2 monster 1 1401 Position=0
 )claim"},
     {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(hand 1 1401
 monster 1 1 1402
 monster 2 1 1405
@@ -3276,7 +3298,7 @@ check zone 2 monster 2 1404
 check zone 1 monster 2 1401
 )claim"},
     {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
-     "Kind=2",
+     Shipped(950),
      R"claim(hand 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -3286,7 +3308,7 @@ lclick BattleForm.OppMonPic(0)
 check zone 2 monster 1 1405 FaceDown=1 Position=1
 )claim"},
     {520, "Choose 1 face-down Monster on the Field.  Turn it face-up (its Reverse Effect is activated).",
-     "Kind=2",
+     Shipped(951),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 hand 1 1401
 monster 1 1 1410 defence down
@@ -3299,7 +3321,7 @@ check zone 1 monster 1 1410 FaceDown=0
 check life 2 7500
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 magic 1 1 1406
@@ -3324,7 +3346,7 @@ check board
   cemetery 2 1406 1407
 )claim"},
     {522, "Set, it destroys none",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 magic 1 1 1406
@@ -3351,7 +3373,7 @@ check board
   magic 2 2 1407
 )claim"},
     {522, "you can sacrifice 1 more Monster than it requires.  If you do",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 magic 1 1 1406
@@ -3374,7 +3396,7 @@ check board
   magic 2 2 1407
 )claim"},
     {524, "Once per turn, you can turn this card face-down",
-     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     Shipped(955),
      R"claim(monster 1 1 1401
 refresh 1 1
 answer Yes
@@ -3389,7 +3411,7 @@ check zone 1 monster 1 1401 FaceDown=0
 lclick BattleForm.YourMonPic(0)
 )claim"},
     {524, "When this card is Reverse Summoned, return all of your opponent's Monsters to their owners' hands",
-     "Kind=1 Level=4 Attack=1600 Defense=1400",
+     Shipped(955),
      R"claim(monster 1 1 1401 defence down
 monster 1 2 1403
 monster 2 1 1402
@@ -3407,7 +3429,7 @@ check board
   hand 2 1402 1404
 )claim"},
     {524, "(not when an attack turns it face-up)",
-     "Kind=1 Level=4 Attack=1600 Defense=2000",
+     Shipped(955),
      R"claim(monster 1 1 1401 defence down
 monster 2 1 1402
 monster 2 2 1404
@@ -3424,7 +3446,7 @@ check board
   monster 2 2 1404
 )claim"},
     {536, "If this card attacks your opponent directly, your opponent discards 2 card(s) at random from his or her hand.",
-     "Kind=1 Level=3 Attack=700 Defense=1000 EffectParam1=2",
+     Fixture("Kind=1 Level=3 Attack=700 Defense=1000 EffectParam1=2"),
      R"claim(monster 1 1 1401
 hand 2 1402 1403 1404
 phase 1 4
@@ -3436,7 +3458,7 @@ check hand-count 2 1
 check cemetery-count 2 2
 )claim"},
     {546, "Destroy 1 of your opponent's face-up Monsters.  Your opponent gains 1200 Life Points.",
-     "Kind=2 EffectParam1=1200",
+     Shipped(978),
      R"claim(hand 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -3448,7 +3470,7 @@ check cemetery 2 1405
 check life 2 9200
 )claim"},
     {548, "Special Summon 1 Normal Monster from your Cemetery in face-up defense mode.  That Monster can't attack.",
-     "Kind=2",
+     Shipped(980),
      R"claim(hand 1 1401
 cemetery 1 1405
 refresh 1 1
@@ -3461,7 +3483,7 @@ lclick BattleForm.YourMonPic(0)
 check life 2 8000
 )claim"},
     {550, "Put 1 Monster from your deck into your Cemetery.",
-     "Kind=2",
+     Shipped(983),
      R"claim(hand 1 1401
 deck 1 1406 1405
 refresh 1 1
@@ -3475,7 +3497,7 @@ check cemetery 1 1405 1401
 check deck 1 1406
 )claim"},
     {552, "This Monster is a Token Monster.",
-     "Kind=1 Level=1 Attack=0 Defense=0",
+     Shipped(982),
      R"claim(monster 1 1 1401
 hand 1 1402 1405
 monster 1 2 1403
@@ -3492,7 +3514,7 @@ check zone 1 monster 1 1405
 check cemetery 1 1403
 )claim"},
     {553, "This Monster is a Token Monster.",
-     "Kind=1 Level=1 Attack=0 Defense=0",
+     Shipped(322),
      R"claim(monster 1 1 1401
 hand 1 1402 1405
 monster 1 2 1403
@@ -3509,7 +3531,7 @@ check zone 1 monster 1 1405
 check cemetery 1 1403
 )claim"},
     {560, "Once per turn, you can Special Summon 1 Level 4 or lower Union Monster from your hand.",
-     "Kind=2 SubKind=6 EffectParam1=4",
+     Shipped(997),
      R"claim(card 1410 "Name=Test Union" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=412
 card 1411 "Name=Test Big Union" Kind=1 Level=5 Attack=1900 Defense=1000 EffectCode=412
 magic 1 1 1401
@@ -3528,7 +3550,7 @@ expect no-box
 check zone 1 monster 2 0
 )claim"},
     {560, "1 Level 4 or lower Union Monster",
-     "Kind=2 SubKind=6 EffectParam1=4",
+     Shipped(997),
      R"claim(card 1411 "Name=Test Big Union" Kind=1 Level=5 Attack=1900 Defense=1000 EffectCode=412
 magic 1 1 1401
 hand 1 1411
@@ -3538,7 +3560,7 @@ expect box "Can't'" "You don't have any legal cards in your hand."
 check hand 1 1411
 )claim"},
     {568, "Increase this card's attack strength by 300 for each Magic Counter on it.  Remove 2 Magic Counters from this card to destroy 1 Monster on the Field.",
-     "Kind=1 Level=3 Attack=900 Defense=1300 EffectParam1=300 EffectParam2=2",
+     Shipped(1008),
      R"claim(monster 1 1 1401 MagicCounters=3
 monster 2 1 1405
 refresh 1 1
@@ -3554,7 +3576,7 @@ check cemetery 2 1405
 check zone 1 monster 1 1401 MagicCounters=1 Attack=1200
 )claim"},
     {569, "Remove 2 Magic Counters from this card to draw 1 card.",
-     "Kind=1 Level=3 Attack=750 Defense=1450 EffectParam1=2",
+     Fixture("Kind=1 Level=3 Attack=750 Defense=1450 EffectParam1=2"),
      R"claim(monster 1 1 1401 MagicCounters=2
 magic 1 1 1406
 deck 1 1402 1403
@@ -3572,7 +3594,7 @@ expect box "Can't" "You don't have enough Magic Counters on that card."
 check hand-count 1 1
 )claim"},
     {571, "- Send the top 2 card(s) of your opponent's deck to the Cemetery.",
-     "Kind=1 Level=4 Attack=1700 Defense=850 EffectParam1=0 EffectParam2=2",
+     Fixture("Kind=1 Level=4 Attack=1700 Defense=850 EffectParam1=0 EffectParam2=2"),
      R"claim(monster 1 1 1401
 magic 2 1 1407 down
 deck 2 1402 1403 1404
@@ -3586,7 +3608,7 @@ check deck-count 2 1
 check zone 2 magic 1 1407
 )claim"},
     {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
-     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401
 deck 1 1402
@@ -3600,9 +3622,9 @@ check life 1 6500
 check cemetery 2 1401
 )claim"},
     {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Shipped(1026),
      R"claim(monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 magic 2 1 1406
 deck 1 1402
 deck 2 1403 1404
@@ -3615,17 +3637,17 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
 expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
-expect box "Reverse" "This is your opponent's Monster." card 1402
+expect box "Reverse" "This is your opponent's Monster." card 1404
 expect box "Battle" "Your opponent's Monster is destroyed!"
 expect box "Confirmation" "Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)" card 1401
-expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1402
+expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1404
 expect box "Confirmation" "Choose this card? (Opponent's Slot 1)" card 1406
 check hand 2 1406
 check zone 2 magic 1 0
 check deck 2 1403 1404
 )claim"},
     {584, "- Put the top card of your opponent's deck at the bottom of his or her deck.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402
@@ -3647,7 +3669,7 @@ expect box "Confirmation" "Put this card at the bottom of your opponent's deck?"
 check deck 2 1404 1403
 )claim"},
     {584, "The first can be chosen only while your opponent has a card on the Field",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(# a direct attack on an empty Field: only the second is asked for
 monster 1 1 1401
 deck 1 1402
@@ -3663,7 +3685,7 @@ check life 2 6200
 check deck 2 1404 1403
 )claim"},
     {584, "The first can be chosen only while your opponent has a card on the Field; the computer opponent chooses the second whenever it can.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 2 1 1401
 monster 1 1 1402
 magic 1 1 1406
@@ -3681,7 +3703,7 @@ check deck 1 1404 1403
 check zone 1 magic 1 1406
 )claim"},
     {596, "This card's attack strength becomes twice the total attack strength of the Monsters sacrificed to Summon it.",
-     "Kind=1 Level=5 Attack=0 Defense=1000",
+     Shipped(1041),
      R"claim(monster 1 1 1402
 hand 1 1401
 refresh 1 1
@@ -3693,7 +3715,7 @@ expect skip-boxes
 check zone 1 monster 1 1401 Attack=3000
 )claim"},
     {614, "When a die is rolled, you can activate this Set card to roll the die again.",
-     "Kind=3",
+     Shipped(1059),
      R"claim(seed 1
 card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
 hand 1 1410
@@ -3709,7 +3731,7 @@ check life 2 7500
 check cemetery 1 1401 1410
 )claim"},
     {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
-     "Kind=3",
+     Shipped(1059),
      R"claim(seed 4
 card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
 hand 1 1410
@@ -3723,7 +3745,7 @@ expect box "Damage" "It does 200 damage to your opponent!"
 check cemetery 2 1401
 )claim"},
     {614, "The computer opponent activates its card to roll again a roll of yours of 4 or more, or a roll of its own of 3 or less.",
-     "Kind=3",
+     Shipped(1059),
      R"claim(# a low roll of the player's is left as it fell
 seed 1
 card 1410 "Name=Test Dice" Kind=2 EffectCode=205 EffectParam1=1
@@ -3743,7 +3765,7 @@ expect box "Die Roll" *
 check cemetery 2 1401
 )claim"},
     {615, "Activate when your opponent declares an attack.  Destroy the attacking Monster.",
-     "Kind=3",
+     Shipped(1060),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 magic 1 1 1401 down
@@ -3758,7 +3780,7 @@ check cemetery 2 1403
 check zone 1 monster 1 1402
 )claim"},
     {619, "{{{ If this card is face-up in defense mode, destroy it. }}}",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1067),
      R"claim(monster 1 1 1401
 refresh 1 1
 menu mnuPlayerChangeMode
@@ -3767,7 +3789,7 @@ expect skip-boxes
 check cemetery 1 1401
 )claim"},
     {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
-     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     Shipped(1070),
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
 card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
 hand 1 1401
@@ -3792,7 +3814,7 @@ check copies 1408 0
 check copies 1409 0
 )claim"},
     {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game",
-     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     Shipped(1070),
      R"claim(monster 1 1 1401
 monster 1 2 1403
 monster 2 1 1402
@@ -3813,7 +3835,7 @@ expect no-box
 check zone 1 monster 1 1401 AttackLock=1
 )claim"},
     {622, "1 face-up Monster on the Field",
-     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     Shipped(1070),
      R"claim(monster 1 1 1401
 monster 1 2 1403
 refresh 1 1
@@ -3826,7 +3848,7 @@ check copies 1403 0
 check zone 1 monster 1 1401
 )claim"},
     {622, "if this card has not attacked this turn",
-     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     Fixture("Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5"),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 deck 1 1402
@@ -3845,7 +3867,7 @@ expect box "Confirmation" "Would you like to use this ability?"
 check value PendingEffect 0
 )claim"},
     {622, "This card can't attack during a turn in which you use this effect",
-     "Kind=1 Level=8 Attack=2800 Defense=2400 MainType=5",
+     Shipped(1070),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 monster 2 2 1404
@@ -3862,7 +3884,7 @@ check zone 2 monster 2 1404
 check value PendingEffect 0
 )claim"},
     {625, "Equip only on a Monster with [Ninja] in its name.  Increase the Equipped Monster's attack strength by 400.  When this card leaves the Field, do 600 damage to your opponent.",
-     "Kind=2 SubKind=5 EffectParam1=400 EffectParam2=600 EffectTextParam=Ninja",
+     Fixture("Kind=2 SubKind=5 EffectParam1=400 EffectParam2=600 EffectTextParam=Ninja"),
      R"claim(card 1410 "Name=Test Ninja Scout" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
 hand 1 1401
 monster 1 1 1410
@@ -3881,7 +3903,7 @@ expect skip-boxes
 check life 2 7400
 )claim"},
     {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game.",
-     "Kind=3",
+     Shipped(1081),
      R"claim(magic 1 1 1401 down
 monster 1 1 1404
 monster 2 1 1403
@@ -3903,7 +3925,7 @@ check copies 1405 0
 check zone 2 monster 1 1403
 )claim"},
     {642, "All of your opponent's Monsters in defense mode are removed from the game",
-     "Kind=3",
+     Shipped(1081),
      R"claim(# the computer's card against the player's attack
 magic 2 1 1401 down
 monster 1 1 1403
@@ -3921,7 +3943,7 @@ check zone 1 monster 2 0
 check cemetery 2 1401
 )claim"},
     {643, "When a card effect would do damage to you (not Battle Damage), you can activate this card while it is Set",
-     "Kind=2 SubKind=4",
+     Shipped(1082),
      R"claim(magic 1 1 1401 down
 monster 2 1 1405
 turn 2
@@ -3943,7 +3965,7 @@ check life 1 5400
 check zone 1 magic 1 1401 FaceDown=1
 )claim"},
     {643, "or from your hand during your own turn.  Your opponent takes the damage instead.",
-     "Kind=2 SubKind=4",
+     Shipped(1082),
      R"claim(# in the hand during the opponent's turn it is not offered
 hand 1 1401
 turn 2
@@ -3965,7 +3987,7 @@ check life 2 7500
 check hand 1
 )claim"},
     {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.\r\n1: Discard 1 card from your hand.\r\n2: Your opponent discards 1 card from his or her hand.",
-     "Kind=2 SubKind=6",
+     Shipped(1085),
      R"claim(magic 1 1 1401
 hand 1 1402
 hand 2 1406
@@ -3991,7 +4013,7 @@ check cemetery 2 1406
 check zone 1 magic 1 1401
 )claim"},
     {646, "3: Draw 1 card.\r\n4: Your opponent draws 1 card.",
-     "Kind=2 SubKind=6",
+     Shipped(1085),
      R"claim(magic 1 1 1401
 deck 1 1403 1404
 deck 2 1407 1407
@@ -4014,7 +4036,7 @@ check hand 1 1403
 check hand 2 1407
 )claim"},
     {646, "5: Destroy 1 Monster on your opponent's Field.\r\n6: Destroy this card.",
-     "Kind=2 SubKind=6",
+     Shipped(1085),
      R"claim(magic 1 1 1401
 monster 2 1 1403
 monster 2 2 1404 defence down
@@ -4042,7 +4064,7 @@ check cemetery 1 1401
 check zone 2 monster 1 1403
 )claim"},
     {647, "Choose two different numbers from 1 to 6, then roll 1 six-sided die.  If the roll matches one of them, draw that many cards.",
-     "Kind=3",
+     Shipped(1086),
      R"claim(seed 1
 magic 1 1 1401 down
 deck 1 1402 1402 1403 1403 1404 1404
@@ -4060,7 +4082,7 @@ check hand 1 1402 1402
 check cemetery 1 1401
 )claim"},
     {647, "If not, send that many cards from the top of your deck to your Cemetery.",
-     "Kind=3",
+     Shipped(1086),
      R"claim(seed 1
 magic 1 1 1401 down
 deck 1 1402 1402 1403 1403 1404 1404
@@ -4077,7 +4099,7 @@ check cemetery 1 1402 1402 1401
 check deck 1 1403 1403 1404 1404
 )claim"},
     {647, "The computer opponent activates its card only while 6 or more cards are in its deck, and always chooses 5 and 6.",
-     "Kind=3",
+     Shipped(1086),
      R"claim(seed 1
 magic 2 1 1401 down
 deck 2 1402 1402 1403 1403 1404
@@ -4098,7 +4120,7 @@ check cemetery 2 1402 1402 1401
 check deck 2 1403 1403 1404 1404
 )claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
-     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401
 deck 1 1402
@@ -4111,7 +4133,7 @@ expect skip-boxes
 check life 1 7000
 )claim"},
     {655, "Once during your End Phase, you can change this card's battle position.",
-     "Kind=1 Level=4 Attack=1000 Defense=3000",
+     Shipped(386),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1404 1404
@@ -4126,7 +4148,7 @@ end
 expect skip-boxes
 )claim"},
     {656, "Choose 1 face-up Monster on the Field.  Reduce its attack strength by half of its original attack strength until the end of the turn.",
-     "Kind=3",
+     Shipped(1089),
      R"claim(magic 1 1 1401 down
 monster 2 1 1405
 deck 1 1402 1402
@@ -4147,7 +4169,7 @@ end
 expect skip-boxes
 )claim"},
     {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
-     "Kind=2",
+     Shipped(1092),
      R"claim(hand 1 1401
 monster 2 1 1402
 monster 2 2 1404 defence
@@ -4160,7 +4182,7 @@ lclick BattleForm.OppMonPic(1)
 check cemetery 2 1404
 )claim"},
     {662, "Choose 1 of the following effects and activate it.\r\n- Draw 1 card(s).",
-     "Kind=3 EffectParam1=1 EffectParam2=2",
+     Shipped(1095),
      R"claim(magic 1 1 1401 down
 deck 1 1402 1403 1404 1405
 refresh 1 1
@@ -4171,7 +4193,7 @@ check hand-count 1 1
 check cemetery 1 1401
 )claim"},
     {662, "- Draw 2 card(s).  You can choose this effect only while your opponent has a face-up Spirit Monster",
-     "Kind=3 EffectParam1=1 EffectParam2=2",
+     Fixture("Kind=3 EffectParam1=1 EffectParam2=2"),
      R"claim(card 1410 "Name=Test Spirit" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=484
 magic 1 1 1401 down
 monster 2 1 1410
@@ -4199,7 +4221,7 @@ check hand-count 1 2
 check zone 1 magic 1 1401 FaceDown=1
 )claim"},
     {670, "If this card does Battle Damage to your opponent, your opponent discards his or her entire hand and draws the same number of cards.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1105),
      R"claim(hand 2 1407 1406
 monster 1 1 1401
 deck 1 1402 1402
@@ -4214,7 +4236,7 @@ check cemetery 2 1407 1406
 check hand 2 1402 1403
 )claim"},
     {671, "When your opponent attacks you directly, you can discard this card from your hand to reduce the Battle Damage to 0.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1106),
      R"claim(hand 1 1401
 monster 2 1 1405
 turn 2
@@ -4229,7 +4251,7 @@ check life 1 8000
 check cemetery 1 1401
 )claim"},
     {676, "When your opponent activates a Magic card, you can sacrifice this card to negate it.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1113),
      R"claim(card 1410 "Name=Test Bolt" Kind=2 EffectCode=2 EffectParam1=1000
 monster 1 1 1401
 hand 2 1410
@@ -4245,7 +4267,7 @@ check cemetery 1 1401
 check cemetery 2 1410
 )claim"},
     {677, "This card can't be destroyed: when it would be destroyed, it is turned face-up instead.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 1 1 1405
 monster 2 1 1401
 deck 1 1402
@@ -4259,7 +4281,7 @@ check zone 2 monster 1 1401
 check life 2 6400
 )claim"},
     {677, "While this card is face-up on your Field, you don't lose the duel when your Life Points are 0 or less.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 1 1 1405
 monster 2 1 1401
 life 2 1000
@@ -4274,7 +4296,7 @@ check life 2 -600
 check value DuelResult 0
 )claim"},
     {678, "Choose 1 of your opponent's Monsters and toss two coins.  If both are heads, destroy that Monster",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1115),
      R"claim(# both heads: the Monster is destroyed and the effect can be used again
 seed 4
 monster 1 1 1401
@@ -4294,7 +4316,7 @@ lclick BattleForm.OppMonPic(1)
 expect skip-boxes
 )claim"},
     {678, "if not, this card can't use this effect again this turn.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1115),
      R"claim(seed 1
 monster 1 1 1401
 monster 2 1 1405
@@ -4310,7 +4332,7 @@ lclick BattleForm.YourMonPic(0)
 expect no-box
 )claim"},
     {679, "it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength",
-     "Kind=1 Level=4 Attack=1000 Defense=2000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1403
 monster 1 2 1402
 monster 2 1 1401
@@ -4329,7 +4351,7 @@ expect skip-boxes
 check cemetery 2 1401
 )claim"},
     {681, "When this card attacks, it Battles the lower of the attacked Monster's attack and defense strengths.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(monster 1 1 1401
 monster 2 1 1404
 deck 1 1402 1402
@@ -4343,7 +4365,7 @@ check cemetery 2 1404
 check life 2 7500
 )claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
-     "Kind=2",
+     Shipped(1129),
      R"claim(hand 1 1401
 life 1 5001
 refresh 1 1
@@ -4353,7 +4375,7 @@ check life 1 2501
 check life 2 5500
 )claim"},
     {694, "Pay 1000 Life Points.  Both players discard their whole hands, then each player draws as many cards as the other player discarded.",
-     "Kind=2 EffectParam1=1000",
+     Fixture("Kind=2 EffectParam1=1000"),
      R"claim(hand 1 1401 1402
 hand 2 1403 1404 1405
 deck 1 1402 1402 1402 1402
@@ -4368,7 +4390,7 @@ check hand 2 1404
 check cemetery-count 2 3
 )claim"},
     {695, "Look at your opponent's hand.  Do damage to your opponent equal to 300 times the highest Level among the Monster cards in it.",
-     "Kind=2 EffectParam1=300",
+     Fixture("Kind=2 EffectParam1=300"),
      R"claim(hand 1 1401
 hand 2 1402 1405 1406
 refresh 1 1
@@ -4379,7 +4401,7 @@ check life 2 5900
 check hand-count 2 3
 )claim"},
     {698, "While this card is face-up on the Field, every Monster needs the sacrifices of a Monster 1 Level(s) higher to be Summoned.",
-     "Kind=2 SubKind=6 EffectParam1=1 EffectParam2=700",
+     Fixture("Kind=2 SubKind=6 EffectParam1=1 EffectParam2=700"),
      R"claim(magic 2 1 1401
 monster 1 1 1402
 hand 1 1403
@@ -4388,7 +4410,7 @@ click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
 )claim"},
     {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
-     "Kind=3",
+     Shipped(1141),
      R"claim(magic 1 1 1401 down
 life 1 2000
 monster 2 1 1405
@@ -4402,7 +4424,7 @@ expect skip-boxes
 check life 1 1
 )claim"},
     {704, "Activate when you would take damage.  The damage is halved.",
-     "Kind=3",
+     Shipped(1144),
      R"claim(magic 1 1 1401 down
 monster 2 1 1405
 turn 2
@@ -4416,7 +4438,7 @@ check life 1 6700
 check cemetery 1 1401
 )claim"},
     {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
-     "Kind=1 Level=4 Attack=2000 Defense=1000",
+     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
      R"claim(monster 1 1 1401
 hand 1 1406 1402
 monster 2 1 1402
@@ -4440,7 +4462,7 @@ expect skip-boxes
 check cemetery 2 1402 1402
 )claim"},
     {707, "While this card is face-up on the Field, Animal Warrior Sub-Type Monsters can't be targeted by effects.",
-     "Kind=1 Level=4 Attack=1300 Defense=1500 SubType=15 EffectParam1=19 EffectParam2=5",
+     Fixture("Kind=1 Level=4 Attack=1300 Defense=1500 SubType=15 EffectParam1=19 EffectParam2=5"),
      R"claim(card 1410 "Name=Test Rockling" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=1 SubType=5
 card 1411 "Name=Test Push" Kind=2 EffectCode=14
 monster 1 1 1401
@@ -4458,7 +4480,7 @@ expect skip-boxes
 check zone 2 monster 2 1402 Position=1
 )claim"},
     {711, "While this card is in the computer opponent's hand, it can become another card: a Monster card, or a Magic card while your Life Points are 2000 or lower.",
-     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     Shipped(1151),
      R"claim(card 253 "Name=Test Morph" Kind=1 Level=4 Attack=1800 Defense=1000
 card 40 "Name=Test Verdict" Kind=2 EffectCode=4 EffectParam1=2
 monster 1 1 1402
@@ -4475,7 +4497,7 @@ expect box "Effect" "It changes into this card." card 40
 check hand 2 40 1402
 )claim"},
     {711, "In your hand it is a plain Monster with no effect.",
-     "Kind=1 SubKind=1 Level=1 Attack=0 Defense=0",
+     Shipped(1151),
      R"claim(hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -4484,7 +4506,7 @@ check zone 1 monster 1 1401 Attack=0
 check hand 1
 )claim"},
     {712, "While this card is in the computer opponent's hand, it can become any normal Magic card.  In your hand it has no use.",
-     "Kind=2",
+     Shipped(1152),
      R"claim(card 38 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=2
 hand 1 1401
 refresh 1 1
@@ -4499,7 +4521,7 @@ expect box "Effect" "It changes into this card." card 38
 check hand 2 38 1402
 )claim"},
     {722, "If this card is destroyed in Battle, or Battles a Monster with the same strength, both it and the Monster it Battled are removed from the game.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1162),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402 1402
@@ -4513,7 +4535,7 @@ check copies 1401 0
 check copies 1405 0
 )claim"},
     {726, "While you have 1 or more other cards in your hand, you can Special Summon this card from your hand by discarding 1 of them.",
-     "Kind=1 Level=5 Attack=2000 Defense=1200 EffectParam1=1",
+     Shipped(1166),
      R"claim(hand 1 1401 1402
 refresh 1 1
 answer Yes 2
@@ -4526,7 +4548,7 @@ check cemetery 1 1402
 check hand-count 1 0
 )claim"},
     {727, "You can only activate this card during your Main Phase 1.  Choose 1 of your opponent's face-up Monsters: your opponent takes damage equal to half of its attack strength.  You skip your next Battle Phase.",
-     "Kind=2",
+     Shipped(1170),
      R"claim(hand 1 1401
 monster 2 1 1405
 refresh 1 1
@@ -4538,7 +4560,7 @@ click BattleForm.DoneButton
 check value PlayerPhase 5
 )claim"},
     {727, "You can only activate this card during your Main Phase 1.",
-     "Kind=2",
+     Shipped(1170),
      R"claim(hand 1 1401
 monster 2 1 1405
 phase 1 5
@@ -4549,7 +4571,7 @@ check hand 1 1401
 check life 2 8000
 )claim"},
     {733, "When you Sacrifice Summon this card, you can pay half of your Life Points to destroy all Monsters on the Field.",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
 monster 2 1 1405
@@ -4567,7 +4589,7 @@ check cemetery 1 1402 1401 1403
 check cemetery 2 1405
 )claim"},
     {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
-     "Kind=1 Level=4 Attack=1200 Defense=1000",
+     Shipped(1238),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1405 defence
@@ -4586,7 +4608,7 @@ lclick BattleForm.YourMonPic(1)
 expect box "Choose" "Choose a target to attack."
 )claim"},
     {767, "Activate when your opponent declares an attack: return the attacking Monster to its owner's hand.",
-     "Kind=3",
+     Shipped(1223),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 monster 2 1 1405
@@ -4601,7 +4623,7 @@ check hand 2 1405
 check zone 1 monster 1 1402
 )claim"},
     {767, "You can also activate this Set card during your Main Phase to return 1 Monster on the Field to its owner's hand.",
-     "Kind=3",
+     Shipped(1223),
      R"claim(magic 1 1 1401 down
 monster 2 1 1405
 refresh 1 1
@@ -4613,7 +4635,7 @@ lclick BattleForm.OppMonPic(0)
 check hand 2 1405
 )claim"},
     {768, "When you do Battle Damage to your opponent, your opponent sends 1 card from the top of his or her deck to the Cemetery.",
-     "Kind=3 EffectParam1=1",
+     Shipped(1224),
      R"claim(magic 1 1 1401
 monster 1 1 1403
 monster 1 2 1403
@@ -4642,7 +4664,7 @@ check life 2 7500
 check deck 2 1405
 )claim"},
     {768, "This works only while the computer opponent has a card in his or her hand.",
-     "Kind=3 EffectParam1=1",
+     Shipped(1224),
      R"claim(magic 1 1 1401
 monster 1 1 1403
 monster 2 1 1402
@@ -4658,7 +4680,7 @@ check cemetery 2 1402
 check deck 2 1407 1405
 )claim"},
     {768, "This works only while the computer opponent has a card in his or her hand.",
-     "Kind=3 EffectParam1=1",
+     Shipped(1224),
      R"claim(# the computer's card sends the player's cards, while its own hand holds one
 magic 2 1 1401
 monster 2 1 1403
@@ -4687,7 +4709,7 @@ check cemetery 1 1407 1402 1404
 check deck 1 1405
 )claim"},
     {774, "At the end of your opponent's turn, if you have exactly 1 card(s) in your hand, draw 2 card(s) during your next Standby Phase.",
-     "Kind=1 Level=2 Attack=700 Defense=200 EffectParam1=1 EffectParam2=2",
+     Shipped(1234),
      R"claim(monster 1 1 1401
 hand 1 1402
 deck 1 1403 1403 1403 1403 1403
@@ -4705,7 +4727,7 @@ check hand-count 1 4
 check zone 1 monster 1 1401 EffectParam3=0
 )claim"},
     {774, "if you have exactly 1 card(s) in your hand",
-     "Kind=1 Level=2 Attack=700 Defense=200 EffectParam1=1 EffectParam2=2",
+     Shipped(1234),
      R"claim(monster 1 1 1401
 hand 1 1402 1402
 deck 1 1403 1403 1403 1403 1403
@@ -4719,7 +4741,7 @@ check hand-count 1 3
 check zone 1 monster 1 1401 EffectParam3=0
 )claim"},
     {777, "When you name the kind, the card is picked at random",
-     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     Shipped(1237),
      R"claim(monster 1 1 1401
 deck 1 1402
 deck 2 1406 1402 1407 1406
@@ -4739,7 +4761,7 @@ check cemetery 2 1406
 check deck-count 2 3
 )claim"},
     {777, "when the computer opponent does, it names the kind at random and you pick the card",
-     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     Shipped(1237),
      R"claim(monster 2 1 1401
 deck 1 1402 1406 1407 1402 1406 1407
 turn 2
@@ -4755,7 +4777,7 @@ check deck-count 1 5
 check cemetery-count 1 1
 )claim"},
     {780, "When this card is Summoned by sacrificing Monsters, destroy 1 Monster on the Field.",
-     "Kind=1 Level=5 Attack=2100 Defense=1000",
+     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 2 1 1405
 hand 1 1401
@@ -4771,7 +4793,7 @@ check cemetery 2 1405
 check zone 1 monster 1 1401
 )claim"},
     {780, "When this card is Summoned by sacrificing Monsters",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Shipped(1242),
      R"claim(# summoned without a sacrifice, it destroys nothing
 monster 2 1 1405
 hand 1 1401
@@ -4781,7 +4803,7 @@ check zone 1 monster 1 1401
 check zone 2 monster 1 1405
 )claim"},
     {800, "Activate when your opponent declares an attack.  Stop the attack, and gain Life Points equal to the attacking Monster's attack strength.",
-     "Kind=3",
+     Shipped(1261),
      R"claim(monster 1 1 1402
 monster 2 1 1403
 magic 1 1 1401 down
@@ -4796,7 +4818,7 @@ check zone 1 monster 1 1402
 check life 1 10000
 )claim"},
     {801, "This card can only be Special Summoned by sacrificing 1 face-up [Test Lamb] on your Field while [Test Citadel] is your Field card.  When it is, your opponent discards 3 card(s) at random from his or her hand.",
-     "Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3",
+     Fixture("Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3"),
      R"claim(card 1410 "Name=Test Citadel" Kind=2 SubKind=11
 card 1411 "Name=Test Lamb" Kind=1 Level=2 Attack=300 Defense=300
 field 1410 1
@@ -4813,7 +4835,7 @@ check hand-count 2 1
 check cemetery-count 2 3
 )claim"},
     {801, "while [Test Citadel] is your Field card",
-     "Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3",
+     Fixture("Kind=1 Level=8 Attack=2800 Defense=1700 EffectParam1=1410 EffectParam2=1411 EffectParam3=3"),
      R"claim(card 1410 "Name=Test Citadel" Kind=2 SubKind=11
 card 1411 "Name=Test Lamb" Kind=1 Level=2 Attack=300 Defense=300
 monster 1 1 1411
@@ -4824,7 +4846,7 @@ expect box "Can't" "You can't Special Summon that Monster."
 check hand 1 1401
 )claim"},
     {848, "When this card attacks a face-up Monster in defense mode, destroy that Monster at once.",
-     "Kind=1 Level=4 Attack=500 Defense=1000",
+     Shipped(1309),
      R"claim(monster 2 1 1404 defence
 monster 1 1 1401
 deck 1 1402
@@ -4838,7 +4860,7 @@ check cemetery 2 1404
 check life 1 8000
 )claim"},
     {852, "While this card is face-up on the Field, your opponent can't use 3 of his or her Monster zones.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000 EffectParam1=3",
+     Shipped(1321),
      R"claim(monster 1 1 1401
 monster 2 1 1402
 monster 2 2 1402
@@ -4857,7 +4879,7 @@ expect box "Summon" "Your opponent Normal Summons this card!" card 1403
 check zone 2 monster 3 1403
 )claim"},
     {854, "Destroy the face-up Monster in attack mode with the highest attack strength on the Field.",
-     "Kind=2",
+     Shipped(1325),
      R"claim(hand 1 1401
 monster 1 1 1403
 monster 2 1 1402
@@ -4870,7 +4892,7 @@ check cemetery 1 1403 1401
 check cemetery 2
 )claim"},
     {859, "Activate when your opponent declares an attack.  While this card is face-up and you have a Monster on the Field, Battle Damage done to you is reduced to 0.",
-     "Kind=3",
+     Shipped(1331),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 monster 2 1 1405
@@ -4889,7 +4911,7 @@ expect skip-boxes
 check life 1 5400
 )claim"},
     {867, "This card can't be Normal Summoned or Set.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1339),
      R"claim(hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton
@@ -4899,7 +4921,7 @@ expect box "Can't" "You cannot Normal Summon or Set that Monster."
 check hand 1 1401
 )claim"},
     {873, "When this card is added to your hand during your own turn, outside your Draw Phase, you can Special Summon it.",
-     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     Shipped(1346),
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
 hand 1 1410
 deck 1 1401 1401 1402 1402
@@ -4914,7 +4936,7 @@ check zone 1 monster 1 1401
 check hand 1
 )claim"},
     {873, "during your own turn, outside your Draw Phase",
-     "Kind=1 Level=7 Attack=2500 Defense=1000",
+     Shipped(1346),
      R"claim(deck 1 1401 1402
 deck 2 1404 1404 1404
 refresh 1 1
@@ -4930,7 +4952,7 @@ check hand 1 1401 1401
 check zone 1 monster 1 0
 )claim"},
     {875, "Remove all of your cards on the Field and in your hand from the game.  Draw 2 card(s).",
-     "Kind=2 EffectParam1=2",
+     Shipped(1335),
      R"claim(monster 1 1 1402
 magic 1 1 1406
 hand 1 1401 1403
@@ -4945,7 +4967,7 @@ check copies 1402 0
 check copies 1403 0
 )claim"},
     {880, "Once per turn, you can discard 1 card(s) from your hand to Special Summon 1 Monster from your Cemetery.",
-     "Kind=1 Level=4 Attack=1600 Defense=1000 EffectParam1=1",
+     Shipped(1352),
      R"claim(monster 1 1 1401
 hand 1 1402
 cemetery 1 1405
@@ -4961,7 +4983,7 @@ check cemetery 1 1402
 check hand-count 1 0
 )claim"},
     {882, "This card can only be Normal Summoned in face-down defense mode.",
-     "Kind=1 Level=6 Attack=2300 Defense=1000",
+     Shipped(1354),
      R"claim(monster 1 1 1402
 hand 1 1401
 refresh 1 1
@@ -4975,7 +4997,7 @@ expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=1 Position=1
 )claim"},
     {884, "Reverse: Return 1 of your opponent's Monsters on the Field to their owners' hands.  While this card is face-up on the Field, increase the attack strength of your Air Main-Type Monsters by 500.",
-     "Kind=1 Level=4 Attack=1300 Defense=1400 MainType=4 EffectParam1=1 EffectParam2=4 EffectParam3=500",
+     Shipped(1356),
      R"claim(card 1410 "Name=Test Kite" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=4 SubType=1
 monster 1 1 1401 defence down
 monster 1 2 1410
@@ -4992,7 +5014,7 @@ check zone 1 monster 3 1402 Attack=1500
 check zone 1 monster 1 1401 Attack=1800
 )claim"},
     {890, "When this card wins a Battle, the Monster it Battled is not turned face-up and its Reverse Effect is not activated.",
-     "Kind=1 Level=4 Attack=1800 Defense=1000",
+     Shipped(1362),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
 monster 1 1 1401
 monster 2 1 1410 defence down
@@ -5007,7 +5029,7 @@ check cemetery 2 1410
 check life 1 8000
 )claim"},
     {894, "While this card is face-up on your Field, your opponent can't activate Trap cards during a Battle Phase.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1366),
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
 monster 1 1 1402
 magic 1 1 1410 down
@@ -5023,7 +5045,7 @@ check zone 1 magic 1 1410 FaceDown=1
 check zone 2 monster 1 1403
 )claim"},
     {905, "Activate when 1 of your opponent's face-up Monsters changes its battle position.  Destroy all of your opponent's Monsters in defense mode.",
-     "Kind=3",
+     Shipped(1378),
      R"claim(magic 2 1 1401 down
 monster 1 1 1402
 monster 1 2 1404 defence
@@ -5035,7 +5057,7 @@ check cemetery 1 1402 1404
 check cemetery 2 1401
 )claim"},
     {910, "Activate when your opponent attacks 1 of your Monsters.  Choose another of your face-up Monsters: the attacked Monster's attack strength is increased by that Monster's attack strength.",
-     "Kind=3",
+     Shipped(1383),
      R"claim(magic 1 1 1401 down
 monster 1 1 1402
 monster 1 2 1403
@@ -5054,7 +5076,7 @@ check cemetery 2 1405
 check life 1 8000
 )claim"},
     {912, "Activate when your opponent declares an attack.  Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included; the Field card stays.",
-     "Kind=3",
+     Shipped(1385),
      R"claim(card 1408 "Name=Test Field" Kind=2 SubKind=11
 magic 1 1 1401 down
 magic 1 2 1406
@@ -5080,7 +5102,7 @@ check board
   cemetery 2 1406 1407
 )claim"},
     {912, "Destroy all Magic and Trap cards in both players' Magic and Trap zones, this card included",
-     "Kind=3",
+     Shipped(1385),
      R"claim(# the computer's card against the player's attack
 magic 2 1 1401 down
 magic 1 1 1406
@@ -5098,7 +5120,7 @@ check cemetery 2 1401
 check zone 1 magic 1 0
 )claim"},
     {914, "During your Standby Phase, if this card is in your Cemetery, you can Special Summon it.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1386),
      R"claim(cemetery 1 1401
 deck 1 1402 1402
 deck 2 1407 1407
@@ -5115,7 +5137,7 @@ check zone 1 monster 1 1401
 check cemetery 1
 )claim"},
     {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
-     "Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2",
+     Fixture("Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2"),
      R"claim(magic 2 1 1407 up
 monster 1 1 1402
 monster 1 2 1403
@@ -5125,7 +5147,7 @@ click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
 )claim"},
     {923, "This card is not destroyed as a result of Battle while you have 2 or fewer cards in your hand.",
-     "Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2",
+     Fixture("Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2"),
      R"claim(monster 1 1 1401
 monster 2 1 1403
 hand 1 1402 1402
@@ -5143,7 +5165,7 @@ expect skip-boxes
 check cemetery 1 1401
 )claim"},
     {924, "If you have no Set card in your Magic/Trap zone, destroy this card.",
-     "Kind=1 Level=4 Attack=1000 Defense=1000",
+     Shipped(1398),
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
 magic 1 1 1410 down
 magic 1 2 1410 down
@@ -5167,7 +5189,7 @@ expect skip-boxes
 check cemetery 1 1410 1410 1401
 )claim"},
     {925, "When this card is Summoned, put 2 card(s) at random from your Cemetery into your hand.",
-     "Kind=1 Level=4 Attack=1500 Defense=1400 EffectParam1=2",
+     Shipped(1399),
      R"claim(hand 1 1401
 cemetery 1 1402 1403 1404
 refresh 1 1
@@ -5177,7 +5199,7 @@ check cemetery-count 1 1
 check hand-count 1 2
 )claim"},
     {938, "When this card leaves the Field, draw 2 card(s).",
-     "Kind=3 EffectParam1=2",
+     Shipped(1413),
      R"claim(magic 1 1 1401 down
 deck 1 1402 1403 1404
 act RemoveMagicTrap 1 1
@@ -5186,7 +5208,7 @@ check hand-count 1 2
 check cemetery 1 1401
 )claim"},
     {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
-     "Kind=1 Level=8 Attack=3000 Defense=2500",
+     Shipped(1408),
      R"claim(monster 1 1 1401
 magic 2 1 1407 down
 monster 2 1 1404 defence down
@@ -5214,18 +5236,54 @@ check zone 2 monster 1 1404
 // The carded fixed-text codes whose claims are still to be written.
 const std::set<int16_t> kAwaitingClaims = {};
 
-std::string ClaimScript(const Claim& c) {
-  return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
-         c.fields + "\n" + kPrologue + c.script + "expect no-box\n";
+// The card table as the game ships it, built once for every row.
+const CardTable& ShippedTable() {
+  static const CardTable table = [] {
+    CardTable t;
+    BuildCardLibrary(t);
+    return t;
+  }();
+  return table;
 }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The row's script after the prologue. A shipped row's script is written with
+// the card under test as 1401 and "Claim Card": they become the shipped
+// card's number and name.
+std::string ClaimScript(const Claim& c) {
+  if (c.card.shipped == 0)
+    return "card " + std::to_string(ClaimCard) + " \"Name=Claim Card\" EffectCode=" + std::to_string(c.code) + " " +
+           c.card.fields + "\n" + kPrologue + c.script + "expect no-box\n";
+  const std::string number = std::to_string(c.card.shipped);
+  std::string script = std::regex_replace(std::string(c.script), std::regex(R"(\b1401\b)"), number);
+  script = Replaced(script, "Claim Card", ShippedTable()[c.card.shipped].Name);
+  return kPrologue + script + "expect no-box\n";
+}
+
+// The card number a row plays.
+int16_t PlayedNumber(const Claim& c) { return c.card.shipped != 0 ? c.card.shipped : ClaimCard; }
 
 TEST(CardTextClaims, EveryClaimHoldsInPlay) {
   for (const Claim& c : Claims()) {
-    SCOPED_TRACE("code " + std::to_string(c.code) + ", \"" + c.words + "\"");
+    SCOPED_TRACE("code " + std::to_string(c.code) + " on card " + std::to_string(PlayedNumber(c)) + ", \"" + c.words +
+                 "\"");
+    if (c.card.shipped != 0) {
+      EXPECT_EQ(ShippedTable()[c.card.shipped].EffectCode, c.code) << "the shipped card carries another code";
+      // The card under test must be the shipped one, not a fixture written over it.
+      const std::string number = std::to_string(c.card.shipped);
+      EXPECT_EQ(("\n" + std::string(kPrologue) + c.script).find("\ncard " + number + " "), std::string::npos)
+          << "a fixture row is written over the shipped card";
+    }
     TestGame t;
+    t.game().CardLibrary = ShippedTable();
     script::Runner runner(t.game(), t.ui());
     EXPECT_TRUE(runner.Run(ClaimScript(c), "claim of code " + std::to_string(c.code))) << runner.Error();
-    const std::string text = BuildEffectText(t.game(), ClaimCard);
+    const std::string text = BuildEffectText(t.game(), PlayedNumber(c));
     EXPECT_NE(text.find(c.words), std::string::npos) << "the text does not say so:\n  \"" << text << "\"";
   }
 }
@@ -5244,6 +5302,114 @@ TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
   for (int16_t code : kAwaitingClaims) {
     EXPECT_EQ(claimed.count(code), 0u) << "code " << code << " has claims now: take it off the waiting list";
     EXPECT_EQ(fixed.count(code), 1u) << "code " << code << " is no fixed text on a card";
+  }
+}
+
+// The sentences of a card text: each ends at a full stop, an exclamation or a
+// question mark (with the closing bracket or quotation mark after it) that a
+// blank or a line break follows, unless a small letter goes on: a quoted
+// message inside a sentence does not end it.
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> sentences;
+  std::string current;
+  auto close = [&] {
+    const size_t first = current.find_first_not_of(" \r\n");
+    const size_t last = current.find_last_not_of(" \r\n");
+    if (first != std::string::npos) sentences.push_back(current.substr(first, last - first + 1));
+    current.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    current += text[i];
+    if (text[i] != '.' && text[i] != '!' && text[i] != '?') continue;
+    size_t j = i + 1;
+    while (j < text.size() && (text[j] == ')' || text[j] == '"')) current += text[j++];
+    size_t next = j;
+    while (next < text.size() && (text[next] == ' ' || text[next] == '\r' || text[next] == '\n')) ++next;
+    i = j - 1;
+    if (next == text.size() || (next > j && !std::islower(static_cast<unsigned char>(text[next])))) close();
+  }
+  close();
+  return sentences;
+}
+
+// A sentence as a string literal writes it, for the list below.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\r') out += "\\r";
+    else if (ch == '\n') out += "\\n";
+    else if (ch == '"' || ch == '\\') out += std::string("\\") + ch;
+    else out += ch;
+  }
+  return out;
+}
+
+// A code and one sentence of its text.
+using CodeSentence = std::pair<int16_t, std::string>;
+
+// The sentences of the shipped texts that no row claims yet.
+const std::set<CodeSentence>& NotYetClaimed() {
+  static const std::set<CodeSentence> sentences = {
+#include "card_text_unclaimed.inc"
+  };
+  return sentences;
+}
+
+// Every sentence of every shipped card's text, with its code.
+std::set<CodeSentence> ShippedSentences() {
+  TestGame t;
+  t.game().CardLibrary = ShippedTable();
+  std::set<CodeSentence> shipped;
+  for (int16_t n = 1; n <= CardCount; ++n)
+    for (const std::string& s : Sentences(BuildEffectText(t.game(), n)))
+      shipped.insert({t.game().CardLibrary[n].EffectCode, s});
+  return shipped;
+}
+
+// A sentence is claimed by a row of its code that plays a shipped card
+// printing it and quotes it whole. Every shipped sentence is claimed or on
+// the list above, which names only shipped sentences no row claims.
+TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
+  TestGame t;
+  t.game().CardLibrary = ShippedTable();
+  std::set<CodeSentence> claimed;
+  for (const Claim& c : Claims()) {
+    if (c.card.shipped == 0) continue;
+    for (const std::string& s : Sentences(BuildEffectText(t.game(), c.card.shipped)))
+      if (std::string_view(c.words).find(s) != std::string_view::npos) claimed.insert({c.code, s});
+  }
+  const std::set<CodeSentence> shipped = ShippedSentences();
+  for (const CodeSentence& s : shipped)
+    if (claimed.count(s) == 0 && NotYetClaimed().count(s) == 0)
+      ADD_FAILURE() << "code " << s.first << ": no row plays and quotes {" << s.first << ", \"" << Escaped(s.second)
+                    << "\"}";
+  for (const CodeSentence& s : NotYetClaimed()) {
+    EXPECT_EQ(claimed.count(s), 0u) << "code " << s.first << " has a row for \"" << s.second
+                                    << "\" now: take it off the list";
+    EXPECT_EQ(shipped.count(s), 1u) << "code " << s.first << ": \"" << s.second << "\" is no shipped sentence";
+  }
+}
+
+// The codes whose rows still play only the fixture card: their rows ask
+// for numbers or names the shipped cards do not hold.
+const std::set<int16_t> kOnlyOnFixtures = {
+    20,  21,  22,  26,  28,  41,  57,  66,  101, 122, 146, 165, 223, 224, 319, 355,
+    381, 428, 448, 449, 472, 473, 484, 487, 488, 489, 491, 514, 518, 522, 536, 569,
+    571, 582, 625, 653, 677, 679, 681, 694, 695, 698, 706, 707, 733, 801, 917, 923,
+};
+
+// Each code a fixture row plays has a row on a shipped card too, or waits on
+// the list above, which names only codes without one.
+TEST(CardTextClaims, FixtureRowsStandBesideShippedRows) {
+  std::set<int16_t> onShipped;
+  std::set<int16_t> onFixtures;
+  for (const Claim& c : Claims()) (c.card.shipped != 0 ? onShipped : onFixtures).insert(c.code);
+  for (int16_t code : onFixtures)
+    if (onShipped.count(code) == 0 && kOnlyOnFixtures.count(code) == 0)
+      ADD_FAILURE() << "code " << code << " has fixture rows and none on a shipped card";
+  for (int16_t code : kOnlyOnFixtures) {
+    EXPECT_EQ(onShipped.count(code), 0u) << "code " << code << " has a row on a shipped card now: take it off the list";
+    EXPECT_EQ(onFixtures.count(code), 1u) << "code " << code << " has no fixture rows";
   }
 }
 

@@ -245,22 +245,3 @@ TEST(TwoCopies, TheSecondCopyIsKeptOutAndACopyKilledDuringItsSaveLosesNothing) {
   RecordProperty("refused_while_saving", refusedWhileSaving);
   RecordProperty("killed_during_save", killedDuringSave);
 }
-
-TEST(TwoCopies, ALockFileThatCannotBeOpenedLetsTheGameGoOn) {
-  // A planted link in the lock file's place is replaced, never followed.
-  const fs::path folder = ScratchFolder();
-  ASSERT_FALSE(folder.empty());
-  fs::create_symlink("/nonexistent/elsewhere", folder / base::GameLockFileName);
-  base::FolderLock lock;
-  EXPECT_EQ(lock.Take(folder), base::FolderLock::Outcome::Held);
-  EXPECT_FALSE(fs::is_symlink(folder / base::GameLockFileName));
-  base::FolderLock second;
-  EXPECT_EQ(second.Take(folder), base::FolderLock::Outcome::HeldElsewhere);
-  lock.Release();
-  EXPECT_EQ(second.Take(folder), base::FolderLock::Outcome::Held);
-  // A folder that is not there cannot be locked; the game goes on.
-  base::FolderLock none;
-  EXPECT_EQ(none.Take(folder / "missing"), base::FolderLock::Outcome::NotPossible);
-  std::error_code ec;
-  fs::remove_all(folder, ec);
-}

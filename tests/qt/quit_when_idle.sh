@@ -14,6 +14,9 @@
 #               the same folder says the game is already running and ends
 #               with status 1, writing nothing; once the first copy is
 #               killed, a new one starts as usual (no lock is left behind).
+#               An unreadable MORVASK.LCK (an older game's lock file) is
+#               left alone and changes nothing, nor does its removal while
+#               the first copy runs.
 # Usage: quit_when_idle.sh PROGRAM_DIR [title|first-start|new-game|second-copy]
 set -euo pipefail
 from="$1"
@@ -46,14 +49,21 @@ if [ "$mode" != first-start ]; then
   { printf '0\r\n'; for _ in $(seq 64); do printf '0\r\n'; done; } > "$dir/CHARPIC.DAT"
 fi
 if [ "$mode" = second-copy ]; then
+  : > "$dir/MORVASK.LCK"
+  chmod 000 "$dir/MORVASK.LCK"
   env -u MORVASK_QUIT_WHEN_IDLE "$dir/morvask" &
   first=$!
   trap 'kill -9 "$first" 2>/dev/null || true; rm -rf "$dir"' EXIT
-  # Until the first copy holds the folder.
+  # Until the first copy holds the folder (the game locks the folder itself).
   for _ in $(seq 200); do
-    if [ -e "$dir/MORVASK.LCK" ] && ! flock -n "$dir/MORVASK.LCK" true; then break; fi
+    if ! flock -n "$dir" true; then break; fi
     sleep 0.1
   done
+  if [ ! -e "$dir/MORVASK.LCK" ] || [ "$(stat -c %a "$dir/MORVASK.LCK")" != 0 ]; then
+    echo "the first copy touched MORVASK.LCK" >&2
+    exit 1
+  fi
+  rm "$dir/MORVASK.LCK"
   listing() { find "$dir" -printf '%P %s %T@\n' | sort; }
   before="$(listing)"
   status=0
