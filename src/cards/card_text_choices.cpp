@@ -229,7 +229,7 @@ bool ChoicePattern(const Game& g, const CardRecord& c, std::string& text) {
       const char* kind = p1 == 1 ? "Monster" : p1 == 2 ? "Magic" : p1 == 3 ? "Trap" : "";
       text = std::string("When this card is successfully Normal Summoned or Special Summoned, you can choose 1 ") + kind +
              " in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do "
-             "not go the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed "
+             "not go to the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed "
              "from the game.";
       return true;
     }

@@ -193,8 +193,8 @@ TEST(CardText, ChoiceTemplates) {
       {554, 300, 1, 0, 0, "", "When this card is successfully Normal Summoned, you can Special Summon 1 [Copper Golem] from your hand.  When this card successfully completes a direct attack on your opponent, he or she discards 1 card from his or her hand at random."},
       {554, 300, 2, 0, 0, "", "When this card is successfully Normal Summoned, you can Special Summon 1 [Copper Golem] from your hand.  When this card successfully completes a direct attack on your opponent, he or she discards 2 cards from his or her hand at random."},
       {554, 300, 0, 0, 0, "", "When this card is successfully Normal Summoned, you can Special Summon 1 [Copper Golem] from your hand.  When this card successfully completes a direct attack on your opponent, he or she discards 0 card from his or her hand at random."},
-      {551, 4, 0, 0, 0, "", "When this card is successfully Normal Summoned or Special Summoned, you can choose 1  in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do not go the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed from the game."},
-      {551, 2, 0, 0, 0, "", "When this card is successfully Normal Summoned or Special Summoned, you can choose 1 Magic in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do not go the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed from the game."},
+      {551, 4, 0, 0, 0, "", "When this card is successfully Normal Summoned or Special Summoned, you can choose 1  in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do not go to the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed from the game."},
+      {551, 2, 0, 0, 0, "", "When this card is successfully Normal Summoned or Special Summoned, you can choose 1 Magic in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do not go to the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed from the game."},
   };
   ExpectRows(rows, std::size(rows));
 }
@@ -260,7 +260,7 @@ TEST(CardText, NamedCardsStatisticsAndTextParameter) {
       {946, 0, 0, 0, 0, "  Warrior ", "Special Summon 1 Monster from your deck with [Warrior] in its name."},
       {947, 1000, 0, 0, 0, " Hero ", "Whenever a Monster with [Hero] in its name Battles a Monster with a higher attack strength, increase its attack strength by 1000 during Damage Calculation."},
       {527, 500, 0, 0, 0, "  Warrior ", "While this card is on the Field, the effects of each player's Magic, Trap and Effect Monsters that refer to the Cemetery are negated, and cards in a Cemetery can't be removed from the game.  Also, while this card is on the Field, increase the attack and defense strengths of all Monsters on the Field with [  Warrior ] in their names by 500."},
-      {845, 0, 0, 0, 0, "Dune Crawler", "While this card is face-up on your Field, your opponent's can't target [Dune Crawler (including all Levels)] with Magic, Trap or Monsters effects."},
+      {845, 0, 0, 0, 0, "Dune Crawler", "While this card is face-up on your Field, your opponent can't target [Dune Crawler (including all Levels)] with Magic, Trap or Monster effects."},
       {532, 800, 0, 0, 0, "Hero", "Sacrifice 1 of your Monsters on the Field with [Hero] in its name to do 800 damage to your opponent.  However, you can't sacrifice a [Fixture Card]."},
       {812, 3, 2, 1000, 0, "", "When you have 3 [Fixture Card] face-up on your Field, draw 2 cards from your deck. Afterward, destroy all [Fixture Card].  When this card goes from the Field to the Cemetery, you gain 1000 Life Points."},
       {523, 300, 0, 0, 0, "", "{While this card is on the Field, the normal Field is [Copper Golem].}"},
