@@ -52,12 +52,48 @@ enum class ParamMeaning : uint8_t {
 
 struct ParamRule {
   ParamMeaning meaning = ParamMeaning::None;
-  int16_t most = 0;  // a top of the code's own instead of the meaning's; 0 keeps the meaning's
+  int16_t most = 0;       // a top of the code's own instead of the meaning's; 0 keeps the meaning's
+  bool mayBeZero = false; // the rule reads 0 as "none" or "either": the parameter may be left unset
+  int8_t times = 0;       // an amount the rule multiplies: the multiplier's greatest value
+  bool eachTurn = false;  // an amount the rule does again every turn while the card stays
 
   constexpr ParamRule() = default;
   constexpr ParamRule(ParamMeaning m) : meaning(m) {}  // not explicit: a row names the meaning alone
   constexpr ParamRule(ParamMeaning m, int16_t top) : meaning(m), most(top) {}
 };
+
+// The marks a row puts on a parameter's rule.
+constexpr ParamRule MayBeZero(ParamRule r) {
+  r.mayBeZero = true;
+  return r;
+}
+constexpr ParamRule Times(ParamRule r, int8_t top) {
+  r.times = top;
+  return r;
+}
+constexpr ParamRule EachTurn(ParamRule r) {
+  r.eachTurn = true;
+  return r;
+}
+
+// The greatest values a multiplier takes: a die's face, a monster's level, the
+// cards of a full hand, the monsters of a field and of both fields, and the
+// cards a cemetery holds in a long duel, and the copies of one card a deck holds.
+inline constexpr int8_t kDieTop = 6;
+inline constexpr int8_t kLevelTop = 12;
+inline constexpr int8_t kHandTop = 6;
+inline constexpr int8_t kFieldTop = 5;
+inline constexpr int8_t kBothFieldsTop = 10;
+inline constexpr int8_t kCemeteryTop = 15;
+inline constexpr int8_t kCopiesTop = 3;
+
+// What one event of an amount of ours may do at its multiplier's greatest
+// value, and what a repeating one may do each turn: no card ends a duel from
+// 8000 Life Points alone, at once or within a few turns.
+inline constexpr int16_t kOneEventLifePoints = 4000;
+inline constexpr int16_t kOneEventStrength = 4000;
+inline constexpr int16_t kEachTurnLifePoints = 1000;
+inline constexpr int16_t kEachTurnStrength = 500;
 
 // EffectParam1 to EffectParam4 of every card carrying the code.
 struct CodeParameters {
@@ -76,13 +112,16 @@ struct ParamBounds {
 std::span<const CodeParameters> ParametersOfCodes();
 const CodeParameters* ParametersOfCode(int16_t code);
 
-// The values a parameter of this rule may hold besides 0, which always leaves
-// it unset. Card numbers run over the whole table; their kind is checked apart.
+// The values a parameter of this rule may hold besides 0, which leaves it
+// unset (and is a fault where the rule needs the parameter). Card numbers run
+// over the whole table; their kind is checked apart.
 ParamBounds BoundsOf(ParamRule rule);
 const char* MeaningName(ParamMeaning meaning);
 
 // Every parameter of the card that does not fit its code's rule, one line each:
-// "card 120 EffectParam1 800: DrawCount, 1 to 3".
+// "card 120 EffectParam1 800: DrawCount, 1 to 3", "card 1153 EffectParam3 0:
+// DiscardCount, needed", "card 364 EffectParam1 1000: Strength times 6, at
+// most 4000 in one event".
 std::vector<std::string> ParameterFaults(const CardTable& table, int16_t card);
 
 }  // namespace morvask::cards

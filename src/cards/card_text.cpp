@@ -55,13 +55,58 @@ std::string Half(int16_t value) {
   return text;
 }
 
+// The tags of a number placeholder, "{P1:lp}", by what they print the number as.
+struct NumberTag {
+  std::string_view tag;
+  PrintedAs as;
+};
+constexpr NumberTag kNumberTags[] = {{"count", PrintedAs::Count},  {"lp", PrintedAs::LifePoints},
+                                     {"str", PrintedAs::Strength}, {"level", PrintedAs::Level},
+                                     {"die", PrintedAs::DieFace}};
+
+// What a number placeholder's token ("P1:lp") prints its number as; false
+// when the token is no such placeholder.
+bool NumberToken(std::string_view token, PrintedAs& as) {
+  if (token.size() < 4 || token[0] != 'P' || token[1] < '1' || token[1] > '4' || token[2] != ':') return false;
+  for (const NumberTag& t : kNumberTags)
+    if (token.substr(3) == t.tag) {
+      as = t.as;
+      return true;
+    }
+  return false;
+}
+
+// What a placeholder of a letter and a parameter digit ("N1", "s2") prints.
+bool LetterToken(std::string_view token, PrintedAs& as) {
+  if (token.size() != 2 || token[1] < '1' || token[1] > '4') return false;
+  switch (token[0]) {
+    case 'N': as = PrintedAs::Card; return true;
+    case 'S': case 's': as = PrintedAs::SubType; return true;
+    case 'M': case 'm': as = PrintedAs::MainType; return true;
+    case 'K': as = PrintedAs::SubKind; return true;
+    case 'k': as = PrintedAs::CardKind; return true;
+    case 'R': as = PrintedAs::LifePoints; return true;
+  }
+  return false;
+}
+
+// The fields of a named card a placeholder may print: "3.A", "o.s", "1.#S".
+bool IsCardField(std::string_view field) {
+  return field == "S" || field == "s" || field == "M" || field == "m" || field == "L" || field == "A" ||
+         field == "D" || field == "#S" || field == "#M";
+}
+
 // The value a placeholder stands for; false when `token` names none, so its
 // brace is part of the text.
 bool Insert(const Game& g, int16_t cardNumber, const CardRecord& c, std::string_view token, std::string& out) {
-  if (token.size() == 2 && token[1] >= '1' && token[1] <= '4') {
+  PrintedAs as{};
+  if (NumberToken(token, as)) {
+    out += std::to_string(Param(c, token[1]));
+    return true;
+  }
+  if (LetterToken(token, as)) {
     const int16_t p = Param(c, token[1]);
     switch (token[0]) {
-      case 'P': out += std::to_string(p); return true;
       case 'N': out += CardOrEmpty(g, p).Name; return true;
       case 'S': out += SubTypeName(p, false); return true;
       case 's': out += SubTypeName(p, true); return true;
@@ -113,7 +158,44 @@ bool Insert(const Game& g, int16_t cardNumber, const CardRecord& c, std::string_
   return false;
 }
 
+// Each placeholder token of a template in order; `visit` says whether the
+// token is one, and the brace pairs that are part of the text are passed over.
+template <typename Visit>
+void ForEachToken(std::string_view text, Visit visit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '{') {
+      const size_t close = text.find('}', i + 1);
+      if (close != std::string_view::npos && close - i <= 10) {
+        const std::string_view token = text.substr(i + 1, close - i - 1);
+        if (token.find('{') == std::string_view::npos && visit(token)) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    ++i;
+  }
+}
+
 }  // namespace
+
+std::vector<PrintedParameter> PrintedParameters(std::string_view text) {
+  std::vector<PrintedParameter> printed;
+  ForEachToken(text, [&](std::string_view token) {
+    PrintedAs as{};
+    if (NumberToken(token, as) || LetterToken(token, as)) {
+      printed.push_back({token[1] - '0', as});
+      return true;
+    }
+    if (token.size() >= 3 && token[1] == '.' && token[0] >= '1' && token[0] <= '4' && IsCardField(token.substr(2))) {
+      printed.push_back({token[0] - '0', PrintedAs::Card});
+      return true;
+    }
+    return false;
+  });
+  return printed;
+}
 
 const CardRecord& CardOrEmpty(const Game& g, int64_t number) {
   if (number < 0 || number > CardCount) return EmptyCard();
@@ -156,20 +238,17 @@ std::string KindWord(int16_t kind) {
 std::string FillTemplate(const Game& g, int16_t cardNumber, const CardRecord& card, std::string_view text) {
   std::string out;
   out.reserve(text.size() + 64);
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '{') {
-      const size_t close = text.find('}', i + 1);
-      if (close != std::string_view::npos && close - i <= 8) {
-        const std::string_view token = text.substr(i + 1, close - i - 1);
-        if (token.find('{') == std::string_view::npos && Insert(g, cardNumber, card, token, out)) {
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    out += text[i++];
-  }
+  size_t copied = 0;  // the text before this is in `out`, copied or filled in
+  ForEachToken(text, [&](std::string_view token) {
+    const size_t at = static_cast<size_t>(token.data() - text.data()) - 1;
+    std::string value;
+    if (!Insert(g, cardNumber, card, token, value)) return false;
+    out.append(text.substr(copied, at - copied));
+    out += value;
+    copied = at + token.size() + 2;
+    return true;
+  });
+  out.append(text.substr(copied));
   return out;
 }
 

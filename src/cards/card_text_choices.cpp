@@ -26,30 +26,30 @@ struct AttackDefenseText {
 
 // clang-format off
 const AttackDefenseText kAttackDefense[] = {
-  {9, '2', '3', false, "Equip only on a {M1} Main-Type Monster.  Increase the Equipped Monster's ", " attack strength by {P2}", " and ", " defense strength by {P3}", "."},
-  {10, '2', '3', false, "Equip only on a {S1} Sub-Type Monster.  Increase the Equipped Monster's ", " attack strength by {P2}", " and ", " defense strength by {P3}", "."},
-  {59, '2', '3', false, "This card can't attack unless you sacrifice a Monster. Increase this card's ", "attack strength by {P2}", " and ", "defense strength by {P3}", " for each {S1} Sub-Type Monster on each Field."},
-  {63, '2', '3', false, "Increase this card's ", "attack strength by {P2}", " and ", "defense strength by {P3}", " for each {S1} Sub-Type your opponent has on the Field and in his or her Cemetery."},
-  {73, '1', '2', false, "Increase the ", " attack strength by {P1}", " and ", " defense strength by {P2}", " of 1 Monster until the end of the turn."},
-  {74, '1', '2', false, "Increase this card's ", " attack strength by {P1}", " and ", " defense strength by {P2}", " for each Equipment card Equipped on it."},
-  {76, '1', '2', false, "Reduce this card's ", "attack strength by {P1}", " and ", "defense strength by {P2}", " for each card in your hand."},
-  {84, '1', '2', false, "Reduce the ", " attack strength by {P1}", " and ", " defense strength by {P2}", " of 1 Monster on the Field until the end of the turn."},
-  {88, '1', '2', false, "Increase the Equipped Monster's ", " attack strength by {P1}", " and ", " defense stregth by {P2}", ".  If this card is put into your Cemetery from the Field, put it on top of your deck."},
-  {89, '1', '2', false, "Increase the Equipped Monster's ", " attack strength by {P1}", " and", " defense strength by {P2}", ".  If this card is put into your Cemetery from the Field, you may pay {P3} Life Points to put this card on top of your deck."},
-  {96, '1', '2', false, "Increase the Equipped Monster's ", " attack strength by {P1}", " and ", " defense strength {P2}", ".  If this card is put into your Cemetery from the Field, it does {P3} damage to your opponent."},
-  {98, '1', '2', false, "Increase this card's", " attack strength by {P1}", " and", " defense strength by {P2}", " for each Monster in your Cemetery."},
-  {112, '1', '2', true, "Increase the ", " attack strength by {P1}", " and ", " defense strength by {P2}", "."},
-  {144, '2', '3', false, "All {M1} Main-Type monsters gain ", "{P2} attack ", "and ", "{P3} Defense", "."},
-  {171, '1', '2', false, "When this card is put into your Cemetery, you may turn it into an Equipment card and Equip it on a Monster on the Field, reducing its ", "attack strength by {P1}", " and ", "defense strength by {P2}", "."},
-  {200, '1', '2', false, "The attached monster gains ", "{P1} Attack", " and ", "{P2} Defense", ".  Pay {P3} Life Points during your Standby Phase, or destroy this card."},
-  {220, '1', '2', false, "Sacrifice a monster to increase this monster's ", "Attack by {P1}", " and ", "Defense by {P2}", " until the end of the turn. (Cumulative)"},
-  {232, '1', '2', false, "Increase the attached monster's ", "Attack by {P1}", " and ", "Defense by {P2}", " for each card in your Magic/Trap zone."},
-  {233, '1', '2', false, "Increase the attached monster's ", "Attack by {P1}", " and ", "Defense by {P2}", " for each face up monster you control."},
-  {236, '1', '2', false, "Increase the attached monster's ", "Attack by {P1}", " and ", "Defense by {P2}", " for each card in your hand."},
-  {249, '1', '2', false, "Attach to one of your monsters.  Its ", "Attack is increased by {P1}", " and its ", "Defense is increased by {P2}", ".  If this card is put into your Cemetery from the field, you lose half of your Life Points."},
-  {250, '1', '2', false, "Attach to one of your opponent's monsters.  Its ", " Attack is reduced by {P1}", " and its ", "Defense is reduced by {P2}", ". The attached monster can't attack."},
-  {258, '2', '3', false, "Attach to one of your opponent's monsters that isn't a {s1} Sub Type monster.  The attached monster's", " Attack is reduced by {P2}", " and ", "{P3} Defense", " during each of your Standby Phases."},
-  {330, '1', '2', true, "This monster can only be summoned in face down defense mode.  If summoned in face up attack mode, it is destroyed.  Reduce this monster's ", "attack strength by {P1}", " and ", "defense strength by {P2}", "for each monster your opponent has on the field. "},
+  {9, '2', '3', false, "Equip only on a {M1} Main-Type Monster.  Increase the Equipped Monster's ", "attack strength by {P2:str}", " and ", "defense strength by {P3:str}", "."},
+  {10, '2', '3', false, "Equip only on a {S1} Sub-Type Monster.  Increase the Equipped Monster's ", "attack strength by {P2:str}", " and ", "defense strength by {P3:str}", "."},
+  {59, '2', '3', false, "This card can't attack unless you sacrifice a Monster. Increase this card's ", "attack strength by {P2:str}", " and ", "defense strength by {P3:str}", " for each {S1} Sub-Type Monster on each Field."},
+  {63, '2', '3', false, "Increase this card's ", "attack strength by {P2:str}", " and ", "defense strength by {P3:str}", " for each {S1} Sub-Type your opponent has on the Field and in his or her Cemetery."},
+  {73, '1', '2', false, "Increase the ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", " of 1 Monster until the end of the turn."},
+  {74, '1', '2', false, "Increase this card's ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", " for each Equipment card Equipped on it."},
+  {76, '1', '2', false, "Reduce this card's ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", " for each card in your hand."},
+  {84, '1', '2', false, "Reduce the ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", " of 1 Monster on the Field until the end of the turn."},
+  {88, '1', '2', false, "Increase the Equipped Monster's ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", ".  If this card is put into your Cemetery from the Field, put it on top of your deck."},
+  {89, '1', '2', false, "Increase the Equipped Monster's ", "attack strength by {P1:str}", " and", " defense strength by {P2:str}", ".  If this card is put into your Cemetery from the Field, you may pay {P3:lp} Life Points to put this card on top of your deck."},
+  {96, '1', '2', false, "Increase the Equipped Monster's ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", ".  If this card is put into your Cemetery from the Field, it does {P3:lp} damage to your opponent."},
+  {98, '1', '2', false, "Increase this card's", " attack strength by {P1:str}", " and", " defense strength by {P2:str}", " for each Monster in your Cemetery."},
+  {112, '1', '2', true, "Increase the ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", "."},
+  {144, '2', '3', false, "All {M1} Main-Type monsters gain ", "{P2:str} attack ", "and ", "{P3:str} Defense", "."},
+  {171, '1', '2', false, "When this card is put into your Cemetery, you may turn it into an Equipment card and Equip it on a Monster on the Field, reducing its ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", "."},
+  {200, '1', '2', false, "The attached monster gains ", "{P1:str} Attack", " and ", "{P2:str} Defense", ".  Pay {P3:lp} Life Points during your Standby Phase, or destroy this card."},
+  {220, '1', '2', false, "Sacrifice a monster to increase this monster's ", "Attack by {P1:str}", " and ", "Defense by {P2:str}", " until the end of the turn. (Cumulative)"},
+  {232, '1', '2', false, "Increase the attached monster's ", "Attack by {P1:str}", " and ", "Defense by {P2:str}", " for each card in your Magic/Trap zone."},
+  {233, '1', '2', false, "Increase the attached monster's ", "Attack by {P1:str}", " and ", "Defense by {P2:str}", " for each face up monster you control."},
+  {236, '1', '2', false, "Increase the attached monster's ", "Attack by {P1:str}", " and ", "Defense by {P2:str}", " for each card in your hand."},
+  {249, '1', '2', false, "Attach to one of your monsters.  Its ", "Attack is increased by {P1:str}", " and its ", "Defense is increased by {P2:str}", ".  If this card is put into your Cemetery from the field, you lose half of your Life Points."},
+  {250, '1', '2', false, "Attach to one of your opponent's monsters.  Its ", "Attack is reduced by {P1:str}", " and its ", "Defense is reduced by {P2:str}", ". The attached monster can't attack."},
+  {258, '2', '3', false, "Attach to one of your opponent's monsters that isn't a {s1} Sub Type monster.  The attached monster's", " Attack is reduced by {P2:str}", " and ", "{P3:str} Defense", " during each of your Standby Phases."},
+  {330, '1', '2', true, "This monster can only be summoned in face down defense mode.  If summoned in face up attack mode, it is destroyed.  Reduce this monster's ", "attack strength by {P1:str}", " and ", "defense strength by {P2:str}", " for each monster your opponent has on the field. "},
 };
 // clang-format on
 
@@ -87,10 +87,9 @@ bool IsChoiceCode(int16_t code) {
   return FindAttackDefense(code) != nullptr;
 }
 
-bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std::string& text) {
+bool ChoicePattern(const Game& g, const CardRecord& c, std::string& text) {
   const int16_t code = c.EffectCode;
   const int16_t p1 = c.EffectParam1, p2 = c.EffectParam2;
-  auto fill = [&](const std::string& pattern) { return FillTemplate(g, cardNumber, c, pattern); };
 
   if (const AttackDefenseText* row = FindAttackDefense(code)) {
     const int16_t a = ParamOf(c, row->attackParam), d = ParamOf(c, row->defenseParam);
@@ -101,7 +100,7 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
     if (showAttack && showDefense) pattern += row->joiner;
     if (showDefense) pattern += row->defense;
     pattern += row->after;
-    text = fill(pattern);
+    text = pattern;
     return true;
   }
 
@@ -109,7 +108,7 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
     case 4:
       text = p1 == 0 ? "Destroy all Monsters on the Field."
              : p1 == 2 ? "Destroy all of your opponent's Monsters on the Field."
-                       : "";
+             : "";
       return true;
     case 8:
       // The five pieces' names all begin with the same word.
@@ -117,28 +116,28 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
              " Left Hand, Right Hand, Left Leg, and Right Leg] in your hand, you win the game. ";
       return true;
     case 35:
-      text = fill((c.EffectParam2 > 0 ? std::string("Pay {P2} Life Points for each of your opponent's Magic and Trap cards on the Field. ") : std::string()) +
-                  "Destroy all " + (p1 == 1 ? "of your " : p1 == 2 ? "of your opponent's " : "") +
-                  "Magic and Trap cards on the Field.");
+      text = (c.EffectParam2 > 0 ? std::string("Pay {P2:lp} Life Points for each of your opponent's Magic and Trap cards on the Field. ") : std::string()) +
+             "Destroy all " + (p1 == 1 ? "of your " : p1 == 2 ? "of your opponent's " : "") +
+             "Magic and Trap cards on the Field.";
       return true;
     case 75:
-      text = fill(std::string("Reverse: Your opponent draws {P1} cards.  If any of those cards are ") +
-                  (p2 == 1 ? "Monster cards, " : p2 == 2 ? "Magic cards, " : p2 == 3 ? "Trap cards, " : "") +
-                  "they are put into your opponent's Cemetery.");
+      text = std::string("Reverse: Your opponent draws {P1:count} cards.  If any of those cards are ") +
+             (p2 == 1 ? "Monster cards, " : p2 == 2 ? "Magic cards, " : p2 == 3 ? "Trap cards, " : "") +
+             "they are put into your opponent's Cemetery.";
       return true;
     case 94:
-      text = fill(std::string("When your opponent draws any cards (except for the draw phase), draw {P1} card") +
-                  (p1 > 1 ? "s" : "") + ".");
+      text = std::string("When your opponent draws any cards (except for the draw phase), draw {P1:count} card") +
+             (p1 > 1 ? "s" : "") + ".";
       return true;
     case 100:
-      text = fill(std::string("Reverse: Draw {P1} card") + (p1 == 1 ? "." : "s."));
+      text = std::string("Reverse: Draw {P1:count} card") + (p1 == 1 ? "." : "s.");
       return true;
     case 102:
-      text = fill(std::string("If this card does Battle Damage to your opponent, draw {P1} card") + (p1 == 1 ? "." : "s."));
+      text = std::string("If this card does Battle Damage to your opponent, draw {P1:count} card") + (p1 == 1 ? "." : "s.");
       return true;
     case 117:
-      text = fill(std::string("All face-up monsters on the Field become a Sub-Type of your choice while this card is in play. ") +
-                  (p1 > 0 ? "(Currently, all monsters are {S1} Sub-Type.) " : ""));
+      text = std::string("All face-up monsters on the Field become a Sub-Type of your choice while this card is in play. ") +
+             (p1 > 0 ? "(Currently, all monsters are {S1} Sub-Type.) " : "");
       return true;
     case 145: {
       std::string names;
@@ -158,13 +157,13 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
       return true;
     }
     case 154:
-      text = fill(std::string(p1 > 0 ? "You must have a [{N1}] on the Field to play this card. " : "") +
-                  "Put {P2} {N3} onto the Field (or until your monster slots are full).");
+      text = std::string(p1 > 0 ? "You must have a [{N1}] on the Field to play this card. " : "") +
+             "Put {P2:count} {N3} onto the Field (or until your monster slots are full).";
       return true;
     case 173:
-      text = fill(std::string("When this monster is put into a Cemetery from the Field, search your deck for a monster with ") +
-                  (p1 > 0 ? "Attack of {P1}" : "Defense of {P2}") +
-                  " or less and put it into your hand.  Shuffle your deck afterward.");
+      text = std::string("When this monster is put into a Cemetery from the Field, search your deck for a monster with ") +
+             (p1 > 0 ? "Attack of {P1:str}" : "Defense of {P2:str}") +
+             " or less and put it into your hand.  Shuffle your deck afterward.";
       return true;
     case 210: {
       static constexpr const char* subKinds[] = {"Effect ",    "Fusion ",     "Ritual ",          "Instant ",
@@ -174,23 +173,23 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
       if (p2 > 0 && p2 <= 12) pattern += subKinds[p2 - 1];
       pattern += p1 == 1 ? "Monster Card " : p1 == 2 ? "Magic Card " : p1 == 3 ? "Trap Card " : "";
       pattern += "from your Cemetery to your hand.";
-      text = fill(pattern);
+      text = pattern;
       return true;
     }
     case 235: {
       const char* word = p2 == 1 ? "Effect" : p2 == 2 ? "Fusion" : p2 == 3 ? "Ritual"
                        : p2 == 10 ? "Effect / Ritual" : p2 == 12 ? "Effect / Fusion" : "";
-      text = fill(std::string("Pay {P1} Life Points and remove this monster from the game.  Summon a random ") + word +
-                  " Monster that exists in this game.");
+      text = std::string("Pay {P1:lp} Life Points and remove this monster from the game.  Summon a random ") + word +
+             " Monster that exists in this game.";
       return true;
     }
     case 252:
-      text = fill(p1 == 1 ? "Reverse: Return 1 Monster on the Field to its owner's hand."
-                          : "Reverse: Return  up to {P1} Monsters on the Field to their owners' hands.");
+      text = p1 == 1 ? "Reverse: Return 1 Monster on the Field to its owner's hand."
+             : "Reverse: Return up to {P1:count} Monsters on the Field to their owners' hands.";
       return true;
     case 263:
-      text = fill(std::string("If this Monster does Battle Damage to your opponent, your opponent discards {P1} card") +
-                  (p1 >= 2 ? "s" : "") + " from his or her hand at random.");
+      text = std::string("If this Monster does Battle Damage to your opponent, your opponent discards {P1:count} card") +
+             (p1 >= 2 ? "s" : "") + " from his or her hand at random.";
       return true;
     case 278: {
       const std::string word = p1 == 2 ? "Magic card" : p1 == 3 ? "Trap card" : "";
@@ -199,9 +198,9 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
       return true;
     }
     case 313:
-      text = fill(std::string("If this monster is put into your Cemetery during Battle, you gain {P1} Life Points.  You may then "
-                              "search your deck for a copy of this monster and summon it to the Field in ") +
-                  (p2 == 0 ? "face up attack mode." : "face down defense mode."));
+      text = std::string("If this monster is put into your Cemetery during Battle, you gain {P1:lp} Life Points.  You may then "
+             "search your deck for a copy of this monster and summon it to the Field in ") +
+             (p2 == 0 ? "face up attack mode." : "face down defense mode.");
       return true;
     case 327: {
       const std::string& first = CardOrEmpty(g, 748).Name;
@@ -212,35 +211,42 @@ bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std
       return true;
     }
     case 335:
-      text = fill(std::string("Activate when your opponent would draw cards.  Your opponent draws {P1} less card") +
-                  (p1 > 1 ? "s" : "") + ".");
+      text = std::string("Activate when your opponent would draw cards.  Your opponent draws {P1:count} less card") +
+             (p1 > 1 ? "s" : "") + ".";
       return true;
     case 530:
       // The family's cards all begin their names with the same word.
-      text = fill("You can only have 1 of these cards on your Field.  While this card is on the Field, your Cemetery is not "
-                  "affected by [{N1}].  When this card is Sacrifice Summoned, you can Special Summon 1 Monster from your "
-                  "Cemetery with ") +
+      text = "You can only have 1 of these cards on your Field.  While this card is on the Field, your Cemetery is not "
+             "affected by [{N1}].  When this card is Sacrifice Summoned, you can Special Summon 1 Monster from your "
+             "Cemetery with " +
              FirstWord(CardOrEmpty(g, 959).Name) + " in its name.";
       return true;
     case 535:
-      text = fill(std::string("Reverse: Return {P1} of your opponent's Monsters on the Field to ") +
-                  (p1 == 1 ? "its owner's hand." : "their owners' hands."));
+      text = std::string("Reverse: Return {P1:count} of your opponent's Monsters on the Field to ") +
+             (p1 == 1 ? "its owner's hand." : "their owners' hands.");
       return true;
     case 551: {
       const char* kind = p1 == 1 ? "Monster" : p1 == 2 ? "Magic" : p1 == 3 ? "Trap" : "";
       text = std::string("When this card is successfully Normal Summoned or Special Summoned, you can choose 1 ") + kind +
              " in your Cemetery and return it to your hand.  Monsters that this card destroys as a result of Battle do "
-             "not go the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed "
+             "not go to the Cemetery and are removed from the game.  If this card is removed from the Field, it is removed "
              "from the game.";
       return true;
     }
     case 554:
-      text = fill(std::string("When this card is successfully Normal Summoned, you can Special Summon 1 [{N1}] from your hand.  "
-                              "When this card successfully completes a direct attack on your opponent, he or she discards {P2}") +
-                  (p2 > 1 ? " cards " : " card ") + "from his or her hand at random.");
+      text = std::string("When this card is successfully Normal Summoned, you can Special Summon 1 [{N1}] from your hand.  "
+             "When this card successfully completes a direct attack on your opponent, he or she discards {P2:count}") +
+             (p2 > 1 ? " cards " : " card ") + "from his or her hand at random.";
       return true;
   }
   return false;
+}
+
+bool BuildChoiceText(const Game& g, int16_t cardNumber, const CardRecord& c, std::string& text) {
+  std::string pattern;
+  if (!ChoicePattern(g, c, pattern)) return false;
+  text = FillTemplate(g, cardNumber, c, pattern);
+  return true;
 }
 
 }  // namespace morvask::cards

@@ -3,10 +3,13 @@
 // template is filled in.
 //
 // A template is its text with the values it inserts written in braces:
-//   {P1}..{P4}  the card's EffectParam1 to EffectParam4 as decimal numbers
+//   {P1:count}..{P4:count}  the card's EffectParam1 to EffectParam4 as decimal
+//               numbers; after the colon, what the text prints the number as:
+//               count (of cards, monsters, turns, counters...), lp (Life
+//               Points), str (attack or defense strength), level, die (a face)
 //   {T} {t}     its EffectTextParam as stored, or with the blanks around it removed
 //   {CRLF}      a line break
-//   {R1}        half of EffectParam1, a whole number or one ending in ".5"
+//   {R1}        half of EffectParam1 (Life Points), a whole number or one ending in ".5"
 //   {N1}..{N4}  the Name of the card whose number the parameter holds
 //   {No}        the card's own Name;  {Card39}  the Name of card 39
 //   {S1} {M1}   the Sub-Type or Main-Type name of the parameter's number
@@ -23,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvask {
 struct Game;
@@ -40,6 +44,24 @@ struct EffectTextTemplate {
 // The plain templates, one row per code in code order.
 std::span<const EffectTextTemplate> TemplatesOfCodes1To461();
 std::span<const EffectTextTemplate> TemplatesOfCodes462To947();
+
+// What a placeholder prints a parameter as. A number says it in its tag; a
+// name, a type, a sub-kind or a kind word says it by its letter.
+enum class PrintedAs : uint8_t { Count, LifePoints, Strength, Level, DieFace, Card, SubType, MainType, SubKind, CardKind };
+
+struct PrintedParameter {
+  int param;  // 1 to 4
+  PrintedAs as;
+};
+
+// Every parameter a template prints and what it prints it as, in the order
+// of the text: "pay {P2:lp} Life Points for [{N1}]" gives {2, LifePoints} and
+// {1, Card}. A number placeholder without a known tag prints nothing.
+std::vector<PrintedParameter> PrintedParameters(std::string_view text);
+
+// The template of a choice code for this card, its pieces chosen by the
+// card's parameters but not yet filled in; false for any other code.
+bool ChoicePattern(const Game& g, const CardRecord& card, std::string& pattern);
 
 // Fills in a template for the card `cardNumber` (its record is `card`).
 std::string FillTemplate(const Game& g, int16_t cardNumber, const CardRecord& card, std::string_view text);

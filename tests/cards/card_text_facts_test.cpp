@@ -619,7 +619,8 @@ TEST(CardTextFacts, TheCheckCatchesATextThatDrifts) {
 
 // A template with its inserted values taken out: the words it writes itself.
 std::string OwnWords(std::string_view pattern) {
-  static const std::regex inserted(R"(\{(P|N|S|s|M|m|K|k|R)[0-9o]\}|\{[0-9o]\.[#A-Za-z]+\}|\{(T|t|CRLF|No|Card[0-9]+)\})");
+  static const std::regex inserted(
+      R"(\{P[1-4]:[a-z]+\}|\{(N|S|s|M|m|K|k|R)[0-9o]\}|\{[0-9o]\.[#A-Za-z]+\}|\{(T|t|CRLF|No|Card[0-9]+)\})");
   return std::regex_replace(std::string(pattern), inserted, " ");
 }
 
