@@ -19,8 +19,7 @@ void NewDuel(Game& g) {
   d.DuelResult = 0;
   d.DuelEnded = false;
   d.CemeteryViewMode = 0;
-  g.Targeting.PendingFromHand = 0;
-  g.Targeting.PendingEffect = 0;
+  EndWait(g);
   for (int side = 1; side <= 2; ++side) {
     d.Hand[side].fill(0);
     d.Cemetery[side].fill(0);

@@ -7,11 +7,16 @@
 // the routines it calls which effect is acting. See duel/actions/targeting.h
 // for the helpers that arm, complete and drop a wait, duel/effects/
 // pending_completion.h for the rows that finish one, and docs/architecture.md,
-// "A waiting effect", for the whole protocol.
+// "A waiting effect", for the whole protocol. EndWait below is the one end of
+// every wait.
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+namespace morvask {
+struct Game;
+}
 
 namespace morvask::core {
 
@@ -26,6 +31,11 @@ struct TargetingState {
   // The effect code or selection mode waiting for a completing click; 0 none.
   // During a resolution, the code of the effect being carried out.
   int16_t PendingEffect = 0;
+  // True once a first stage has armed the wait PendingEffect holds (ArmWait);
+  // false while PendingEffect only names the effect being carried out. A
+  // played card whose first stage armed nothing is done or refused, and its
+  // wait ends with it.
+  bool WaitArmed = false;
   // 1 when the waiting card is the selected hand card; otherwise it lies in
   // the player's magic/trap slot PendingMagicTrapSlot.
   int16_t PendingFromHand = 0;
@@ -103,5 +113,14 @@ struct TargetingState {
   // effect-855 sacrifice, must contain (letter case ignored).
   std::string RequiredNameText;
 };
+
+// Ends a wait, however it ends (finished, refused at its first stage, dropped
+// by the hand browser, a look at a cemetery, a phase step or the change of
+// turn): nothing waits any more and nothing it carried is left for the next
+// wait to find: the waiting code, where the waiting card lies, the acting
+// monster's slot, the carried values, the selection, the sacrifices a listed
+// summon still needs and the name parts asked for. The selected hand card
+// and a declared attack are not the wait's and stay.
+void EndWait(Game& g);
 
 }  // namespace morvask::core

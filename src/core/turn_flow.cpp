@@ -17,7 +17,7 @@ namespace {
 // Clears the targeting words every phase step clears.
 void ClearPendingChoice(Game& g) {
   g.Targeting.ChoosingAttackTarget = 0;
-  g.Targeting.PendingEffect = 0;
+  EndWait(g);
 }
 
 // The player's draw phase ends: the standby phase opens with the play

@@ -224,7 +224,7 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Effect" "Choose a target for the attachment."
 lclick BattleForm.OppMonPic(0)
-expect box "Can't" "This effect not yet implemented."
+expect box "Can't" "That target is invalid."
 lclick BattleForm.YourMonPic(0)
 check zone 1 monster 1 1402 Attack=3000
 life 1 9000
@@ -449,7 +449,7 @@ check zone 1 magic 1 1401 FaceDown=0
 check hand 1 1405
 # no discard was asked for, and a Level 7 monster still needs its two sacrifices
 click BattleForm.PlayButton
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Can't" "You don't have enough monsters to sacrifice."
 )claim"},
     {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
      Shipped(33),
@@ -520,6 +520,7 @@ check zone 1 magic 1 193 FaceDown=1
     {42, "This Monster is a Token Monster.  It can't be sacrificed.",
      Shipped(330),
      R"claim(monster 1 1 1401
+monster 1 2 1402
 hand 1 1405
 refresh 1 1
 click BattleForm.PlayButton
@@ -1610,7 +1611,7 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Effect" "Choose a target for the attachment."
 lclick BattleForm.OppMonPic(0)
-expect box "Can't" "This effect not yet implemented."
+expect box "Can't" "That target is invalid."
 lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 magic 1 1401 AttachedTo=1
@@ -2163,7 +2164,7 @@ check zone 1 monster 2 1403
      R"claim(hand 1 1401 1402
 refresh 1 1
 click BattleForm.PlayButton2
-expect box "Choose" "Choose 1 monsters to sacrifice."
+expect box "Can't" "You don't have enough monsters to sacrifice."
 check hand 1 1401 1402
 )claim"},
     {280, "It comes face-up: in attack mode, or in defense mode when you Set it.",

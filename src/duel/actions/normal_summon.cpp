@@ -110,6 +110,13 @@ void SummonMonster(Game& g, int16_t card, int16_t& setFlag) {
   }
   if (c.EffectCode == 675 && CemeteryIsMonsterHeavy(g) && count > 0) --count;
   if (duelistLevel == 11) count = 0;
+  // Sacrifices the player's field cannot give are refused at once: no
+  // selection waits for monsters that are not there.
+  if (count > SacrificesOnField(g, card)) {
+    t.SummonEffectChosen = 0;
+    core::Say(g, "You don't have enough monsters to sacrifice.", "Can't");
+    return;
+  }
   t.SelectionRemaining = count;
 
   if (count > 0) {

@@ -10,6 +10,7 @@
 #include "duel/battle/battle_helpers.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
+#include "duel/actions/targeting.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
@@ -84,6 +85,14 @@ void RunOpponentMonsterClick(Game& g, int16_t& slot) {
     // The monster's own protections act on every click on it.
     if (Mon(g, core::OpponentSide, slot).CardNumber > 0 && !core::DuelOver(g) &&
         MayAffectMonster(g, core::OpponentSide, slot, EffectSourceKind(g)) && t.PendingEffect > 0) {
+      // A waiting card that is never aimed at an opponent's monster is told
+      // so, and the opponent gets no window against a click that targets nothing.
+      const CompletionRow* row = FindCompletion(t.PendingEffect);
+      if (row != nullptr && row->onOpponentMonster == nullptr) {
+        RefuseTarget(g, "That target is invalid.");
+        core::ShowCardPreview(g, SelectedCard(g));
+        return;
+      }
       ReactionWindow(g, core::OpponentSide, WaitingCardKind(g), 0);
       if (g.Duel.NegatedFlag != 0) {
         SpendWaitingCardAs(g, false);

@@ -13,10 +13,12 @@
 #include "core/zone_searches.h"
 #include "core/zones.h"
 #include "duel/actions/placed_card_activation.h"
+#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/removal/removal.h"
 #include "forms/windows.h"
 
@@ -158,13 +160,20 @@ void UseAbility(Game& g, int16_t& slot) {
 void RunOwnMagicTrapClick(Game& g, int16_t& slot) {
   if (IsInZone(slot) && OwnCard(g, slot).CardNumber > 0) {
     core::MagicTrapSlot& c = OwnCard(g, slot);
-    if (g.Targeting.PendingEffect != 0) {
-      // A waiting effect takes the click; a code without a finish for the
-      // player's own cards ignores it.
+    const CompletionRow* row = g.Targeting.PendingEffect != 0 ? FindCompletion(g.Targeting.PendingEffect) : nullptr;
+    if (row != nullptr && row->onOwnMagicTrap != nullptr) {
+      // A waiting effect that takes one of the player's own cards takes the click.
       CompletePendingEffect(g, SlotChoice::OwnMagicTrap, slot);
+    } else if (g.Targeting.PendingEffect != 0 && c.FaceDown != 1) {
+      // A face-up card is no target of the wait, and using it would not
+      // play a card: the click is ignored and the wait stays.
     } else if (core::MayActivateMagicTrap(g, core::PlayerSide, core::CardOf(g, c.CardNumber).Kind, slot)) {
       if (c.FaceDown == 1) {
-        if (core::AskYesNo(g, "Would you like to activate the placed card?", "Confirmation")) ActivatePlacedCard(g, slot);
+        if (core::AskYesNo(g, "Would you like to activate the placed card?", "Confirmation")) {
+          // The placed card is played instead of the card that waited.
+          if (IsWaiting(g)) DropWait(g);
+          ActivatePlacedCard(g, slot);
+        }
       } else {
         UseAbility(g, slot);
       }

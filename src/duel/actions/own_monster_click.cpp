@@ -9,6 +9,7 @@
 #include "duel/actions/own_monster_abilities.h"
 #include "duel/battle/battle_services.h"
 #include "duel/effects/board_settling.h"
+#include "duel/actions/targeting.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/waiting_card.h"
 #include "duel/reactions/sacrifice.h"
@@ -171,7 +172,10 @@ void DeclareAttack(Game& g, int16_t slot) {
 
 void CompleteOnOwnMonster(Game& g, int16_t& slot) {
   if (CompletePendingEffect(g, SlotChoice::OwnMonster, slot)) return;
-  core::Say(g, "This effect not yet implemented.", "Not Implemented");
+  // A card that has a second stage, only not on the player's own monsters,
+  // was aimed at the wrong card: the wait stays for a right one.
+  if (FindCompletion(g.Targeting.PendingEffect) != nullptr) RefuseTarget(g, "That target is invalid.");
+  else core::Say(g, "This effect not yet implemented.", "Not Implemented");
 }
 
 bool OwnMonsterBattleClick(Game& g, int16_t& slot) {

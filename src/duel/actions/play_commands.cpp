@@ -12,12 +12,14 @@
 #include "core/zones.h"
 #include "duel/actions/magic_trap_placement.h"
 #include "duel/actions/normal_summon.h"
+#include "duel/actions/targeting.h"
 #include "duel/battle/battle_helpers.h"
 #include "duel/effects/board_settling.h"
 #include "duel/effects/effect_helpers.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
 #include "duel/effects/played_effects.h"
+#include "duel/effects/waiting_card.h"
 #include "duel/reactions/reaction_window.h"
 #include "duel/screen/board_refresh.h"
 #include "game/game.h"
@@ -172,6 +174,7 @@ void PlaceCardCommand(Game& g) {
   } else {
     int16_t card = core::SelectedHandCard(g);
     const cards::CardRecord& c = core::CardOf(g, card);
+    if (card > 0 && IsWaiting(g)) DropWait(g);
     if (card > 0 && c.Kind == cards::KindMonster) {
       int16_t set = 1;
       SummonMonster(g, card, set);
@@ -200,6 +203,9 @@ void PlayCardCommand(Game& g) {
     ClosingRefreshSecondHalf(g);
     return;
   }
+  // A card played while another waits drops that wait: the new card is
+  // played as if nothing waited.
+  if (card > 0 && IsWaiting(g)) DropWait(g);
   if (card > 0 && c.Kind == cards::KindMonster) {
     int16_t set = 0;
     SummonMonster(g, card, set);
@@ -211,7 +217,7 @@ void PlayCardCommand(Game& g) {
               std::string("Your Magic/Trap slots are full.  You must have at least ") +
                   "one slot open to play a Magic card from your hand " + "(even if it won't be put into play).",
               "Can't");
-  } else if (card > 0 && c.Kind == cards::KindMagic && t.PendingEffect == 0 && !PlayByEffectCode(g, c)) {
+  } else if (card > 0 && c.Kind == cards::KindMagic && !PlayByEffectCode(g, c)) {
     if (c.SubKind == 6) {
       PlaceFaceUp(g);
       SettleBoard(g, 0, 1);

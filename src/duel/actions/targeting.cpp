@@ -7,7 +7,6 @@
 #include "duel/actions/opponent_monster_click.h"
 #include "duel/actions/own_magic_trap_click.h"
 #include "duel/actions/own_monster_click.h"
-#include "duel/effects/board_settling.h"
 #include "duel/removal/removal.h"
 #include "game/game.h"
 
@@ -17,18 +16,10 @@ void RefuseTarget(Game& g, const std::string& text, const std::string& title) {
   g.ui.MsgBox(text, forms::OkOnly, title);
 }
 
-void CompleteWait(Game& g) {
-  g.Targeting.PendingEffect = 0;
-  SettleBoard(g, 0, 0);
-}
-
-void DropWait(Game& g) {
-  g.Targeting.PendingEffect = 0;
-  g.Targeting.PendingMagicTrapSlot = 0;
-}
+void DropWait(Game& g) { core::EndWait(g); }
 
 void ClearWaitForPhaseStep(Game& g) {
-  g.Targeting.PendingEffect = 0;
+  core::EndWait(g);
   g.Targeting.ChoosingAttackTarget = 0;
 }
 

@@ -19,10 +19,9 @@ namespace morvask::duel {
 // companions stay armed, so the player may click another target.
 void RefuseTarget(Game& g, const std::string& text, const std::string& title = "Can't");
 
-// Ends the wait after an accepted target: PendingEffect := 0 and the board refreshed.
-void CompleteWait(Game& g);
-// Drops a wait without carrying it out (the hand browser): PendingEffect and
-// PendingMagicTrapSlot := 0. The waiting card stays where it lies.
+// Drops a wait without carrying it out (the hand browser, a look at a
+// cemetery, a command that plays another card): the wait ends as every wait
+// ends (core::EndWait). The waiting card stays where it lies.
 void DropWait(Game& g);
 // What every phase step clears: a waiting effect and a declared attack.
 void ClearWaitForPhaseStep(Game& g);

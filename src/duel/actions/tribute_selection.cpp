@@ -11,16 +11,31 @@
 
 namespace morvask::duel {
 
+namespace {
+
+// A monster of effect 516 counts as several sacrifices for a monster of its Main-Type.
+int16_t SacrificeWorth(Game& g, const core::MonsterSlot& m, int16_t card) {
+  return m.EffectCode == 516 && m.EffectParam1 == core::CardOf(g, card).MainType ? m.EffectParam2 : int16_t{1};
+}
+
+}  // namespace
+
+int32_t SacrificesOnField(Game& g, int16_t card) {
+  int32_t n = 0;
+  for (int16_t s = 1; s <= core::ZoneSlots; ++s) {
+    const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, s);
+    if (m.CardNumber > 0) n += SacrificeWorth(g, m, card);
+  }
+  return n;
+}
+
 void CollectSummonSacrifices(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   const int16_t waiting = core::SelectedHandCard(g);
   if (AlreadySelected(g, slot)) {
     core::Say(g, "That monster has already been selected.", "Can't");
   } else if (RecordSelection(g, slot)) {
-    // A monster of effect 516 counts as several sacrifices for a monster of its Main-Type.
-    const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
-    const int16_t worth =
-        m.EffectCode == 516 && m.EffectParam1 == core::CardOf(g, waiting).MainType ? m.EffectParam2 : int16_t{1};
+    const int16_t worth = SacrificeWorth(g, core::Mon(g, core::PlayerSide, slot), waiting);
     t.SelectionRemaining = core::StoreClamped(int32_t{t.SelectionRemaining} - worth);
   }
   if (t.SelectionRemaining > 0) {

@@ -15,5 +15,8 @@ namespace morvask::duel {
 // off, and once enough are chosen asks to confirm; Yes sacrifices them and
 // puts the waiting hand monster into play (a tribute summon, or a set).
 void CollectSummonSacrifices(Game& g, int16_t& slot);
+// The sacrifices the player's monsters can give for the summon of `card`:
+// one each, a monster of effect 516 several for a monster of its Main-Type.
+int32_t SacrificesOnField(Game& g, int16_t card);
 
 }  // namespace morvask::duel

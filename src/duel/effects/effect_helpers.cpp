@@ -261,6 +261,11 @@ bool DiscardOneThroughDialog(Game& g) {
 
 void ShowModalWindow(Game& g, core::DuelDialog dialog) { g.Services.ShowDuelDialog(g, dialog); }
 
+bool DeckHolds(Game& g, const std::function<bool(int16_t card)>& legal) {
+  return FirstCandidate(PileCount(g, core::PlayerSide, Pile::Deck),
+                        [&](int16_t i) { return legal(PileCard(g, core::PlayerSide, Pile::Deck, i)); }) > 0;
+}
+
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText) {
   const int16_t entry = PickFromPile(g, Pile::Deck, legal, question);

@@ -146,6 +146,8 @@ void SummonOfferedCard(Game& g, Pile pile, int16_t index, int16_t card);
 bool DiscardOneThroughDialog(Game& g);
 // Shows one of the duel's dialogs modally.
 void ShowModalWindow(Game& g, core::DuelDialog dialog);
+// Whether the player's deck holds a card that `legal` accepts.
+bool DeckHolds(Game& g, const std::function<bool(int16_t card)>& legal);
 // A deck monster picked with `question` among those `legal` accepts is
 // special-summoned for the player; with none, `noneText` is told ("Can't").
 // True when a monster was summoned.

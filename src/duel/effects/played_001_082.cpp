@@ -183,7 +183,7 @@ void Ritual(Game& g, PlayedCard& played) {
   }
   g.Targeting.EffectChoice = played.EffectParam2;
   StartSelection(g, played.EffectParam1);
-  g.Targeting.PendingEffect = 29;
+  ArmWait(g, 29);
   TellEffect(g, "Begin choosing Monsters for the Ritual.", "Choose");
 }
 
@@ -347,6 +347,16 @@ void Enhance(Game& g, PlayedCard& played) {
 }
 
 void MonsterFromDeck(Game& g, PlayedCard& played) {
+  // A deck without a monster, or a full zone, is known before the price is
+  // asked: the card stays and nothing is paid.
+  if (CountMonsterCards(g, Player, Pile::Deck) == 0) {
+    RefusePlayed(g, played, "You have no monster cards in your deck.");
+    return;
+  }
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayed(g, played, "You already have five monsters on the Field.");
+    return;
+  }
   if (!MagicCardStands(g)) return;
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
                             " Life Points in order to play this card. Would you like to?";

@@ -41,16 +41,17 @@ void AddToModifiers(core::MonsterSlot& m, int64_t amount) {
 }
 
 void DiscardChosenOpponentCard(Game& g, PlayedCard& played) {
-  if (!PlayedCardStandsHandNegation(g, 90)) return;
+  // An empty hand is known before the opponent answers: the card stays.
   if (PileCount(g, Opponent, Pile::Hand) == 0) {
-    TellEffect(g, "Your opponent has no cards in hand.", "Can't");
+    RefusePlayed(g, played, "Your opponent has no cards in hand.");
     return;
   }
+  if (!PlayedCardStandsHandNegation(g, 90)) return;
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
                             " Life Points in order to play this card.  Would you like to?";
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "Choose a card from your opponent's hand to be discarded.", "Effect");
-  g.Targeting.PendingEffect = 90;
+  ArmWait(g, 90);
   g.Services.ShowDuelDialog(g, core::DuelDialog::OpponentHand);
   SettleBoard(g, 0, 0);
 }
@@ -209,7 +210,7 @@ void PaidPickToHand(Game& g, PlayedCard& played) {
   }
   if (!MagicCardStands(g)) return;
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
-  g.Targeting.PendingEffect = played.code;
+  ArmWait(g, played.code);
   if (!fromDeck) g.Targeting.CemeteryViewSide = Player;
   TellEffect(g, fromDeck ? "Choose a card in your deck." : "Choose a card in your Cemetery.", "Effect");
   if (core::DuelOver(g)) return;
@@ -298,14 +299,15 @@ void FlipAllFaceDown(Game& g, PlayedCard& played) {
   PayLifeByEffect(g, Opponent, damage, 1, 0);
 }
 
-void OpponentCardIntoDeck(Game& g, PlayedCard&) {
-  if (!MagicCardStands(g)) return;
+void OpponentCardIntoDeck(Game& g, PlayedCard& played) {
+  // An empty hand is known before the opponent answers: the card stays.
   if (PileCount(g, Opponent, Pile::Hand) == 0) {
-    TellEffect(g, "Your opponent has no cards in hand.", "Can't");
+    RefusePlayed(g, played, "Your opponent has no cards in hand.");
     return;
   }
+  if (!MagicCardStands(g)) return;
   TellEffect(g, "Choose a card from your opponent's hand.", "Choose");
-  g.Targeting.PendingEffect = 174;
+  ArmWait(g, 174);
   if (!core::DuelOver(g)) g.Services.ShowDuelDialog(g, core::DuelDialog::OpponentHand);
   SettleBoard(g, 0, 0);
 }
@@ -317,7 +319,7 @@ void CemeteryMonstersToHand(Game& g, PlayedCard& played) {
   }
   core::TargetingState& t = g.Targeting;
   t.SelectionRemaining = played.EffectParam2;
-  t.PendingEffect = 180;
+  ArmWait(g, 180);
   t.EffectChoice = 1;
   t.EffectChoiceValue = played.EffectParam3;
   t.CemeteryViewSide = Player;
@@ -328,6 +330,11 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
   core::DuelState& d = g.Duel;
   if (core::CountMonsters(g, Player) >= 5 || d.NormalSummonDone[Player] != 0) {
     RefusePlayed(g, played, "You already played a monster this turn.");
+    return;
+  }
+  // A deck without the card is known before half the life points are asked.
+  if (LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1) == 0) {
+    RefusePlayed(g, played, "You don't have a legal card in your deck.");
     return;
   }
   if (!AskPlain(g, "You must pay half of your Life Points to play this card.  Do you wish to?")) {
@@ -587,6 +594,12 @@ void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
   const std::string name = core::CardName(g, m.CardNumber);
   if (!core::ControlMayChange(g, core::OpponentSide, slot)) {
     core::Say(g, "You can't gain control of that Monster.", "Can't");
+    return;
+  }
+  // The zone may have filled since the card was played: a monster taken
+  // now would have no slot to go to.
+  if (core::CountMonsters(g, core::PlayerSide) >= 5) {
+    core::Say(g, "You already have five monsters on the Field.", "Can't");
     return;
   }
   if (TargetedMonsterGoesAhead(g, slot)) {

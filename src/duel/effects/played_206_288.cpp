@@ -37,7 +37,7 @@ constexpr int16_t Opponent = core::OpponentSide;
 // Opens the cemetery dialog modally on a side's cemetery for the waiting code.
 void ShowCemeteryChooser(Game& g, int16_t code, int16_t side, int16_t mode) {
   if (core::DuelOver(g)) return;
-  g.Targeting.PendingEffect = code;
+  ArmWait(g, code);
   g.Targeting.CemeteryViewSide = side;
   if (mode != 0) g.Duel.CemeteryViewMode = mode;
   g.Services.ShowDuelDialog(g, core::DuelDialog::CemeteryChooser);
@@ -160,7 +160,7 @@ void DiscardHandMonsters(Game& g, PlayedCard& played) {
   n = std::min(n, played.EffectParam1);
   if (!MagicCardStands(g)) return;
   PlayedCardLeavesNow(g, played, true);
-  g.Targeting.PendingEffect = 257;
+  ArmWait(g, 257);
   for (; n > 0 && PileCount(g, Player, Pile::Hand) > 0 && !core::DuelOver(g); --n) {
     g.Services.ShowDuelDialog(g, core::DuelDialog::DiscardWithDone);
   }
@@ -210,7 +210,7 @@ void PayAndReviveBeside(Game& g, PlayedCard& played) {
   }
   PayLifeByEffect(g, Player, played.EffectParam1, 0, 0);
   core::TargetingState& t = g.Targeting;
-  t.PendingEffect = 266;
+  ArmWait(g, 266);
   t.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;
   // The card stays face-up in play beside the monster it brings back.
@@ -226,18 +226,19 @@ void PayAndReviveBeside(Game& g, PlayedCard& played) {
 }
 
 void TrapRevive(Game& g, PlayedCard& played) {
+  // What the game can tell before the card is answered refuses it where it lies.
   if (core::CountMonsters(g, Player) >= 5) {
-    TellEffect(g, "You already have five Monsters on the Field.", "Effect");
+    RefusePlayed(g, played, "You already have five Monsters on the Field.", "Effect");
+    return;
+  }
+  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
+    RefusePlayed(g, played, "You don't have any Monsters in your Cemetery.", "Effect");
     return;
   }
   played.success = 0;
   const bool stands = ActivationStands(g, Opponent, 3);
   if (core::FaceUpMonsterCheck(g, Player, 267) || !stands) {
     PlayedCardLeavesNow(g, played, true);
-    return;
-  }
-  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) {
-    TellEffect(g, "You don't have any Monsters in your Cemetery.", "Effect");
     return;
   }
   // Played from the hand, the card first goes face-up into play, as the 266
@@ -273,12 +274,13 @@ void TargetAfterAnswer(Game& g, PlayedCard& played) {
 }
 
 void NamedCardFromDeck(Game& g, PlayedCard& played) {
-  const bool stands = MagicCardStands(g);
-  const int16_t p = stands ? LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1) : int16_t{0};
-  if (p == 0 || played.EffectParam1 <= 0) {
-    TellEffect(g, "You don't have any of the cards in your deck.", "Can't");
+  // A deck without the card is known before the opponent answers: the card stays.
+  if (played.EffectParam1 <= 0 || LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1) == 0) {
+    RefusePlayed(g, played, "You don't have any of the cards in your deck.");
     return;
   }
+  if (!MagicCardStands(g)) return;
+  const int16_t p = LastIndexInPile(g, Player, Pile::Deck, played.EffectParam1);
   const int16_t card = PileCard(g, Player, Pile::Deck, p);
   core::AddCardToHand(g, Player, card);
   if (PileCard(g, Player, Pile::Deck, p) == card) TakeFromPile(g, Player, Pile::Deck, p);

@@ -121,6 +121,11 @@ void SacrificesMillOpponent(Game& g, PlayedCard& played) {
     RefusePlayed(g, played, "You can't activate that card.");
     return;
   }
+  // No monster is sacrificed for a deck that holds nothing to send.
+  if (!OpponentDeckHoldsKind(g, played.EffectParam1)) {
+    RefusePlayed(g, played, "Your opponent has no legal targets in his or her deck.");
+    return;
+  }
   if (!ActivationStands(g, Opponent, 3)) return;
   int16_t sacrificed = 0;
   while (FirstCandidate(5, legal) != 0 && !core::DuelOver(g)) {

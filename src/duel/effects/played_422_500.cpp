@@ -33,10 +33,6 @@ bool IsOneOfParams(const PlayedCard& p, int16_t card) {
   return card != 0 && (card == p.EffectParam1 || card == p.EffectParam2 || card == p.EffectParam3);
 }
 
-bool DeckHolds(Game& g, const std::function<bool(int16_t)>& legal) {
-  return FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) { return legal(PileCard(g, Player, Pile::Deck, i)); }) > 0;
-}
-
 // A pick over the deck whose card goes to the hand.
 void DeckCardToHand(Game& g, const std::function<bool(int16_t)>& legal) {
   const int16_t entry = PickFromPile(g, Pile::Deck, legal, "Choose this card?");
@@ -94,11 +90,13 @@ void SummonChosenNamedCard(Game& g, const PlayedCard& p, const Chosen& chosen, i
 
 // The card named by the second parameter, from the hand or the deck in
 // passes that a No ends; told `noneText` when it is in neither.
-void SummonSecondParamCard(Game& g, const PlayedCard& p, const std::string& noneText, const std::string& handQuestion,
+bool IsSecondParamCard(const PlayedCard& p, int16_t card) { return card != 0 && card == p.EffectParam2; }
+
+void SummonSecondParamCard(Game& g, PlayedCard& p, const std::string& noneText, const std::string& handQuestion,
                            const std::string& deckQuestion) {
-  auto legal = [&](int16_t card) { return card != 0 && card == p.EffectParam2; };
+  auto legal = [&](int16_t card) { return IsSecondParamCard(p, card); };
   if (!InHandOrDeck(g, legal)) {
-    TellEffect(g, noneText, "Can't");
+    RefusePlayed(g, p, noneText);
     return;
   }
   const Chosen chosen = PickFromHandThenDeck(g, legal, handQuestion, deckQuestion, true);
@@ -116,10 +114,12 @@ bool ZoneFull(Game& g, PlayedCard& p) {
 // Takes a deck card whose name holds the text (any letter case) into the hand.
 void DeckCardByNamePart(Game& g, PlayedCard& p) {
   auto legal = [&](int16_t card) { return card != 0 && base::ContainsNoCase(core::CardName(g, card), p.EffectTextParam); };
-  if (!ActivationStands(g, core::OpponentSide, 2) || !DeckHolds(g, legal)) {
-    TellEffect(g, "You don't have any legal targets left in your deck.", "Can't");
+  // A deck without a legal card is known before the opponent answers: the card stays.
+  if (!DeckHolds(g, legal)) {
+    RefusePlayed(g, p, "You don't have any legal targets left in your deck.");
     return;
   }
+  if (!ActivationStands(g, core::OpponentSide, 2)) return;
   DeckCardToHand(g, legal);
 }
 
@@ -130,21 +130,29 @@ void DeckCardBySubTypeAndLevel(Game& g, PlayedCard& p) {
     return card != 0 && c.SubType == p.EffectParam1 && c.Level <= p.EffectParam2;
   };
   if (!DeckHolds(g, legal)) {
-    TellEffect(g, "You don't have any legal targets left in your deck.", "Can't");
-  } else if (ActivationStands(g, core::OpponentSide, 2)) {
-    DeckCardToHand(g, legal);
+    RefusePlayed(g, p, "You don't have any legal targets left in your deck.");
+    return;
   }
+  if (ActivationStands(g, core::OpponentSide, 2)) DeckCardToHand(g, legal);
   core::ShuffleDeck(g, Player);
 }
 
 // Halves the player's life points, then special-summons a named deck card.
 void HalveAndSummonFromDeck(Game& g, PlayedCard& p) {
-  g.Duel.LifePoints[Player] = core::HalfToEven(g.Duel.LifePoints[Player]);
-  SettleBoard(g, 0, 0);
+  // The deck and the zone are looked at before the life points are halved:
+  // a summon that cannot be made costs nothing.
   auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
   if (!DeckHolds(g, legal)) {
-    TellEffect(g, "You have no legal targets in your deck.", "Can't");
-  } else if (ActivationStands(g, core::OpponentSide, 2)) {
+    RefusePlayed(g, p, "You have no legal targets in your deck.");
+    return;
+  }
+  if (core::CountMonsters(g, Player) >= 5) {
+    RefusePlayed(g, p, "You already have five monsters on the Field.");
+    return;
+  }
+  g.Duel.LifePoints[Player] = core::HalfToEven(g.Duel.LifePoints[Player]);
+  SettleBoard(g, 0, 0);
+  if (ActivationStands(g, core::OpponentSide, 2)) {
     const int16_t entry = PickFromPile(g, Pile::Deck, legal, "Special Summon this card?");
     const int16_t card = PileCard(g, Player, Pile::Deck, entry);
     if (card != 0) {
@@ -166,11 +174,15 @@ void SacrificeThenSummonNamed(Game& g, PlayedCard& p) {
     RefusePlayed(g, p, "You don't have a Monster on the Field.");
     return;
   }
+  // No monster is sacrificed for a card that is in neither pile.
+  auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
+  if (!InHandOrDeck(g, legal)) {
+    RefusePlayed(g, p, "You don't have any legal targets in your hand or deck.");
+    return;
+  }
   const int16_t slot = PickMonsterSlot(g, Player, [](const core::MonsterSlot&) { return true; }, "Sacrifice this Monster?");
   if (slot == 0) return;
   SacrificeMonster(g, Player, slot, 2);
-  auto legal = [&](int16_t card) { return IsOneOfParams(p, card); };
-  if (!InHandOrDeck(g, legal)) return;
   if (!ActivationStands(g, core::OpponentSide, 2)) {
     TellEffect(g, "You don't have any legal targets in your hand or deck.", "Can't");
     return;
@@ -199,10 +211,11 @@ void SacrificeThenSummonNamed(Game& g, PlayedCard& p) {
 // Takes a deck card of a sub-kind into the hand.
 void DeckCardBySubKind(Game& g, PlayedCard& p) {
   auto legal = [&](int16_t card) { return card != 0 && core::CardOf(g, card).SubKind == p.EffectParam1; };
-  if (!DeckHolds(g, legal))
-    TellEffect(g, "You don't have a legal target in your deck.", "Can't");
-  else
-    DeckCardToHand(g, legal);
+  if (!DeckHolds(g, legal)) {
+    RefusePlayed(g, p, "You don't have a legal target in your deck.");
+    return;
+  }
+  DeckCardToHand(g, legal);
   core::ShuffleDeck(g, Player);
 }
 
@@ -269,6 +282,11 @@ void SummonNamedAfterLoss(Game& g, PlayedCard& p) {
   if (ZoneFull(g, p)) return;
   if (g.Duel.HighestDestroyedLevel[Player] < p.EffectParam1) {
     RefusePlayed(g, p, "A legal Monster has not gone to the Cemetery this turn.");
+    return;
+  }
+  // A card that is in neither pile is known before the opponent answers.
+  if (!InHandOrDeck(g, [&](int16_t card) { return IsSecondParamCard(p, card); })) {
+    RefusePlayed(g, p, "You don't have any legal targets in your hand or deck.");
     return;
   }
   if (!ActivationStands(g, core::OpponentSide, 3)) return;

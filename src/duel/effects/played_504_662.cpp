@@ -103,11 +103,11 @@ void TradeCemeteryMonsters(Game& g, PlayedCard& p) {
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
-  t.PendingEffect = 521;
+  ArmWait(g, 521);
   t.CemeteryViewSide = Opponent;
   ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   // The first window's pick ends its wait; the second window tests the sub-type under the same code.
-  t.PendingEffect = 521;
+  ArmWait(g, 521);
   t.EffectChoice = p.EffectParam1;
   g.Duel.CemeteryViewMode = 1;
   t.CemeteryViewSide = Player;
@@ -119,7 +119,7 @@ void HandsLoseMonsters(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   const core::FieldCard& field = d.FieldCardSlot;
   if (field.CardNumber == 0 || field.CardNumber != p.EffectParam1 || field.Owner != 1) {
-    TellEffect(g, "There isn't a [" + core::CardName(g, p.EffectParam1) + "] on your Field.", "Can't");
+    RefusePlayed(g, p, "There isn't a [" + core::CardName(g, p.EffectParam1) + "] on your Field.");
     return;
   }
   if (!PlayedCardStandsHandNegation(g, 539)) return;
@@ -151,7 +151,7 @@ void ReviveByNamePart(Game& g, PlayedCard& p) {
     RefusePlayed(g, p, "You don't have any legal Monsters in your Cemetery.");
     return;
   }
-  t.PendingEffect = 541;
+  ArmWait(g, 541);
   t.ReviveNamePart = p.EffectTextParam;
   t.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;
@@ -239,7 +239,7 @@ void ReviveNormalMonster(Game& g, PlayedCard& p) {
     RefusePlayed(g, p, "You don't have any legal Monsters in your Cemetery.");
     return;
   }
-  g.Targeting.PendingEffect = 548;
+  ArmWait(g, 548);
   g.Targeting.CemeteryViewSide = Player;
   g.Duel.CemeteryViewMode = 1;
   ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
@@ -253,7 +253,7 @@ void DeckMonsterToCemetery(Game& g, PlayedCard& p) {
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
-  g.Targeting.PendingEffect = 550;
+  ArmWait(g, 550);
   ShowModalWindow(g, core::DuelDialog::DeckPicker);
 }
 

@@ -152,7 +152,7 @@ void DiscardsThenDraws(Game& g, PlayedCard& p) {
     return;
   }
   PlayedCardLeavesNow(g, p, true);
-  g.Targeting.PendingEffect = 691;
+  ArmWait(g, 691);
   for (int16_t n = 0; n < p.EffectParam1; ++n)
     if (!DiscardOneThroughDialog(g)) break;
   g.Targeting.PendingEffect = 0;
@@ -180,7 +180,7 @@ void DamageByOpponentHandLevel(Game& g, PlayedCard& p) {
     RefusePlayed(g, p, "You can't play that card.");
     return;
   }
-  g.Targeting.PendingEffect = 695;
+  ArmWait(g, 695);
   ShowModalWindow(g, core::DuelDialog::OpponentHand);
   int64_t high = 0;
   for (int16_t i = 1; i <= PileCount(g, Opponent, Pile::Hand); ++i) {
@@ -211,12 +211,17 @@ void DeckSummonForBattlePhase(Game& g, PlayedCard& p) {
     RefusePlayed(g, p, "You can't play that card.");
     return;
   }
-  if (!ActivationStands(g, Opponent, 2)) return;
   auto legal = [&](int16_t card) {
     const cards::CardRecord& c = core::CardOf(g, card);
     return card != 0 && c.Kind == cards::KindMonster && c.Level <= p.EffectParam1 && c.SubType == p.EffectParam2 &&
            core::CanBeSpecialSummoned(g, card);
   };
+  // A deck without a legal monster is known before the opponent answers: the card stays.
+  if (!DeckHolds(g, legal)) {
+    RefusePlayed(g, p, "You don't have any legal targets in your deck.");
+    return;
+  }
+  if (!ActivationStands(g, Opponent, 2)) return;
   if (!SummonPickedDeckCard(g, legal, "Choose this card?", "You don't have any legal targets in your deck.")) return;
   if (d.SkipBattleCount[Player] == 0) d.SkipBattleCount[Player] = 1;
 }

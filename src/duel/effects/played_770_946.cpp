@@ -127,7 +127,7 @@ void NormalMonstersToHand(Game& g, PlayedCard& p) {
     return;
   }
   if (!ActivationStands(g, Opponent, 2)) return;
-  t.PendingEffect = 853;
+  ArmWait(g, 853);
   for (int16_t n = 0; n < p.EffectParam1 && t.PendingEffect == 853 && !core::DuelOver(g); ++n) {
     const int16_t before = PileCount(g, Player, Pile::Hand);
     t.CemeteryViewSide = Player;
@@ -237,7 +237,7 @@ void CemeteryCardForDiscards(Game& g, PlayedCard& p) {
     RemoveMagicTrap(g, Player, p.slot);
   t.EffectChoiceValue = p.EffectParam1;
   t.EffectChoiceKind = p.EffectParam2;
-  t.PendingEffect = 903;
+  ArmWait(g, 903);
   t.CemeteryViewSide = Player;
   ShowModalWindow(g, core::DuelDialog::CemeteryChooser);
   // The window clears the side it showed only when it took a choice.
@@ -334,6 +334,10 @@ void SummonFromDeckByName(Game& g, PlayedCard& p) {
     return card != 0 && core::CardOf(g, card).Kind == cards::KindMonster && core::CardName(g, card).find(p.EffectTextParam) != std::string::npos &&
            core::CanBeSpecialSummoned(g, card);
   };
+  if (!DeckHolds(g, legal)) {
+    RefusePlayed(g, p, "You have no legal targets in your deck.");
+    return;
+  }
   SummonPickedDeckCard(g, legal, "Special Summon this card?", "You have no legal targets in your deck.");
 }
 
@@ -430,15 +434,16 @@ void SacrificeForPartner(Game& g, int16_t& slot) {
     core::Say(g, "That card is invalid.", "Can't");
     return;
   }
-  SpendWaitingCard(g);
-  SacrificeMonster(g, core::PlayerSide, slot, 2);
   auto inHand = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Hand, partner) > 0; };
   auto inDeck = [&] { return FirstIndexInPile(g, core::PlayerSide, Pile::Deck, partner) > 0; };
+  // Without the partner to call, the monster is not sacrificed for nothing:
+  // the card keeps waiting for a monster whose partner is at hand.
   if (!inHand() && !inDeck()) {
     core::Say(g, "You don't have a legal card in your hand or deck.", "Can't");
-    t.PendingEffect = 0;
     return;
   }
+  SpendWaitingCard(g);
+  SacrificeMonster(g, core::PlayerSide, slot, 2);
   ReactionWindow(g, core::OpponentSide, 2, 0);
   if (d.NegatedFlag == 0) {
     for (bool done = false; !done;) {

@@ -111,7 +111,10 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
   played.EffectParam4 = record.EffectParam4;
   played.EffectTextParam = record.EffectTextParam;
   played.code = record.EffectCode;
+  // The code names the effect being carried out; it is a wait only once the
+  // first stage arms one.
   g.Targeting.PendingEffect = played.code;
+  g.Targeting.WaitArmed = false;
   const int16_t copiesAtStart = CopiesInHand(g, played.card);
 
   if (!RunPlayedEffectCase(g, played)) {
@@ -122,7 +125,14 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
   g.ResultText.clear();
   cards::BuildEffectText(g, played.card);
   WriteDialogue(g, g.ResultText);
-  if (played.success != 1) return;
+  if (played.success != 1) {
+    // A card that stays where it lies either waits for the click its first
+    // stage armed, or was refused (or its chooser closed): then nothing of
+    // it waits, so the next click and the next card act as if it had never
+    // been played.
+    if (!g.Targeting.WaitArmed || g.Targeting.PendingEffect == 0) core::EndWait(g);
+    return;
+  }
 
   const bool powersUp = record.SubKind == 0 || record.SubKind == 4;
   if (played.handIndex > 0) {
@@ -144,7 +154,7 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
     if (record.EffectCode == 543) DropEmptiedHandEntries(g);
     if (core::MagicTrap(g, Player, played.slot).CardNumber == played.card) RemoveMagicTrap(g, Player, played.slot);
   }
-  g.Targeting.PendingEffect = 0;
+  core::EndWait(g);
 }
 
 }  // namespace morvask::duel

@@ -13,6 +13,7 @@ namespace morvask::duel {
 
 void ArmWait(Game& g, int16_t code, const std::string& prompt, const std::string& title) {
   g.Targeting.PendingEffect = code;
+  g.Targeting.WaitArmed = true;
   if (!prompt.empty()) g.ui.MsgBox(prompt, forms::OkOnly, title);
 }
 

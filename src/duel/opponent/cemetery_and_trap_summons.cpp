@@ -119,8 +119,12 @@ bool CycleHand(Game& g, const OpponentPlay& p) {
 
 // ---- Effect 77: the deck roulette ----
 
+// Played only when the deck holds a monster to call: the price is never paid
+// for nothing.
 bool MayCycleDeck(Game& g, const OpponentPlay& p) {
-  return RoomForMonster(g) && int32_t{g.Duel.LifePoints[Opponent]} > 2 * int32_t{p.rec.EffectParam1};
+  auto monster = [&](int16_t c) { return core::CardOf(g, c).Kind == cards::KindMonster; };
+  return RoomForMonster(g) && int32_t{g.Duel.LifePoints[Opponent]} > 2 * int32_t{p.rec.EffectParam1} &&
+         FirstPileEntryWhere(g, Opponent, Pile::Deck, monster) != 0;
 }
 
 void CycleDeck(Game& g, const OpponentPlay& p) {

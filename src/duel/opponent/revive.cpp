@@ -76,7 +76,9 @@ void SummonFromOwnCemetery(Game& g, int16_t index, int16_t monster) {
 
 void OpponentRevive(Game& g, int16_t index) {
   const int16_t reviveCard = index >= 1 && index <= g.Duel.HandCount[Opponent] ? g.Duel.Hand[Opponent][index] : 0;
-  if (reviveCard <= 0) return;
+  // A zone filled by an earlier revive of the same pass takes no monster:
+  // the card is not played and nothing is announced.
+  if (reviveCard <= 0 || core::CountMonsters(g, Opponent) >= 5) return;
   const ReviveChoice best = StrongestInCemeteries(g);
   if (best.side == 0 || best.attack < 1000) return;
   const bool fromPlayer = best.side == Player;
@@ -107,7 +109,9 @@ void OpponentRevivesNormalMonster(Game& g) {
   if (core::CountMonsters(g, Opponent) >= 5) return;
   ScanOpponentHand(g, [&](int16_t i, int16_t) {
     const OpponentPlay p = OpponentPlayAt(g, i);
-    if (p.card <= 0 || OpponentMagicLocked(g) || core::FaceUpMonsterCheck(g, Opponent, 548)) return;
+    if (p.card <= 0 || core::CountMonsters(g, Opponent) >= 5 || OpponentMagicLocked(g) ||
+        core::FaceUpMonsterCheck(g, Opponent, 548))
+      return;
     auto normal = [&](int16_t c) { return core::CardOf(g, c).Kind == cards::KindMonster && core::CardOf(g, c).SubKind == 0; };
     const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Cemetery, normal);
     if (at == 0 || p.rec.EffectCode != 548) return;

@@ -160,11 +160,17 @@ void RunTwoEffectPass(Game& g, int16_t code) {
 
 // ---- Effect 433 and the field magic ----
 
+int16_t FirstDeckEntryOfSubKind(Game& g, const OpponentPlay& p) {
+  return FirstPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) { return core::CardOf(g, c).SubKind == p.rec.EffectParam1; });
+}
+
+// Played only while the deck holds a card to find: the card is never spent for nothing.
+bool DeckHoldsSubKind(Game& g, const OpponentPlay& p) { return FirstDeckEntryOfSubKind(g, p) != 0; }
+
 void SearchSubKind(Game& g, const OpponentPlay& p) {
   AnnounceOpponentPlay(g, p.card, "Card Play");
   if (PlayerLetsPlayStand(g)) {
-    const int16_t at = FirstPileEntryWhere(
-        g, Opponent, Pile::Deck, [&](int16_t c) { return core::CardOf(g, c).SubKind == p.rec.EffectParam1; });
+    const int16_t at = FirstDeckEntryOfSubKind(g, p);
     if (at != 0)
       DeckCardToHand(g, at);
     else
@@ -174,7 +180,7 @@ void SearchSubKind(Game& g, const OpponentPlay& p) {
   PlayedCardLeaves(g, p);
 }
 
-const HandPass kSubKindSearch{433, true, 1, false, nullptr, SearchSubKind};
+const HandPass kSubKindSearch{433, true, 1, false, DeckHoldsSubKind, SearchSubKind};
 
 // A field card is played unless the opponent's own copy is already in play.
 bool NotOwnFieldCard(Game& g, const OpponentPlay& p) {

@@ -486,7 +486,7 @@ void BattleForm::CemeteryDown(int16_t side, int button) {
   if (count <= 0) return;
   if (button == forms::LeftButton) {
     // Looking at a cemetery abandons a waiting effect.
-    g.Targeting.PendingEffect = 0;
+    DropWait(g);
     g.Targeting.CemeteryViewSide = side;
     ShowCemeteryViewer(g);
   } else if (button == forms::RightButton) {

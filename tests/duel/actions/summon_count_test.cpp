@@ -64,6 +64,8 @@ TEST_F(SummonCountTest, CountFollowsTheLevelAfterTheModifiersOnTheField) {
 
 TEST_F(SummonCountTest, OnSummonAbilityCostsOneMoreSacrifice) {
   Card(200, 1, 1, 5, 2000, 1500, 381);
+  Monster(1, 1, 1);
+  Monster(1, 2, 2);
   Answer(forms::AnswerYes);
   Summon(200);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Confirmation|Would you like to use this Monster's effect?",
@@ -85,6 +87,15 @@ TEST_F(SummonCountTest, MonsterHeavyCemeteryTakesOneSacrificeOff) {
   d.NormalSummonDone[1] = 0;
   Summon(202);
   EXPECT_EQ(g.Targeting.PendingEffect, 61);
+}
+
+TEST_F(SummonCountTest, MoreSacrificesThanMonstersAreRefusedAtOnce) {
+  Card(200, 1, 0, 7, 2600, 2000, 0);
+  Monster(1, 1, 1);
+  Summon(200);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Can't|You don't have enough monsters to sacrifice."}));
+  EXPECT_EQ(g.Targeting.PendingEffect, 0);
+  EXPECT_EQ(HandOf(1), (std::vector<int>{200}));
 }
 
 TEST_F(SummonCountTest, DuelistLevelGatesFusionAndRitualMonsters) {

@@ -24,14 +24,15 @@ class PlayedFrameTest : public DuelTest {
   std::string Dialogue() { return ShowBattleForm().C("DialogueBox").text; }
 };
 
-TEST_F(PlayedFrameTest, AnUnlistedCodeLeavesTheCardWhereItLiesAndKeepsTheCode) {
+TEST_F(PlayedFrameTest, AnUnlistedCodeLeavesTheCardWhereItLiesAndNothingWaits) {
   Hand(1, {101, 30});
   g.Targeting.PendingFromHand = 1;
   g.Targeting.SelectedHandIndex = 2;
   duel::PlayEffect(g, 1, 30, 2, 0);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Can't|This effect has not yet been implemented."}));
   EXPECT_EQ(HandOf(1), (std::vector<int>{101, 30}));
-  EXPECT_EQ(g.Targeting.PendingEffect, g.CardLibrary[30].EffectCode);
+  EXPECT_EQ(g.Targeting.PendingEffect, 0);
+  EXPECT_EQ(g.Targeting.PendingFromHand, 0);
   EXPECT_EQ(duel::EffectSourceKind(g), 2);
   EXPECT_EQ(Dialogue(), cards::BuildEffectText(g, 30));
 }

@@ -61,7 +61,7 @@ TEST_F(TargetingTest, SpendingDroppingAndPhaseSteps) {
   EXPECT_EQ(g().Duel.Hand[P][2], 603);
   EXPECT_EQ(g().Duel.Cemetery[P][1], 602);
   EXPECT_EQ(g().Targeting.SelectedHandIndex, 1);
-  duel::CompleteWait(g());
+  core::EndWait(g());
   EXPECT_FALSE(duel::IsWaiting(g()));
 
   // Laid straight on the cemetery from its slot.
@@ -72,11 +72,23 @@ TEST_F(TargetingTest, SpendingDroppingAndPhaseSteps) {
   EXPECT_EQ(g().Duel.MagicTrapSlots[P][2].CardNumber, 0);
   EXPECT_EQ(g().Duel.CemeteryCount[P], 2);
 
+  // Dropped, a wait leaves nothing it carried for the next wait to find.
   g().Targeting.PendingEffect = 20;
   g().Targeting.PendingMagicTrapSlot = 4;
+  g().Targeting.EffectChoice = 7;
+  g().Targeting.EffectChoiceValue = 2;
+  g().Targeting.SelectionRemaining = 1;
+  g().Targeting.SelectedSlots[1] = 3;
+  g().Targeting.RequiredNameText = "Drake";
   duel::DropWait(g());
   EXPECT_EQ(g().Targeting.PendingEffect, 0);
   EXPECT_EQ(g().Targeting.PendingMagicTrapSlot, 0);
+  EXPECT_EQ(g().Targeting.EffectChoice, 0);
+  EXPECT_EQ(g().Targeting.EffectChoiceValue, 0);
+  EXPECT_EQ(g().Targeting.SelectionRemaining, 0);
+  EXPECT_EQ(g().Targeting.SelectedSlots[1], 0);
+  EXPECT_TRUE(g().Targeting.RequiredNameText.empty());
+  EXPECT_EQ(g().Targeting.SelectedHandIndex, 1);
 
   g().Targeting.PendingEffect = 11;
   g().Targeting.ChoosingAttackTarget = 1;
