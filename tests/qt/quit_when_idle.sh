@@ -55,10 +55,14 @@ if [ "$mode" = second-copy ]; then
   first=$!
   trap 'kill -9 "$first" 2>/dev/null || true; rm -rf "$dir"' EXIT
   # Until the first copy holds the folder (the game locks the folder itself).
-  for _ in $(seq 200); do
-    if ! flock -n "$dir" true; then break; fi
+  # A loaded machine can take many seconds to start it: wait up to a minute,
+  # and say so if it never takes the lock rather than blaming the second copy.
+  locked=0
+  for _ in $(seq 600); do
+    if ! flock -n "$dir" true; then locked=1; break; fi
     sleep 0.1
   done
+  if [ "$locked" != 1 ]; then echo "the first copy never locked the folder" >&2; exit 1; fi
   if [ ! -e "$dir/MORVASK.LCK" ] || [ "$(stat -c %a "$dir/MORVASK.LCK")" != 0 ]; then
     echo "the first copy touched MORVASK.LCK" >&2
     exit 1
