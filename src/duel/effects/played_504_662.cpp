@@ -194,7 +194,8 @@ void SacrificeSummonAndDestroy(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   auto ofSubType = [&](int16_t i) {
     const int16_t card = PileCard(g, Player, Pile::Hand, i);
-    return i != p.handIndex && card != 0 && core::CardOf(g, card).SubType == p.EffectParam1;
+    return i != p.handIndex && card != 0 && core::CardOf(g, card).SubType == p.EffectParam1 &&
+           core::CanBeSpecialSummoned(g, card);
   };
   const bool typed = FirstMonsterSlot(g, Player, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.SubType == p.EffectParam1; }) > 0;
   if (!typed || FirstCandidate(PileCount(g, Player, Pile::Hand), ofSubType) == 0) {
