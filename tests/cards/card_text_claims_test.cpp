@@ -1397,7 +1397,7 @@ expect box "Effect" "There is no additional effect." card 1407
 check copies 1407 0
 check zone 2 magic 1 1406
 )claim"},
-    {163, "While this card is face-up on your Field, you skip your Standby Phase.",
+    {163, "While this card is face-up on your Field, your turn goes from the Draw Phase straight to Main Phase 1",
      Shipped(139),
      R"claim(magic 1 1 1401
 deck 1 1402 1403 1404
@@ -2250,7 +2250,7 @@ check life 1 8000
 check cemetery 1 1404 1401
 check cemetery 2 1410
 )claim"},
-    {305, "Reverse: Destroy up to 2 face-down Magic and Trap cards on the Field.",
+    {305, "Reverse: Destroy 2 face-down Magic and Trap cards on the Field",
      Shipped(711),
      R"claim(monster 1 1 1401 defence down
 magic 2 1 1407 down
@@ -5234,6 +5234,504 @@ check zone 2 monster 1 1404
   return claims;
 }
 
+// Claims played on the cards as data/cards ships them: the row names the
+// shipped card, the script plays it on the prologue's board (whose plain
+// cards stand in for the shipped 1402 to 1407), and the words are read in
+// that card's own text. A row may add fixture cards above 1407 for the
+// board around it.
+struct ShippedClaim {
+  int16_t card;        // the shipped card under test
+  const char* words;   // the words of its text that the row proves
+  const char* script;  // the board, the actions and what they must bring
+};
+
+const std::vector<ShippedClaim>& ShippedClaims() {
+  static const std::vector<ShippedClaim> claims = {
+    {1054, "Pay 1200 Life Points.  Your countdown of 5 turns begins: it drops by 1 at the end of every turn, yours and your opponent's, and when it reaches 0 you win the duel.",
+     R"claim(hand 1 1054
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 6800
+check cemetery 1 1054
+effect EndTurn 1
+expect box "Effect" "There are 4 turns left in your countdown."
+effect EndTurn 2
+expect box "Effect" "There are 3 turns left in your countdown."
+effect EndTurn 1
+expect box "Effect" "There are 2 turns left in your countdown."
+effect EndTurn 2
+expect box "Effect" "There is 1 turn left in your countdown."
+effect EndTurn 1
+expect box "Effect" "There are 0 turns left in your countdown."
+expect box "Effect" "You win!"
+)claim"},
+    {1054, "Pay 1200 Life Points.",
+     R"claim(# without the Life Points to pay, the card is refused
+life 1 1000
+hand 1 1054
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Life Points."
+check hand 1 1054
+check value CountdownCode 1 0
+)claim"},
+    {1054, "Your countdown of 5 turns begins: it drops by 1 at the end of every turn, yours and your opponent's, and when it reaches 0 you win the duel.",
+     R"claim(# the computer's copy counts down for the computer, who wins
+hand 2 1054
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 64
+expect skip-boxes
+check life 2 6800
+check cemetery 2 1054
+effect EndTurn 2
+expect box "Effect" "There are 4 turns left in your opponent's countdown."
+effect EndTurn 1
+effect EndTurn 2
+effect EndTurn 1
+expect skip-boxes
+effect EndTurn 2
+expect box "Effect" "There are 0 turns left in your opponent's countdown."
+expect box "Effect" "Your opponent wins!"
+)claim"},
+    {139, "While this card is face-up on your Field, your turn goes from the Draw Phase straight to Main Phase 1, but your Standby Phase effects still take place.",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=0 Defense=0 EffectCode=374 EffectParam1=300
+magic 1 1 139 up
+monster 1 1 1410 defence
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect skip-boxes
+check value PlayerPhase 3
+check life 2 7700
+)claim"},
+    {139, "On the computer opponent's Field, it skips the computer's Standby Phase: none of its Standby Phase effects take place.",
+     R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=0 Defense=0 EffectCode=374 EffectParam1=300
+magic 2 1 139 up
+monster 2 1 1410 defence
+deck 1 1407 1407 1407
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+# without the card, the same monster does its damage
+magic 2 1 0
+turn 1
+phase 1 6
+phase 2 0
+refresh 1 1
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 7700
+)claim"},
+    {711, "Reverse: Destroy 2 face-down Magic and Trap cards on the Field, or all of them while fewer are face-down.  You choose them one by one, the computer opponent's first and then your own, and are asked again until enough are chosen.",
+     R"claim(monster 1 1 711 defence down
+magic 2 1 1407 down
+magic 2 2 1407 down
+magic 1 2 1407 down
+refresh 1 1
+answer No
+answer Yes
+answer No
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Destroy opponent's slot 1) card?"
+expect box "Confirmation" "Destroy opponent's slot 2) card?"
+expect box "Effect" "This card has been destroyed." card 1407
+expect box "Confirmation" "Destroy this card (Your slot 2)?" card 1407
+expect box "Confirmation" "Destroy opponent's slot 1) card?"
+expect box "Effect" "This card has been destroyed." card 1407
+expect skip-boxes
+check zone 2 magic 1 0
+check zone 2 magic 2 0
+check zone 1 magic 2 1407 FaceDown=1
+)claim"},
+    {711, "or all of them while fewer are face-down",
+     R"claim(monster 1 1 711 defence down
+magic 1 2 1407 down
+refresh 1 1
+answer Yes
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Destroy this card (Your slot 2)?" card 1407
+expect skip-boxes
+check zone 1 magic 2 0
+check cemetery 1 1407
+)claim"},
+    {711, "The computer opponent's copy has no effect.",
+     R"claim(monster 1 1 1403
+monster 2 1 711 defence down
+magic 1 2 1407 down
+magic 2 2 1407 down
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 711
+check zone 1 magic 2 1407 FaceDown=1
+check zone 2 magic 2 1407 FaceDown=1
+)claim"},
+    {1092, "Choose 1 Monster in defense mode on the Field and destroy it.",
+     R"claim(hand 1 1092
+monster 1 1 1404 defence
+monster 2 1 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect box "Can't" "That target is illegal."
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 1 1404 1092
+check zone 2 monster 1 1403
+check value PendingEffect 0
+)claim"},
+    {244, "Reverse: If this card is turned face-up during your Standby Phase, destroy all of your Monsters and do damage to your opponent equal to half of their total attack strength.",
+     R"claim(# turned face-up in the Standby Phase (no card of the game lets the player do that by hand)
+monster 1 1 244
+monster 1 2 1402
+phase 1 2
+refresh 1 1
+effect ResolveReverseEffect 1 1 140 0 1
+expect box "Reverse Effect" "*" card 244
+expect box "Damage" "You do 900 damage to your opponent!"
+expect skip-boxes
+check life 2 7100
+check cemetery 1 244 1402
+)claim"},
+    {244, "Turned face-up at any other time, or on the computer opponent's Field, it has no effect.",
+     R"claim(# the same in the Main Phase
+hand 1 951
+monster 1 1 244 defence down
+monster 1 2 1402
+refresh 1 1
+click BattleForm.PlayButton
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 244 FaceDown=0
+check zone 1 monster 2 1402
+check life 2 8000
+# the computer's copy, turned face-up by your attack
+monster 2 1 244 defence down
+monster 1 1 1403
+monster 1 2 0
+deck 1 1402
+deck 2 1402
+settle
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 8000
+check cemetery 2 244
+)claim"},
+    {390, "This card has no effect of its own, but it counts as a Monster that searches a deck: when an effect removes it from the Field for that, every copy of it in both players' decks is removed too.",
+     R"claim(hand 1 357
+monster 2 1 390 defence down
+deck 1 390 1402
+deck 2 390 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 390 0
+check deck 1 1402
+check deck 2 1402
+)claim"},
+    {779, "This card has no effect of its own, but it counts as a Monster that searches a deck: when an effect removes it from the Field for that, every copy of it in both players' decks is removed too.",
+     R"claim(hand 1 357
+monster 2 1 779 defence down
+deck 1 779 1402
+deck 2 779 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 779 0
+check deck 1 1402
+check deck 2 1402
+)claim"},
+    {716, "While [Choir of the Silver Sanctum] is the Field card, Equipment Magic cards Equipped on this face-up card do not change its strengths",
+     R"claim(monster 1 1 716
+magic 1 1 560 AttachedTo=1
+settle
+check zone 1 monster 1 716 Attack=2600
+field 1253 1
+settle
+check zone 1 monster 1 716 Attack=2200
+)claim"},
+    {716, "and the computer opponent's Magic cards can't take control of it",
+     R"claim(monster 1 1 716
+monster 2 1 1402
+field 1253 2
+hand 2 588
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 21
+expect skip-boxes
+check zone 1 monster 1 716
+check hand 2 588
+# with another Field card, the computer takes it
+field 1408 2
+card 1408 "Name=Test Field" Kind=2 SubKind=11
+opponent RunMainPhaseStep 21
+expect skip-boxes
+check zone 1 monster 1 0
+)claim"},
+    {727, "The computer opponent can't Normal Summon this card;",
+     R"claim(monster 2 1 1402
+monster 2 2 1402
+hand 2 727
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check hand 2 727
+check zone 2 monster 1 1402
+# a plain Level 7 card in its stead is Summoned with the two sacrifices
+hand 2 1405
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check hand 2
+)claim"},
+    {727, "for you it is a plain Monster.",
+     R"claim(monster 1 1 1402
+monster 1 2 1402
+hand 1 727
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check zone 1 monster 1 727
+)claim"},
+    {786, "While this card is face-up, Trap cards that target it have no effect on it.",
+     R"claim(# the first card sends the plain monster back; the second chooses this card, to no effect
+monster 1 1 1402
+monster 1 2 786
+magic 2 1 1223 down
+magic 2 2 1223 down
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 69
+expect skip-boxes
+check hand 1 1402
+check zone 1 monster 2 786
+check cemetery 2 1223 1223
+)claim"},
+    {818, "This card can't be Special Summoned.",
+     R"claim(hand 1 42
+cemetery 1 818 1405
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+  click ShowDiscardForm.CloseButton
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+expect box "Confirmation" "Would you like to raise from your Cemetery?"
+expect box "Can't" "You can't choose that Monster."
+expect skip-boxes
+check zone 1 monster 1 1405
+check cemetery 1 818 42
+)claim"},
+    {855, "This card can't be Special Summoned.",
+     R"claim(hand 2 42
+cemetery 2 855
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 30
+expect no-box
+check hand 2 42
+check cemetery 2 855
+)claim"},
+    {920, "This card has no other effect.",
+     R"claim(hand 1 920
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 920
+effect EndTurn 1
+expect skip-boxes
+check hand 1 920
+check zone 1 monster 1 0
+)claim"},
+    {1226, "If you reveal a [Hidden Hand Seal] from your hand, or while your opponent has more Life Points than you, both players' Life Points become half of their total.",
+     R"claim(hand 1 1226 1227
+life 1 6000
+life 2 3000
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Reveal this card from your hand?" card 1227
+expect skip-boxes
+check life 1 4500
+check life 2 4500
+hand 1 1226
+life 1 3000
+life 2 7000
+settle
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 5000
+check life 2 5000
+)claim"},
+    {1226, "Otherwise your opponent refuses the handshake and nothing happens.",
+     R"claim(hand 1 1226 1227
+life 1 7000
+life 2 3000
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Confirmation" "Reveal this card from your hand?" card 1227
+expect box "Effect" "Your opponent refuses the handshake."
+expect skip-boxes
+check life 1 7000
+check life 2 3000
+check cemetery 1 1226
+)claim"},
+    {1226, "The computer opponent never uses this card.",
+     R"claim(hand 2 1226
+life 2 1000
+deck 1 1402 1402
+deck 2 1407 1407
+turn 2
+phase 1 0
+refresh 1 1
+opponent OpponentTurn
+expect skip-boxes
+check life 2 1000
+check life 1 8000
+)claim"},
+    {1333, "The computer opponent activates its Set card only while you have a Monster on the Field and 15 or more cards in your Cemetery.",
+     R"claim(magic 2 1 1333 down
+monster 1 1 1402
+cemetery 1 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 10
+expect no-box
+check zone 2 magic 1 1333 FaceDown=1
+cemetery 1 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407
+monster 1 1 0
+opponent RunMainPhaseStep 10
+expect no-box
+check zone 2 magic 1 1333 FaceDown=1
+monster 1 1 1402
+opponent RunMainPhaseStep 10
+expect skip-boxes
+check cemetery 2 1333
+)claim"},
+    {1347, "When this face-up card leaves the Field, each [Left Engine Titan] and [Right Engine Titan] on your Field is removed from the game.  For each [Left Engine Titan] and [Right Engine Titan] removed together, you can then pay Life Points to Special Summon 1 Twin Engine Colossus from your hand or deck",
+     R"claim(magic 1 1 1347 up
+monster 1 1 1337
+monster 1 2 1338
+hand 1 1336
+refresh 1 1
+answer Yes 2
+answer No
+act RemoveMagicTrap 1 1
+expect box "Triggered Effect" "*" card 1347
+expect box "Confirmation" "Would you like to Special Summon this card from your hand?" card 1336
+expect skip-boxes
+check copies 1337 0
+check copies 1338 0
+check zone 1 monster 1 1336
+check life 1 7500
+check cemetery 1 1347
+)claim"},
+    {1347, "when the computer opponent's copy leaves, its Monsters are removed and nothing is Summoned",
+     R"claim(magic 2 1 1347 up
+monster 2 1 1337
+monster 2 2 1338
+hand 2 1336
+refresh 1 1
+act RemoveMagicTrap 2 1
+expect skip-boxes
+check copies 1337 0
+check copies 1338 0
+check hand 2 1336
+check zone 2 monster 1 0
+)claim"},
+    {1368, "Destroy this card at the end of your turn.  It has no other effect.",
+     R"claim(monster 1 1 1368
+refresh 1 1
+effect EndTurn 2
+expect no-box
+check zone 1 monster 1 1368
+effect EndTurn 1
+expect box "Effect" "Your Gloomsong Firedrake is destroyed!" card 1368
+expect skip-boxes
+check cemetery 1 1368
+)claim"},
+    {1368, "Destroy this card at the end of your turn.",
+     R"claim(# the computer's copy, face-down, goes at the end of the computer's turn, not of yours
+monster 2 1 1368 defence down
+effect EndTurn 1
+expect no-box
+check zone 2 monster 1 1368
+effect EndTurn 2
+expect skip-boxes
+check cemetery 2 1368
+)claim"},
+  };
+  return claims;
+}
+
+// The code-861 text reads its card's amount; a fixture card holds one.
+const char* const kDamageByCemeteryClaim = R"claim(card 1410 "Name=Test Collapse" Kind=3 EffectCode=861 EffectParam1=200
+magic 1 1 1410 down
+cemetery 2 1402 1402 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect skip-boxes
+check life 2 7400
+)claim";
+
+std::string ShippedClaimScript(const char* script) { return std::string(kPrologue) + script + "expect no-box\n"; }
+
+TEST(CardTextClaims, EveryShippedCardClaimHoldsInPlay) {
+  for (const ShippedClaim& c : ShippedClaims()) {
+    SCOPED_TRACE("card " + std::to_string(c.card) + ", \"" + c.words + "\"");
+    TestGame t;
+    BuildCardLibrary(t.game());
+    script::Runner runner(t.game(), t.ui());
+    EXPECT_TRUE(runner.Run(ShippedClaimScript(c.script), "claim of card " + std::to_string(c.card))) << runner.Error();
+    const std::string text = BuildEffectText(t.game(), c.card);
+    EXPECT_NE(text.find(c.words), std::string::npos) << "the text does not say so:\n  \"" << text << "\"";
+  }
+  TestGame t;
+  BuildCardLibrary(t.game());
+  script::Runner runner(t.game(), t.ui());
+  EXPECT_TRUE(runner.Run(ShippedClaimScript(kDamageByCemeteryClaim), "claim of code 861")) << runner.Error();
+  EXPECT_EQ(BuildEffectText(t.game(), 1410),
+            "Do 200 damage to your opponent for each card in his or her Cemetery.  The computer opponent activates its "
+            "Set card only while you have a Monster on the Field and 15 or more cards in your Cemetery.");
+}
+
 // The carded fixed-text codes whose claims are still to be written.
 const std::set<int16_t> kAwaitingClaims = {};
 
@@ -5297,6 +5795,7 @@ TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
   const std::set<int16_t> fixed = morvask::testing::CardedFixedTextCodes(t.game());
   std::set<int16_t> claimed;
   for (const Claim& c : Claims()) claimed.insert(c.code);
+  for (const ShippedClaim& c : ShippedClaims()) claimed.insert(t.game().CardLibrary[static_cast<size_t>(c.card)].EffectCode);
   for (int16_t code : fixed)
     if (claimed.count(code) == 0 && kAwaitingClaims.count(code) == 0)
       ADD_FAILURE() << "code " << code << " has a fixed text on a card but no claims";
@@ -5378,6 +5877,11 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
     if (c.card.shipped == 0) continue;
     for (const std::string& s : Sentences(BuildEffectText(t.game(), c.card.shipped)))
       if (std::string_view(c.words).find(s) != std::string_view::npos) claimed.insert({c.code, s});
+  }
+  for (const ShippedClaim& c : ShippedClaims()) {
+    const int16_t code = t.game().CardLibrary[static_cast<size_t>(c.card)].EffectCode;
+    for (const std::string& s : Sentences(BuildEffectText(t.game(), c.card)))
+      if (std::string_view(c.words).find(s) != std::string_view::npos) claimed.insert({code, s});
   }
   const std::set<CodeSentence> shipped = ShippedSentences();
   for (const CodeSentence& s : shipped)

@@ -176,6 +176,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {126, kFaces | kDrawPhase},
       {131, kHand | kDiscard},
       {137},
+      {140, kFaces | kStandby | kHalves},  // only in the player's own standby phase
       {146, kOncePerTurn | kTurnEnd | kDestroysItself | kDoubles | kDefense},
       {147, kFaces | kPosition},
       {151, kLife | kFaces | kPosition | kShield | kDefense | kBothLose | kBindsBoth},  // the attack lock holds face-down too
@@ -183,7 +184,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {159, kPosition, {{4, 0}, {5, 0}}},  // the Level that is Set in defense mode, and the one that is not
       {160, kFaces},
       {161, kFaces},
-      {163, kFaces | kStandby | kBindsPlayer},  // the holder's own standby phase
+      {163, kFaces | kStandby | kDrawPhase | kMainPhase},  // the player's standby effects still run, the computer's are skipped
       {164},
       {165, kHand},
       {168},
@@ -224,10 +225,12 @@ const std::vector<Facts>& FactsOfCodes() {
       {279, kCoin},
       {280, kHand | kSacrifice | kFaces | kPosition},
       {288, kTurnEnd},
+      {293},  // counts as a deck searcher
       {301, kSacrifice},
       {302, kHand | kDiscard},
       {305, kFaces, {{2, 1}}},  // how many cards it destroys
       {310, kLife},
+      {314, kBindsOpponent},
       {316, kFaces | kDefense},  // the original strengths, not on a set
       {318},
       {319, kPosition},
@@ -236,14 +239,18 @@ const std::vector<Facts>& FactsOfCodes() {
       // The kind of card it mills; with none it sacrifices and mills nothing.
       {333, kSacrifice, {}, {1, 1, 3, true}},
       {346, kFaces | kBindsBoth},
+      {351},  // counts as a deck searcher
       {354, kLeavesGame | kPosition},  // the computer's attacks remove only in an even battle
       {355, kPosition | kDefense},
+      {356, kFaces},
       {363},
       {365, kDie | kFaces | kStandby, {{6, 0}}},  // the die
       {368, kFaces},  // any card of the opponent's zone, or the field card
+      {375},
       {381, kSacrifice},
       {391, kLife, {{2000, 1}}},  // the life points it pays
       {404, kStandby, {{1, 1}}},  // how many deck cards it sends away
+      {409},
       {414, kHand | kDiscard | kFaces | kMainPhase},  // the hand must hold a card; a discard is offered
       {415, kHand | kDiscard | kFaces | kMainPhase},
       {416, kHand | kDiscard | kFaces | kMainPhase},
@@ -265,6 +272,7 @@ const std::vector<Facts>& FactsOfCodes() {
       {487},
       {488, kLife},
       {489},
+      {490},
       {491, kHalves},
       {492, kHand | kDiscard | kFaces | kTurnEnd | kDestroysItself},
       {509, kFaces},
@@ -324,10 +332,12 @@ const std::vector<Facts>& FactsOfCodes() {
       {854, kFaces | kPosition},
       {859, kFaces},
       {867},
+      {861, 0, {{15, 0}}},  // the cemetery count the computer waits for
       {873, kHand | kDrawPhase},
       {882, kFaces | kPosition},
       {890, kFaces},
       {894, kFaces | kBattlePhase | kBindsOpponent},
+      {895, kTurnEnd | kDestroysItself},
       {905, kFaces | kPosition},
       {910, kFaces},
       {912, kDestroysItself},

@@ -94,7 +94,7 @@ TEST(CardText, DispatchSpiritSentenceAndNumbers) {
   EXPECT_EQ(kSpirit,
             "This card can't be Special Summoned.  Return this card to its owner's hand at the end of a turn in "
             "which it was Summoned or Reversed. ");
-  const std::string spirit490 = kSpirit + kNotProgrammed;
+  const std::string spirit490 = kSpirit + "This card has no other effect.";
   const std::string spirit484 = kSpirit + "";  // completed below
   const Row rows[] = {
       {0, 5, 5, 5, 5, "x", ""},
@@ -129,8 +129,6 @@ TEST(CardText, DispatchSpiritSentenceAndNumbers) {
   EXPECT_GT(own484.size(), kSpirit.size());
   EXPECT_NE(own484[kSpirit.size()], ' ');
   EXPECT_EQ(Build(t, {518}), kSpirit + "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.");
-  // A Spirit text without a template is not the not-programmed text itself.
-  EXPECT_NE(Build(t, {490}), kNotProgrammed);
 }
 
 TEST(CardText, ResultTextIsReplacedAndRebuiltTheSame) {
@@ -297,31 +295,30 @@ TEST(CardText, OwnStatistics) {
             "Summoned to your Monster Zone.  (It's also treated as a Trap card.)");
 }
 
-// Which codes have a text: every code 1 to 947 but these 210, and the
+// Which codes have a text: every code 1 to 947 but these 197, and the
 // three codes whose text is empty.
 TEST(CardText, EveryCodeWithATemplateAndNoOther) {
   const std::set<int> without = [] {
     std::set<int> s;
     const int ranges[][2] = {
-        {34, 34}, {49, 49}, {61, 61}, {91, 91}, {106, 106}, {119, 119}, {139, 140}, {175, 176}, {185, 185},
+        {34, 34}, {49, 49}, {61, 61}, {91, 91}, {106, 106}, {119, 119}, {139, 139}, {175, 176}, {185, 185},
         {222, 222}, {253, 253}, {261, 261}, {268, 268}, {272, 272}, {277, 277}, {284, 285}, {287, 287},
-        {293, 298}, {303, 303}, {307, 307}, {314, 315}, {320, 320}, {323, 324}, {326, 326}, {332, 332},
-        {343, 344}, {347, 347}, {351, 351}, {356, 356}, {361, 361}, {364, 364}, {367, 367}, {370, 373},
-        {375, 375}, {394, 397}, {402, 402}, {407, 407}, {409, 409}, {423, 423}, {425, 425}, {438, 438},
-        {446, 446}, {453, 453}, {456, 456}, {458, 458}, {470, 471}, {490, 490}, {493, 493}, {497, 497},
-        {508, 508}, {531, 531}, {533, 533}, {537, 537}, {540, 540}, {558, 558}, {563, 563}, {565, 566},
-        {574, 575}, {591, 592}, {594, 595}, {604, 605}, {610, 610}, {612, 613}, {616, 617}, {627, 639},
-        {641, 641}, {648, 652}, {688, 688}, {693, 693}, {721, 721}, {729, 729}, {738, 740}, {742, 742},
-        {744, 744}, {748, 748}, {750, 751}, {754, 756}, {758, 766}, {769, 772}, {779, 779}, {781, 782},
-        {787, 789}, {791, 791}, {793, 793}, {795, 799}, {804, 811}, {813, 814}, {816, 816}, {819, 819},
-        {821, 834}, {847, 847}, {850, 850}, {857, 857}, {860, 863}, {868, 870}, {874, 874}, {876, 879},
-        {885, 885}, {887, 888}, {891, 891}, {895, 898}, {900, 901}, {906, 909}, {911, 911}, {920, 920},
-        {926, 926}, {941, 941}, {943, 943}, {945, 945}};
+        {294, 298}, {303, 303}, {315, 315}, {320, 320}, {323, 324}, {326, 326}, {332, 332}, {343, 344}, {347, 347},
+        {361, 361}, {364, 364}, {367, 367}, {370, 373}, {394, 397}, {402, 402}, {407, 407}, {423, 423},
+        {425, 425}, {438, 438}, {446, 446}, {453, 453}, {456, 456}, {458, 458}, {470, 471}, {493, 493},
+        {497, 497}, {508, 508}, {531, 531}, {533, 533}, {537, 537}, {540, 540}, {558, 558}, {563, 563},
+        {565, 566}, {574, 575}, {591, 592}, {594, 595}, {604, 605}, {610, 610}, {612, 613}, {616, 617},
+        {627, 639}, {641, 641}, {648, 652}, {688, 688}, {693, 693}, {721, 721}, {729, 729}, {738, 740},
+        {742, 742}, {744, 744}, {748, 748}, {750, 751}, {754, 756}, {758, 766}, {769, 769}, {771, 772},
+        {779, 779}, {781, 782}, {787, 789}, {791, 791}, {793, 793}, {795, 799}, {804, 811}, {813, 814},
+        {816, 816}, {819, 819}, {821, 834}, {847, 847}, {850, 850}, {857, 857}, {860, 860}, {862, 863},
+        {868, 870}, {876, 879}, {885, 885}, {887, 888}, {891, 891}, {896, 898}, {900, 901}, {906, 909},
+        {911, 911}, {920, 920}, {926, 926}, {941, 941}, {943, 943}, {945, 945}};
     for (const auto& r : ranges)
       for (int c = r[0]; c <= r[1]; ++c) s.insert(c);
     return s;
   }();
-  ASSERT_EQ(without.size(), 210u);
+  ASSERT_EQ(without.size(), 197u);
 
   TestGame t;
   AddNamedCards(t.game());
@@ -345,7 +342,7 @@ TEST(CardText, EveryCodeWithATemplateAndNoOther) {
       EXPECT_EQ(body, kNotProgrammed) << code;
     }
   }
-  EXPECT_EQ(withText, 737);
+  EXPECT_EQ(withText, 750);
   // A card number of 0 names the empty record.
   EXPECT_NE(Build(t, {931, 0}).find("if there is a face-up [] on your Field. If there isn't a [] on your Field, destroy this card."),
             std::string::npos);

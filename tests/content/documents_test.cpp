@@ -202,37 +202,29 @@ TEST(Documents, QuotedNamesAreButtonsOrMenuItemsOfTheGame) {
   EXPECT_GT(names, 0);
 }
 
-// The magic and trap cards whose code has no text template show the
-// not-programmed text; HISTORY.TXT and the README say that they have no
-// effect but for three named cards. A played effect given to another of
-// them makes that claim false, and the documents must say so.
-TEST(Documents, TheUnprogrammedMagicAndTrapCardsThatActAreNamed) {
+// The cards whose code has no text template show the not-programmed text;
+// HISTORY.TXT and the README say that they have no effect, the monsters
+// among them plain monsters. A played effect given to one of the magic and
+// trap cards among them makes that claim false.
+TEST(Documents, TheUnprogrammedCardsHaveNoPlayedEffect) {
   const std::set<int16_t> handled = PlayedCodes();
-  const std::set<std::string> acting = {"Test of the Hidden Hand", "Endless Collapse of Caldrin",
-                                        "Twin Engine Foundry"};
   auto table = std::make_unique<cards::CardTable>();
   cards::BuildCardLibrary(*table);
-  std::set<std::string> found;
   int unprogrammed = 0;
   for (int16_t n = 1; n <= cards::CardCount; ++n) {
     const cards::CardRecord& c = (*table)[static_cast<size_t>(n)];
     if (c.Kind != cards::KindMagic && c.Kind != cards::KindTrap) continue;
     if (cards::HasEffectTemplate(c.EffectCode)) continue;
     ++unprogrammed;
-    if (acting.count(c.Name)) {
-      found.insert(c.Name);
-      continue;
-    }
     EXPECT_FALSE(handled.count(c.EffectCode))
         << c.Name << " shows the not-programmed text but its code " << c.EffectCode
-        << " has a played effect: name it in HISTORY.TXT and README.md";
+        << " has a played effect: give the code a text that says what it does";
   }
-  EXPECT_EQ(found, acting);
   EXPECT_GT(unprogrammed, 50);
   for (const char* document : {"assets/HISTORY.TXT", "README.md"}) {
     const std::string text = JoinedText(std::filesystem::path(MORVASK_SOURCE_DIR) / document);
     EXPECT_NE(text.find(std::string("\"") + cards::EffectNotProgrammedText + "\""), std::string::npos) << document;
-    for (const std::string& name : acting) EXPECT_NE(text.find(name), std::string::npos) << document << ": " << name;
+    EXPECT_NE(text.find("The monsters among them are plain monsters"), std::string::npos) << document;
   }
 }
 

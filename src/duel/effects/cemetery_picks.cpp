@@ -108,7 +108,11 @@ const CemeteryPick* PickOf(int16_t code) {
   return row == nullptr ? nullptr : row->inCemetery;
 }
 
-bool ChooserGate(const Game& g, int16_t card) { return card != 0 && core::IsChoosableMonsterCard(g, card); }
+// Every chooser code special summons the card it takes: a card that can't be
+// special summoned is never taken.
+bool ChooserGate(const Game& g, int16_t card) {
+  return card != 0 && core::IsChoosableMonsterCard(g, card) && core::CanBeSpecialSummoned(g, card);
+}
 
 // The chooser's test of the waiting code after its gate.
 bool ChooserTest(const Game& g, int16_t code, int16_t card) {

@@ -268,7 +268,9 @@ bool DeckHolds(Game& g, const std::function<bool(int16_t card)>& legal) {
 
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText) {
-  const int16_t entry = PickFromPile(g, Pile::Deck, legal, question);
+  // A card that can't be special summoned is never offered.
+  const auto summonable = [&](int16_t card) { return core::CanBeSpecialSummoned(g, card) && legal(card); };
+  const int16_t entry = PickFromPile(g, Pile::Deck, summonable, question);
   const int16_t card = PileCard(g, core::PlayerSide, Pile::Deck, entry);
   if (card == 0) {
     TellEffect(g, noneText, "Can't");

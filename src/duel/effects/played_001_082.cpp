@@ -284,7 +284,8 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   d.Hand[Player][r] = 0;
   core::CompactHand(g, Player);
   d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
-  if (core::CardOf(g, c).Kind == cards::KindMonster) {
+  // A monster that can't be special summoned goes to the cemetery like any other card.
+  if (core::CardOf(g, c).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, c)) {
     TellEffect(g, "It chooses a " + core::CardName(g, c) + "!  It is put into play!", "Effect");
     core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
   } else {
@@ -363,7 +364,8 @@ void MonsterFromDeck(Game& g, PlayedCard& played) {
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   core::ShuffleDeck(g, Player);
   const int16_t index = FirstCandidate(PileCount(g, Player, Pile::Deck), [&](int16_t i) {
-    return core::CardOf(g, PileCard(g, Player, Pile::Deck, i)).Kind == cards::KindMonster;
+    const int16_t card = PileCard(g, Player, Pile::Deck, i);
+    return core::CardOf(g, card).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, card);
   });
   if (index == 0) {
     TellEffect(g, "You have no monster cards in your deck.", "Can't");

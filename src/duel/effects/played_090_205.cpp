@@ -386,8 +386,14 @@ void RandomRevive(Game& g, PlayedCard& played) {
   const std::string price = "You must pay " + core::Num(played.EffectParam1) +
                             " Life Points in order to play this card.  Would you like to?";
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
-  if (CountMonsterCards(g, Player, Pile::Cemetery) == 0) return;
-  auto isMonster = [&](int16_t i) { return core::CardOf(g, PileCard(g, Player, Pile::Cemetery, i)).Kind == cards::KindMonster; };
+  // Only a monster that may be special summoned is drawn.
+  auto isMonster = [&](int16_t i) {
+    const int16_t card = PileCard(g, Player, Pile::Cemetery, i);
+    return core::CardOf(g, card).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, card);
+  };
+  bool any = false;
+  for (int16_t i = 1; i <= PileCount(g, Player, Pile::Cemetery); ++i) any = any || isMonster(i);
+  if (!any) return;
   int16_t index = 0;
   while (index == 0 || !isMonster(index)) index = RandomIndex(g, PileCount(g, Player, Pile::Cemetery));
   const int16_t m = PileCard(g, Player, Pile::Cemetery, index);

@@ -184,7 +184,10 @@ void BothRevive(Game& g, PlayedCard&) {
   if (CountMonsterCards(g, Player, Pile::Cemetery) > 0) ShowCemeteryChooser(g, 265, Player, 1);
   if (core::CountMonsters(g, Opponent) >= 5 || core::DuelOver(g)) return;
   int16_t p = PileCount(g, Opponent, Pile::Cemetery);
-  while (p > 0 && core::CardOf(g, PileCard(g, Opponent, Pile::Cemetery, p)).Kind != cards::KindMonster) --p;
+  auto summonable = [&](int16_t card) {
+    return core::CardOf(g, card).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, card);
+  };
+  while (p > 0 && !summonable(PileCard(g, Opponent, Pile::Cemetery, p))) --p;
   if (p == 0) return;
   const int16_t c = PileCard(g, Opponent, Pile::Cemetery, p);
   AnnounceEffect(g, c, "Your opponent chooses this card.", "Effect");
@@ -506,8 +509,9 @@ void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
   t.EffectChoiceValue = core::StoreClamped(int32_t{core::CardOf(g, core::Mon(g, core::PlayerSide, slot).CardNumber).Level} + 1);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   auto fits = [&](int16_t j) {
-    const cards::CardRecord& c = core::CardOf(g, d.Deck[core::PlayerSide][j]);
-    return c.SubType == t.EffectChoice && c.Level <= t.EffectChoiceValue;
+    const int16_t card = d.Deck[core::PlayerSide][j];
+    const cards::CardRecord& c = core::CardOf(g, card);
+    return c.SubType == t.EffectChoice && c.Level <= t.EffectChoiceValue && core::CanBeSpecialSummoned(g, card);
   };
   bool any = false;
   for (int16_t j = 1; j <= d.DeckCount[core::PlayerSide]; ++j) any = any || fits(j);

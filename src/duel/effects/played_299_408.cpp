@@ -237,7 +237,7 @@ void SummonSeveralBesideNamed(Game& g, PlayedCard& played) {
   auto legal = [&](int16_t i) {
     const int16_t c = PileCard(g, Player, source, i);
     if (c == 0 || core::CardOf(g, c).SubType != played.EffectParam3) return false;
-    return !fromHand || core::CanBeSpecialSummoned(g, c);
+    return core::CanBeSpecialSummoned(g, c);
   };
   int16_t legalCount = 0;
   for (int16_t i = 1; i <= PileCount(g, Player, source); ++i)

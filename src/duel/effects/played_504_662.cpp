@@ -193,7 +193,8 @@ void SacrificeSummonAndDestroy(Game& g, PlayedCard& p) {
   core::DuelState& d = g.Duel;
   auto ofSubType = [&](int16_t i) {
     const int16_t card = PileCard(g, Player, Pile::Hand, i);
-    return i != p.handIndex && card != 0 && core::CardOf(g, card).SubType == p.EffectParam1;
+    return i != p.handIndex && card != 0 && core::CardOf(g, card).SubType == p.EffectParam1 &&
+           core::CanBeSpecialSummoned(g, card);
   };
   const bool typed = FirstMonsterSlot(g, Player, [&](const core::MonsterSlot& m) { return m.FaceDown == 0 && m.SubType == p.EffectParam1; }) > 0;
   if (!typed || FirstCandidate(PileCount(g, Player, Pile::Hand), ofSubType) == 0) {
@@ -627,17 +628,20 @@ void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
   g.Targeting.PendingEffect = 0;
 }
 
-// 659: a monster in defence is destroyed.
-void DestroyDefendingOpponent(Game& g, int16_t& slot) {
-  core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
+// 659: a monster in defence, on either side of the field, is destroyed.
+void DestroyDefending(Game& g, int16_t side, int16_t slot) {
+  core::MonsterSlot& m = core::Mon(g, side, slot);
   if (m.Position == 0) {
     core::Say(g, "That target is illegal.", "Can't");
     return;
   }
-  DestroyMonster(g, core::OpponentSide, slot, 0);
+  DestroyMonster(g, side, slot, 0);
   SpendWaitingCardAs(g, false);
   g.Targeting.PendingEffect = 0;
 }
+
+void DestroyDefendingOwn(Game& g, int16_t& slot) { DestroyDefending(g, core::PlayerSide, slot); }
+void DestroyDefendingOpponent(Game& g, int16_t& slot) { DestroyDefending(g, core::OpponentSide, slot); }
 
 // The second stages of this file's waiting codes, by the kind of choice that
 // finishes them (pending_completion.h).
@@ -655,7 +659,7 @@ const CompletionRow kCompletions[] = {
     {573, AttachFromHandOrToSubType},
     {608, AttachToSubTypeDroppedWhenRefused},
     {656, HalveOwnBaseAttack, HalveOpponentBaseAttack},
-    {659, nullptr, DestroyDefendingOpponent},
+    {659, DestroyDefendingOwn, DestroyDefendingOpponent},
 };
 
 }  // namespace

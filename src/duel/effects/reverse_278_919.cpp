@@ -337,7 +337,7 @@ void CemeteryCardToDeckOpponent(Game& g, const ReverseEffectCall& c) {
 
 bool NamedDeckCandidate(const Game& g, int16_t card, const ReverseEffectCall& c) {
   const cards::CardRecord& r = core::CardOf(g, card);
-  return card > 0 && base::ContainsNoCase(r.Name, c.text) && r.Attack <= c.p1;
+  return card > 0 && base::ContainsNoCase(r.Name, c.text) && r.Attack <= c.p1 && core::CanBeSpecialSummoned(g, card);
 }
 
 void NamedFromDeckPlayer(Game& g, const ReverseEffectCall& c) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/activation_locks.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
 #include "core/returns.h"
@@ -49,8 +50,9 @@ std::string ActivatedText(const ReverseEffectCall& c) {
 void ReviveFromCemetery400(Game& g, const ReverseEffectCall& c) {
   if (c.side != core::PlayerSide) return;
   const auto isCandidate = [&](int16_t i) {
-    const cards::CardRecord& card = core::CardOf(g, PileCard(g, 1, Pile::Cemetery, i));
-    return card.Kind == cards::KindMonster && card.SubType == c.p2;
+    const int16_t number = PileCard(g, 1, Pile::Cemetery, i);
+    const cards::CardRecord& card = core::CardOf(g, number);
+    return card.Kind == cards::KindMonster && card.SubType == c.p2 && core::CanBeSpecialSummoned(g, number);
   };
   const int16_t count = PileCount(g, 1, Pile::Cemetery);
   if (FirstCandidate(count, isCandidate) == 0) return;

@@ -107,7 +107,8 @@ bool CycleHand(Game& g, const OpponentPlay& p) {
   if (r == 0) return true;
   const int16_t card = g.Duel.Hand[Opponent][r];
   const cards::CardRecord& c = core::CardOf(g, card);
-  if (c.Kind == cards::KindMonster) {
+  // A monster that can't be special summoned goes to the cemetery like any other card.
+  if (c.Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, card)) {
     core::Say(g, "It chooses a " + c.Name + "!  It is put onto the Field!", "Effect");
     if (TakeCardOutOfPile(g, Opponent, Pile::Hand, r, card)) BringOpponentMonsterIn(g, card, 0, 3);
   } else {
@@ -133,7 +134,9 @@ void CycleDeck(Game& g, const OpponentPlay& p) {
   core::ShuffleDeck(g, Opponent);
   if (!PlayerLetsPlayStand(g)) return;
   core::LoseLifePoints(g, Opponent, p.rec.EffectParam1, 0, 0);
-  const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) { return core::CardOf(g, c).Kind == cards::KindMonster; });
+  const int16_t at = FirstPileEntryWhere(g, Opponent, Pile::Deck, [&](int16_t c) {
+    return core::CardOf(g, c).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, c);
+  });
   if (at == 0) {
     core::Say(g, "Your opponent has no monsters left in the deck!", "Can't");
     return;

@@ -119,7 +119,8 @@ void PlayerAnswers(Game& g, const Destruction& d) {
     for (int16_t slot = 1; slot <= core::ZoneSlots && !revived; ++slot) {
       const int16_t code = core::MagicTrap(g, Player, slot).EffectCode;
       if (core::MagicTrap(g, Player, slot).CardNumber <= 0 || (code != 318 && code != 426)) continue;
-      if (!DestroyedCardInCemetery(g, d)) break;
+      // A monster that can't be special summoned is not offered to come back.
+      if (!DestroyedCardInCemetery(g, d) || !core::CanBeSpecialSummoned(g, destroyed)) break;
       revived = PlayerRevivalCard(g, d, slot);
     }
   }
@@ -153,7 +154,9 @@ void PlayerAnswers(Game& g, const Destruction& d) {
     core::LoseLifePoints(g, Player, cost, 0, 0);
     ReactionWindow(g, Opponent, 3, 0);
     if (duel.NegatedFlag == 0) {
-      auto fits = [&](int16_t c) { return CardOf(g, c).Kind == cards::KindMonster && CardOf(g, c).Level == level; };
+      auto fits = [&](int16_t c) {
+        return CardOf(g, c).Kind == cards::KindMonster && CardOf(g, c).Level == level && core::CanBeSpecialSummoned(g, c);
+      };
       const bool any = FirstThat(core::PileCount(g, Player, core::Pile::Deck), [&](int16_t i) { return fits(duel.Deck[Player][i]); }) != 0;
       if (!any) {
         Say(g, "You have no legal cards in your deck.", "Can't");
@@ -240,7 +243,7 @@ void OpponentAnswers(Game& g, const Destruction& d) {
     for (int16_t slot = 1; slot <= core::ZoneSlots && !revived; ++slot) {
       core::MagicTrapSlot& t = core::MagicTrap(g, Opponent, slot);
       if (t.CardNumber <= 0 || (t.EffectCode != 318 && t.EffectCode != 426)) continue;
-      if (!DestroyedCardInCemetery(g, d)) break;
+      if (!DestroyedCardInCemetery(g, d) || !core::CanBeSpecialSummoned(g, destroyed)) break;
       if (t.EffectCode == 426 && CardOf(g, destroyed).Attack < 1600) continue;
       const int16_t card = t.CardNumber;
       const int16_t code = t.EffectCode;
@@ -346,7 +349,7 @@ namespace {
 // handed back in EffectChoice for the summon.
 bool DeckMonsterOfChosenLevel(const Game& g, int16_t card) {
   const cards::CardRecord& c = CardOf(g, card);
-  return c.Kind == cards::KindMonster && c.Level == g.Targeting.EffectChoiceValue;
+  return c.Kind == cards::KindMonster && c.Level == g.Targeting.EffectChoiceValue && core::CanBeSpecialSummoned(g, card);
 }
 
 void NoteChosenDeckEntry(Game& g, int16_t index, int16_t) {
