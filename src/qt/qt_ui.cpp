@@ -234,6 +234,11 @@ void FitWindowToTitle(QWidget& w, const forms::Form& form, double largest) {
   }
 }
 
+int HiddenBy(const QRect& placed, const std::vector<QRect>& keepClear) {
+  return static_cast<int>(
+      std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); }));
+}
+
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear) {
   // To the right where it fits, else to the left, at the owner's top; always
   // within the screen, as far as it is larger than the screen.
@@ -265,15 +270,11 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, c
   }
   for (int at : down)
     for (int x : across) places.emplace_back(x, at);
-  auto hidden = [&](const QPoint& at) {
-    const QRect placed(at, size);
-    return std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); });
-  };
   QPoint best = places.front();
-  auto fewest = hidden(best);
+  int fewest = HiddenBy(QRect(best, size), keepClear);
   for (const QPoint& at : places) {
     if (fewest == 0) break;
-    if (const auto h = hidden(at); h < fewest) {
+    if (const int h = HiddenBy(QRect(at, size), keepClear); h < fewest) {
       best = at;
       fewest = h;
     }
@@ -404,12 +405,10 @@ void QtUi::StandClearOf(FormWindow& opened) {
       if (shown != window && shown.get() != &opened && other->loaded && other->visible && !shown->isHidden())
         for (const QRect& r : KeepClearOnScreen(*shown)) all.push_back(r);
     const QSize size = window->frameGeometry().size();
-    auto hidden = [&](const QPoint& at) {
-      return std::count_if(own.begin(), own.end(), [&](const QRect& k) { return QRect(at, size).intersects(k); });
-    };
     const QPoint clearOfAll = PlaceBeside(covered, size, area, all);
     const QPoint clearOfOwn = PlaceBeside(covered, size, area, own);
-    window->move(hidden(clearOfAll) <= hidden(clearOfOwn) ? clearOfAll : clearOfOwn);
+    window->move(HiddenBy(QRect(clearOfAll, size), own) <= HiddenBy(QRect(clearOfOwn, size), own) ? clearOfAll
+                                                                                                  : clearOfOwn);
   }
 }
 

@@ -221,6 +221,8 @@ int TitleBarWidth(const QString& title);
 QString TitleWithin(const QString& title, int width);
 // The widest client area the screen leaves a window.
 int WidestClientWidth();
+// How many of the rectangles `keepClear` a window standing at `placed` hides.
+int HiddenBy(const QRect& placed, const std::vector<QRect>& keepClear);
 // Where a window of `size` goes beside the window `owner` on `screen`: at
 // its side where the screen has room, else over it where it hides the
 // fewest of the rectangles `keepClear` (the owner's buttons and life points).

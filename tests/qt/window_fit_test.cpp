@@ -438,12 +438,6 @@ TEST(QtWindowFit, ThePacksOnSaleAndCloseStandInTheMiddleOfTheirWindow) {
 
 namespace {
 
-// How many of `keepClear` a window of `size` at `at` hides.
-int Hidden(const std::vector<QRect>& keepClear, const QRect& placed) {
-  return static_cast<int>(
-      std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); }));
-}
-
 // The fewest of `keepClear` a window of `size` can hide anywhere on the
 // screen, found by trying every place on a grid of 4 pixels.
 int FewestHidden(const std::vector<QRect>& keepClear, const QSize& size) {
@@ -451,7 +445,7 @@ int FewestHidden(const std::vector<QRect>& keepClear, const QSize& size) {
   int fewest = static_cast<int>(keepClear.size());
   for (int y = area.top(); y + size.height() <= area.bottom() + 1 && fewest > 0; y += 4)
     for (int x = area.left(); x + size.width() <= area.right() + 1 && fewest > 0; x += 4)
-      fewest = std::min(fewest, Hidden(keepClear, QRect(QPoint(x, y), size)));
+      fewest = std::min(fewest, qt::HiddenBy(QRect(QPoint(x, y), size), keepClear));
   return fewest;
 }
 
@@ -462,7 +456,7 @@ std::string CoversMoreThanItMust(const std::string& what, const QRect& opened, c
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   std::string out;
   if (!area.contains(opened)) out += what + ": " + Shown(opened) + " on a screen of " + Shown(area) + "\n";
-  const int hidden = Hidden(keepClear, opened), fewest = FewestHidden(keepClear, opened.size());
+  const int hidden = qt::HiddenBy(opened, keepClear), fewest = FewestHidden(keepClear, opened.size());
   if (hidden > fewest)
     out += what + ": " + Shown(opened) + " hides " + std::to_string(hidden) + " of what the player clicks, where " +
            std::to_string(fewest) + " would do\n";
