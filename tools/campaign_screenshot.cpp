@@ -5,8 +5,10 @@
 //
 // WINDOW is NewGameForm (the introduction's first page), GameMapForm (the
 // map of a career a few levels in), AreaForm (Stage 1 with a character
-// met; the character's words are a sample, given as a text resource) or
-// frmStory (the first page of the story's first chapter).
+// met; the character's words are a sample, given as a text resource),
+// frmStory (the first page of the story's first chapter) or TitleForm. A
+// DOCUMENT after it (README.TXT) is opened in its viewer over the window, as
+// the title's buttons open it; MORVASK_SCREEN_PICTURE then shows both.
 
 #include <QApplication>
 #include <QPixmap>
@@ -59,8 +61,9 @@ std::string SampleDeck() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: campaign_screenshot OUTPUT.png NewGameForm|GameMapForm|AreaForm|frmStory\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: campaign_screenshot OUTPUT.png NewGameForm|GameMapForm|AreaForm|frmStory|TitleForm [DOCUMENT]\n");
     return 2;
   }
   std::string output = argv[1];
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ui.Guard([&] { forms::Show(game, *pictured, false); });
+  if (argc == 4) ui.Guard([&] { forms::OpenDocument(game, argv[3]); });
 
   return tools::GrabWhenDrawn(app, ui, *pictured, output);
 }

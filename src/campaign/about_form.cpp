@@ -36,7 +36,8 @@ void AboutForm::Design() {
   close.top = 4920;
   close.width = 1815;
   close.height = 375;
-  // Escape closes the window as its button does.
+  // Enter and Escape close the window as its button does.
+  close.isDefault = true;
   close.isCancel = true;
 }
 

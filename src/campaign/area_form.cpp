@@ -54,6 +54,9 @@ void AreaForm::Design() {
   picture.stretch = false;
   forms::Control& box = duel::AddLabel(*this, "DialogueBox", 360, 4800, 5535, 975);
   box.borderStyle = 1;
+  // The player reads the character's words here and clicks on: a window
+  // opened over the area (the reward) leaves it in sight.
+  box.keepInSight = true;
   duel::AddButton(*this, "LeftButton", 360, 6000, 495, 495, "<<");
   duel::AddButton(*this, "RightButton", 1080, 6000, 495, 495, ">>");
   duel::AddButton(*this, "YesButton", 1800, 6000, 1215, 495, "");

@@ -67,6 +67,9 @@ void CreditsForm::Design() {
   close.top = 5520;
   close.width = 1815;
   close.height = 495;
+  // Enter and Escape close the window as its button does.
+  close.isDefault = true;
+  close.isCancel = true;
 }
 
 void CreditsForm::OnLoad() { CreditsList(); }

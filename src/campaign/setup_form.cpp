@@ -65,6 +65,9 @@ void frmSetup::Design() {
   auto& ok = Add(ControlKind::Button, "cmdOK");
   ok.caption = "&OK";
   ok.left = 240, ok.top = 5280, ok.width = 2400, ok.height = 495;
+  // Enter and Escape ask to leave, as OK does (it tells what is left to check).
+  ok.isDefault = true;
+  ok.isCancel = true;
 
   auto& dump = Add(ControlKind::Button, "cmdDumpPictures");
   dump.caption = "&Dump Picture Data";

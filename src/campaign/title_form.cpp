@@ -83,6 +83,8 @@ void TitleForm::Design() {
 
   forms::Control& newGame = AddButton(*this, "NewGameButton", "&New Game", 360, 4560);
   newGame.tabIndex = 0;
+  // The button the window starts on is the one Enter presses.
+  newGame.isDefault = true;
   AddButton(*this, "ContinueButton", "&Continue", 2520, 4560);
   AddButton(*this, "AboutButton", "&About", 4680, 4560);
   AddButton(*this, "cmdSetup", "&Setup", 6840, 4560);

@@ -25,7 +25,7 @@ void CardListingForm::Design() {
   value.alignment = forms::AlignCenter;
   duel::AddButton(*this, "Command1", 120, 5160, 1215, 495, "<<");
   duel::AddButton(*this, "Command2", 2880, 5160, 1215, 495, ">>");
-  duel::AddButton(*this, "CloseButton", 1440, 5160, 1335, 495, "Close");
+  duel::AddButton(*this, "CloseButton", 1440, 5160, 1335, 495, "Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 void CardListingForm::OnLoad() {

@@ -82,7 +82,7 @@ void DeckForm::Design() {
   AddButton(*this, "cmdTamsa", 3840, 5280, 1155, 495, "Tamsa Legal?");
   AddButton(*this, "cmdRestricted", 5100, 5280, 1155, 495, "Restricted?");
   AddButton(*this, "NewDeck", 3840, 5880, 2415, 495, "&New Deck");
-  AddButton(*this, "ExitButton", 3840, 6480, 2415, 495, "&Exit");
+  AddButton(*this, "ExitButton", 3840, 6480, 2415, 495, "&Exit").isCancel = true;  // Escape leaves, as the button does
 
   KeepToSaveText(
       AddFramed(*this, "Frame2", "Deck Name:", forms::ControlKind::TextBox, "DeckNameBox", 6600, 120, 3315, 735));

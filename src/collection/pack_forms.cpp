@@ -66,7 +66,7 @@ void BuyPackForm::Design() {
     price.alignment = forms::AlignCenter;
     price.borderStyle = 1;
   }
-  duel::AddButton(*this, "Close", 2640, 3840, 1695, 495, "Close");
+  duel::AddButton(*this, "Close", 2640, 3840, 1695, 495, "Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 void BuyPackForm::OnLoad() {
@@ -135,7 +135,10 @@ void PackDisplayForm::Design() {
   duel::AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
   duel::AddButton(*this, "LeftButton", 240, 3840, 1095, 495, "<<");
   duel::AddButton(*this, "RightButton", 1560, 3840, 1095, 495, ">>");
-  duel::AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Close");
+  forms::Control& closing = duel::AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Close");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void PackDisplayForm::OnLoad() {

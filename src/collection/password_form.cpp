@@ -40,8 +40,8 @@ void PasswordForm::Design() {
   code.width = 3915;
   code.height = 375;
   code.backColor = forms::colors::Window;
-  duel::AddButton(*this, "SearchButton", 2700, 3000, 1875, 495, "Search");
-  duel::AddButton(*this, "CloseButton", 4740, 3000, 1875, 495, "Leave");
+  duel::AddButton(*this, "SearchButton", 2700, 3000, 1875, 495, "Search").isDefault = true;  // Enter searches for the text typed
+  duel::AddButton(*this, "CloseButton", 4740, 3000, 1875, 495, "Leave").isCancel = true;  // Escape leaves, as the button does
 }
 
 void PasswordForm::OnLoad() {

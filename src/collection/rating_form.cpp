@@ -38,7 +38,10 @@ void RatingForm::Design() {
   list.width = 6015;
   list.height = 4935;
   list.backColor = forms::colors::Window;
-  duel::AddButton(*this, "Command1", 2280, 5205, 1695, 435, "&Close");
+  forms::Control& closing = duel::AddButton(*this, "Command1", 2280, 5205, 1695, 435, "&Close");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 bool RatingForm::haveFought(int16_t character) {

@@ -17,7 +17,10 @@ void frmRestricted::Design() {
   list.width = 3735;
   list.height = 4455;
   list.backColor = forms::colors::Window;
-  duel::AddButton(*this, "cmdClose", 1320, 4740, 1335, 375, "&Close");
+  forms::Control& closing = duel::AddButton(*this, "cmdClose", 1320, 4740, 1335, 375, "&Close");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void frmRestricted::OnLoad() {

@@ -12,7 +12,7 @@ void DesignSlotScreen(forms::Form& form, const char* caption, const char* panel)
   duel::StyleDuelWindow(form, caption, 6420, 5160);
   for (int index = 0; index < SaveSlotCount; ++index)
     duel::AddButton(form, panel, 120, 120 + index * 660, 6060, 555, "", index);
-  duel::AddButton(form, "CancelButton", 2280, 4200, 1740, 435, "&Cancel");
+  duel::AddButton(form, "CancelButton", 2280, 4200, 1740, 435, "&Cancel").isCancel = true;  // Escape leaves, as the button does
 }
 
 void SaveForm::Design() { DesignSlotScreen(*this, "Save Your Progress", "SavePanel"); }

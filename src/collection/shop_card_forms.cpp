@@ -40,7 +40,7 @@ void DesignCardWindow(forms::Form& form, const std::string& caption, bool withLe
   AddLabel(form, "CurrentPanel", 2700, 1560, 2535, 315);
   AddButton(form, "LeftButton", 2700, 2160, 1215, 435, "<<");
   AddButton(form, "RightButton", 4020, 2160, 1215, 435, ">>");
-  AddButton(form, "CloseButton", 120, 3720, 2415, 435, "Close");
+  AddButton(form, "CloseButton", 120, 3720, 2415, 435, "Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void BuySpecialForm::Design() {
   AddLabel(*this, "CostPanel", 120, 2340, 3075, 315);
   AddLabel(*this, "CurrentPanel", 3360, 2340, 3075, 315);
   AddButton(*this, "BuyButton", 1200, 2880, 1935, 495, "Buy");
-  AddButton(*this, "CloseButton", 3480, 2880, 1935, 495, "Close");
+  AddButton(*this, "CloseButton", 3480, 2880, 1935, 495, "Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 void BuySpecialForm::OnLoad() {

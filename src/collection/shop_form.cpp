@@ -69,7 +69,7 @@ void ShopForm::Design() {
   duel::AddButton(*this, "BuySingleButton", 2460, 2280, 2235, 615, "Buy Single");
   duel::AddButton(*this, "BuySpecialButton", 120, 3000, 2235, 615, "Buy Special");
   duel::AddButton(*this, "SellButton", 2460, 3000, 2235, 615, "Sell Cards");
-  duel::AddButton(*this, "LeaveButton", 1290, 3840, 2235, 615, "Leave");
+  duel::AddButton(*this, "LeaveButton", 1290, 3840, 2235, 615, "Leave").isCancel = true;  // Escape leaves, as the button does
 }
 
 void ShopForm::OnLoad() { game().Session.ShopSpent = 0; }

@@ -78,7 +78,7 @@ void StatusForm::Design() {
   AddButton(*this, "DecksButton", 2130, 4800, 1875, 495, "&Decks");
   AddButton(*this, "LoadButton", 4140, 4800, 1875, 495, "&Load");
   AddButton(*this, "CheatButton", 120, 5400, 1875, 495, "Debug");
-  AddButton(*this, "CloseButton", 4140, 5400, 1875, 495, "&Close");
+  AddButton(*this, "CloseButton", 4140, 5400, 1875, 495, "&Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 void StatusForm::OnLoad() {

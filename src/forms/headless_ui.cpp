@@ -209,6 +209,10 @@ std::string HeadlessUi::PopupMenu(Form& form, const std::string& menuName) {
 void HeadlessUi::OpenTextViewer(const std::string& title, const std::string& text) {
   viewer_.push_back(title);
   viewerTexts_.push_back(text);
+  // A document already open is brought to the front, not opened twice.
+  openViewers_.erase(std::remove_if(openViewers_.begin(), openViewers_.end(),
+                                    [&](const std::string& shown) { return base::ToLower(shown) == base::ToLower(title); }),
+                     openViewers_.end());
   openViewers_.push_back(title);
   Record("viewer " + title);
 }

@@ -77,7 +77,8 @@ class HeadlessUi : public Ui {
   // The documents the text viewer opened, by name, and the text it showed.
   const std::vector<std::string>& ViewerFiles() const { return viewer_; }
   const std::vector<std::string>& ViewerTexts() const { return viewerTexts_; }
-  // The documents whose viewers are still open, in the order they opened.
+  // The documents whose viewers are still open, one each, the one brought to
+  // the front last at the end.
   const std::vector<std::string>& OpenViewers() const { return openViewers_; }
   const std::vector<std::string>& MusicPlayed() const { return music_; }
   bool ProgramEnded() const { return ended_; }

@@ -84,7 +84,9 @@ class Ui {
 
   // Opens a read-only, modeless viewer on a document's text (Windows-1252),
   // titled with its file name; the caller goes on at once. The game reads the
-  // document itself (forms::OpenDocument), so no backend opens the file.
+  // document itself (forms::OpenDocument), so no backend opens the file. A
+  // viewer already open on the document (in any letter case) is brought to
+  // the front instead, with the text it shows.
   virtual void OpenTextViewer(const std::string& title, const std::string& text) = 0;
   // Closes the viewers still open on the document of that title (in any
   // letter case, as the game finds its files).

@@ -116,6 +116,15 @@ void Show(Game& game, Form& form, bool modal) {
   }
   if (!form.visible) {
     form.visible = true;
+    // A window opens with the focus where the player expects it, unless its
+    // load put it somewhere: on its default button, else on the first
+    // control in reading order.
+    if (const Control* focused = form.Focused(); focused == nullptr || !Usable(*focused, nullptr)) {
+      const std::vector<Control*> order = TabOrder(form);
+      auto start = std::find_if(order.begin(), order.end(), [](const Control* c) { return c->isDefault; });
+      if (start == order.end()) start = order.begin();
+      if (start != order.end()) form.SetFocus(**start);
+    }
     RemoveShown(w.shown_, &form);
     w.shown_.push_back(&form);
     game.ui.FormShown(form, modal);
@@ -276,6 +285,45 @@ int ListRowAfterKey(const Control& c, int keyCode) {
   return std::clamp(row, 0, count - 1);
 }
 
+std::vector<Control*> TabOrder(Form& form) {
+  struct Place {
+    Control* control;
+    int left, top, height;
+  };
+  std::vector<Place> places;
+  for (Control& c : form.Controls()) {
+    using K = ControlKind;
+    if (c.kind != K::Button && c.kind != K::TextBox && c.kind != K::ListBox && c.kind != K::ComboBox &&
+        c.kind != K::OptionButton && c.kind != K::CheckBox && c.kind != K::ListView && c.kind != K::TabStrip)
+      continue;
+    if (!Usable(c, nullptr)) continue;
+    // Placed on the window through its containers, each of them shown.
+    int left = c.left, top = c.top;
+    bool shown = true;
+    for (const Control* in = &c; shown && !in->container.empty();) {
+      in = form.Find(in->container, in->containerIndex);
+      if (in == nullptr) break;
+      shown = in->visible;
+      left += in->left;
+      top += in->top;
+    }
+    if (shown) places.push_back({&c, left, top, c.height});
+  }
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.top < b.top; });
+  // Rows: a control whose top lies above the middle of a row's first
+  // control stands in that row; each row is read left to right.
+  std::vector<Control*> order;
+  for (size_t first = 0; first < places.size();) {
+    size_t end = first + 1;
+    while (end < places.size() && places[end].top < places[first].top + std::max(1, places[first].height / 2)) ++end;
+    std::stable_sort(places.begin() + first, places.begin() + end,
+                     [](const Place& a, const Place& b) { return a.left < b.left; });
+    for (size_t i = first; i < end; ++i) order.push_back(places[i].control);
+    first = end;
+  }
+  return order;
+}
+
 Control* PaintTarget(Form& form, std::string_view name, int index) {
   if (!form.loaded) return nullptr;
   return form.Find(name, index);
@@ -379,24 +427,35 @@ bool KeyDown(Game& game, Form& form, int keyCode, int shift, std::string* why) {
     }
   }
   // Enter presses the focused button or else the window's default button,
-  // Escape its cancel button; the key goes no further.
-  if (shift == 0 && (keyCode == keys::Return || keyCode == keys::Escape)) {
+  // Escape its cancel button, Space the focused button; the key goes no
+  // further.
+  if (shift == 0 && (keyCode == keys::Return || keyCode == keys::Escape || keyCode == keys::Space)) {
     Control* press = nullptr;
-    Control* focusedButton = form.Focused();
-    if (focusedButton != nullptr && (focusedButton->kind != ControlKind::Button || !Usable(*focusedButton, nullptr)))
-      focusedButton = nullptr;
+    if (Control* focused = form.Focused(); keyCode != keys::Escape && focused != nullptr &&
+                                           focused->kind == ControlKind::Button && Usable(*focused, nullptr))
+      press = focused;
     for (Control& c : form.Controls()) {
-      if (c.kind != ControlKind::Button || !Usable(c, nullptr)) continue;
-      if (keyCode == keys::Return ? c.isDefault : c.isCancel) {
+      if (press != nullptr || keyCode == keys::Space) break;
+      if (c.kind == ControlKind::Button && Usable(c, nullptr) && (keyCode == keys::Return ? c.isDefault : c.isCancel))
         press = &c;
-        break;
-      }
     }
-    if (press != nullptr && keyCode == keys::Return && focusedButton != nullptr) press = focusedButton;
     if (press != nullptr) {
       form.OnClick(*press);
       return true;
     }
+  }
+  // Tab moves the focus and is no key press for the window or its controls.
+  if (keyCode == keys::Tab && (shift & (CtrlKey | AltKey)) == 0) {
+    const std::vector<Control*> order = TabOrder(form);
+    if (order.empty()) return true;
+    const Control* focused = form.Focused();
+    auto at = std::find(order.begin(), order.end(), focused);
+    const bool back = (shift & ShiftKey) != 0;
+    size_t next = 0;
+    if (at == order.end()) next = back ? order.size() - 1 : 0;
+    else next = (static_cast<size_t>(at - order.begin()) + (back ? order.size() - 1 : 1)) % order.size();
+    form.SetFocus(*order[next]);
+    return true;
   }
   Control* focused = form.Focused();
   if (form.keyPreview || focused == nullptr) form.OnKeyDown(nullptr, keyCode, shift);

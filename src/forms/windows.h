@@ -139,6 +139,12 @@ void OpenDocument(Game& game, const std::string& file);
 // selects several rows.
 int ListRowAfterKey(const Control& c, int keyCode);
 
+// The controls the keyboard focus moves through with Tab, in reading order:
+// row by row from the top, left to right within a row. Only the controls a
+// player can act on count (buttons, text boxes, lists, option buttons, check
+// boxes, tab strips), shown and enabled, and in a shown frame.
+std::vector<Control*> TabOrder(Form& form);
+
 // A control of a loaded form for painting, or null once the form is unloaded,
 // so that a painter's write after the unload is simply dropped.
 Control* PaintTarget(Form& form, std::string_view name, int index = -1);
@@ -151,6 +157,10 @@ bool Click(Game& game, Form& form, const std::string& name, int index = -1, std:
 bool DblClick(Game& game, Form& form, const std::string& name, int index = -1, std::string* why = nullptr);
 bool MouseDown(Game& game, Form& form, const std::string& name, int index, int button, int shift,
                std::string* why = nullptr);
+// Enter presses the focused button, else the window's default button; Space
+// the focused button; Escape the cancel button; Tab (Shift+Tab) moves the
+// focus to the next (previous) control of TabOrder. Other keys go to the
+// form's key handler.
 bool KeyDown(Game& game, Form& form, int keyCode, int shift, std::string* why = nullptr);
 // The player typed into a text box or combo (sets the text, then Change).
 bool TypeText(Game& game, Form& form, const std::string& name, int index, const std::string& text,

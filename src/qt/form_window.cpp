@@ -122,6 +122,14 @@ std::string Clipped(const std::string& value) {
   return value.size() <= 160 ? value : value.substr(0, 160) + "...";
 }
 
+// Whether a press at `at` on a widget lies on it but its pixel, rounded as
+// the widgets round it, just beside it: at a high scale, a control laid out
+// a pixel or two high covers many of the screen's own pixels, and half of
+// them would miss it.
+bool RoundedOff(const QWidget* widget, const QPointF& at) {
+  return QRectF(widget->rect()).contains(at) && !widget->rect().contains(at.toPoint());
+}
+
 bool IsClickable(forms::ControlKind kind) {
   using K = forms::ControlKind;
   return kind == K::Label || kind == K::PictureBox || kind == K::Image || kind == K::Frame;
@@ -170,7 +178,8 @@ int KeyCodeOf(int key, bool keypad) {
     case Qt::Key_PageDown: return k::PageDown;
     case Qt::Key_Delete: return k::Delete;
     case Qt::Key_Backspace: return k::Back;
-    case Qt::Key_Tab: return k::Tab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return k::Tab;  // Shift+Tab arrives as a key of its own
     case Qt::Key_Period: return k::Period;
     default: return 0;
   }
@@ -311,7 +320,10 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
         return b;
       },
       [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
-        static_cast<QPushButton*>(w)->setText(QString::fromStdString(c.caption));
+        auto* b = static_cast<QPushButton*>(w);
+        b->setText(QString::fromStdString(c.caption));
+        // Drawn as the default button, the one Enter presses.
+        b->setDefault(c.isDefault);
       },
       nullptr,
       [](QWidget* w, const Control& c, const Differ& differ) {
@@ -323,6 +335,8 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
       [](FormWindow& window, QWidget* parent, const Control& c, const Key& key) -> QWidget* {
         if (c.multiLine) {
           auto* t = new QPlainTextEdit(parent);
+          // Tab moves on to the next control, as in the one-line boxes.
+          t->setTabChangesFocus(true);
           QObject::connect(t, &QPlainTextEdit::textChanged, &window, [&window, key, t] {
             if (window.syncing_) return;
             std::string text = ModelLines(t->toPlainText().toStdString());
@@ -542,7 +556,14 @@ const FormWindow::Adapter* FormWindow::Adapter::Of(forms::ControlKind kind) {
       }};
 
   static const Adapter progressBar{
-      [](FormWindow&, QWidget* parent, const Control&, const Key&) -> QWidget* { return new QProgressBar(parent); },
+      [](FormWindow&, QWidget* parent, const Control&, const Key&) -> QWidget* {
+        // The bar alone, without a percentage: the set-up window puts it back
+        // to its start once a check has finished, where "0%" would read as a
+        // check that never ran.
+        auto* p = new QProgressBar(parent);
+        p->setTextVisible(false);
+        return p;
+      },
       [](FormWindow&, QWidget* w, const Control& c, const Control&, bool) {
         auto* p = static_cast<QProgressBar*>(w);
         p->setRange(c.min, c.max);
@@ -659,7 +680,7 @@ void FormWindow::SyncFromModel() {
   if (windowTitle() != title) {
     setWindowTitle(title);
     // A longer caption widens the window so that its title shows whole.
-    FitWindowToTitle(*this, form_);
+    FitWindowToTitle(*this, form_, largest_scale_);
   }
   PlaceLayout();
   if (applied_back_ != form_.backColor || !autoFillBackground()) {
@@ -709,6 +730,9 @@ void FormWindow::SyncFromModel() {
     auto it = entries_.find({c.name, c.index});
     if (it != entries_.end() && it->second.widget && c.kind != forms::ControlKind::Frame) it->second.widget->raise();
   }
+  // The focused control shows its focus from the first, not only once the
+  // player has pressed Tab: the window counts as one used by the keyboard.
+  if (!testAttribute(Qt::WA_KeyboardFocusChange)) setAttribute(Qt::WA_KeyboardFocusChange);
   // The keyboard focus follows the model's when the game moves it.
   if (applied_focus_ != std::make_pair(form_.focusName, form_.focusIndex)) {
     applied_focus_ = {form_.focusName, form_.focusIndex};
@@ -739,16 +763,16 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-QString FormWindow::ShownTitle() const { return FittedTitleOf(form_); }
+QString FormWindow::ShownTitle() const { return FittedTitleOf(form_, largest_scale_); }
 
 void FormWindow::PlaceLayout() {
-  const int x = LayoutOffset(form_, width());
+  const int x = LayoutOffset(form_, width(), largest_scale_);
   const QRect place(x, 0, width() - x, height());
   if (layout_->geometry() != place) layout_->setGeometry(place);
 }
 
 void FormWindow::FollowScale() {
-  const double scale = FitScale(form_);
+  const double scale = FitScale(form_, largest_scale_);
   if (scale == scale_) return;
   // Another screen, or a form whose controls came to need more room: every
   // control is laid out, lettered and pictured again at the new scale.
@@ -756,7 +780,7 @@ void FormWindow::FollowScale() {
   for (auto& [key, entry] : entries_)
     if (entry.widget != nullptr) entry.fresh = true;
   scaled_picture_ = QPixmap();
-  const QSize size = ClientSize(form_);
+  const QSize size = ClientSize(form_, largest_scale_);
   if (FixedBorder(form_.borderStyle)) setFixedSize(size);
   else resize(size);
   update();
@@ -808,6 +832,14 @@ QWidget* FormWindow::KeyReceiver() {
 void FormWindow::HandleKey(QKeyEvent* event) {
   int code = KeyCodeOf(event->key(), event->modifiers() & Qt::KeypadModifier);
   if (code != 0) ui_.Guard([&] { forms::KeyDown(ui_.game(), form_, code, ShiftOf(event->modifiers())); });
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  // Every Tab and Shift+Tab of the window's controls ends here: the forms
+  // layer moves the model's focus in reading order and the sync shows it.
+  if (detached_) return false;
+  ui_.Guard([&] { forms::KeyDown(ui_.game(), form_, forms::keys::Tab, next ? 0 : forms::ShiftKey); });
+  return true;
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
@@ -862,15 +894,24 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       int button = me->button() == Qt::RightButton ? forms::RightButton
                    : me->button() == Qt::MiddleButton ? forms::MiddleButton
                                                       : forms::LeftButton;
+      const bool roundedOff = RoundedOff(owner, w->mapTo(owner, me->position()));
       ForwardMouseDown(key, button, ShiftOf(me->modifiers()));
       // A label or picture takes its own mouse events: they must not go on to
       // the frame or picture box holding it as that one's press or click.
-      return clickable;
+      return clickable || roundedOff;
     }
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (clickable && me->button() == Qt::LeftButton && owner->rect().contains(owner->mapFrom(w, me->position().toPoint())))
-        ForwardClick(key);
+      const QPointF at = w->mapTo(owner, me->position());
+      const bool left = me->button() == Qt::LeftButton;
+      // A press on a button's last row of pixels, which the button itself
+      // takes for one beside it, still presses it.
+      if (auto* b = qobject_cast<QAbstractButton*>(owner); b != nullptr && left && RoundedOff(owner, at)) {
+        b->setDown(false);
+        b->click();
+        return true;
+      }
+      if (clickable && left && QRectF(owner->rect()).contains(at)) ForwardClick(key);
       return clickable;
     }
     case QEvent::MouseButtonDblClick:
@@ -881,15 +922,22 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* ke = static_cast<QKeyEvent*>(event);
       if (KeyCodeOf(ke->key(), ke->modifiers() & Qt::KeypadModifier) == 0) return false;
       form_.SetFocus(*c);
-      // Enter and Escape that press the default or cancel button must not
-      // act on the widget a second time.
+      // Tab moves the focus: Qt asks the window for the next control
+      // (focusNextPrevChild), which the forms layer chooses.
+      if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+      // Enter, Space and Escape that press a button (the focused one, the
+      // default or the cancel button) must not act on the widget a second time.
       const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
       const bool escape = ke->key() == Qt::Key_Escape;
+      const bool space = ke->key() == Qt::Key_Space;
       bool pressesButton = false;
-      if ((enter || escape) && ke->modifiers() == Qt::NoModifier)
-        for (const forms::Control& b : form_.Controls())
-          if (b.kind == forms::ControlKind::Button && b.visible && b.enabled && (enter ? b.isDefault : b.isCancel))
-            pressesButton = true;
+      if ((enter || escape || space) && (ke->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        pressesButton = !escape && c->kind == forms::ControlKind::Button;
+        if (!space)
+          for (const forms::Control& b : form_.Controls())
+            if (b.kind == forms::ControlKind::Button && b.visible && b.enabled && (enter ? b.isDefault : b.isCancel))
+              pressesButton = true;
+      }
       // A key that moves a list's selection moves the control's (a click on
       // the row follows); the item view must not move its own row as well.
       const bool movesList = forms::ListRowAfterKey(*c, KeyCodeOf(ke->key(), ke->modifiers() & Qt::KeypadModifier)) >= 0;

@@ -45,6 +45,10 @@ class FormWindow : public QWidget {
   QWidget* WidgetOf(const std::string& name, int index);
   // The scale the window is laid out at (FitScale): 1 as designed.
   double scale() const { return scale_; }
+  // The largest scale the window may take: 1, or the scale of the window it
+  // is placed beside, so that it is not drawn larger than that one.
+  double largestScale() const { return largest_scale_; }
+  void setLargestScale(double largest) { largest_scale_ = largest; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,6 +56,7 @@ class FormWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -96,6 +101,7 @@ class FormWindow : public QWidget {
   // The form's picture at the window's scale, made when the scale is not 1.
   QPixmap scaled_picture_;
   double scale_ = 1.0;
+  double largest_scale_ = 1.0;
   uint32_t applied_back_ = 0;
   std::pair<std::string, int> applied_focus_{"", -1};
 };

@@ -31,6 +31,7 @@
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_style.h"
+#include "qt/text_viewer.h"
 #include "qt/viewer_text.h"
 
 namespace morvask::qt {
@@ -133,7 +134,9 @@ QString TitleWithin(const QString& title, int width) {
 
 QString TitleOf(const forms::Form& form) { return QString::fromStdString(forms::ShownTitle(form.caption)); }
 
-QString FittedTitleOf(const forms::Form& form) { return TitleWithin(TitleOf(form), ClientSize(form).width()); }
+QString FittedTitleOf(const forms::Form& form, double largest) {
+  return TitleWithin(TitleOf(form), ClientSize(form, largest).width());
+}
 
 namespace {
 
@@ -145,13 +148,9 @@ QSize FrameShare(const forms::Form& form) {
 }
 
 // The scale at which a window whose controls take `layout` fits the screen
-// with its frame. Never quite 0, whatever the screen: fonts need a size.
-double FitScaleOf(const forms::Form& form, const QSize& layout) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return 1.0;
-  const QSize room = screen->availableGeometry().size() - FrameShare(form);
-  const double scale = std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height());
-  return std::clamp(scale, 0.001, 1.0);
+// with its frame, at most `largest`.
+double FitScaleOf(const forms::Form& form, const QSize& layout, double largest) {
+  return std::min(FitScaleWithin(layout, FrameShare(form)), largest);
 }
 
 QSize ScaledSize(const QSize& size, double scale) {
@@ -160,8 +159,8 @@ QSize ScaledSize(const QSize& size, double scale) {
 }
 
 // The client area before its widening for the title.
-QSize FittedLayoutSizeOf(const forms::Form& form, const QSize& layout) {
-  return ScaledSize(layout, FitScaleOf(form, layout));
+QSize FittedLayoutSizeOf(const forms::Form& form, const QSize& layout, double largest) {
+  return ScaledSize(layout, FitScaleOf(form, layout, largest));
 }
 
 QSize ClientSizeOf(const forms::Form& form, const QSize& fittedLayout) {
@@ -198,20 +197,36 @@ QSize LayoutSize(const forms::Form& form) {
   return QSize(std::max(80, width), std::max(40, height));
 }
 
-double FitScale(const forms::Form& form) { return FitScaleOf(form, LayoutSize(form)); }
+double FitScaleWithin(const QSize& layout, const QSize& frame) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1.0;
+  const QSize room = screen->availableGeometry().size() - frame;
+  const double scale = std::min(double(room.width()) / std::max(1, layout.width()),
+                                double(room.height()) / std::max(1, layout.height()));
+  // Never quite 0, whatever the screen: fonts need a size. The controls of
+  // a window this small are a pixel or two, and still answer a click
+  // (FormWindow::eventFilter).
+  return std::clamp(scale, 0.001, 1.0);
+}
 
-QSize FittedLayoutSize(const forms::Form& form) { return FittedLayoutSizeOf(form, LayoutSize(form)); }
+double FitScale(const forms::Form& form, double largest) { return FitScaleOf(form, LayoutSize(form), largest); }
 
-QSize ClientSize(const forms::Form& form) { return ClientSizeOf(form, FittedLayoutSize(form)); }
+QSize FittedLayoutSize(const forms::Form& form, double largest) {
+  return FittedLayoutSizeOf(form, LayoutSize(form), largest);
+}
 
-int LayoutOffset(const forms::Form& form, int windowWidth) {
-  const QSize fitted = FittedLayoutSize(form);
+QSize ClientSize(const forms::Form& form, double largest) {
+  return ClientSizeOf(form, FittedLayoutSize(form, largest));
+}
+
+int LayoutOffset(const forms::Form& form, int windowWidth, double largest) {
+  const QSize fitted = FittedLayoutSize(form, largest);
   const int widened = std::min(windowWidth, ClientSizeOf(form, fitted).width());
   return std::max(0, (widened - fitted.width()) / 2);
 }
 
-void FitWindowToTitle(QWidget& w, const forms::Form& form) {
-  const QSize size = ClientSize(form);
+void FitWindowToTitle(QWidget& w, const forms::Form& form, double largest) {
+  const QSize size = ClientSize(form, largest);
   if (FixedBorder(form.borderStyle)) {
     if (w.minimumSize() != size || w.maximumSize() != size) w.setFixedSize(size);
   } else if (w.width() < size.width()) {
@@ -219,33 +234,52 @@ void FitWindowToTitle(QWidget& w, const forms::Form& form) {
   }
 }
 
+int HiddenBy(const QRect& placed, const std::vector<QRect>& keepClear) {
+  return static_cast<int>(
+      std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); }));
+}
+
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen, const std::vector<QRect>& keepClear) {
   // To the right where it fits, else to the left, at the owner's top; always
   // within the screen, as far as it is larger than the screen.
-  const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - size.height()));
+  auto onScreenY = [&](int y) { return std::max(screen.top(), std::min(y, screen.bottom() + 1 - size.height())); };
   auto onScreen = [&](int x) { return std::max(screen.left(), std::min(x, screen.right() + 1 - size.width())); };
+  const int y = onScreenY(owner.top());
   const int rightRoom = screen.right() - owner.right();
   const int leftRoom = owner.left() - screen.left();
-  if (rightRoom >= size.width()) return QPoint(onScreen(owner.right() + 1), y);
-  if (leftRoom >= size.width()) return QPoint(onScreen(owner.left() - size.width()), y);
-  // Over the owner, then: where it hides the fewest of the owner's buttons;
-  // among places that hide as many, at the screen's edge on the side with
-  // more room first, then at the other edge, then just beside a button.
-  std::vector<int> places;
-  places.push_back(onScreen(rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left()));
-  places.push_back(onScreen(rightRoom >= leftRoom ? screen.left() : screen.right() + 1 - size.width()));
+  // The places tried, the first of those that hide the fewest of the
+  // rectangles to keep clear winning: beside the owner where the screen has
+  // room; then over it, at the screen's edge on the side with more room,
+  // then at the other edge, then just beside a rectangle to keep clear;
+  // last above or below those rectangles, at each of those places across.
+  std::vector<QPoint> places;
+  if (rightRoom >= size.width()) places.emplace_back(onScreen(owner.right() + 1), y);
+  if (leftRoom >= size.width()) places.emplace_back(onScreen(owner.left() - size.width()), y);
+  std::vector<int> across;
+  across.push_back(onScreen(rightRoom >= leftRoom ? screen.right() + 1 - size.width() : screen.left()));
+  across.push_back(onScreen(rightRoom >= leftRoom ? screen.left() : screen.right() + 1 - size.width()));
   for (const QRect& k : keepClear) {
-    places.push_back(onScreen(k.left() - size.width()));
-    places.push_back(onScreen(k.right() + 1));
+    across.push_back(onScreen(k.left() - size.width()));
+    across.push_back(onScreen(k.right() + 1));
   }
-  auto hidden = [&](int x) {
-    const QRect placed(QPoint(x, y), size);
-    return std::count_if(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return placed.intersects(k); });
-  };
-  int best = places.front();
-  for (int x : places)
-    if (hidden(x) < hidden(best)) best = x;
-  return QPoint(best, y);
+  for (int x : across) places.emplace_back(x, y);
+  std::vector<int> down{onScreenY(screen.top()), onScreenY(screen.bottom() + 1 - size.height())};
+  for (const QRect& k : keepClear) {
+    down.push_back(onScreenY(k.top() - size.height()));
+    down.push_back(onScreenY(k.bottom() + 1));
+  }
+  for (int at : down)
+    for (int x : across) places.emplace_back(x, at);
+  QPoint best = places.front();
+  int fewest = HiddenBy(QRect(best, size), keepClear);
+  for (const QPoint& at : places) {
+    if (fewest == 0) break;
+    if (const int h = HiddenBy(QRect(at, size), keepClear); h < fewest) {
+      best = at;
+      fewest = h;
+    }
+  }
+  return best;
 }
 
 std::vector<QRect> KeepClearOnScreen(FormWindow& w) {
@@ -263,9 +297,13 @@ namespace {
 
 // A centred window opens in the middle of the screen; any other beside the
 // window that was active as it opened (over as few of its buttons as the
-// screen allows), or where the desktop puts it.
+// screen allows), at that window's scale at most, or where the desktop puts
+// it. A window that stays on top (the reward) opens beside that window too,
+// clear of what the player clicks there (the area's dialogue box).
 void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
-  const QSize size = ClientSize(form);
+  const bool beside = owner != nullptr && owner->isVisible() && (!form.centered || form.staysOnTop);
+  w.setLargestScale(beside && !form.centered ? owner->scale() : 1.0);
+  const QSize size = ClientSize(form, w.largestScale());
   const bool fixed = FixedBorder(form.borderStyle);
   // The title-bar buttons are exactly the form's: window managers on X11 read
   // them from these flags, and a fixed size (minimum = maximum) tells X11 and
@@ -276,7 +314,7 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  if (!form.centered && owner != nullptr && owner->isVisible()) {
+  if (beside) {
     // The frame's share stays outside the client size: place by the outer frames.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size + (owner->frameGeometry().size() - owner->size());
@@ -296,6 +334,7 @@ void PlaceWindow(FormWindow& w, forms::Form& form, FormWindow* owner) {
 void QtUi::FormShown(forms::Form& form, bool modal) {
   auto& slot = windows_[&form];
   FormWindow* transientOwner = nullptr;
+  const bool placed = !slot;
   if (!slot) {
     // The window that was active as this one opens (the one asking about the
     // card a viewer shows, say).
@@ -336,12 +375,41 @@ void QtUi::FormShown(forms::Form& form, bool modal) {
   w.raise();
   w.activateWindow();
   // Any other window opens under the windows that stay on top; they are
-  // raised again for desktops that do not keep them there themselves.
-  if (!onTop)
-    for (auto& [shown, window] : windows_)
-      if (shown != &form && shown->staysOnTop && shown->loaded && shown->visible) window->raise();
+  // raised again for desktops that do not keep them there themselves, and
+  // moved off the new window where they would cover it.
+  if (!form.staysOnTop) {
+    if (placed) StandClearOf(w);
+    if (!onTop)
+      for (auto& [shown, window] : windows_)
+        if (shown != &form && shown->staysOnTop && shown->loaded && shown->visible) window->raise();
+  }
   shown_forms_.insert(form.Name());
   if (person_) person_->FormShown(form, modal);
+}
+
+void QtUi::StandClearOf(FormWindow& opened) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect covered = opened.frameGeometry();
+  for (auto& [form, window] : windows_) {
+    if (window.get() == &opened || !form->staysOnTop || !form->loaded || !form->visible || window->isHidden()) continue;
+    if (!window->frameGeometry().intersects(covered)) continue;
+    // Beside the new window, clear of it and of what the player clicks in
+    // the other shown windows where the screen has room; else over as few
+    // of the new window's buttons as it can, and then of the others'.
+    std::vector<QRect> own = KeepClearOnScreen(opened);
+    own.push_back(covered);
+    std::vector<QRect> all = own;
+    for (auto& [other, shown] : windows_)
+      if (shown != window && shown.get() != &opened && other->loaded && other->visible && !shown->isHidden())
+        for (const QRect& r : KeepClearOnScreen(*shown)) all.push_back(r);
+    const QSize size = window->frameGeometry().size();
+    const QPoint clearOfAll = PlaceBeside(covered, size, area, all);
+    const QPoint clearOfOwn = PlaceBeside(covered, size, area, own);
+    window->move(HiddenBy(QRect(clearOfAll, size), own) <= HiddenBy(QRect(clearOfOwn, size), own) ? clearOfAll
+                                                                                                  : clearOfOwn);
+  }
 }
 
 bool QtUi::StaysOnTopShown() {
@@ -621,17 +689,24 @@ std::string QtUi::PopupMenu(forms::Form& form, const std::string& menuName) {
 
 void QtUi::OpenTextViewer(const std::string& title, const std::string& text) {
   if (person_) return person_->OpenTextViewer(title, text);
+  const QString shown = QString::fromStdString(title);
+  // One viewer per document: a press of its button again brings the open
+  // one to the front, as it stands, rather than a second copy of the text.
+  viewers_.erase(std::remove_if(viewers_.begin(), viewers_.end(), [](const QPointer<QWidget>& v) { return v.isNull(); }),
+                 viewers_.end());
+  for (auto& v : viewers_)
+    if (!v->isHidden() && v->windowTitle().compare(shown, Qt::CaseInsensitive) == 0) {
+      v->raise();
+      v->activateWindow();
+      return;
+    }
   // A read-only window showing the document's text; nothing is ever run.
-  auto* view = new QPlainTextEdit();
-  view->setAttribute(Qt::WA_DeleteOnClose);
-  view->setReadOnly(true);
-  view->setWindowTitle(QString::fromStdString(title));
-  QFont mono(QStringLiteral("DejaVu Sans Mono"));
-  mono.setStyleHint(QFont::Monospace);
-  view->setFont(mono);
-  view->setPlainText(ViewerText(text));
-  view->resize(720, 520);
+  auto* view = new TextViewer(shown, ViewerText(text));
+  forms::Form* active = game_ != nullptr ? game_->windows.Active() : nullptr;
+  view->Place(active != nullptr ? WindowOf(*active) : nullptr);
   view->show();
+  view->raise();
+  view->activateWindow();
   viewers_.emplace_back(view);
 }
 

@@ -117,6 +117,9 @@ class QtUi : public QObject, public forms::Ui {
   KeptBox TakeBox(const std::string& prompt, int style, const std::string& title);
   // Whether a window that stays on top is shown.
   bool StaysOnTopShown();
+  // Moves the windows that stay on top (the reward) off a window just opened
+  // that they would cover.
+  void StandClearOf(FormWindow& opened);
   // Frees the windows that belong to `owner` from it, as it goes.
   void LeaveTransients(FormWindow& owner);
   void KeepBox(KeptBox box);
@@ -186,33 +189,40 @@ bool HasTitleBar(const forms::Form& form);
 // The client area a form's controls are laid out in, as designed: its outer
 // twips less the frame, and less the title bar when it has one.
 QSize LayoutSize(const forms::Form& form);
+// The scale at which a window whose client area takes `layout`, framed by
+// `frame`, fits the screen's available area: 1 where it fits as it is, else
+// the largest at which it fits.
+double FitScaleWithin(const QSize& layout, const QSize& frame);
 // The scale a form's window is laid out at: 1 where the window fits the
-// screen's available area as designed, else the largest at which it fits.
-// Its controls, fonts and pictures all take it, so the window is the
-// designed one made smaller.
-double FitScale(const forms::Form& form);
+// screen's available area as designed, else the largest at which it fits;
+// never above `largest` (a window placed beside another takes that one's
+// scale). Its controls, fonts and pictures all take it, so the window is
+// the designed one made smaller.
+double FitScale(const forms::Form& form, double largest = 1.0);
 // The client area the controls are laid out in at the window's scale.
-QSize FittedLayoutSize(const forms::Form& form);
+QSize FittedLayoutSize(const forms::Form& form, double largest = 1.0);
 // The client area of a form's window: its layout size at its scale, widened
 // as far as its title needs and the screen's width allows.
-QSize ClientSize(const forms::Form& form);
+QSize ClientSize(const forms::Form& form, double largest = 1.0);
 // How far right the controls sit in a window of `windowWidth` widened for
 // its title: they keep the middle of the width the title added.
-int LayoutOffset(const forms::Form& form, int windowWidth);
+int LayoutOffset(const forms::Form& form, int windowWidth, double largest = 1.0);
 // Widens a shown form's window for a longer caption (a fixed one takes its
 // client size anew).
-void FitWindowToTitle(QWidget& window, const forms::Form& form);
+void FitWindowToTitle(QWidget& window, const forms::Form& form, double largest = 1.0);
 // The title a form's window shows: its caption, or the game's name.
 QString TitleOf(const forms::Form& form);
 // That title as its window shows it: cut in the middle where the window,
 // kept within the screen, is narrower than the title needs.
-QString FittedTitleOf(const forms::Form& form);
+QString FittedTitleOf(const forms::Form& form, double largest = 1.0);
 // The width a title bar needs to show a title whole with its buttons beside it.
 int TitleBarWidth(const QString& title);
 // A title cut in the middle (an ellipsis in its place) to fit a title bar of `width`.
 QString TitleWithin(const QString& title, int width);
 // The widest client area the screen leaves a window.
 int WidestClientWidth();
+// How many of the rectangles `keepClear` a window standing at `placed` hides.
+int HiddenBy(const QRect& placed, const std::vector<QRect>& keepClear);
 // Where a window of `size` goes beside the window `owner` on `screen`: at
 // its side where the screen has room, else over it where it hides the
 // fewest of the rectangles `keepClear` (the owner's buttons and life points).

@@ -681,6 +681,10 @@ void Runner::RegisterExpectations() {
     if (what == "hidden") return compare(c.visible ? "visible" : "hidden", "hidden");
     if (what == "enabled") return compare(c.enabled ? "enabled" : "disabled", "enabled");
     if (what == "disabled") return compare(c.enabled ? "enabled" : "disabled", "disabled");
+    if (what == "focus") {
+      const forms::Control* focused = ref.form->Focused();
+      return compare(focused != nullptr ? focused->Label() : "(none)", c.Label());
+    }
     Need(a, 4);
     if (what == "caption" || what == "text") {
       size_t at = 3;

@@ -13,7 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "campaign/session_state.h"
+#include "campaign/settings.h"
+#include "cards/card_record.h"
 #include "forms/headless_ui.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -54,6 +58,31 @@ struct ScriptedGame {
     return ok;
   }
   forms::Form& Form(const char* name) { return *FormByName(*game, name); }
+};
+
+// A game drawn in real windows and played by no script, in a copy of the
+// program folder of its own: what the game opens beside its windows (the
+// document viewers) is the real thing. The picture checks count as done, so
+// the title screen opens without sending the player to the set-up.
+struct PlayersGame {
+  qt::QtUi ui;
+  std::filesystem::path folder;
+  std::unique_ptr<Game> game;
+  PlayersGame() {
+    folder = std::filesystem::temp_directory_path() / ("morvask-qt-player-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(MORVASK_PROGRAM_DIR, folder, std::filesystem::copy_options::recursive);
+    game = std::make_unique<Game>(ui, folder);
+    ui.Attach(*game);
+    campaign::WriteIndexFile(*game, campaign::CardIndexFileName, 0, std::vector<int32_t>(cards::CardCount, 0));
+    campaign::WriteIndexFile(*game, campaign::CharacterIndexFileName, 0,
+                             std::vector<int32_t>(campaign::CharacterPictureCount, 0));
+  }
+  ~PlayersGame() {
+    ui.ReleaseWindows();
+    game.reset();
+    std::filesystem::remove_all(folder);
+  }
 };
 
 // Shows every window of the catalogue in turn in a game with a duel to load

@@ -3,8 +3,10 @@
 // the screen is smaller than the window; a long name is cut to what the
 // saved game keeps, a window widened for its title keeps its controls in the
 // middle and never grows past the screen, and a list's columns show side by
-// side. ctest runs these at scale 1 and at scale 2, on screens from 800 by
-// 600 pixels to 1600 by 1200.
+// side. A window opened over another (the card viewer, the document viewers,
+// the reward) hides no more of what the player clicks there than the screen
+// makes it. ctest runs these at scale 1 and at scale 2, on screens from 800
+// by 600 pixels to 1600 by 1200.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,7 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "core/announcements.h"
 #include "forms/windows.h"
+#include "game/form_catalog.h"
 #include "game/game.h"
 #include "qt/form_window.h"
 #include "qt/qt_style.h"
@@ -58,7 +64,7 @@ Margins MarginsOf(qt::FormWindow& window, forms::Form& form) {
     m.left = std::min(m.left, at.left());
     m.right = std::min(m.right, window.width() - 1 - at.right());
     m.designLeft = std::min(m.designLeft, qt::Px(c.left));
-    m.designRight = std::min(m.designRight, layoutWidth - qt::Px(c.left) - w->width());
+    m.designRight = std::min(m.designRight, layoutWidth - qt::Px(c.left) - std::max(1, qt::Px(c.width)));
   }
   return m;
 }
@@ -197,12 +203,13 @@ class LargeForm : public forms::Form {
   }
 };
 
-// A picture of `size` in `colour` whose last 8 columns are `edge`, saved under `name`.
+// A picture of `size` in `colour` whose last 24 columns are `edge`, saved
+// under `name`: wide enough to be seen in a window laid out at a fifth.
 std::string StripedPicture(const std::string& name, QSize size, QColor colour, QColor edge) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
   for (int y = 0; y < size.height(); ++y)
-    for (int x = size.width() - 8; x < size.width(); ++x) image.setPixelColor(x, y, edge);
+    for (int x = size.width() - 24; x < size.width(); ++x) image.setPixelColor(x, y, edge);
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("morvask-fit-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
   EXPECT_TRUE(image.save(QString::fromStdString(path)));
@@ -249,9 +256,10 @@ TEST(QtWindowFit, AWindowWidenedForItsTitleKeepsItsControlsInTheMiddleAndStaysOn
     ASSERT_NE(window, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(OffTheScreen(*window, form), "");
-    // The width the title added lies half on either side of the controls.
+    // The width the title added lies half on either side of the controls,
+    // laid out at the window's scale.
     const Margins m = MarginsOf(*window, form);
-    EXPECT_LE(std::abs((m.left - m.right) - (m.designLeft - m.designRight)), 1)
+    EXPECT_LE(std::abs((m.left - m.right) - (m.designLeft - m.designRight) * window->scale()), 1.5)
         << "left " << m.left << ", right " << m.right << "; as designed " << m.designLeft << " and " << m.designRight;
     // A title cut to fit keeps its start and its end.
     const QString title = window->windowTitle();
@@ -368,9 +376,9 @@ TEST(QtWindowFit, AWindowLargerThanTheScreenShowsItsControlsFontsAndPicturesSmal
   const QPoint boxAt = box->mapTo(window, QPoint(0, 0));
   EXPECT_NEAR(boxAt.x(), 1000 * scale, 2);
   EXPECT_NEAR(boxAt.y(), 600 * scale, 2);
-  const int stripe = boxAt.x() + int(196 * scale);
+  const int stripe = boxAt.x() + int(190 * scale);
   EXPECT_EQ(colourAt(stripe, boxAt.y() + int(50 * scale)), QColor(Qt::red));
-  EXPECT_EQ(colourAt(boxAt.x() + int(180 * scale), boxAt.y() + int(50 * scale)), QColor(Qt::white));
+  EXPECT_EQ(colourAt(boxAt.x() + int(150 * scale), boxAt.y() + int(50 * scale)), QColor(Qt::white));
   // The caption takes the same share of its box as designed.
   auto* label = qobject_cast<QLabel*>(window->WidgetOf("lblWide", -1));
   ASSERT_NE(label, nullptr);
@@ -398,7 +406,7 @@ TEST(QtWindowFit, ASlotWithALongCommentKeepsAReadableCaptionEndingInAnEllipsisAn
     ASSERT_NE(slot, nullptr);
     const QString caption = QString::fromStdString(form.C(panel, 0).caption);
     ASSERT_TRUE(caption.startsWith(QString::fromStdString(Paste(40))));
-    EXPECT_GE(slot->font().pointSizeF(), qt::SmallestButtonPoints);
+    EXPECT_GE(slot->font().pointSizeF(), qt::SmallestButtonPoints * window->scale() - 1e-6);
     EXPECT_TRUE(slot->text().endsWith(QChar(0x2026))) << slot->text().toStdString();
     EXPECT_TRUE(caption.startsWith(slot->text().chopped(1))) << slot->text().toStdString();
     EXPECT_GT(slot->text().size(), 20);
@@ -426,4 +434,149 @@ TEST(QtWindowFit, ThePacksOnSaleAndCloseStandInTheMiddleOfTheirWindow) {
   const int closeLeft = close->mapTo(window, QPoint(0, 0)).x();
   EXPECT_LE(std::abs(closeLeft - (window->width() - closeLeft - close->width())), 1);
   EXPECT_EQ(OffTheScreen(*window, form), "");
+}
+
+namespace {
+
+// The fewest of `keepClear` a window of `size` can hide anywhere on the
+// screen, found by trying every place on a grid of 4 pixels.
+int FewestHidden(const std::vector<QRect>& keepClear, const QSize& size) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  int fewest = static_cast<int>(keepClear.size());
+  for (int y = area.top(); y + size.height() <= area.bottom() + 1 && fewest > 0; y += 4)
+    for (int x = area.left(); x + size.width() <= area.right() + 1 && fewest > 0; x += 4)
+      fewest = std::min(fewest, qt::HiddenBy(QRect(QPoint(x, y), size), keepClear));
+  return fewest;
+}
+
+// What a window opened over `owner` does wrong, one line each: it does not
+// fit the screen, or hides more of the owner's buttons and life points than
+// it must.
+std::string CoversMoreThanItMust(const std::string& what, const QRect& opened, const std::vector<QRect>& keepClear) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  std::string out;
+  if (!area.contains(opened)) out += what + ": " + Shown(opened) + " on a screen of " + Shown(area) + "\n";
+  const int hidden = qt::HiddenBy(opened, keepClear), fewest = FewestHidden(keepClear, opened.size());
+  if (hidden > fewest)
+    out += what + ": " + Shown(opened) + " hides " + std::to_string(hidden) + " of what the player clicks, where " +
+           std::to_string(fewest) + " would do\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(QtWindowFit, TheCardViewerTakesTheScaleOfTheWindowItOpensOverAndHidesNoMoreOfItThanItMust) {
+  struct Case {
+    const char* what;
+    const char* setUp;
+    const char* owner;
+  };
+  const Case cases[] = {
+      {"the duel", "nextdeck 1 501\nnextdeck 2 501\nvalue StartingPlayer 1\nopen BattleForm\n", "BattleForm"},
+      {"the password shop", "open PasswordForm\n", "PasswordForm"},
+      {"the deck editor", "career DeckSaved 1 1\nopen DeckForm\n", "DeckForm"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScriptedGame s;
+    ASSERT_TRUE(s.Run(std::string("card 501 \"Name=Moss Warden\" Kind=1 Attack=1000 Defense=1200\nsession MusicOn 0\n") +
+                      k.setUp));
+    qt::FormWindow* owner = s.ui.WindowOf(s.Form(k.owner));
+    ASSERT_NE(owner, nullptr);
+    QApplication::processEvents();
+    core::ShowCard(*s.game, 501);
+    forms::Form& viewerForm = s.Form("DisplayForm");
+    qt::FormWindow* viewer = s.ui.WindowOf(viewerForm);
+    ASSERT_NE(viewer, nullptr);
+    QApplication::processEvents();
+    EXPECT_LE(viewer->scale(), owner->scale() + 1e-9);
+    EXPECT_EQ(NotFitting(*viewer, viewerForm), "");
+    EXPECT_EQ(CoversMoreThanItMust(k.what, viewer->frameGeometry(), qt::KeepClearOnScreen(*owner)), "");
+    EXPECT_EQ(s.ui.Difference(), "");
+  }
+}
+
+TEST(QtWindowFit, TheDocumentViewersFitTheScreenAndHideNoMoreOfTheTitlesButtonsThanTheyMust) {
+  // A player's game: the viewers are the real windows, opened from the title.
+  qttest::PlayersGame p;
+  {
+    Game& game = *p.game;
+    qt::QtUi& ui = p.ui;
+    forms::Form& title = *FormByName(game, "TitleForm");
+    forms::Show(game, title);
+    qt::FormWindow* owner = ui.WindowOf(title);
+    ASSERT_NE(owner, nullptr);
+    QApplication::processEvents();
+    for (const char* button : {"cmdReadme", "cmdHistory", "cmdFAQ"}) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(forms::Click(game, title, button));
+      QApplication::processEvents();
+      QWidget* viewer = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPlainTextEdit*>(w) != nullptr && w->isVisible()) viewer = w;
+      ASSERT_NE(viewer, nullptr);
+      EXPECT_EQ(CoversMoreThanItMust(button, viewer->frameGeometry(), qt::KeepClearOnScreen(*owner)), "");
+      viewer->close();
+      QApplication::processEvents();
+    }
+  }
+}
+
+TEST(QtWindowFit, TheRewardStandsClearOfTheDialogueBoxAndOfEveryWindowOpenedWhileItWaits) {
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("card 501 \"Name=Moss Warden\" Kind=1\ncard 502 \"Name=Brine Sentinel\" Kind=1\n"
+                    "session MusicOn 0\nfixture-character 6\ncareer DuelistLevel 10\ncareer TotalWins 10\n"
+                    "career DeckSaved 1 1\nworld CurrentArea 3\nopen AreaForm\nvalue DuelResult 1\ncampaign EndDuel\n"
+                    "expect skip-boxes\nclick AreaForm.DialogueBox\nexpect shown WinCardForm\nexpect skip-boxes\n"));
+  qt::FormWindow* area = s.ui.WindowOf(s.Form("AreaForm"));
+  qt::FormWindow* reward = s.ui.WindowOf(s.Form("WinCardForm"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(reward, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(NotFitting(*reward, s.Form("WinCardForm")), "");
+  EXPECT_EQ(CoversMoreThanItMust("the reward over the area", reward->frameGeometry(), qt::KeepClearOnScreen(*area)), "");
+  // The deck choice and the map, opened while the reward waits: the reward
+  // makes way for them, as far as the screen allows.
+  for (const char* opened : {"SelectDeckForm", "GameMapForm"}) {
+    SCOPED_TRACE(opened);
+    ASSERT_TRUE(s.Run(std::string("open ") + opened + "\n"));
+    qt::FormWindow* window = s.ui.WindowOf(s.Form(opened));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(NotFitting(*reward, s.Form("WinCardForm")), "");
+    std::vector<QRect> keepClear = qt::KeepClearOnScreen(*window);
+    keepClear.push_back(window->frameGeometry());
+    EXPECT_EQ(CoversMoreThanItMust(std::string("the reward over ") + opened, reward->frameGeometry(), keepClear), "");
+    ASSERT_TRUE(s.Run(std::string("unload ") + opened + "\n"));
+  }
+}
+
+TEST(QtWindowFit, AWindowThatCannotFitEvenAtTheSmallestScaleStillOpens) {
+  // ctest runs this where the screen's room is a few dozen pixels, the
+  // title's buttons a pixel or two high: Continue still opens the load
+  // screen, and its Cancel leads back to the title.
+  ScriptedGame s;
+  ASSERT_TRUE(s.Run("picture-index cards 0 0\npicture-index characters 0 0\nsession MusicOn 0\n"
+                    "readcheck 20041025 20041025 20041025\nopen TitleForm\nexpect skip-boxes\n"));
+  // Pressed three quarters of the way across and down, where a player's
+  // click on the button lands as often as in its middle.
+  qt::FormWindow* title = s.ui.WindowOf(s.Form("TitleForm"));
+  ASSERT_NE(title, nullptr);
+  QWidget* button = title->WidgetOf("ContinueButton", -1);
+  ASSERT_NE(button, nullptr);
+  const QPointF at(button->width() * 0.75, button->height() * 0.75);
+  QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(button, &release);
+  s.ui.TakeFailure();
+  ASSERT_TRUE(s.Run("expect shown LoadForm\n"));
+  qt::FormWindow* load = s.ui.WindowOf(s.Form("LoadForm"));
+  ASSERT_NE(load, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(load->isVisible());
+  EXPECT_GT(load->scale(), 0.0);
+  EXPECT_EQ(s.ui.Difference(), "");
+  ASSERT_TRUE(s.Run("click LoadForm.CancelButton\nexpect unloaded LoadForm\nexpect shown TitleForm\n"));
 }

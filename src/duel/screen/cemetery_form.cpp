@@ -78,7 +78,7 @@ void ShowDiscardForm::Design() {
   forms::Control& count = AddLabel(*this, "DiscCount", 4740, 4980, 735, 375);
   count.alignment = forms::AlignCenter;
   count.borderStyle = 1;
-  AddButton(*this, "CloseButton", 3060, 5520, 2415, 495, "Close");
+  AddButton(*this, "CloseButton", 3060, 5520, 2415, 495, "Close").isDefault = true;
 }
 
 void ShowDiscardForm::OnLoad() {
@@ -87,6 +87,8 @@ void ShowDiscardForm::OnLoad() {
   StartCemeteryPicks(g, *this);
   t.ViewIndex = 1;
   if (g.Duel.CemeteryViewMode == 1) C("CloseButton").caption = "Choose";
+  // Escape closes the cemetery shown only to be looked at, not a choice.
+  C("CloseButton").isCancel = g.Duel.CemeteryViewMode != 1;
   FillFromCemetery();
   checkPending_ = true;
 }

@@ -17,7 +17,7 @@ void frmChooseType::Design() {
   list.backColor = forms::colors::Window;
   list.foreColor = forms::colors::WindowText;
   list.font = BoldFont();
-  AddButton(*this, "cmdChoose", 720, 4080, 1815, 495, "&Choose");
+  AddButton(*this, "cmdChoose", 720, 4080, 1815, 495, "&Choose").isDefault = true;
 }
 
 void frmChooseType::OnLoad() {

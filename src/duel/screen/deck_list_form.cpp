@@ -21,7 +21,10 @@ void DeckListForm::Design() {
     list.foreColor = forms::colors::WindowText;
     list.font = BoldFont();
   }
-  AddButton(*this, "Command1", 2280, 5340, 1575, 375, "Close");
+  forms::Control& closing = AddButton(*this, "Command1", 2280, 5340, 1575, 375, "Close");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void DeckListForm::OnLoad() {

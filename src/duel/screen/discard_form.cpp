@@ -40,7 +40,7 @@ void DiscardForm::Design() {
   number("lblCardToDiscard", "Card shown:", "CardToDiscardPanel", 4920);
   number("lblHandCount", "Cards in hand:", "YourHandCountPanel", 5340);
   number("lblAmount", "Still to discard:", "AmountTD", 5760);
-  AddButton(*this, "Command3D3", 240, 6240, 1095, 495, "Choose");
+  AddButton(*this, "Command3D3", 240, 6240, 1095, 495, "Choose").isDefault = true;
   forms::Control& done = AddButton(*this, "cmdCancel", 1560, 6240, 1095, 495, "Done");
   done.visible = false;
 }

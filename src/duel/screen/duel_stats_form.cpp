@@ -49,7 +49,10 @@ void DuelStatsForm::Design() {
                                   "Click either Discard Count Panel to see that Cemetery.");
   hint.alignment = forms::AlignCenter;
   row("Opponent's Statistics:", "lblOppStatistics", kOppPanels, "OppStatFrame", 1980);
-  AddButton(*this, "Command3D1", 3300, 3480, 1575, 495, "&OK");
+  forms::Control& closing = AddButton(*this, "Command3D1", 3300, 3480, 1575, 495, "&OK");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void DuelStatsForm::OnLoad() {

@@ -11,7 +11,10 @@ void LoseForm::Design() {
   forms::Control& words = AddLabel(*this, "Label1", 120, 240, 3765, 735, "You Lose!");
   words.font = BoldFont(24);
   words.alignment = forms::AlignCenter;
-  AddButton(*this, "Command1", 1260, 1320, 1575, 495, "&OK");
+  forms::Control& closing = AddButton(*this, "Command1", 1260, 1320, 1575, 495, "&OK");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void LoseForm::OnLoad() {

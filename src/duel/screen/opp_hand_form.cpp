@@ -18,7 +18,7 @@ void OppHandForm::Design() {
   AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
   AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
   AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
-  AddButton(*this, "Command3D3", 240, 4920, 2415, 495, "Choose");
+  AddButton(*this, "Command3D3", 240, 4920, 2415, 495, "Choose").isDefault = true;
 }
 
 void OppHandForm::OnLoad() {

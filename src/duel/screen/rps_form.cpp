@@ -34,7 +34,7 @@ void RPSForm::Design() {
   forms::Control& result = AddLabel(*this, "ResultPanel", 240, 1680, 4455, 1095);
   result.font = BoldFont(12);
   result.alignment = forms::AlignCenter;
-  AddButton(*this, "CloseButton", 1680, 3120, 1575, 495, "&OK");
+  AddButton(*this, "CloseButton", 1680, 3120, 1575, 495, "&OK").isDefault = true;
 }
 
 void RPSForm::OnLoad() {

@@ -29,8 +29,9 @@ void ShowDeckForm::Design() {
   AddPicture(*this, "DiscardPicBox", 240, 720, 2415, 3495);
   AddButton(*this, "Command3D2", 240, 4320, 1095, 495, "<<");
   AddButton(*this, "Command3D3", 1560, 4320, 1095, 495, ">>");
-  AddButton(*this, "CloseButton", 240, 4920, 2415, 495, "Choose");
+  AddButton(*this, "CloseButton", 240, 4920, 2415, 495, "Choose").isDefault = true;
   forms::Control& close = AddButton(*this, "Command3D1", 240, 5520, 2415, 375, "Close");
+  close.isCancel = true;
   close.enabled = false;
 }
 

@@ -20,7 +20,7 @@ void WinCardForm::Design() {
   name.alignment = forms::AlignCenter;
   AddButton(*this, "LeftButton", 240, 4245, 1095, 495, "<<");
   AddButton(*this, "RightButton", 1560, 4245, 1095, 495, ">>");
-  AddButton(*this, "CloseButton", 240, 4845, 2415, 375, "Choose");
+  AddButton(*this, "CloseButton", 240, 4845, 2415, 375, "Choose").isDefault = true;
 }
 
 int16_t WinCardForm::RewardAtIndex() {

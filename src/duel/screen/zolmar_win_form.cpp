@@ -34,7 +34,10 @@ constexpr Piece kPieces[] = {
 void ZolmarWinForm::Design() {
   StyleDuelWindow(*this, "Zolmar Has Been Summoned!", 6255, 7815);
   for (const Piece& p : kPieces) AddPicture(*this, p.box, p.left, p.top, 1815, 2625);
-  AddButton(*this, "Command1", 2280, 6840, 1575, 495, "&OK");
+  forms::Control& closing = AddButton(*this, "Command1", 2280, 6840, 1575, 495, "&OK");
+  // Enter and Escape press it, the window's one way on.
+  closing.isDefault = true;
+  closing.isCancel = true;
 }
 
 void ZolmarWinForm::OnLoad() {
