@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/control_change.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
@@ -538,28 +539,23 @@ void GiveOwnMonsterToOpponent(Game& g, int16_t slot) {
 
 void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keepFace) {
   core::TargetingState& t = g.Targeting;
-  const core::MonsterSlot m = core::Mon(g, core::OpponentSide, slot);
+  const core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
   t.PendingEffect = code;
   t.EffectChoiceValue = m.TurnsInPlay;
-  core::SaveMonsterSlot(g, core::OpponentSide, slot);
-  // 93 and 300 keep the monster's record; 300 and 606 hand back its new slot
-  // for their card.
-  core::EntryContext entry;
-  entry.changesControl = code == 93 || code == 300;
-  if (code == 300 || code == 606) {
-    entry.takenSlot = &t.EffectChoice;
-    entry.reportsNegatedSlot = true;
-  }
-  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0, entry);
-  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
-  core::Mon(g, core::OpponentSide, slot).CardNumber = 0;
+  // Taken with its face until the end of the turn, or face up for as long as
+  // the waiting card (300, 606) holds it, which is attached to the slot
+  // handed back.
+  core::ControlChange change;
+  change.code = code;
+  change.position = m.Position;
   if (keepFace) {
-    core::DestroyEquipment(g, core::OpponentSide, slot);
-    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+    change.faceDown = m.FaceDown;
+    change.owner = -1;
   } else {
-    core::ClearMonsterSlot(g, core::OpponentSide, slot);
-    core::DestroyEquipment(g, core::OpponentSide, slot);
+    change.summonKind = -1;
   }
+  if (code == 300 || code == 606) change.takenSlot = &t.EffectChoice;
+  core::ChangeControl(g, core::OpponentSide, slot, change);
 }
 
 void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action) {
