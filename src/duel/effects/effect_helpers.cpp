@@ -287,9 +287,7 @@ void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection) {
   const int16_t index = played.handIndex;
   if (index >= 1 && index <= PileCount(g, core::PlayerSide, Pile::Hand) && d.Hand[core::PlayerSide][index] == played.card) {
     core::SendToCemetery(g, core::PlayerSide, played.card);
-    d.Hand[core::PlayerSide][index] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] = static_cast<int16_t>(PileCount(g, core::PlayerSide, Pile::Hand) - 1);
+    core::RemoveHandCard(g, core::PlayerSide, index);
     if (resetSelection) g.Targeting.SelectedHandIndex = 1;
   } else if (played.slot >= 1 && played.slot <= core::ZoneSlots &&
              core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
@@ -428,12 +426,8 @@ void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
 }
 
 void DiscardWholeHand(Game& g, int16_t side) {
-  core::DuelState& d = g.Duel;
   while (PileCount(g, side, Pile::Hand) > 0) {
-    core::SendToCemetery(g, side, d.Hand[side][1]);
-    d.Hand[side][1] = 0;
-    core::CompactHand(g, side);
-    d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
+    core::DiscardFromHand(g, side, 1);
   }
 }
 

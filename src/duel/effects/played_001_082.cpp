@@ -274,16 +274,13 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "The " + core::CardName(g, played.card) + " cycles through your hand!", "Effect");
   PlayedCardLeavesNow(g, played, true);
-  core::DuelState& d = g.Duel;
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
   const int16_t c = PileCard(g, Player, Pile::Hand, r);
   if (c == 0) return;
   // The card leaves the hand before it enters play or the cemetery: the
   // answers to its entry (a hand card discarded for a trade, a trap that
   // takes the copies out of the hand) never find it in two places.
-  d.Hand[Player][r] = 0;
-  core::CompactHand(g, Player);
-  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+  core::RemoveHandCard(g, Player, r);
   if (core::CardOf(g, c).Kind == cards::KindMonster) {
     TellEffect(g, "It chooses a " + core::CardName(g, c) + "!  It is put into play!", "Effect");
     core::PutMonsterIntoPlay(g, Player, c, 0, 0, 1, 1, 3);
