@@ -33,7 +33,7 @@ struct ControlChange {
   // Places the computer's card that holds the monster, once the old slot is
   // saved and before the monster enters; its magic/trap slot (1 to 5), which
   // follows the monster to its new slot, or 0.
-  std::function<int16_t()> placeControlCard;
+  std::function<int16_t()> placeControlCard = nullptr;
 };
 
 // The monster in the side's slot goes over to the other side as `change`

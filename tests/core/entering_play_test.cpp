@@ -126,7 +126,9 @@ TEST_F(EnteringPlayTest, TheComputersControlCardWaitsForItsMonsterOnlyUnder300) 
     g.Targeting.PendingEffect = 0;
     EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 141);
     EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, acting == 300 ? 30 : 0);
-    if (acting == 300) EXPECT_EQ(core::MagicTrap(g, 2, 1).AttachedTo, 1);
+    if (acting == 300) {
+      EXPECT_EQ(core::MagicTrap(g, 2, 1).AttachedTo, 1);
+    }
   }
 }
 

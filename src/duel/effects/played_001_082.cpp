@@ -146,8 +146,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       // before the played card leaves, whose own entry stays where it was.
       d.Hand[Player][i] = 0;
       PlayedCardLeavesNow(g, played, true);
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+      core::CloseHandGaps(g, Player, 1);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       return;
     }

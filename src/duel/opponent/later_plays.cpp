@@ -155,10 +155,7 @@ void DiscardMonsterCards(Game& g, int16_t side) {
     d.Hand[side][i] = 0;
     ++discarded;
   }
-  for (int16_t n = 0; n < discarded; ++n) {
-    core::CompactHand(g, side);
-    --d.HandCount[side];
-  }
+  core::CloseHandGaps(g, side, discarded);
 }
 
 // ---- Step 68, effect 741 ----
