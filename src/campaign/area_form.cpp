@@ -5,7 +5,7 @@
 #include "campaign/rewards.h"
 #include "campaign/trades.h"
 #include "core/announcements.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -48,20 +48,20 @@ void PlayAreaMusic(Game& g, forms::Form& area) {
 }
 
 void AreaForm::Design() {
-  duel::StyleDuelWindow(*this, "", 11070, 6675);
+  kit::StyleDuelWindow(*this, "", 11070, 6675);
   controlBox = false;
-  forms::Control& picture = duel::AddPicture(*this, "CharacterPictureBox", 360, 120, 10455, 4455);
+  forms::Control& picture = kit::AddPicture(*this, "CharacterPictureBox", 360, 120, 10455, 4455);
   picture.stretch = false;
-  forms::Control& box = duel::AddLabel(*this, "DialogueBox", 360, 4800, 5535, 975);
+  forms::Control& box = kit::AddLabel(*this, "DialogueBox", 360, 4800, 5535, 975);
   box.borderStyle = 1;
   // The player reads the character's words here and clicks on: a window
   // opened over the area (the reward) leaves it in sight.
   box.keepInSight = true;
-  duel::AddButton(*this, "LeftButton", 360, 6000, 495, 495, "<<");
-  duel::AddButton(*this, "RightButton", 1080, 6000, 495, 495, ">>");
-  duel::AddButton(*this, "YesButton", 1800, 6000, 1215, 495, "");
-  duel::AddButton(*this, "NoButton", 3240, 6000, 1215, 495, "");
-  duel::AddButton(*this, "MiscButton", 4680, 6000, 1215, 495, "");
+  kit::AddButton(*this, "LeftButton", 360, 6000, 495, 495, "<<");
+  kit::AddButton(*this, "RightButton", 1080, 6000, 495, 495, ">>");
+  kit::AddButton(*this, "YesButton", 1800, 6000, 1215, 495, "");
+  kit::AddButton(*this, "NoButton", 3240, 6000, 1215, 495, "");
+  kit::AddButton(*this, "MiscButton", 4680, 6000, 1215, 495, "");
   forms::Control& player = Add(forms::ControlKind::MediaPlayer, "MediaPlayer1");
   player.left = 6720;
   player.top = 5760;

@@ -4,7 +4,7 @@
 #include "base/paths.h"
 #include "campaign/character_pictures.h"
 #include "collection/deck_rules.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -72,18 +72,18 @@ bool SecretStageOpen(Game& g) {
 }
 
 void GameMapForm::Design() {
-  duel::StyleDuelWindow(*this, MapCaption, 9720, 7455);
+  kit::StyleDuelWindow(*this, MapCaption, 9720, 7455);
   controlBox = false;
   minButton = false;
-  duel::AddPicture(*this, "GameMapPicture", 120, 120, 9375, 5055);
-  for (const AreaButton& b : kAreaButtons) duel::AddButton(*this, b.name, b.left, b.top, 1695, 495, b.caption);
-  duel::AddButton(*this, "cmdStoryStage", 120, 5400, 1695, 495, "Stor&y Stage");
-  duel::AddButton(*this, "Shop1Button", 1980, 5400, 1695, 495, "&Card Shop");
-  duel::AddButton(*this, "Shop2Button", 3840, 5400, 1695, 495, "Card &Shop");
-  duel::AddButton(*this, "PasswordButton", 5700, 5400, 1695, 495, "&Password");
-  duel::AddButton(*this, "StatusButton", 7560, 5400, 1935, 495, "&Duelist Status");
-  duel::AddButton(*this, "CreditsButton", 5700, 6060, 1695, 495, "&Credits");
-  duel::AddButton(*this, "Command3D2", 7560, 6060, 1935, 495, "&Quit Game");
+  kit::AddPicture(*this, "GameMapPicture", 120, 120, 9375, 5055);
+  for (const AreaButton& b : kAreaButtons) kit::AddButton(*this, b.name, b.left, b.top, 1695, 495, b.caption);
+  kit::AddButton(*this, "cmdStoryStage", 120, 5400, 1695, 495, "Stor&y Stage");
+  kit::AddButton(*this, "Shop1Button", 1980, 5400, 1695, 495, "&Card Shop");
+  kit::AddButton(*this, "Shop2Button", 3840, 5400, 1695, 495, "Card &Shop");
+  kit::AddButton(*this, "PasswordButton", 5700, 5400, 1695, 495, "&Password");
+  kit::AddButton(*this, "StatusButton", 7560, 5400, 1935, 495, "&Duelist Status");
+  kit::AddButton(*this, "CreditsButton", 5700, 6060, 1695, 495, "&Credits");
+  kit::AddButton(*this, "Command3D2", 7560, 6060, 1935, 495, "&Quit Game");
   forms::Control& player = Add(forms::ControlKind::MediaPlayer, "MediaPlayer1");
   player.visible = false;
 }

@@ -5,17 +5,17 @@
 #include "campaign/dialogue.h"
 #include "campaign/new_game.h"
 #include "collection/save_game.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::campaign {
 
 void NewGameForm::Design() {
-  duel::StyleDuelWindow(*this, "Welcome!", 7455, 6495);
+  kit::StyleDuelWindow(*this, "Welcome!", 7455, 6495);
   borderStyle = 3;
   minButton = false;
-  duel::AddPicture(*this, "NewGamePic", 240, 120, 6855, 3375);
+  kit::AddPicture(*this, "NewGamePic", 240, 120, 6855, 3375);
   forms::Control& box = Add(forms::ControlKind::TextBox, "ReferenceBox");
   box.left = 240;
   box.top = 3600;
@@ -24,11 +24,11 @@ void NewGameForm::Design() {
   // The name goes into the saved game's name field (a reference code is far
   // shorter).
   collection::KeepToSaveText(box);
-  forms::Control& dialogue = duel::AddLabel(*this, "DialogueBox", 240, 4035, 6855, 1335);
+  forms::Control& dialogue = kit::AddLabel(*this, "DialogueBox", 240, 4035, 6855, 1335);
   dialogue.borderStyle = 1;
-  forms::Control& yes = duel::AddButton(*this, "YesButton", 4440, 5520, 1215, 435, "");
+  forms::Control& yes = kit::AddButton(*this, "YesButton", 4440, 5520, 1215, 435, "");
   yes.isDefault = true;
-  duel::AddButton(*this, "NoButton", 5880, 5520, 1215, 435, "");
+  kit::AddButton(*this, "NoButton", 5880, 5520, 1215, 435, "");
   forms::Control& player = Add(forms::ControlKind::MediaPlayer, "MediaPlayer1");
   player.visible = false;
 }

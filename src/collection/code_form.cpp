@@ -2,14 +2,14 @@
 
 #include "cards/card_value.h"
 #include "core/announcements.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::collection {
 
 void CodeForm::Design() {
-  duel::StyleDuelWindow(*this, "Test Card Codes", 4800, 2760);
+  kit::StyleDuelWindow(*this, "Test Card Codes", 4800, 2760);
   controlBox = false;
   minButton = false;
 
@@ -18,8 +18,8 @@ void CodeForm::Design() {
   text.top = 120;
   text.width = 3015;
   text.height = 315;
-  duel::AddButton(*this, "FindButton", 3240, 120, 1335, 375, "Find").isDefault = true;  // Enter searches for the text typed
-  forms::Control& name = duel::AddLabel(*this, "FoundNamePanel", 120, 600, 4455, 375);
+  kit::AddButton(*this, "FindButton", 3240, 120, 1335, 375, "Find").isDefault = true;  // Enter searches for the text typed
+  forms::Control& name = kit::AddLabel(*this, "FoundNamePanel", 120, 600, 4455, 375);
   name.alignment = forms::AlignCenter;
   forms::Control& value = Add(forms::ControlKind::Label, "FoundValuePanel");
   value.left = 120;
@@ -28,7 +28,7 @@ void CodeForm::Design() {
   value.height = 375;
   value.alignment = forms::AlignCenter;
   value.backColor = 0xC0C0C0;
-  duel::AddButton(*this, "DoneButton", 1680, 1680, 1335, 495, "Done").isCancel = true;  // Escape leaves, as the button does
+  kit::AddButton(*this, "DoneButton", 1680, 1680, 1335, 495, "Done").isCancel = true;  // Escape leaves, as the button does
 }
 
 void CodeForm::OnLoad() { found_ = 0; }

@@ -12,7 +12,7 @@
 #include "collection/campaign_state.h"
 #include "collection/save_game.h"
 #include "core/card_names.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -22,7 +22,7 @@ namespace morvask::collection {
 
 namespace {
 
-using duel::AddButton;
+using kit::AddButton;
 
 constexpr int kLastSet = 10;
 
@@ -195,7 +195,7 @@ std::vector<std::string> CardListLines(const Game& g) {
 }
 
 void DebugForm::Design() {
-  duel::StyleDuelWindow(*this, "Debug Your Character", 9360, 6480);
+  kit::StyleDuelWindow(*this, "Debug Your Character", 9360, 6480);
   controlBox = false;
   minButton = false;
 

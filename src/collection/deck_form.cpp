@@ -7,8 +7,8 @@
 #include "collection/save_game.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -17,8 +17,8 @@ namespace morvask::collection {
 
 namespace {
 
-using duel::AddButton;
-using duel::AddLabel;
+using kit::AddButton;
+using kit::AddLabel;
 
 int16_t& Spare(Game& g, int16_t card) {
   if (card < 0 || card > cards::CardCount) card = 0;
@@ -37,7 +37,7 @@ forms::Control& AddFramed(forms::Form& form, const std::string& frame, const std
   f.caption = caption;
   f.foreColor = forms::colors::White;
   f.backColor = forms::colors::Black;
-  f.font = duel::BoldFont();
+  f.font = kit::BoldFont();
   forms::Control& inner = kind == forms::ControlKind::Label ? AddLabel(form, name, 0, 0, 0, 0) : form.Add(kind, name);
   inner.container = frame;
   inner.left = 120;
@@ -60,7 +60,7 @@ const char* const kLoadButtons[] = {"LoadDeck1", "LoadDeck2", "LoadDeck3"};
 }  // namespace
 
 void DeckForm::Design() {
-  duel::StyleDuelWindow(*this, "Deck Construction", 10155, 7710);
+  kit::StyleDuelWindow(*this, "Deck Construction", 10155, 7710);
 
   forms::Control& tabs = Add(forms::ControlKind::TabStrip, "deckTab");
   tabs.left = 120;
@@ -74,7 +74,7 @@ void DeckForm::Design() {
 
   forms::Control& name = AddLabel(*this, "CardNamePanel", 3720, 120, 2655, 375);
   name.alignment = forms::AlignCenter;
-  duel::AddPicture(*this, "PictureBox", 3840, 600, 2415, 3495);
+  kit::AddPicture(*this, "PictureBox", 3840, 600, 2415, 3495);
   AddButton(*this, "Command3D4", 3840, 4200, 1155, 375, "&<<");
   AddButton(*this, "Command3D8", 5100, 4200, 1155, 375, ">&>");
   AddButton(*this, "AddButton", 3840, 4680, 1155, 495, "&Add");
@@ -196,7 +196,7 @@ void DeckForm::CountDeckKinds() {
 
 void DeckForm::ShowBrowsedCard(int16_t card) {
   Game& g = game();
-  duel::ShowBigCardPicture(g, C("PictureBox"), card);
+  kit::ShowBigCardPicture(g, C("PictureBox"), card);
   C("CurrentCardLeftPanel").caption = std::to_string(Spare(g, BrowsedCard));
   C("CardNamePanel").caption = core::CardName(g, BrowsedCard);
 }

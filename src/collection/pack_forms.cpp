@@ -6,8 +6,8 @@
 #include "base/numbers.h"
 #include "collection/shop_form.h"
 #include "core/announcements.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -53,20 +53,20 @@ int16_t DrawPackCard(Game& g, int16_t set, int16_t rarity) {
 }
 
 void BuyPackForm::Design() {
-  duel::StyleDuelWindow(*this, "Buy Pack", 7095, 4920);
+  kit::StyleDuelWindow(*this, "Buy Pack", 7095, 4920);
   // The three packs on sale stand in the middle of the window, Close below
   // them; the fourth position, never shown, lies under the third.
   for (int p = 1; p <= PackPositions; ++p) {
     int left = 990 + (std::min(p, 3) - 1) * 1710;
-    forms::Control& picture = duel::AddPicture(*this, Position("PackPicture", p), left, 120, 1590, 2775);
+    forms::Control& picture = kit::AddPicture(*this, Position("PackPicture", p), left, 120, 1590, 2775);
     (void)picture;
-    forms::Control& name = duel::AddLabel(*this, Position("PackNamePanel", p), left, 3000, 1590, 315);
+    forms::Control& name = kit::AddLabel(*this, Position("PackNamePanel", p), left, 3000, 1590, 315);
     name.alignment = forms::AlignCenter;
-    forms::Control& price = duel::AddLabel(*this, Position("PackPricePanel", p), left, 3360, 1590, 315);
+    forms::Control& price = kit::AddLabel(*this, Position("PackPricePanel", p), left, 3360, 1590, 315);
     price.alignment = forms::AlignCenter;
     price.borderStyle = 1;
   }
-  duel::AddButton(*this, "Close", 2640, 3840, 1695, 495, "Close").isCancel = true;  // Escape leaves, as the button does
+  kit::AddButton(*this, "Close", 2640, 3840, 1695, 495, "Close").isCancel = true;  // Escape leaves, as the button does
 }
 
 void BuyPackForm::OnLoad() {
@@ -81,7 +81,7 @@ void BuyPackForm::OnLoad() {
     C(Position("PackPricePanel", p)).caption = std::to_string(PackPrice);
     C(Position("PackPricePanel", p)).toolTip = name;
     C(Position("PackNamePanel", p)).caption = name;
-    if (p <= 3) C(Position("PackPicture", p)).picture = duel::CardPicturePath(g, kPacks[shop - 1][p - 1].picture);
+    if (p <= 3) C(Position("PackPicture", p)).picture = kit::CardPicturePath(g, kPacks[shop - 1][p - 1].picture);
   }
 }
 
@@ -131,11 +131,11 @@ void BuyPackForm::BuyPack(int16_t& whichShop, int16_t& whichPack) {
 }
 
 void PackDisplayForm::Design() {
-  duel::StyleDuelWindow(*this, "What's In Your Pack?", 2985, 5295);
-  duel::AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
-  duel::AddButton(*this, "LeftButton", 240, 3840, 1095, 495, "<<");
-  duel::AddButton(*this, "RightButton", 1560, 3840, 1095, 495, ">>");
-  forms::Control& closing = duel::AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Close");
+  kit::StyleDuelWindow(*this, "What's In Your Pack?", 2985, 5295);
+  kit::AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
+  kit::AddButton(*this, "LeftButton", 240, 3840, 1095, 495, "<<");
+  kit::AddButton(*this, "RightButton", 1560, 3840, 1095, 495, ">>");
+  forms::Control& closing = kit::AddButton(*this, "CloseButton", 240, 4440, 2415, 375, "Close");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;
@@ -146,7 +146,7 @@ void PackDisplayForm::OnLoad() {
   ShowPackCard(game().Session.PackCards[1]);
 }
 
-void PackDisplayForm::ShowPackCard(int16_t card) { duel::ShowBigCardPicture(game(), C("PictureBox"), card); }
+void PackDisplayForm::ShowPackCard(int16_t card) { kit::ShowBigCardPicture(game(), C("PictureBox"), card); }
 
 void PackDisplayForm::OnClick(forms::Control& control) {
   Game& g = game();

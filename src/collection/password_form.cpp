@@ -7,7 +7,7 @@
 #include "cards/card_value.h"
 #include "collection/password_codes.h"
 #include "core/announcements.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -22,8 +22,8 @@ constexpr const char* kCodeRegistered =
 }  // namespace
 
 void PasswordForm::Design() {
-  duel::StyleDuelWindow(*this, "Password Shop!", 6870, 4560);
-  duel::AddPicture(*this, "PasswordPic", 120, 120, 2415, 3495);
+  kit::StyleDuelWindow(*this, "Password Shop!", 6870, 4560);
+  kit::AddPicture(*this, "PasswordPic", 120, 120, 2415, 3495);
   forms::Control& words = Add(forms::ControlKind::TextBox, "DialogueBox");
   words.left = 2700;
   words.top = 120;
@@ -33,15 +33,15 @@ void PasswordForm::Design() {
   words.locked = true;
   words.foreColor = forms::colors::White;
   words.backColor = forms::colors::Black;
-  words.font = duel::BoldFont();
+  words.font = kit::BoldFont();
   forms::Control& code = Add(forms::ControlKind::TextBox, "CodeBox");
   code.left = 2700;
   code.top = 2400;
   code.width = 3915;
   code.height = 375;
   code.backColor = forms::colors::Window;
-  duel::AddButton(*this, "SearchButton", 2700, 3000, 1875, 495, "Search").isDefault = true;  // Enter searches for the text typed
-  duel::AddButton(*this, "CloseButton", 4740, 3000, 1875, 495, "Leave").isCancel = true;  // Escape leaves, as the button does
+  kit::AddButton(*this, "SearchButton", 2700, 3000, 1875, 495, "Search").isDefault = true;  // Enter searches for the text typed
+  kit::AddButton(*this, "CloseButton", 4740, 3000, 1875, 495, "Leave").isCancel = true;  // Escape leaves, as the button does
 }
 
 void PasswordForm::OnLoad() {

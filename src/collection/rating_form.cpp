@@ -4,7 +4,7 @@
 
 #include "campaign/cast.h"
 #include "collection/status_form.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -31,14 +31,14 @@ bool Listed(const CampaignState& career, int16_t character) {
 }  // namespace
 
 void RatingForm::Design() {
-  duel::StyleDuelWindow(*this, "Battle Ratings", 6360, 6210, true);
+  kit::StyleDuelWindow(*this, "Battle Ratings", 6360, 6210, true);
   forms::Control& list = Add(forms::ControlKind::ListView, "ListView1");
   list.left = 120;
   list.top = 120;
   list.width = 6015;
   list.height = 4935;
   list.backColor = forms::colors::Window;
-  forms::Control& closing = duel::AddButton(*this, "Command1", 2280, 5205, 1695, 435, "&Close");
+  forms::Control& closing = kit::AddButton(*this, "Command1", 2280, 5205, 1695, 435, "&Close");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;

@@ -3,21 +3,21 @@
 #include "collection/collection_browse.h"
 #include "collection/deck_rules.h"
 #include "core/duel_access.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::collection {
 
 void frmRestricted::Design() {
-  duel::StyleDuelWindow(*this, "Restricted Cards", 4065, 5655);
+  kit::StyleDuelWindow(*this, "Restricted Cards", 4065, 5655);
   forms::Control& list = Add(forms::ControlKind::ListView, "ListView1");
   list.left = 120;
   list.top = 120;
   list.width = 3735;
   list.height = 4455;
   list.backColor = forms::colors::Window;
-  forms::Control& closing = duel::AddButton(*this, "cmdClose", 1320, 4740, 1335, 375, "&Close");
+  forms::Control& closing = kit::AddButton(*this, "cmdClose", 1320, 4740, 1335, 375, "&Close");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;

@@ -2,17 +2,17 @@
 
 #include "collection/save_game.h"
 #include "collection/save_slots.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::collection {
 
 void DesignSlotScreen(forms::Form& form, const char* caption, const char* panel) {
-  duel::StyleDuelWindow(form, caption, 6420, 5160);
+  kit::StyleDuelWindow(form, caption, 6420, 5160);
   for (int index = 0; index < SaveSlotCount; ++index)
-    duel::AddButton(form, panel, 120, 120 + index * 660, 6060, 555, "", index);
-  duel::AddButton(form, "CancelButton", 2280, 4200, 1740, 435, "&Cancel").isCancel = true;  // Escape leaves, as the button does
+    kit::AddButton(form, panel, 120, 120 + index * 660, 6060, 555, "", index);
+  kit::AddButton(form, "CancelButton", 2280, 4200, 1740, 435, "&Cancel").isCancel = true;  // Escape leaves, as the button does
 }
 
 void SaveForm::Design() { DesignSlotScreen(*this, "Save Your Progress", "SavePanel"); }

@@ -8,8 +8,8 @@
 #include "collection/shop_form.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -17,8 +17,8 @@ namespace morvask::collection {
 
 namespace {
 
-using duel::AddButton;
-using duel::AddLabel;
+using kit::AddButton;
+using kit::AddLabel;
 
 std::string PointsLine(const Game& g) { return "Current Duel Points: " + std::to_string(g.Campaign.DuelPoints); }
 
@@ -31,8 +31,8 @@ void AddOne(int16_t& count) { count = base::Saturate16(int64_t{count} + 1); }
 
 // The picture, name and price lines the single and sale windows share.
 void DesignCardWindow(forms::Form& form, const std::string& caption, bool withLeft) {
-  duel::StyleDuelWindow(form, caption, 5370, 4680);
-  duel::AddPicture(form, "PictureBox", 120, 120, 2415, 3495);
+  kit::StyleDuelWindow(form, caption, 5370, 4680);
+  kit::AddPicture(form, "PictureBox", 120, 120, 2415, 3495);
   forms::Control& name = AddLabel(form, "NamePanel", 2700, 120, 2535, 615);
   name.alignment = forms::AlignCenter;
   if (withLeft) AddLabel(form, "LeftPanel", 2700, 840, 2535, 315);
@@ -71,7 +71,7 @@ int16_t BuySingleForm::SingleCard() {
 void BuySingleForm::ShowSingle() {
   Game& g = game();
   int16_t card = SingleCard();
-  duel::ShowBigCardPicture(g, C("PictureBox"), card);
+  kit::ShowBigCardPicture(g, C("PictureBox"), card);
   C("NamePanel").caption = core::CardName(g, card);
   ShopPrice = cards::CardPointValue(g, card, 0);
   C("CurrentPanel").caption = PointsLine(g);
@@ -108,9 +108,9 @@ void BuySingleForm::OnClick(forms::Control& control) {
 // ---- The special offer ----
 
 void BuySpecialForm::Design() {
-  duel::StyleDuelWindow(*this, "Buy Special", 6675, 3960);
+  kit::StyleDuelWindow(*this, "Buy Special", 6675, 3960);
   for (int p = 1; p <= SpecialOfferSize; ++p)
-    duel::AddPicture(*this, "SpecialPicture" + std::to_string(p), 120 + (p - 1) * 1290, 120, 1170, 1695);
+    kit::AddPicture(*this, "SpecialPicture" + std::to_string(p), 120 + (p - 1) * 1290, 120, 1170, 1695);
   forms::Control& name = AddLabel(*this, "SetNamePanel", 120, 1920, 6315, 315);
   name.alignment = forms::AlignCenter;
   AddLabel(*this, "CostPanel", 120, 2340, 3075, 315);
@@ -133,7 +133,7 @@ void BuySpecialForm::OnLoad() {
     const cards::CardRecord& record = g.CardLibrary[static_cast<size_t>(card)];
     if (!record.SmallPictureFile.empty()) {
       picture.toolTip = record.Name;
-      picture.picture = duel::CardPicturePath(g, record.SmallPictureFile);
+      picture.picture = kit::CardPicturePath(g, record.SmallPictureFile);
     }
     ShopPrice += cards::CardPointValue(g, card, 0);
   }
@@ -184,7 +184,7 @@ void SellSingleForm::OnLoad() {
 void SellSingleForm::ShowCardForSale() {
   Game& g = game();
   int16_t card = BrowsedCard;
-  duel::ShowBigCardPicture(g, C("PictureBox"), card);
+  kit::ShowBigCardPicture(g, C("PictureBox"), card);
   C("NamePanel").caption = core::CardName(g, card);
   // A sixth of the card's value.
   ShopPrice = static_cast<int16_t>(cards::RoundSum(0, cards::CardPointValue(g, card, 0), 6));

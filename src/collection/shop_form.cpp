@@ -5,8 +5,8 @@
 
 #include "base/numbers.h"
 #include "collection/campaign_state.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -62,14 +62,14 @@ int16_t SinglesOnOffer(int16_t totalWins) {
 }
 
 void ShopForm::Design() {
-  duel::StyleDuelWindow(*this, "Card Shop", 5010, 5160);
-  forms::Control& picture = duel::AddPicture(*this, "Picture1", 120, 120, 4575, 1935);
-  picture.picture = duel::CardPicturePath(game(), "TITLELOGO.JPG");
-  duel::AddButton(*this, "BuyPackButton", 120, 2280, 2235, 615, "Buy Pack");
-  duel::AddButton(*this, "BuySingleButton", 2460, 2280, 2235, 615, "Buy Single");
-  duel::AddButton(*this, "BuySpecialButton", 120, 3000, 2235, 615, "Buy Special");
-  duel::AddButton(*this, "SellButton", 2460, 3000, 2235, 615, "Sell Cards");
-  duel::AddButton(*this, "LeaveButton", 1290, 3840, 2235, 615, "Leave").isCancel = true;  // Escape leaves, as the button does
+  kit::StyleDuelWindow(*this, "Card Shop", 5010, 5160);
+  forms::Control& picture = kit::AddPicture(*this, "Picture1", 120, 120, 4575, 1935);
+  picture.picture = kit::CardPicturePath(game(), "TITLELOGO.JPG");
+  kit::AddButton(*this, "BuyPackButton", 120, 2280, 2235, 615, "Buy Pack");
+  kit::AddButton(*this, "BuySingleButton", 2460, 2280, 2235, 615, "Buy Single");
+  kit::AddButton(*this, "BuySpecialButton", 120, 3000, 2235, 615, "Buy Special");
+  kit::AddButton(*this, "SellButton", 2460, 3000, 2235, 615, "Sell Cards");
+  kit::AddButton(*this, "LeaveButton", 1290, 3840, 2235, 615, "Leave").isCancel = true;  // Escape leaves, as the button does
 }
 
 void ShopForm::OnLoad() { game().Session.ShopSpent = 0; }

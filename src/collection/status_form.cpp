@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "collection/campaign_state.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -12,8 +12,8 @@ namespace morvask::collection {
 
 namespace {
 
-using duel::AddButton;
-using duel::AddLabel;
+using kit::AddButton;
+using kit::AddLabel;
 
 constexpr const char* kBreak = "\r\n";
 
@@ -47,7 +47,7 @@ bool StorylineFinished(int16_t storyProgress) {
 }
 
 void StatusForm::Design() {
-  duel::StyleDuelWindow(*this, "", 6255, 6960);
+  kit::StyleDuelWindow(*this, "", 6255, 6960);
   forms::Control& level = AddLabel(*this, "DuelLevelPanel", 120, 120, 5895, 375);
   level.alignment = forms::AlignCenter;
   level.borderStyle = 1;

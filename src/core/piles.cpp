@@ -66,8 +66,13 @@ void CompactCemetery(Game& g, int16_t side) {
 void RemoveHandCard(Game& g, int16_t side, int16_t index) {
   if (!IsSide(side) || !ValidIndex(index, g.Duel.HandCount[side])) return;
   g.Duel.Hand[side][index] = 0;
+  CloseHandGaps(g, side, 1);
+}
+
+void CloseHandGaps(Game& g, int16_t side, int16_t emptied) {
+  if (!IsSide(side) || emptied <= 0) return;
   CompactHand(g, side);
-  --g.Duel.HandCount[side];
+  g.Duel.HandCount[side] = static_cast<int16_t>(g.Duel.HandCount[side] - emptied);
 }
 
 void RemoveFromHand(Game& g, int16_t side, int16_t index, int16_t toCemetery) {

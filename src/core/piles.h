@@ -37,6 +37,10 @@ void CompactCemetery(Game& g, int16_t side);
 void RemoveFromHand(Game& g, int16_t side, int16_t index, int16_t toCemetery);
 // Takes a hand entry out (nothing else).
 void RemoveHandCard(Game& g, int16_t side, int16_t index);
+// Closes the gaps of `emptied` hand entries the caller has set to 0 (at
+// once, or with other steps in between on purpose) and lowers the count by
+// as many.
+void CloseHandGaps(Game& g, int16_t side, int16_t emptied);
 // Sends a hand card to the side's cemetery and takes its entry out.
 void DiscardFromHand(Game& g, int16_t side, int16_t index);
 // The player's hand, where Play and Place act on the selected card.

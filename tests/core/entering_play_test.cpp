@@ -1,5 +1,6 @@
 // Monsters entering play: the entry rules, the control change, a full
 // zone, the attachment from the player's zone and the summon position.
+#include "core/control_change.h"
 #include "core/duel_fixture.h"
 #include "duel/opponent/opponent_turn.h"
 
@@ -94,26 +95,41 @@ TEST_F(EnteringPlayTest, TheOpponentsControlCardFollowsOnlyAChangeItWasSetFor) {
   MagicTrap(2, 2, 31).AttachedTo = 4;
   g.Targeting.PendingMagicTrapSlot = 2;
   Monster(1, 1, 140);
-  core::SaveMonsterSlot(g, 1, 1);
-  core::EntryContext outright;
-  outright.changesControl = true;
-  core::PutMonsterIntoPlay(g, 2, 140, 0, 0, -1, 1, -1, outright);
-  core::RemoveMonsterAndEquipment(g, 1, 1);
+  core::ChangeControl(g, 1, 1, core::ControlChange{.code = 93, .owner = -1, .summonKind = -1});
   EXPECT_EQ(core::MagicTrap(g, 2, 2).AttachedTo, 4);
   EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 140);
+  EXPECT_EQ(core::Mon(g, 1, 1).CardNumber, 0);
+}
 
-  // Effect 300: the control card noted just before follows the monster.
-  Monster(1, 2, 141);
-  g.Targeting.PendingEffect = 300;
-  core::SaveMonsterSlot(g, 1, 2);
-  ASSERT_TRUE(duel::OpponentAttachCard(g, 30, 0));
-  EXPECT_EQ(g.Targeting.PendingMagicTrapSlot, 1);
-  core::EntryContext withCard;
-  withCard.changesControl = true;
-  withCard.controlCardSlot = g.Targeting.PendingMagicTrapSlot;
-  core::PutMonsterIntoPlay(g, 2, 141, 0, 0, 0, 1, -1, withCard);
-  core::RemoveMonsterAndEquipment(g, 1, 2);
-  EXPECT_EQ(core::MagicTrap(g, 2, 1).AttachedTo, 2);
+// The computer's control card is placed attached to nothing and waits for
+// its monster only while code 300 names the acting effect: under any other
+// the board's state check destroys it before the monster arrives, and the
+// monster comes over alone.
+TEST_F(EnteringPlayTest, TheComputersControlCardWaitsForItsMonsterOnlyUnder300) {
+  Card(30, 2, 5, 0, 0, 0, 300);
+  Card(141, 1, 1, 6, 2300, 2000, 0);
+  for (const int16_t acting : {300, 0}) {
+    SCOPED_TRACE(acting);
+    for (int16_t side : {1, 2})
+      for (int16_t slot = 1; slot <= core::ZoneSlots; ++slot) {
+        core::ClearMonsterSlot(g, side, slot);
+        core::ClearMagicTrapSlot(g, side, slot);
+      }
+    Monster(1, 2, 141);
+    g.Targeting.PendingEffect = acting;
+    core::ControlChange change{.code = 300, .summonKind = -1};
+    change.placeControlCard = [&] {
+      EXPECT_TRUE(duel::OpponentAttachCard(g, 30, 0));
+      return int16_t{1};
+    };
+    core::ChangeControl(g, 1, 2, change);
+    g.Targeting.PendingEffect = 0;
+    EXPECT_EQ(core::Mon(g, 2, 1).CardNumber, 141);
+    EXPECT_EQ(core::MagicTrap(g, 2, 1).CardNumber, acting == 300 ? 30 : 0);
+    if (acting == 300) {
+      EXPECT_EQ(core::MagicTrap(g, 2, 1).AttachedTo, 1);
+    }
+  }
 }
 
 // A code left armed by a wait the player did not finish says nothing about

@@ -219,8 +219,9 @@ TEST(EffectIndex, PassesWrittenInsideAFunctionCountForIt) {
       "  const HandPass pass{539, true, nullptr, Swap};\n"
       "  RunPassForCodes(g, 19, 368, DestroyFaceUpMagic);\n"
       "  const Options options{2, true};\n"
-      "}\n";
-  EXPECT_EQ(Found(text), (Places{{4, "Removals"}, {539, "Removals"}, {19, "Removals"}, {368, "Removals"}}));
+      "}\n"
+      "void Return(Game& g) { ChangeControl(g, 1, 2, HandPass{.code = 93, .anyKind = true}); }\n";
+  EXPECT_EQ(Found(text), (Places{{4, "Removals"}, {539, "Removals"}, {19, "Removals"}, {368, "Removals"}, {93, "Return"}}));
 }
 
 // The codes of the computer's hand passes, read as plain text (comments

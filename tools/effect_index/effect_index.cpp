@@ -676,6 +676,15 @@ class FileReader {
     const size_t place = RowCodePlace(At(typeAt).text);
     if (place == std::string::npos) return;
     const auto elements = SplitList(t_, brace);
+    // Designated (`ControlChange{.code = 93, ...}`): the code field by name.
+    for (auto [a, b] : elements) {
+      if (!Is(t_, a, ".") || !Is(t_, a + 2, "=")) continue;
+      const std::string& field = At(a + 1).text;
+      if (field != "code" && field != "codes" && field != "effectCode") continue;
+      if (b == a + 4 && t_[a + 3].kind == Kind::Number) Add(t_[a + 3].value, Where());
+      for (long c : NumberList(a + 3)) Add(c, Where());
+      return;
+    }
     if (elements.size() <= place) return;
     const auto [ca, cb] = elements[place];
     if (cb == ca + 1 && t_[ca].kind == Kind::Number) Add(t_[ca].value, Where());
@@ -960,6 +969,7 @@ const MomentRule kMomentRules[] = {
     {"src/duel/actions/normal_summon.cpp", "", "summoned"},
     {"src/duel/actions/special_summon_conditions.cpp", "", "summoned"},
     {"src/core/entering_play.cpp", "", "summoned"},
+    {"src/core/control_change.cpp", "", "summoned"},
     {"src/duel/reactions/battle_", "", "in battle"},
     {"src/duel/reactions/", "", "answered"},
     {"src/duel/effects/standby_", "", "at standby"},

@@ -29,13 +29,6 @@ int16_t AskMonsterType(Game& g) {
   }
 }
 
-// Takes the card at that hand position out of the player's hand.
-void RemoveHandEntry(Game& g, int16_t handIndex) {
-  core::DuelState& d = g.Duel;
-  d.Hand[core::PlayerSide][handIndex] = 0;
-  core::CompactHand(g, core::PlayerSide);
-  d.HandCount[core::PlayerSide] -= 1;
-}
 
 }  // namespace
 
@@ -70,7 +63,7 @@ void PlaceMagicTrapCard(Game& g, int16_t& handIndex, int16_t& faceDown) {
   }
   t.Owner = 1;
   t.Guard = 0;
-  RemoveHandEntry(g, handIndex);
+  core::RemoveHandCard(g, core::PlayerSide, handIndex);
   t.Placed = 1;
   SettleBoard(g, 0, 1);
   core::ShowCardPreview(g, core::SelectedHandCard(g));
@@ -106,7 +99,7 @@ void PlayMagicCard(Game& g, int16_t& handIndex, int16_t& target, int16_t& choice
     t.EffectTextParam = c.EffectTextParam;
   }
   t.Owner = 1;
-  if (ts.PendingFromHand == 1) RemoveHandEntry(g, handIndex);
+  if (ts.PendingFromHand == 1) core::RemoveHandCard(g, core::PlayerSide, handIndex);
   t.Guard = 0;
   ts.SelectedHandIndex = 1;
   core::ShowCardPreview(g, core::HandCardAt(g, 1));

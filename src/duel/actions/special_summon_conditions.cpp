@@ -329,8 +329,7 @@ Outcome DiscardOneToSummon(Summon& s) {
   core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][discarded]);
   d.Hand[core::PlayerSide][discarded] = 0;
   if (own > 0) d.Hand[core::PlayerSide][own] = 0;
-  core::CompactHand(g, core::PlayerSide);
-  d.HandCount[core::PlayerSide] -= own > 0 ? 2 : 1;
+  core::CloseHandGaps(g, core::PlayerSide, own > 0 ? 2 : 1);
   core::PutMonsterIntoPlay(g, core::PlayerSide, s.card, s.set, 0, 1, 1, 3);
   return Outcome::Done;
 }

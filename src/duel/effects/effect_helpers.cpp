@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/control_change.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/life_points.h"
@@ -293,9 +294,7 @@ void PlayedCardLeavesNow(Game& g, PlayedCard& played, bool resetSelection) {
   const int16_t index = played.handIndex;
   if (index >= 1 && index <= PileCount(g, core::PlayerSide, Pile::Hand) && d.Hand[core::PlayerSide][index] == played.card) {
     core::SendToCemetery(g, core::PlayerSide, played.card);
-    d.Hand[core::PlayerSide][index] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] = static_cast<int16_t>(PileCount(g, core::PlayerSide, Pile::Hand) - 1);
+    core::RemoveHandCard(g, core::PlayerSide, index);
     if (resetSelection) g.Targeting.SelectedHandIndex = 1;
   } else if (played.slot >= 1 && played.slot <= core::ZoneSlots &&
              core::MagicTrap(g, core::PlayerSide, played.slot).CardNumber == played.card) {
@@ -434,12 +433,8 @@ void DrawWithAnswer(Game& g, int16_t side, int16_t count) {
 }
 
 void DiscardWholeHand(Game& g, int16_t side) {
-  core::DuelState& d = g.Duel;
   while (PileCount(g, side, Pile::Hand) > 0) {
-    core::SendToCemetery(g, side, d.Hand[side][1]);
-    d.Hand[side][1] = 0;
-    core::CompactHand(g, side);
-    d.HandCount[side] = static_cast<int16_t>(PileCount(g, side, Pile::Hand) - 1);
+    core::DiscardFromHand(g, side, 1);
   }
 }
 
@@ -545,28 +540,23 @@ void GiveOwnMonsterToOpponent(Game& g, int16_t slot) {
 
 void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keepFace) {
   core::TargetingState& t = g.Targeting;
-  const core::MonsterSlot m = core::Mon(g, core::OpponentSide, slot);
+  const core::MonsterSlot& m = core::Mon(g, core::OpponentSide, slot);
   t.PendingEffect = code;
   t.EffectChoiceValue = m.TurnsInPlay;
-  core::SaveMonsterSlot(g, core::OpponentSide, slot);
-  // 93 and 300 keep the monster's record; 300 and 606 hand back its new slot
-  // for their card.
-  core::EntryContext entry;
-  entry.changesControl = code == 93 || code == 300;
-  if (code == 300 || code == 606) {
-    entry.takenSlot = &t.EffectChoice;
-    entry.reportsNegatedSlot = true;
-  }
-  if (keepFace) core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, m.FaceDown, -1, 1, 0, entry);
-  else core::PutMonsterIntoPlay(g, core::PlayerSide, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
-  core::Mon(g, core::OpponentSide, slot).CardNumber = 0;
+  // Taken with its face until the end of the turn, or face up for as long as
+  // the waiting card (300, 606) holds it, which is attached to the slot
+  // handed back.
+  core::ControlChange change;
+  change.code = code;
+  change.position = m.Position;
   if (keepFace) {
-    core::DestroyEquipment(g, core::OpponentSide, slot);
-    core::ClearMonsterSlot(g, core::OpponentSide, slot);
+    change.faceDown = m.FaceDown;
+    change.owner = -1;
   } else {
-    core::ClearMonsterSlot(g, core::OpponentSide, slot);
-    core::DestroyEquipment(g, core::OpponentSide, slot);
+    change.summonKind = -1;
   }
+  if (code == 300 || code == 606) change.takenSlot = &t.EffectChoice;
+  core::ChangeControl(g, core::OpponentSide, slot, change);
 }
 
 void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action) {

@@ -12,6 +12,7 @@
 
 #include "core/activation_locks.h"
 #include "core/announcements.h"
+#include "core/control_change.h"
 #include "core/duel_access.h"
 #include "core/duel_end.h"
 #include "core/entering_play.h"
@@ -92,14 +93,9 @@ void ReturnBorrowedMonsters(Game& g, int16_t side) {
       DestroyMonster(g, side, b, 0);
     } else {
       m.Owner = 1;
-      core::SaveMonsterSlot(g, side, b);
-      // The monster goes back with its record, as it came.
-      core::EntryContext entry;
-      entry.changesControl = true;
-      core::PutMonsterIntoPlay(g, owner, card, 0, 0, 1, 0, 0, entry);
-      Mon(g, side, b).CardNumber = 0;
-      core::DestroyEquipment(g, side, b);
-      core::ClearMonsterSlot(g, side, b);
+      // The monster goes back with its record under the effect that took
+      // it, face up in attack position, as its owner's own card.
+      core::ChangeControl(g, side, b, core::ControlChange{.code = 93, .owner = 1, .keepNormalSummon = 0});
     }
     SettleBoard(g, 1, 0);
   }

@@ -146,8 +146,7 @@ void SummonNamedPair(Game& g, PlayedCard& played) {
       // before the played card leaves, whose own entry stays where it was.
       d.Hand[Player][i] = 0;
       PlayedCardLeavesNow(g, played, true);
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+      core::CloseHandGaps(g, Player, 1);
       core::PutMonsterIntoPlay(g, Player, card, 0, 0, 1, 0, 6);
       return;
     }
@@ -274,16 +273,13 @@ void RandomHandCard(Game& g, PlayedCard& played) {
   if (!PaysOnYes(g, played, price, played.EffectParam1)) return;
   TellEffect(g, "The " + core::CardName(g, played.card) + " cycles through your hand!", "Effect");
   PlayedCardLeavesNow(g, played, true);
-  core::DuelState& d = g.Duel;
   const int16_t r = RandomIndex(g, PileCount(g, Player, Pile::Hand));
   const int16_t c = PileCard(g, Player, Pile::Hand, r);
   if (c == 0) return;
   // The card leaves the hand before it enters play or the cemetery: the
   // answers to its entry (a hand card discarded for a trade, a trap that
   // takes the copies out of the hand) never find it in two places.
-  d.Hand[Player][r] = 0;
-  core::CompactHand(g, Player);
-  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+  core::RemoveHandCard(g, Player, r);
   // A monster that can't be special summoned goes to the cemetery like any other card.
   if (core::CardOf(g, c).Kind == cards::KindMonster && core::CanBeSpecialSummoned(g, c)) {
     TellEffect(g, "It chooses a " + core::CardName(g, c) + "!  It is put into play!", "Effect");

@@ -130,10 +130,7 @@ void Wheel(Game& g, PlayedCard& played) {
         break;
       }
       const int16_t r = RandomIndex(g, count);
-      core::SendToCemetery(g, Player, d.Hand[Player][r]);
-      d.Hand[Player][r] = 0;
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(count - 1);
+      core::DiscardFromHand(g, Player, r);
       break;
     }
     case 5:
@@ -499,11 +496,8 @@ void RemoveCopiesFromDecks(Game& g, int16_t card) {
 
 // 90: the chosen card of the opponent's hand goes to the opponent's cemetery.
 void DiscardOpponentHandCard(Game& g, int16_t index, int16_t card) {
-  core::DuelState& d = g.Duel;
   core::SendToCemetery(g, Opponent, card);
-  d.Hand[Opponent][index] = 0;
-  core::CompactHand(g, Opponent);
-  d.HandCount[Opponent] -= 1;
+  core::RemoveHandCard(g, Opponent, index);
   ClosePilePicker(g, PickedPile::OpponentHand);
   g.Targeting.PendingEffect = 0;
 }
@@ -520,9 +514,7 @@ void OpponentHandCardIntoDeck(Game& g, int16_t index, int16_t card) {
   }
   d.DeckCount[Opponent] += 1;
   d.Deck[Opponent][d.DeckCount[Opponent]] = card;
-  d.Hand[Opponent][index] = 0;
-  core::CompactHand(g, Opponent);
-  d.HandCount[Opponent] -= 1;
+  core::RemoveHandCard(g, Opponent, index);
   core::ShuffleDeck(g, Opponent);
   ClosePilePicker(g, PickedPile::OpponentHand);
   g.Targeting.PendingEffect = 0;

@@ -82,7 +82,6 @@ void ExchangeHandCards(Game& g, PlayedCard& played) {
     return;
   }
   PlayedCardLeavesNow(g, played, true);
-  core::DuelState& d = g.Duel;
   const int16_t theirs = ChooseInPasses(
       g, PileCount(g, Opponent, Pile::Hand), [](int16_t) { return true; },
       [&](int16_t i) { return PileCard(g, Opponent, Pile::Hand, i); }, "Choose this card?");
@@ -93,12 +92,8 @@ void ExchangeHandCards(Game& g, PlayedCard& played) {
   AnnounceEffect(g, mine, "Your opponent chooses this card.", "Effect");
   core::AddCardToHand(g, Player, taken);
   core::AddCardToHand(g, Opponent, mine);
-  d.Hand[Opponent][theirs] = 0;
-  core::CompactHand(g, Opponent);
-  d.HandCount[Opponent] = static_cast<int16_t>(PileCount(g, Opponent, Pile::Hand) - 1);
-  d.Hand[Player][r] = 0;
-  core::CompactHand(g, Player);
-  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+  core::RemoveHandCard(g, Opponent, theirs);
+  core::RemoveHandCard(g, Player, r);
 }
 
 void DestroyOpponentMagicTrap(Game& g, PlayedCard& played) {
@@ -184,14 +179,11 @@ void DeckAndCemeteryChangePlaces(Game& g, PlayedCard& played) {
 
 void ShuffleItselfIntoDeck(Game& g, PlayedCard& played) {
   played.success = 0;
-  core::DuelState& d = g.Duel;
   // A full deck has no room: the card goes to the cemetery instead.
   core::PutCardAtDeckBottom(g, Player, played.card);
   if (played.handIndex > 0 && PileCard(g, Player, Pile::Hand, played.handIndex) == played.card) {
-    d.Hand[Player][played.handIndex] = 0;
-    core::CompactHand(g, Player);
+    core::RemoveHandCard(g, Player, played.handIndex);
     g.Targeting.SelectedHandIndex = 1;
-    d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
   } else if (played.slot > 0) {
     core::ClearMagicTrapSlot(g, Player, played.slot);
     SettleBoard(g, 0, 1);

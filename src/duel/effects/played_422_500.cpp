@@ -80,10 +80,7 @@ void SummonChosenNamedCard(Game& g, const PlayedCard& p, const Chosen& chosen, i
     TakeFromPile(g, Player, Pile::Deck, chosen.entry);
   } else {
     d.Hand[Player][chosen.entry] = 0;
-    if (p.handIndex == 0) {
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
-    }
+    if (p.handIndex == 0) core::CloseHandGaps(g, Player, 1);
   }
   SpecialSummonForPlayer(g, card);
 }
@@ -201,10 +198,7 @@ void SacrificeThenSummonNamed(Game& g, PlayedCard& p) {
     RemoveMagicTrap(g, Player, p.slot);
   }
   TakeFromPile(g, Player, chosen.pile, chosen.entry);
-  if (fromHand) {
-    core::CompactHand(g, Player);
-    d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
-  }
+  if (fromHand) core::CloseHandGaps(g, Player, 1);
   SpecialSummonForPlayer(g, card);
 }
 

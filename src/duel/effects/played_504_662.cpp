@@ -161,7 +161,6 @@ void ReviveByNamePart(Game& g, PlayedCard& p) {
 // Hand cards discarded as the cost (never the played card itself), then a
 // wait for any card on the field.
 void DiscardThenTargetAnyCard(Game& g, PlayedCard& p) {
-  core::DuelState& d = g.Duel;
   const int total = core::CountMagicTraps(g, Player) + core::CountMagicTraps(g, Opponent) +
                     core::CountMonsters(g, Player) + core::CountMonsters(g, Opponent);
   if (total == 0) {
@@ -178,10 +177,7 @@ void DiscardThenTargetAnyCard(Game& g, PlayedCard& p) {
         [&](int16_t i) { return i != p.handIndex && PileCard(g, Player, Pile::Hand, i) != 0; },
         [&](int16_t i) { return AskEffect(g, PileCard(g, Player, Pile::Hand, i), "Discard this card?"); });
     if (entry == 0) break;
-    core::SendToCemetery(g, Player, d.Hand[Player][entry]);
-    d.Hand[Player][entry] = 0;
-    core::CompactHand(g, Player);
-    d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+    core::DiscardFromHand(g, Player, entry);
     FollowPlayedCard(g, p, entry);
   }
   ArmPlayed(g, p, p.code, "Choose a card on the Field.", "Effect");
@@ -261,7 +257,6 @@ void DeckMonsterToCemetery(Game& g, PlayedCard& p) {
 // Used from its face-up slot: a union monster from the hand is summoned,
 // and the slot marks the card as used.
 void SummonUnionFromHand(Game& g, PlayedCard& p) {
-  core::DuelState& d = g.Duel;
   p.success = 0;
   const int16_t maxLevel = p.slot > 0 ? core::MagicTrap(g, Player, p.slot).EffectParam1 : p.EffectParam1;
   auto legal = [&](int16_t card) { return card != 0 && core::IsUnionCard(g, card) && core::CardOf(g, card).Level <= maxLevel; };
@@ -273,9 +268,7 @@ void SummonUnionFromHand(Game& g, PlayedCard& p) {
   const int16_t entry = PickFromPile(g, Pile::Hand, legal, "Special Summon this Monster?");
   const int16_t card = PileCard(g, Player, Pile::Hand, entry);
   if (card == 0) return;
-  d.Hand[Player][entry] = 0;
-  core::CompactHand(g, Player);
-  d.HandCount[Player] = static_cast<int16_t>(PileCount(g, Player, Pile::Hand) - 1);
+  core::RemoveHandCard(g, Player, entry);
   SpecialSummonForPlayer(g, card);
   if (p.slot > 0) core::MagicTrap(g, Player, p.slot).EffectParam2 = 1;
 }

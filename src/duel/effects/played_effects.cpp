@@ -141,9 +141,7 @@ void PlayEffect(Game& g, int16_t side, int16_t card, int16_t handIndex, int16_t 
     const int16_t index = PlayedCardInHand(g, played, copiesAtStart);
     if (index > 0) {
       core::SendToCemetery(g, Player, played.card);
-      d.Hand[Player][index] = 0;
-      core::CompactHand(g, Player);
-      d.HandCount[Player] = static_cast<int16_t>(core::PileCount(g, Player, core::Pile::Hand) - 1);
+      core::RemoveHandCard(g, Player, index);
     }
     g.Targeting.SelectedHandIndex = 1;
     DropEmptiedHandEntries(g);

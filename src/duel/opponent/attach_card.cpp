@@ -40,8 +40,6 @@ bool OpponentAttachCard(Game& g, int16_t card, int16_t target) {
   SettleBoard(g, 1, 1);
   g.Targeting.ChoosingAttackTarget = 0;
   UpdatePlayButtons(g);
-  // A control card that takes a monster over follows it to its new slot.
-  if (g.Targeting.PendingEffect == 300 || g.Targeting.PendingEffect == 606) g.Targeting.PendingMagicTrapSlot = slot;
   return true;
 }
 

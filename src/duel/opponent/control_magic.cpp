@@ -5,6 +5,7 @@
 #include "core/activation_locks.h"
 #include "base/files.h"
 #include "core/announcements.h"
+#include "core/control_change.h"
 #include "core/drawing.h"
 #include "core/duel_access.h"
 #include "core/entering_play.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int16_t Player = core::PlayerSide;
 constexpr int16_t Opponent = core::OpponentSide;
-
-// The player's monster has gone over to the opponent's zone: its old slot is
-// emptied and the equipment of that slot destroyed, as
-// RemoveMonsterAndEquipment does, but the card itself stays in the duel.
-void LeaveTakenSlot(Game& g, int16_t target) {
-  core::ClearMonsterSlot(g, Player, target);
-  core::DestroyEquipment(g, Player, target);
-}
 
 bool CountsAllow(Game& g) { return core::CountMonsters(g, Opponent) < 5 && core::CountMonsters(g, Player) >= 1; }
 
@@ -61,18 +54,6 @@ int16_t ChooseOutrightTarget(Game& g, const OpponentPlay& p) {
   return target;
 }
 
-// The monster moves to the opponent's zone with its whole record.
-void TakeOver(Game& g, int16_t target, int16_t pending, int16_t owner) {
-  const core::MonsterSlot m = Target(g, target);
-  g.Targeting.EffectChoiceValue = m.TurnsInPlay;
-  g.Targeting.PendingEffect = pending;
-  core::SaveMonsterSlot(g, Player, target);
-  core::EntryContext entry;
-  entry.changesControl = pending == 93 || pending == 300;
-  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, owner, 1, -1, entry);
-  g.Targeting.PendingEffect = 0;
-}
-
 void TakeOutright(Game& g, const OpponentPlay& p) {
   if (!CountsAllow(g)) return;
   const int16_t target = ChooseOutrightTarget(g, p);
@@ -86,8 +67,12 @@ void TakeOutright(Game& g, const OpponentPlay& p) {
       core::Say(g, "Your opponent gains control of your " + core::CardOf(g, m.CardNumber).Name + "!", "Control");
       // This transfer attaches no card: no earlier slot number may be left over.
       g.Targeting.PendingMagicTrapSlot = 0;
-      TakeOver(g, target, 93, -1);
-      LeaveTakenSlot(g, target);
+      // The monster moves with its whole record until the end of the turn.
+      g.Targeting.EffectChoiceValue = m.TurnsInPlay;
+      g.Targeting.PendingEffect = 93;
+      core::ChangeControl(g, Player, target,
+                          core::ControlChange{.code = 93, .position = m.Position, .owner = -1, .summonKind = -1});
+      g.Targeting.PendingEffect = 0;
     }
   }
   PlayedCardLeaves(g, p);
@@ -132,18 +117,24 @@ void TakeWhileAttached(Game& g, const OpponentPlay& p, bool askLegal) {
             "Control");
   TakePlayedCardFromHand(g, p.index, p.card);
   g.Targeting.EffectChoiceValue = Target(g, target).TurnsInPlay;
+  // While the monster moves, the card placed for it waits for it (the
+  // state checks leave an attached card without its monster alone under 300).
   g.Targeting.PendingEffect = 300;
-  core::SaveMonsterSlot(g, Player, target);
-  if (!OpponentAttachCard(g, p.card, 0)) core::SendToCemetery(g, Opponent, p.card);
-  const core::MonsterSlot m = Target(g, target);
   // The monster keeps its record and the card follows it to its new slot.
-  core::EntryContext entry;
-  entry.changesControl = true;
-  entry.controlCardSlot = g.Targeting.PendingMagicTrapSlot;
-  core::PutMonsterIntoPlay(g, Opponent, m.CardNumber, m.Position, 0, 0, 1, -1, entry);
+  core::ControlChange change{.code = 300, .position = Target(g, target).Position, .summonKind = -1};
+  change.placeControlCard = [&g, &p] {
+    const int16_t slot = core::FirstFreeMagicTrapSlot(g, Opponent);
+    if (!OpponentAttachCard(g, p.card, 0)) {
+      core::SendToCemetery(g, Opponent, p.card);
+      return int16_t{0};
+    }
+    // The card's slot is the one of the card in play while the monster enters.
+    g.Targeting.PendingMagicTrapSlot = slot;
+    return slot;
+  };
+  core::ChangeControl(g, Player, target, change);
   g.Targeting.PendingEffect = 0;
   g.Targeting.PendingMagicTrapSlot = 0;
-  LeaveTakenSlot(g, target);
 }
 
 // Effect 606 waits for a face-up card of the opponent whose name holds the card's text.

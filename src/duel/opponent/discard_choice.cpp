@@ -19,15 +19,12 @@ constexpr int16_t Opponent = core::OpponentSide;
 
 // One discard at hand position i, announced; the random discard skips the debug list.
 void DiscardAt(Game& g, int16_t i, int16_t& count, bool listHand) {
-  core::DuelState& d = g.Duel;
   const int16_t card = core::PileCard(g, Opponent, core::Pile::Hand, i);
   if (card <= 0) return;
   core::Announce(g, card, "Your opponent discards this card.", "Discard");
   if (listHand) ShowDebugHandList(g);
   core::SendToCemetery(g, Opponent, card);
-  d.Hand[Opponent][i] = 0;
-  core::CompactHand(g, Opponent);
-  --d.HandCount[Opponent];
+  core::RemoveHandCard(g, Opponent, i);
   --count;
 }
 

@@ -55,9 +55,7 @@ void RandomPlayerDiscard(Game& g, const char* title) {
   const int16_t card = d.Hand[Player][i];
   core::Announce(g, card, "Your " + core::CardOf(g, card).Name + " is discarded!", title);
   core::SendToCemetery(g, Player, card);
-  d.Hand[Player][i] = 0;
-  core::CompactHand(g, Player);
-  --d.HandCount[Player];
+  core::RemoveHandCard(g, Player, i);
 }
 
 // The close of the plays aimed at the player's hand: the selection goes
@@ -108,9 +106,7 @@ void DiscardStrongest(Game& g, const OpponentPlay& p) {
       const int16_t card = d.Hand[Player][i];
       core::Announce(g, card, "Your " + core::CardOf(g, card).Name + " is chosen.  It is discarded.", "Effect");
       core::SendToCemetery(g, Player, card);
-      d.Hand[Player][i] = 0;
-      core::CompactHand(g, Player);
-      --d.HandCount[Player];
+      core::RemoveHandCard(g, Player, i);
     }
   }
   BackToFirstCard(g, p);
@@ -133,9 +129,7 @@ void StrongestBackToDeck(Game& g, const OpponentPlay& p) {
       const int16_t card = d.Hand[Player][i];
       core::Announce(g, card, "Your " + core::CardOf(g, card).Name + " is chosen.  It is shuffled into your deck.",
                      "Choice");
-      d.Hand[Player][i] = 0;
-      core::CompactHand(g, Player);
-      --d.HandCount[Player];
+      core::RemoveHandCard(g, Player, i);
       // A full deck has no room at its bottom: the card goes to the cemetery.
       if (d.DeckCount[Player] < core::DeckCapacity) {
         ++d.DeckCount[Player];

@@ -85,10 +85,7 @@ void DiscardWholeHand(Game& g, int16_t side, const char* empty) {
     return;
   }
   while (d.HandCount[side] > 0) {
-    core::SendToCemetery(g, side, d.Hand[side][1]);
-    d.Hand[side][1] = 0;
-    core::CompactHand(g, side);
-    --d.HandCount[side];
+    core::DiscardFromHand(g, side, 1);
   }
 }
 
@@ -116,10 +113,7 @@ void SpinWheel(Game& g) {
         break;
       }
       const int16_t k = RandomIndex(g, d.HandCount[Opponent]);
-      core::SendToCemetery(g, Opponent, d.Hand[Opponent][k]);
-      d.Hand[Opponent][k] = 0;
-      core::CompactHand(g, Opponent);
-      --d.HandCount[Opponent];
+      core::DiscardFromHand(g, Opponent, k);
       break;
     }
     case 5:
@@ -161,10 +155,7 @@ void DiscardMonsterCards(Game& g, int16_t side) {
     d.Hand[side][i] = 0;
     ++discarded;
   }
-  for (int16_t n = 0; n < discarded; ++n) {
-    core::CompactHand(g, side);
-    --d.HandCount[side];
-  }
+  core::CloseHandGaps(g, side, discarded);
 }
 
 // ---- Step 68, effect 741 ----

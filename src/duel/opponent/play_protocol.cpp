@@ -52,9 +52,7 @@ bool TakePlayedCardFromHand(Game& g, int16_t index, int16_t card) {
       if (d.Hand[Opponent][i] == card) at = i;
   }
   if (at == 0) return false;
-  d.Hand[Opponent][at] = 0;
-  core::CompactHand(g, Opponent);
-  --d.HandCount[Opponent];
+  core::RemoveHandCard(g, Opponent, at);
   return true;
 }
 

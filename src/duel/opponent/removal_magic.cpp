@@ -239,9 +239,7 @@ void UseDiscardToDestroy(Game& g) {
       const int16_t card = d.Hand[Opponent][i];
       core::SendToCemetery(g, Opponent, card);
       core::Announce(g, card, "Your opponent discard this card.", "Discard");
-      d.Hand[Opponent][i] = 0;
-      core::CompactHand(g, Opponent);
-      --d.HandCount[Opponent];
+      core::RemoveHandCard(g, Opponent, i);
     }
     const bool stands = PlayerLetsPlayStand(g, 3);
     const bool answered = TargetedMonsterResponse(g, Player, core::FirstFaceUpMonsterSlot(g, Player));

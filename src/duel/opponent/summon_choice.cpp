@@ -401,9 +401,7 @@ void OpponentSummon(Game& g, int16_t index, int16_t position, int16_t setFlag, i
   if (core::CountMonsters(g, Opponent) >= 5) return;
   const int16_t card = HandCard(g, index);
   if (card <= 0) return;
-  d.Hand[Opponent][index] = 0;
-  core::CompactHand(g, Opponent);
-  --d.HandCount[Opponent];
+  core::RemoveHandCard(g, Opponent, index);
   ShowDebugHandList(g);
   std::string text = "Your opponent ";
   if (setFlag != 0)

@@ -256,9 +256,7 @@ void DiscardLastMonster302(Game& g, int16_t slot) {
     const int16_t discard = d.Hand[Opponent][at];
     core::SendToCemetery(g, Opponent, discard);
     core::Announce(g, discard, "Your opponent discard this card.", "Discard");
-    d.Hand[Opponent][at] = 0;
-    core::CompactHand(g, Opponent);
-    --d.HandCount[Opponent];
+    core::RemoveHandCard(g, Opponent, at);
   }
   AnswerStands(g, Opponent);
 }

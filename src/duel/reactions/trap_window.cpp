@@ -189,9 +189,7 @@ void DiscardAfterBattle247(Game& g, int16_t side) {
       const int16_t card = d.Hand[other][at];
       core::Announce(g, card, side == Player ? "Your opponent discards this card." : "You discard this card.", "Effect");
       core::SendToCemetery(g, other, card);
-      d.Hand[other][at] = 0;
-      core::CompactHand(g, other);
-      --d.HandCount[other];
+      core::RemoveHandCard(g, other, at);
     }
   }
 }

@@ -19,7 +19,7 @@
 #include "duel/actions/targeting.h"
 #include "duel/effects/monster_effects.h"
 #include "duel/effects/pending_completion.h"
-#include "duel/screen/card_pictures.h"
+#include "window_kit/card_pictures.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/duel_window_parts.h"
 #include "duel/screen/zone_pictures.h"

@@ -9,7 +9,7 @@
 #include "core/duel_access.h"
 #include "core/zone_searches.h"
 #include "duel/screen/battle_form.h"
-#include "duel/screen/card_pictures.h"
+#include "window_kit/card_pictures.h"
 #include "duel/screen/cemetery_form.h"
 #include "duel/screen/zone_pictures.h"
 #include "game/game.h"
@@ -38,7 +38,7 @@ void PaintCemeteryTops(Game& g, BattleForm::Board* board) {
     if (pile == nullptr) continue;
     const std::string& file = core::CardOf(g, tops[side]).SmallPictureFile;
     if (file.empty()) pile->picture.clear();
-    else pile->picture = CardPicturePath(g, file);
+    else pile->picture = kit::CardPicturePath(g, file);
   }
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) CemeteryTopShown(g, side) = tops[side];
   for (int16_t side : {core::PlayerSide, core::OpponentSide}) {

@@ -7,8 +7,8 @@
 #include "core/announcements.h"
 #include "core/duel_access.h"
 #include "duel/effects/cemetery_picks.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -55,7 +55,7 @@ std::string ShowDiscardForm::ChooseControl() {
 }
 
 void ShowDiscardForm::Design() {
-  StyleDuelWindow(*this, "Your Cemetery", 5895, 6510);
+  kit::StyleDuelWindow(*this, "Your Cemetery", 5895, 6510);
   forms::Control& list = Add(forms::ControlKind::ListBox, "DiscardListBox");
   list.left = 120;
   list.top = 120;
@@ -63,22 +63,22 @@ void ShowDiscardForm::Design() {
   list.height = 5775;
   list.backColor = forms::colors::Window;
   list.foreColor = forms::colors::WindowText;
-  list.font = BoldFont();
-  forms::Control& name = AddLabel(*this, "NamePanel", 2760, 120, 3015, 495);
-  name.font = BoldFont(12);
+  list.font = kit::BoldFont();
+  forms::Control& name = kit::AddLabel(*this, "NamePanel", 2760, 120, 3015, 495);
+  name.font = kit::BoldFont(12);
   name.alignment = forms::AlignCenter;
-  AddPicture(*this, "DiscardPicBox", 3060, 720, 2415, 3495);
-  AddButton(*this, "Command3D2", 3060, 4320, 1095, 495, "<<");
-  AddButton(*this, "Command3D3", 4380, 4320, 1095, 495, ">>");
-  AddLabel(*this, "lblCard", 3060, 4980, 495, 375, "Card");
-  forms::Control& view = AddLabel(*this, "CurrentViewPanel", 3600, 4980, 615, 375);
+  kit::AddPicture(*this, "DiscardPicBox", 3060, 720, 2415, 3495);
+  kit::AddButton(*this, "Command3D2", 3060, 4320, 1095, 495, "<<");
+  kit::AddButton(*this, "Command3D3", 4380, 4320, 1095, 495, ">>");
+  kit::AddLabel(*this, "lblCard", 3060, 4980, 495, 375, "Card");
+  forms::Control& view = kit::AddLabel(*this, "CurrentViewPanel", 3600, 4980, 615, 375);
   view.alignment = forms::AlignCenter;
   view.borderStyle = 1;
-  AddLabel(*this, "lblOf", 4320, 4980, 375, 375, "of");
-  forms::Control& count = AddLabel(*this, "DiscCount", 4740, 4980, 735, 375);
+  kit::AddLabel(*this, "lblOf", 4320, 4980, 375, 375, "of");
+  forms::Control& count = kit::AddLabel(*this, "DiscCount", 4740, 4980, 735, 375);
   count.alignment = forms::AlignCenter;
   count.borderStyle = 1;
-  AddButton(*this, "CloseButton", 3060, 5520, 2415, 495, "Close").isDefault = true;
+  kit::AddButton(*this, "CloseButton", 3060, 5520, 2415, 495, "Close").isDefault = true;
 }
 
 void ShowDiscardForm::OnLoad() {
@@ -168,7 +168,7 @@ void ShowDiscardForm::ShowCardAtView() {
   Game& g = game();
   int16_t card = CemeteryCard(g, ShownCemeterySide(g), g.Targeting.ViewIndex);
   C("NamePanel").caption = core::CardOf(g, card).Name;
-  if (card != 0) ShowBigCardPicture(g, C("DiscardPicBox"), card);
+  if (card != 0) kit::ShowBigCardPicture(g, C("DiscardPicBox"), card);
 }
 
 void ShowDiscardForm::EnableChooser() {

@@ -1,14 +1,14 @@
 #include "duel/screen/choose_type_form.h"
 
 #include "core/card_names.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
 void frmChooseType::Design() {
-  StyleDuelWindow(*this, "Choose A Type", 3375, 5055);
+  kit::StyleDuelWindow(*this, "Choose A Type", 3375, 5055);
   forms::Control& list = Add(forms::ControlKind::ListBox, "lstType");
   list.left = 240;
   list.top = 240;
@@ -16,8 +16,8 @@ void frmChooseType::Design() {
   list.height = 3675;
   list.backColor = forms::colors::Window;
   list.foreColor = forms::colors::WindowText;
-  list.font = BoldFont();
-  AddButton(*this, "cmdChoose", 720, 4080, 1815, 495, "&Choose").isDefault = true;
+  list.font = kit::BoldFont();
+  kit::AddButton(*this, "cmdChoose", 720, 4080, 1815, 495, "&Choose").isDefault = true;
 }
 
 void frmChooseType::OnLoad() {

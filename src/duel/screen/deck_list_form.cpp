@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/duel_access.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
 void DeckListForm::Design() {
-  StyleDuelWindow(*this, "Current Deck List", 6255, 6375);
+  kit::StyleDuelWindow(*this, "Current Deck List", 6255, 6375);
   for (const auto& [name, left] : {std::pair{"DeckListBox", 120}, std::pair{"OppListBox", 3120}}) {
     forms::Control& list = Add(forms::ControlKind::ListBox, name);
     list.left = left;
@@ -19,9 +19,9 @@ void DeckListForm::Design() {
     list.height = 5055;
     list.backColor = forms::colors::Window;
     list.foreColor = forms::colors::WindowText;
-    list.font = BoldFont();
+    list.font = kit::BoldFont();
   }
-  forms::Control& closing = AddButton(*this, "Command1", 2280, 5340, 1575, 375, "Close");
+  forms::Control& closing = kit::AddButton(*this, "Command1", 2280, 5340, 1575, 375, "Close");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;

@@ -6,8 +6,8 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "duel/effects/pile_picks.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -24,24 +24,24 @@ std::vector<int16_t> DiscardForm::AcceptedEntries() {
 int16_t DiscardForm::ShownEntry() { return game().Targeting.PickerIndex; }
 
 void DiscardForm::Design() {
-  StyleDuelWindow(*this, "Choose a card to discard", 2985, 7275);
-  forms::Control& name = AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
-  name.font = BoldFont(12);
+  kit::StyleDuelWindow(*this, "Choose a card to discard", 2985, 7275);
+  forms::Control& name = kit::AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
+  name.font = kit::BoldFont(12);
   name.alignment = forms::AlignCenter;
-  AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
-  AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
-  AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
+  kit::AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
+  kit::AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
+  kit::AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
   auto number = [&](const char* label, const char* text, const char* panel, int top) {
-    AddLabel(*this, label, 240, top, 1695, 375, text);
-    forms::Control& c = AddLabel(*this, panel, 1980, top, 675, 375);
+    kit::AddLabel(*this, label, 240, top, 1695, 375, text);
+    forms::Control& c = kit::AddLabel(*this, panel, 1980, top, 675, 375);
     c.alignment = forms::AlignCenter;
     c.borderStyle = 1;
   };
   number("lblCardToDiscard", "Card shown:", "CardToDiscardPanel", 4920);
   number("lblHandCount", "Cards in hand:", "YourHandCountPanel", 5340);
   number("lblAmount", "Still to discard:", "AmountTD", 5760);
-  AddButton(*this, "Command3D3", 240, 6240, 1095, 495, "Choose").isDefault = true;
-  forms::Control& done = AddButton(*this, "cmdCancel", 1560, 6240, 1095, 495, "Done");
+  kit::AddButton(*this, "Command3D3", 240, 6240, 1095, 495, "Choose").isDefault = true;
+  forms::Control& done = kit::AddButton(*this, "cmdCancel", 1560, 6240, 1095, 495, "Done");
   done.visible = false;
 }
 
@@ -67,7 +67,7 @@ void DiscardForm::ShowPickedCard() {
   Game& g = game();
   int16_t card = core::PileCard(g, core::PlayerSide, core::Pile::Hand, g.Targeting.PickerIndex);
   C("CardNamePanel").caption = core::CardOf(g, card).Name;
-  if (card != 0) ShowBigCardPicture(g, C("PictureBox"), card);
+  if (card != 0) kit::ShowBigCardPicture(g, C("PictureBox"), card);
 }
 
 void DiscardForm::OnClick(forms::Control& control) {

@@ -7,8 +7,8 @@
 #include "core/card_names.h"
 #include "core/activation_locks.h"
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -87,20 +87,20 @@ ShownValues Gather(const Game& g, int16_t card) {
 }  // namespace
 
 void DisplayForm::Design() {
-  StyleDuelWindow(*this, "Card Name", 6735, 6870);
+  kit::StyleDuelWindow(*this, "Card Name", 6735, 6870);
   // Not over the middle of the screen but beside the window that opens it,
   // which often asks about the card shown (a trade, a gift, a found
   // password): its question and buttons stay in sight.
   centered = false;
-  forms::Control& name = AddLabel(*this, "DisplayNamePanel", 120, 120, 6375, 495, "Card Name");
-  name.font = BoldFont(14);
+  forms::Control& name = kit::AddLabel(*this, "DisplayNamePanel", 120, 120, 6375, 495, "Card Name");
+  name.font = kit::BoldFont(14);
   name.alignment = forms::AlignCenter;
-  AddLabel(*this, "DisplayCardTypePanel", 120, 720, 3615, 495);
-  AddLabel(*this, "DisplayMonsterTypesPanel", 120, 1320, 3615, 735);
-  AddLabel(*this, "DisplayLevelPanel", 120, 2160, 3615, 495);
-  AddLabel(*this, "DisplayAttackPanel", 120, 2760, 3615, 495);
-  AddLabel(*this, "DisplayDefensePanel", 120, 3360, 3615, 495);
-  AddPicture(*this, "PictureBox", 4080, 720, 2415, 3495);
+  kit::AddLabel(*this, "DisplayCardTypePanel", 120, 720, 3615, 495);
+  kit::AddLabel(*this, "DisplayMonsterTypesPanel", 120, 1320, 3615, 735);
+  kit::AddLabel(*this, "DisplayLevelPanel", 120, 2160, 3615, 495);
+  kit::AddLabel(*this, "DisplayAttackPanel", 120, 2760, 3615, 495);
+  kit::AddLabel(*this, "DisplayDefensePanel", 120, 3360, 3615, 495);
+  kit::AddPicture(*this, "PictureBox", 4080, 720, 2415, 3495);
   forms::Control& text = Add(forms::ControlKind::TextBox, "DisplayEffectText");
   text.left = 120;
   text.top = 4320;
@@ -111,9 +111,9 @@ void DisplayForm::Design() {
   text.scrollBars = forms::ScrollVertical;
   text.backColor = forms::colors::Window;
   text.foreColor = forms::colors::WindowText;
-  text.font = BoldFont();
-  AddLabel(*this, "lblOrigin", 120, 5880, 4335, 375);
-  forms::Control& ok = AddButton(*this, "CloseButton", 4800, 5760, 1695, 495, "&OK");
+  text.font = kit::BoldFont();
+  kit::AddLabel(*this, "lblOrigin", 120, 5880, 4335, 375);
+  forms::Control& ok = kit::AddButton(*this, "CloseButton", 4800, 5760, 1695, 495, "&OK");
   ok.isDefault = true;
   // Enter and Escape both close the viewer, as its button does.
   ok.isCancel = true;
@@ -144,7 +144,7 @@ void DisplayForm::OnLoad() {
       C("DisplayDefensePanel").caption =
           std::string("Defense:") + kBreak + (handStrength ? std::string("X000") : std::to_string(v.Defense));
     }
-    ShowBigCardPicture(g, C("PictureBox"), card);
+    kit::ShowBigCardPicture(g, C("PictureBox"), card);
     text = cards::BuildEffectText(g, v.CopiedCard > 0 ? v.CopiedCard : card);
 
     if (record.MaterialCount > 0) {
@@ -182,7 +182,7 @@ void DisplayForm::OnLoad() {
     C("DisplayNamePanel").caption = "???";
     g.ResultText = "This card is currently face-down.";
     text = g.ResultText;
-    C("PictureBox").picture = CardPicturePath(g, "BACK.JPG");
+    C("PictureBox").picture = kit::CardPicturePath(g, "BACK.JPG");
   }
   C("DisplayMonsterTypesPanel").caption = types;
   C("DisplayEffectText").text = text;

@@ -4,7 +4,7 @@
 
 #include "core/duel_access.h"
 #include "duel/screen/cemetery_form.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -22,11 +22,11 @@ const char* const kOppPanels[] = {"StatOppHandCountPanel", "StatOppDeckCountPane
 }  // namespace
 
 void DuelStatsForm::Design() {
-  StyleDuelWindow(*this, "Duel Statistics", 8295, 4815);
+  kit::StyleDuelWindow(*this, "Duel Statistics", 8295, 4815);
   auto row = [&](const char* heading, const char* headingName, const char* const panels[], const char* framePrefix,
                  int top) {
-    forms::Control& h = AddLabel(*this, headingName, 120, top, 5055, 375, heading);
-    h.font = BoldFont(12);
+    forms::Control& h = kit::AddLabel(*this, headingName, 120, top, 5055, 375, heading);
+    h.font = kit::BoldFont(12);
     for (int i = 0; i < 4; ++i) {
       std::string frameName = std::string(framePrefix) + std::to_string(i);
       forms::Control& f = Add(forms::ControlKind::Frame, frameName);
@@ -37,19 +37,19 @@ void DuelStatsForm::Design() {
       f.caption = kFrameCaptions[i];
       f.foreColor = forms::colors::White;
       f.backColor = forms::colors::Black;
-      f.font = BoldFont();
-      forms::Control& p = AddLabel(*this, panels[i], 120, 300, 1695, 435);
+      f.font = kit::BoldFont();
+      forms::Control& p = kit::AddLabel(*this, panels[i], 120, 300, 1695, 435);
       p.container = frameName;
-      p.font = BoldFont(12);
+      p.font = kit::BoldFont(12);
       p.alignment = forms::AlignCenter;
     }
   };
   row("Your Statistics:", "lblYourStatistics", kYourPanels, "YourStatFrame", 120);
-  forms::Control& hint = AddLabel(*this, "lblHint", 120, 1500, 7935, 375,
+  forms::Control& hint = kit::AddLabel(*this, "lblHint", 120, 1500, 7935, 375,
                                   "Click either Discard Count Panel to see that Cemetery.");
   hint.alignment = forms::AlignCenter;
   row("Opponent's Statistics:", "lblOppStatistics", kOppPanels, "OppStatFrame", 1980);
-  forms::Control& closing = AddButton(*this, "Command3D1", 3300, 3480, 1575, 495, "&OK");
+  forms::Control& closing = kit::AddButton(*this, "Command3D1", 3300, 3480, 1575, 495, "&OK");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;

@@ -1,7 +1,7 @@
 #include "duel/screen/duel_window_parts.h"
 
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
+#include "window_kit/card_pictures.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
 #include "game/game.h"
@@ -60,7 +60,7 @@ void PaintCardPreview(Game& g, int16_t card) {
     if (!own.empty() && g.PictureLoads(own.string())) file = own.string();
   }
   if (file.empty()) {
-    std::string frame = BigPlaceholder(c.Kind, c.SubKind);
+    std::string frame = kit::BigPlaceholder(c.Kind, c.SubKind);
     if (!frame.empty()) file = g.Resolve(g.Session.CardPicFolder + frame).string();
   }
   if (!file.empty())

@@ -3,22 +3,22 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "duel/effects/pile_picks.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
 void OppHandForm::Design() {
-  StyleDuelWindow(*this, "Opponent's Hand", 2985, 5895);
-  forms::Control& name = AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
-  name.font = BoldFont(12);
+  kit::StyleDuelWindow(*this, "Opponent's Hand", 2985, 5895);
+  forms::Control& name = kit::AddLabel(*this, "CardNamePanel", 120, 120, 2655, 495);
+  name.font = kit::BoldFont(12);
   name.alignment = forms::AlignCenter;
-  AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
-  AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
-  AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
-  AddButton(*this, "Command3D3", 240, 4920, 2415, 495, "Choose").isDefault = true;
+  kit::AddPicture(*this, "PictureBox", 240, 720, 2415, 3495);
+  kit::AddButton(*this, "Command3D1", 240, 4320, 1095, 495, "<<");
+  kit::AddButton(*this, "Command3D2", 1560, 4320, 1095, 495, ">>");
+  kit::AddButton(*this, "Command3D3", 240, 4920, 2415, 495, "Choose").isDefault = true;
 }
 
 void OppHandForm::OnLoad() {
@@ -31,7 +31,7 @@ void OppHandForm::ShowPickedCard() {
   const cards::CardRecord& c = core::CardOf(g, core::PileCard(g, core::OpponentSide, core::Pile::Hand, g.Targeting.PickerIndex));
   C("CardNamePanel").caption = c.Name;
   // This dialog shows a card's own picture only, no placeholder.
-  C("PictureBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
+  C("PictureBox").picture = c.PictureFile.empty() ? std::string() : kit::CardPicturePath(g, c.PictureFile);
 }
 
 void OppHandForm::OnClick(forms::Control& control) {

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "duel/screen/battle_form.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -23,18 +23,18 @@ int RpsOutcome(int16_t playerSign, int16_t computerSign) {
 }
 
 void RPSForm::Design() {
-  StyleDuelWindow(*this, "See Who Goes First", 5085, 4410);
-  forms::Control& title = AddLabel(*this, "Label1", 240, 240, 4455, 495, "Rock-Paper-Scissors");
-  title.font = BoldFont(12);
+  kit::StyleDuelWindow(*this, "See Who Goes First", 5085, 4410);
+  forms::Control& title = kit::AddLabel(*this, "Label1", 240, 240, 4455, 495, "Rock-Paper-Scissors");
+  title.font = kit::BoldFont(12);
   title.borderStyle = 1;
   title.alignment = forms::AlignCenter;
-  AddButton(*this, "RockButton", 240, 960, 1335, 495, "Rock");
-  AddButton(*this, "PaperButton", 1800, 960, 1335, 495, "Paper");
-  AddButton(*this, "ScissorsButton", 3360, 960, 1335, 495, "Scissors");
-  forms::Control& result = AddLabel(*this, "ResultPanel", 240, 1680, 4455, 1095);
-  result.font = BoldFont(12);
+  kit::AddButton(*this, "RockButton", 240, 960, 1335, 495, "Rock");
+  kit::AddButton(*this, "PaperButton", 1800, 960, 1335, 495, "Paper");
+  kit::AddButton(*this, "ScissorsButton", 3360, 960, 1335, 495, "Scissors");
+  forms::Control& result = kit::AddLabel(*this, "ResultPanel", 240, 1680, 4455, 1095);
+  result.font = kit::BoldFont(12);
   result.alignment = forms::AlignCenter;
-  AddButton(*this, "CloseButton", 1680, 3120, 1575, 495, "&OK").isDefault = true;
+  kit::AddButton(*this, "CloseButton", 1680, 3120, 1575, 495, "&OK").isDefault = true;
 }
 
 void RPSForm::OnLoad() {

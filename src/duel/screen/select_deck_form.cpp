@@ -1,6 +1,6 @@
 #include "duel/screen/select_deck_form.h"
 
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 #include "duel/screen/rps_form.h"
 #include "forms/windows.h"
 #include "game/form_catalog.h"
@@ -13,8 +13,8 @@ const char* const kDeckButtons[] = {"Deck1Button", "Deck2Button", "Deck3Button"}
 }
 
 void SelectDeckForm::Design() {
-  StyleDuelWindow(*this, "Which Deck Would You Like To Use?", 4395, 2400);
-  for (int d = 0; d < 3; ++d) AddButton(*this, kDeckButtons[d], 240 + d * 1320, 600, 1215, 615, "Deck " + std::to_string(d + 1));
+  kit::StyleDuelWindow(*this, "Which Deck Would You Like To Use?", 4395, 2400);
+  for (int d = 0; d < 3; ++d) kit::AddButton(*this, kDeckButtons[d], 240 + d * 1320, 600, 1215, 615, "Deck " + std::to_string(d + 1));
 }
 
 void SelectDeckForm::OnLoad() {

@@ -4,8 +4,8 @@
 #include "core/duel_access.h"
 #include "core/piles.h"
 #include "duel/effects/pile_picks.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
@@ -22,15 +22,15 @@ std::vector<int16_t> ShowDeckForm::AcceptedEntries() {
 int16_t ShowDeckForm::ShownEntry() { return game().Targeting.ViewIndex; }
 
 void ShowDeckForm::Design() {
-  StyleDuelWindow(*this, "Your Deck", 2985, 6495);
-  forms::Control& name = AddLabel(*this, "NamePanel", 120, 120, 2655, 495);
-  name.font = BoldFont(12);
+  kit::StyleDuelWindow(*this, "Your Deck", 2985, 6495);
+  forms::Control& name = kit::AddLabel(*this, "NamePanel", 120, 120, 2655, 495);
+  name.font = kit::BoldFont(12);
   name.alignment = forms::AlignCenter;
-  AddPicture(*this, "DiscardPicBox", 240, 720, 2415, 3495);
-  AddButton(*this, "Command3D2", 240, 4320, 1095, 495, "<<");
-  AddButton(*this, "Command3D3", 1560, 4320, 1095, 495, ">>");
-  AddButton(*this, "CloseButton", 240, 4920, 2415, 495, "Choose").isDefault = true;
-  forms::Control& close = AddButton(*this, "Command3D1", 240, 5520, 2415, 375, "Close");
+  kit::AddPicture(*this, "DiscardPicBox", 240, 720, 2415, 3495);
+  kit::AddButton(*this, "Command3D2", 240, 4320, 1095, 495, "<<");
+  kit::AddButton(*this, "Command3D3", 1560, 4320, 1095, 495, ">>");
+  kit::AddButton(*this, "CloseButton", 240, 4920, 2415, 495, "Choose").isDefault = true;
+  forms::Control& close = kit::AddButton(*this, "Command3D1", 240, 5520, 2415, 375, "Close");
   close.isCancel = true;
   close.enabled = false;
 }
@@ -59,7 +59,7 @@ void ShowDeckForm::ShowPicture() {
   Game& g = game();
   const cards::CardRecord& c = core::CardOf(g, core::PileCard(g, core::PlayerSide, core::Pile::Deck, g.Targeting.ViewIndex));
   // This dialog shows a card's own picture only, no placeholder.
-  C("DiscardPicBox").picture = c.PictureFile.empty() ? std::string() : CardPicturePath(g, c.PictureFile);
+  C("DiscardPicBox").picture = c.PictureFile.empty() ? std::string() : kit::CardPicturePath(g, c.PictureFile);
 }
 
 void ShowDeckForm::OnClick(forms::Control& control) {

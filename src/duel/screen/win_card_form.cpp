@@ -3,24 +3,24 @@
 #include "base/numbers.h"
 #include "core/announcements.h"
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "forms/windows.h"
 #include "game/game.h"
 
 namespace morvask::duel {
 
 void WinCardForm::Design() {
-  StyleDuelWindow(*this, "Choose A Card", 2985, 5700);
+  kit::StyleDuelWindow(*this, "Choose A Card", 2985, 5700);
   // The choice does not wait, so whatever the game opens next (the map, a
   // duel, a box) would hide it: it stays above them until a card is taken.
   staysOnTop = true;
-  AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
-  forms::Control& name = AddLabel(*this, "CardNamePanel", 240, 3825, 2415, 315);
+  kit::AddPicture(*this, "PictureBox", 240, 240, 2415, 3495);
+  forms::Control& name = kit::AddLabel(*this, "CardNamePanel", 240, 3825, 2415, 315);
   name.alignment = forms::AlignCenter;
-  AddButton(*this, "LeftButton", 240, 4245, 1095, 495, "<<");
-  AddButton(*this, "RightButton", 1560, 4245, 1095, 495, ">>");
-  AddButton(*this, "CloseButton", 240, 4845, 2415, 375, "Choose").isDefault = true;
+  kit::AddButton(*this, "LeftButton", 240, 4245, 1095, 495, "<<");
+  kit::AddButton(*this, "RightButton", 1560, 4245, 1095, 495, ">>");
+  kit::AddButton(*this, "CloseButton", 240, 4845, 2415, 375, "Choose").isDefault = true;
 }
 
 int16_t WinCardForm::RewardAtIndex() {
@@ -38,7 +38,7 @@ void WinCardForm::ShowReward() {
   // A card without a picture or placeholder leaves the last picture; its
   // name shows under it all the same.
   const int16_t card = RewardAtIndex();
-  ShowBigCardPicture(game(), C("PictureBox"), card);
+  kit::ShowBigCardPicture(game(), C("PictureBox"), card);
   C("CardNamePanel").caption = card >= 1 && card <= cards::CardCount ? game().CardLibrary[card].Name : "";
 }
 

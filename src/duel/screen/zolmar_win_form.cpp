@@ -4,8 +4,8 @@
 
 #include "campaign/duel_outcome.h"
 #include "core/duel_access.h"
-#include "duel/screen/card_pictures.h"
-#include "duel/screen/form_style.h"
+#include "window_kit/card_pictures.h"
+#include "window_kit/form_style.h"
 #include "duel/screen/win_form.h"
 #include "forms/windows.h"
 #include "game/game.h"
@@ -32,9 +32,9 @@ constexpr Piece kPieces[] = {
 }  // namespace
 
 void ZolmarWinForm::Design() {
-  StyleDuelWindow(*this, "Zolmar Has Been Summoned!", 6255, 7815);
-  for (const Piece& p : kPieces) AddPicture(*this, p.box, p.left, p.top, 1815, 2625);
-  forms::Control& closing = AddButton(*this, "Command1", 2280, 6840, 1575, 495, "&OK");
+  kit::StyleDuelWindow(*this, "Zolmar Has Been Summoned!", 6255, 7815);
+  for (const Piece& p : kPieces) kit::AddPicture(*this, p.box, p.left, p.top, 1815, 2625);
+  forms::Control& closing = kit::AddButton(*this, "Command1", 2280, 6840, 1575, 495, "&OK");
   // Enter and Escape press it, the window's one way on.
   closing.isDefault = true;
   closing.isCancel = true;
@@ -45,7 +45,7 @@ void ZolmarWinForm::OnLoad() {
   if (forms::Form* battle = g.windows.Find("BattleForm")) forms::Unload(g, *battle);
   for (const Piece& p : kPieces) {
     const std::string& file = core::CardOf(g, p.card).PictureFile;
-    if (!file.empty()) C(p.box).picture = CardPicturePath(g, file);
+    if (!file.empty()) C(p.box).picture = kit::CardPicturePath(g, file);
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/duel_access.h"
 #include "duel/screen/battle_form.h"
-#include "duel/screen/card_pictures.h"
+#include "window_kit/card_pictures.h"
 #include "game/game.h"
 
 namespace morvask::duel {
@@ -55,7 +55,7 @@ std::string_view MagicTrapSlotPlaceholder(const cards::CardRecord& card) {
 // is skipped and the control keeps what it showed.
 void SetPicture(Game& g, forms::Control& control, std::string_view file) {
   if (file.empty()) return;
-  std::string path = CardPicturePath(g, std::string(file));
+  std::string path = kit::CardPicturePath(g, std::string(file));
   if (control.picture == path || !g.PictureLoads(path)) return;
   control.picture = path;
 }

@@ -1,6 +1,6 @@
-#include "duel/screen/form_style.h"
+#include "window_kit/form_style.h"
 
-namespace morvask::duel {
+namespace morvask::kit {
 
 forms::Font BoldFont(double size) {
   forms::Font f;
@@ -60,4 +60,4 @@ forms::Control& AddPicture(forms::Form& form, const std::string& name, int left,
   return c;
 }
 
-}  // namespace morvask::duel
+}  // namespace morvask::kit

@@ -1,5 +1,5 @@
 #pragma once
-// Card pictures of the duel screen and its dialogs: where a picture file lies
+// The card pictures every window shows: where a picture file lies
 // in the card picture folder, and the placeholder a card without a picture of
 // its own shows.
 
@@ -16,7 +16,7 @@ namespace morvask::forms {
 struct Control;
 }
 
-namespace morvask::duel {
+namespace morvask::kit {
 
 // The path of a file of the card picture folder, as a picture control shows it.
 std::string CardPicturePath(const Game& g, const std::string& file);
@@ -31,4 +31,4 @@ std::string BigPlaceholder(int16_t kind, int16_t subKind);
 // leaves the control's picture as it was. Returns whether it set a picture.
 bool ShowBigCardPicture(Game& g, forms::Control& picture, int card);
 
-}  // namespace morvask::duel
+}  // namespace morvask::kit

@@ -1,11 +1,12 @@
 #pragma once
-// The look the duel's windows share: black background, white bold text.
+// The look every window of the game shares: black background, white bold
+// text, bold buttons and stretching picture boxes.
 
 #include <string>
 
 #include "forms/form.h"
 
-namespace morvask::duel {
+namespace morvask::kit {
 
 // A bold "MS Sans Serif" font of the given size.
 forms::Font BoldFont(double size = 8.25);
@@ -21,4 +22,4 @@ forms::Control& AddButton(forms::Form& form, const std::string& name, int left, 
 forms::Control& AddPicture(forms::Form& form, const std::string& name, int left, int top, int width, int height,
                            int index = -1);
 
-}  // namespace morvask::duel
+}  // namespace morvask::kit

@@ -1,11 +1,11 @@
-#include "duel/screen/card_pictures.h"
+#include "window_kit/card_pictures.h"
 
 #include "base/paths.h"
 #include "core/duel_access.h"
 #include "forms/control.h"
 #include "game/game.h"
 
-namespace morvask::duel {
+namespace morvask::kit {
 
 std::string CardPicturePath(const Game& g, const std::string& file) {
   return g.Resolve(base::JoinGamePath(g.Session.CardPicFolder, file)).string();
@@ -37,4 +37,4 @@ bool ShowBigCardPicture(Game& g, forms::Control& picture, int card) {
   return true;
 }
 
-}  // namespace morvask::duel
+}  // namespace morvask::kit
