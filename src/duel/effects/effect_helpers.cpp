@@ -337,23 +337,6 @@ void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2) {
   p2 = c.EffectParam2;
 }
 
-void SpendWaitingCardBySlot(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  const int16_t fromHand = t.PendingFromHand;
-  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
-  SpendWaitingCardAs(g, false);
-  t.PendingFromHand = fromHand;
-}
-
-void SpendWaitingCardThroughHand(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  if (t.PendingFromHand == 1) {
-    if (WaitingCard(g) > 0) core::RemoveFromHand(g, core::PlayerSide, t.SelectedHandIndex, -1);
-    return;
-  }
-  SpendWaitingCardAs(g, false);
-}
-
 bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
   if (core::Mon(g, core::PlayerSide, slot).FaceDown != 1) return false;
   core::Say(g, text, "Can't");
@@ -362,7 +345,7 @@ bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
 
 void DestroyFieldCardSpendingCard(Game& g, int16_t& slot) {
   RemoveMagicTrap(g, core::PlayerSide, slot);
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SpendWaitingCard(g, StraightToCemetery);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -483,7 +466,7 @@ void ReverseDrawP1(Game& g, const ReverseEffectCall& c) {
 
 void DestroyOpponentSpendingCard(Game& g, int16_t& slot) {
   DestroyMonster(g, core::OpponentSide, slot, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -562,7 +545,7 @@ void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keep
 
 void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action) {
   core::TargetingState& t = g.Targeting;
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   DiscardsDue(g);
   const bool ahead = revealGuard ? TargetedMonsterGoesAhead(g, slot) : !TargetedMonsterResponse(g, core::OpponentSide, slot);
   if (ahead && core::Mon(g, core::OpponentSide, slot).CardNumber > 0) action();

@@ -181,12 +181,6 @@ void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
 // The waiting card's first two parameters: its slot's when it waits placed
 // in the player's magic/trap zone, else its card record's.
 void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2);
-// Spends the waiting card, the hand selection kept; codes 519, 520 and 720
-// take the hand card unless a magic/trap slot is named.
-void SpendWaitingCardBySlot(Game& g);
-// Spends the waiting card: a hand card through the hand's own removal, a
-// placed card with the hand selection kept.
-void SpendWaitingCardThroughHand(Game& g);
 // Says `text` and returns true when the player's monster in `slot` is face down.
 bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text);
 // The field card clicked for a played card that destroys a magic or trap

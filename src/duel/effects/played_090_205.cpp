@@ -558,7 +558,7 @@ void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
   core::VacateMagicTrapSlot(g, core::OpponentSide, slot);
   core::RemoveFromGame(g, core::OpponentSide, card);
   core::ShowCard(g, 0);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   t.PendingEffect = 0;
   SettleBoard(g, 0, 1);
 }
@@ -610,7 +610,7 @@ void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
     core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
     TakeControlOfOpponentMonster(g, slot, 93, true);
   }
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
   SettleBoard(g, 1, 0);
 }
@@ -637,7 +637,7 @@ void RevealAndRemoveCopies(Game& g, int16_t& slot) {
     core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
   }
   core::ShowCard(g, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -652,7 +652,7 @@ void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
     // the hand, for one): it is read after them.
     DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
     GiveOwnMonsterToOpponent(g, own);
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
     g.Targeting.PendingEffect = 0;
   }
 }
@@ -697,7 +697,7 @@ void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
 // 97: back to the deck and draw anew.
 void ShuffleBackAndDraw(Game& g, int16_t& slot) {
   core::DuelState& d = g.Duel;
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SpendWaitingCard(g, StraightToCemetery);
   // Only the cards that find room in the deck are drawn again: a deck of 40
   // takes no more, and what it cannot take goes to the cemetery.
   int16_t drawn = 0;

@@ -538,7 +538,7 @@ void FlipOwnFaceDown(Game& g, int16_t& slot) {
   m.FaceDown = 1;
   SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
   SettleBoard(g, 1, 0);
-  SpendWaitingCardBySlot(g);
+  SpendWaitingCard(g, BySlotKeepingSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -548,7 +548,7 @@ void FlipOwnFaceUp(Game& g, int16_t& slot) {
   m.FaceDown = 0;
   ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
   SettleBoard(g, 1, 0);
-  SpendWaitingCardBySlot(g);
+  SpendWaitingCard(g, BySlotKeepingSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -557,7 +557,7 @@ void HalveOwnBaseAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
   AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   SettleBoard(g, 1, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -583,7 +583,7 @@ void FlipOpponentMonster(Game& g, int16_t& slot) {
   // These two take the hand card unless a magic/trap slot is named.
   const int16_t fromHand = t.PendingFromHand;
   t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   t.PendingFromHand = fromHand;
   g.Targeting.PendingEffect = 0;
 }
@@ -602,7 +602,7 @@ void DestroyOpponentGivingLife(Game& g, int16_t& slot) {
   const int16_t amount = WaitingCardParam1(g);
   DestroyMonster(g, core::OpponentSide, slot, 0);
   if (t.PendingFromHand == 1) {
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
   } else if (IsInZone(t.PendingMagicTrapSlot)) {
     core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
     if (c.CardNumber > 0) {
@@ -624,7 +624,7 @@ void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
   }
   AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
   SettleBoard(g, 1, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -636,7 +636,7 @@ void DestroyDefendingOpponent(Game& g, int16_t& slot) {
     return;
   }
   DestroyMonster(g, core::OpponentSide, slot, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 

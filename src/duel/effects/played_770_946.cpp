@@ -392,7 +392,7 @@ void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
   }
   g.Targeting.PendingEffect = 0;
   t.EffectChoice = 0;
-  SpendWaitingCardThroughHand(g);
+  SpendWaitingCard(g);
 }
 
 // 902: the same, the monster returned to the deck.
