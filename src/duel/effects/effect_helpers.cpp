@@ -268,7 +268,7 @@ bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& lega
   return true;
 }
 
-void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false, "Can't"); }
+void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, "Can't"); }
 
 }  // namespace morvask::duel
 
@@ -300,19 +300,16 @@ void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& pro
   ArmWait(g, code, prompt, title);
 }
 
-void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull, const std::string& fullTitle) {
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, const std::string& fullTitle) {
   played.success = 0;
   if (core::CountMagicTraps(g, core::PlayerSide) >= 5) {
-    if (clearWhenFull) g.Targeting.PendingEffect = 0;
     TellEffect(g, "You already have five Magic/Trap cards on the Field.", fullTitle);
     return;
   }
   ArmWait(g, code, "Choose a target for the attachment.", "Effect");
 }
 
-void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false); }
-
-void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
+void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code); }
 
 void ArmTwoClickTargets(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = 0;
@@ -354,7 +351,6 @@ bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstSt
                       const std::string& prompt, const std::string& title) {
   for (const FirstStageRefusal& r : refusals) {
     if (!r.applies) continue;
-    if (r.clearsCode) g.Targeting.PendingEffect = 0;
     RefusePlayed(g, played, r.text, r.title);
     return false;
   }

@@ -146,7 +146,7 @@ bool DeckHolds(Game& g, const std::function<bool(int16_t card)>& legal);
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText);
 // An equipment card attached as its own code whose full zone is a refusal
-// titled "Can't"; the code keeps waiting.
+// titled "Can't".
 void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played);
 
 }  // namespace morvask::duel
@@ -165,14 +165,11 @@ void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const st
 // The played card waits for the click that completes `code`, after its prompt.
 void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
 // The first stage of an equipment card: with five magic/trap cards in play
-// the player is told so (the waiting code cleared when `clearWhenFull`),
-// else `code` is armed for the click on the monster it is attached to.
-void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull,
-                   const std::string& fullTitle = "Effect");
-// Table rows of the equipment cards attached as their own code: the first
-// keeps the code waiting when the zone is full, the second clears it.
+// the card is refused (the box titled `fullTitle`), else `code` is armed for
+// the click on the monster it is attached to.
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, const std::string& fullTitle = "Effect");
+// Table row of the equipment cards attached as their own code.
 void ArmOwnAttachment(Game& g, PlayedCard& played);
-void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 // The first stage of a two-click effect on monsters: the carried values
 // start at 0 and the played code waits for its first target.
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
@@ -187,12 +184,11 @@ bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text);
 // card: the field card is destroyed, the waiting card spent and the wait ends.
 void DestroyFieldCardSpendingCard(Game& g, int16_t& slot);
 // One refusal of a first stage: when it applies, its box is shown and the
-// card stays (the waiting code cleared when `clearsCode`).
+// card stays, with nothing armed.
 struct FirstStageRefusal {
   bool applies = false;
   const char* text = "";
   const char* title = "Can't";
-  bool clearsCode = false;
 };
 // A first stage that waits for a click: the first refusal that applies is
 // shown, else the played code waits behind its prompt. True when armed.

@@ -109,7 +109,7 @@ void ToDefence(Game& g, PlayedCard& played) {
 
 void ToAttack(Game& g, PlayedCard& played) {
   ArmUnlessRefused(g, played,
-                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect", true}},
+                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect"}},
                    "Choose a target for the effect.", "Effect");
 }
 
@@ -428,7 +428,7 @@ constexpr PlayedEffectRow kRows[] = {
     {6, Revive},
     {7, DrawThenDiscard},
     {9, ArmOwnAttachment},
-    {10, ArmOwnAttachmentClearedWhenFull},
+    {10, ArmOwnAttachment},
     {12, ArmTwoClickTargets},
     {13, ArmOwnAttachment},
     {14, ToDefence},

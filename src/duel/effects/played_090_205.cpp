@@ -169,7 +169,7 @@ void Wheel(Game& g, PlayedCard& played) {
 }
 
 // Attached exactly as code 10's card.
-void EquipmentAsCode10(Game& g, PlayedCard& played) { ArmAttachment(g, played, 10, true); }
+void EquipmentAsCode10(Game& g, PlayedCard& played) { ArmAttachment(g, played, 10); }
 
 void BothGainLife(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
@@ -363,8 +363,8 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
   if (!ArmUnlessRefused(g, played,
-                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Can't", true},
-                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field.", "Can't", true}},
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Can't"},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field.", "Can't"}},
                         "Choose one of your opponent's monsters, and one of yours.", "Effect"))
     return;
   g.Targeting.SelectedSlots[1] = 0;
@@ -443,7 +443,7 @@ constexpr PlayedEffectRow kRows[] = {
     {133, RolledEnemyWeakening},
     {135, PaidPickToHand},
     {136, PaidPickToHand},
-    {148, ArmOwnAttachmentClearedWhenFull},
+    {148, ArmOwnAttachment},
     {152, BurnPerCopyInCemeteries},
     {154, TokensBesideNamed},
     {155, TokensForTheSummon},
@@ -453,7 +453,7 @@ constexpr PlayedEffectRow kRows[] = {
     {172, FlipAllFaceDown},
     {174, OpponentCardIntoDeck},
     {180, CemeteryMonstersToHand},
-    {183, ArmOwnAttachmentClearedWhenFull},
+    {183, ArmOwnAttachment},
     {192, NamedMonsterForHalf},
     {193, SwapWithOwn},
     {195, DestroyBesideNamed},

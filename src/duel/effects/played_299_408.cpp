@@ -299,7 +299,7 @@ constexpr PlayedEffectRow kRows[] = {
     {334, DeckAndCemeteryChangePlaces},
     {337, ShuffleItselfIntoDeck},
     {359, ControlAttachment},
-    {362, ArmOwnAttachmentClearedWhenFull},
+    {362, ArmOwnAttachment},
     {368, ArmMagicCardToDestroy},
     {393, CemeteryCardOfSubType},
     {406, SummonSeveralBesideNamed},

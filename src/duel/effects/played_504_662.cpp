@@ -377,7 +377,7 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
 // A negated attachment is spent and arms nothing, as every negated card.
 void ArmAttachmentAfterWindow(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
-  ArmOwnAttachmentClearedWhenFull(g, p);
+  ArmOwnAttachment(g, p);
 }
 
 // Life points paid for a countdown that wins the duel when it runs out.
@@ -490,7 +490,7 @@ constexpr PlayedEffectRow kRows[] = {
     {561, GainOrDamage},
     {562, ArmTargetWithDiscards},
     {564, ClearOpponentHandAndField},
-    {573, ArmOwnAttachmentClearedWhenFull},
+    {573, ArmOwnAttachment},
     {593, DiscardsForLowerLevels},
     {607, DirectAttackForSacrifice},
     {608, ArmAttachmentAfterWindow},

@@ -352,7 +352,7 @@ constexpr PlayedEffectRow kRows[] = {
     {854, DestroyStrongestAttacker},
     {855, ArmOwnByNamePart},
     {856, ArmOwnNamedCard},
-    {858, ArmOwnAttachmentClearedWhenFull},
+    {858, ArmOwnAttachment},
     {861, DamageByOpponentCemetery},
     {875, StartOver},
     {902, ArmTargetWithDiscards},
