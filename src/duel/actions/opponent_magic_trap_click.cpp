@@ -23,7 +23,7 @@ void RunOpponentMagicTrapClick(Game& g, int16_t& slot) {
   if (IsInZone(slot) && core::MagicTrap(g, core::OpponentSide, slot).CardNumber > 0 && t.PendingEffect > 0) {
     ReactionWindow(g, core::OpponentSide, WaitingCardKind(g), 0);
     if (g.Duel.NegatedFlag != 0) {
-      SpendWaitingCardAs(g, false);
+      SpendWaitingCard(g, KeepSelection);
       t.PendingEffect = 0;
     } else {
       CompletePendingEffect(g, SlotChoice::OpponentMagicTrap, slot);

@@ -95,7 +95,7 @@ void RunOpponentMonsterClick(Game& g, int16_t& slot) {
       }
       ReactionWindow(g, core::OpponentSide, WaitingCardKind(g), 0);
       if (g.Duel.NegatedFlag != 0) {
-        SpendWaitingCardAs(g, false);
+        SpendWaitingCard(g, KeepSelection);
         t.PendingEffect = 0;
       } else if (!CompletePendingEffect(g, SlotChoice::OpponentMonster, slot)) {
         core::Say(g, "This effect not yet implemented.", "Can't");

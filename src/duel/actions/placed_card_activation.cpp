@@ -189,7 +189,7 @@ namespace {
 void ReturnOwnToHandWhileArmed(Game& g, int16_t& slot) {
   // Stays armed until the wait is dropped.
   core::ReturnMonsterToHand(g, core::PlayerSide, slot);
-  SpendWaitingCardThroughHand(g);
+  SpendWaitingCard(g);
 }
 
 // 209: destroy a named monster, then special summon any monster.

@@ -282,7 +282,7 @@ bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& lega
   return true;
 }
 
-void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false, "Can't"); }
+void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, "Can't"); }
 
 }  // namespace morvask::duel
 
@@ -312,19 +312,16 @@ void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& pro
   ArmWait(g, code, prompt, title);
 }
 
-void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull, const std::string& fullTitle) {
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, const std::string& fullTitle) {
   played.success = 0;
   if (core::CountMagicTraps(g, core::PlayerSide) >= 5) {
-    if (clearWhenFull) g.Targeting.PendingEffect = 0;
     TellEffect(g, "You already have five Magic/Trap cards on the Field.", fullTitle);
     return;
   }
   ArmWait(g, code, "Choose a target for the attachment.", "Effect");
 }
 
-void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, false); }
-
-void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code, true); }
+void ArmOwnAttachment(Game& g, PlayedCard& played) { ArmAttachment(g, played, played.code); }
 
 void ArmTwoClickTargets(Game& g, PlayedCard& played) {
   g.Targeting.EffectChoice = 0;
@@ -349,23 +346,6 @@ void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2) {
   p2 = c.EffectParam2;
 }
 
-void SpendWaitingCardBySlot(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  const int16_t fromHand = t.PendingFromHand;
-  t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
-  SpendWaitingCardAs(g, false);
-  t.PendingFromHand = fromHand;
-}
-
-void SpendWaitingCardThroughHand(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  if (t.PendingFromHand == 1) {
-    if (WaitingCard(g) > 0) core::RemoveFromHand(g, core::PlayerSide, t.SelectedHandIndex, -1);
-    return;
-  }
-  SpendWaitingCardAs(g, false);
-}
-
 bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
   if (core::Mon(g, core::PlayerSide, slot).FaceDown != 1) return false;
   core::Say(g, text, "Can't");
@@ -374,7 +354,7 @@ bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text) {
 
 void DestroyFieldCardSpendingCard(Game& g, int16_t& slot) {
   RemoveMagicTrap(g, core::PlayerSide, slot);
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SpendWaitingCard(g, StraightToCemetery);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -383,7 +363,6 @@ bool ArmUnlessRefused(Game& g, PlayedCard& played, std::initializer_list<FirstSt
                       const std::string& prompt, const std::string& title) {
   for (const FirstStageRefusal& r : refusals) {
     if (!r.applies) continue;
-    if (r.clearsCode) g.Targeting.PendingEffect = 0;
     RefusePlayed(g, played, r.text, r.title);
     return false;
   }
@@ -487,7 +466,7 @@ void ReverseDrawP1(Game& g, const ReverseEffectCall& c) {
 
 void DestroyOpponentSpendingCard(Game& g, int16_t& slot) {
   DestroyMonster(g, core::OpponentSide, slot, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -561,7 +540,7 @@ void TakeControlOfOpponentMonster(Game& g, int16_t slot, int16_t code, bool keep
 
 void PaidTargetedEffect(Game& g, int16_t slot, bool revealGuard, const std::function<void()>& action) {
   core::TargetingState& t = g.Targeting;
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   DiscardsDue(g);
   const bool ahead = revealGuard ? TargetedMonsterGoesAhead(g, slot) : !TargetedMonsterResponse(g, core::OpponentSide, slot);
   if (ahead && core::Mon(g, core::OpponentSide, slot).CardNumber > 0) action();

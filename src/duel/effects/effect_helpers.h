@@ -154,7 +154,7 @@ bool DeckHolds(Game& g, const std::function<bool(int16_t card)>& legal);
 bool SummonPickedDeckCard(Game& g, const std::function<bool(int16_t card)>& legal, const std::string& question,
                           const std::string& noneText);
 // An equipment card attached as its own code whose full zone is a refusal
-// titled "Can't"; the code keeps waiting.
+// titled "Can't".
 void ArmOwnAttachmentRefusedWhenFull(Game& g, PlayedCard& played);
 
 }  // namespace morvask::duel
@@ -173,14 +173,11 @@ void RefusePlayed(Game& g, PlayedCard& played, const std::string& text, const st
 // The played card waits for the click that completes `code`, after its prompt.
 void ArmPlayed(Game& g, PlayedCard& played, int16_t code, const std::string& prompt, const std::string& title);
 // The first stage of an equipment card: with five magic/trap cards in play
-// the player is told so (the waiting code cleared when `clearWhenFull`),
-// else `code` is armed for the click on the monster it is attached to.
-void ArmAttachment(Game& g, PlayedCard& played, int16_t code, bool clearWhenFull,
-                   const std::string& fullTitle = "Effect");
-// Table rows of the equipment cards attached as their own code: the first
-// keeps the code waiting when the zone is full, the second clears it.
+// the card is refused (the box titled `fullTitle`), else `code` is armed for
+// the click on the monster it is attached to.
+void ArmAttachment(Game& g, PlayedCard& played, int16_t code, const std::string& fullTitle = "Effect");
+// Table row of the equipment cards attached as their own code.
 void ArmOwnAttachment(Game& g, PlayedCard& played);
-void ArmOwnAttachmentClearedWhenFull(Game& g, PlayedCard& played);
 // The first stage of a two-click effect on monsters: the carried values
 // start at 0 and the played code waits for its first target.
 void ArmTwoClickTargets(Game& g, PlayedCard& played);
@@ -189,24 +186,17 @@ void ArmMagicCardToDestroy(Game& g, PlayedCard& played);
 // The waiting card's first two parameters: its slot's when it waits placed
 // in the player's magic/trap zone, else its card record's.
 void WaitingCardParams(Game& g, int16_t& p1, int16_t& p2);
-// Spends the waiting card, the hand selection kept; codes 519, 520 and 720
-// take the hand card unless a magic/trap slot is named.
-void SpendWaitingCardBySlot(Game& g);
-// Spends the waiting card: a hand card through the hand's own removal, a
-// placed card with the hand selection kept.
-void SpendWaitingCardThroughHand(Game& g);
 // Says `text` and returns true when the player's monster in `slot` is face down.
 bool RefusesFaceDownOwnMonster(Game& g, int16_t slot, const char* text);
 // The field card clicked for a played card that destroys a magic or trap
 // card: the field card is destroyed, the waiting card spent and the wait ends.
 void DestroyFieldCardSpendingCard(Game& g, int16_t& slot);
 // One refusal of a first stage: when it applies, its box is shown and the
-// card stays (the waiting code cleared when `clearsCode`).
+// card stays, with nothing armed.
 struct FirstStageRefusal {
   bool applies = false;
   const char* text = "";
   const char* title = "Can't";
-  bool clearsCode = false;
 };
 // A first stage that waits for a click: the first refusal that applies is
 // shown, else the played code waits behind its prompt. True when armed.

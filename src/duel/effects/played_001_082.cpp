@@ -108,7 +108,7 @@ void ToDefence(Game& g, PlayedCard& played) {
 
 void ToAttack(Game& g, PlayedCard& played) {
   ArmUnlessRefused(g, played,
-                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect", true}},
+                   {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Effect"}},
                    "Choose a target for the effect.", "Effect");
 }
 
@@ -425,7 +425,7 @@ constexpr PlayedEffectRow kRows[] = {
     {6, Revive},
     {7, DrawThenDiscard},
     {9, ArmOwnAttachment},
-    {10, ArmOwnAttachmentClearedWhenFull},
+    {10, ArmOwnAttachment},
     {12, ArmTwoClickTargets},
     {13, ArmOwnAttachment},
     {14, ToDefence},
@@ -461,15 +461,6 @@ std::span<const PlayedEffectRow> PlayedEffects1To82() { return kRows; }
 
 namespace {
 
-// The waiting card is spent straight to the cemetery; a placed card that the
-// finish itself took out of play is not spent twice.
-void SpendUnlessGone(Game& g) {
-  const core::TargetingState& t = g.Targeting;
-  const bool inZone = t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots;
-  if (t.PendingFromHand != 1 && (!inZone || core::MagicTrap(g, Player, t.PendingMagicTrapSlot).CardNumber <= 0)) return;
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
-}
-
 // 19 on the player's own magic/trap card: a face-down card is turned face up
 // to show whether it is a magic card; only a magic card is destroyed.
 void RevealAndRemoveOwnMagicCard(Game& g, int16_t& slot) {
@@ -485,7 +476,7 @@ void RevealAndRemoveOwnMagicCard(Game& g, int16_t& slot) {
     return;
   }
   RemoveMagicTrap(g, Player, slot);
-  SpendUnlessGone(g);
+  SpendWaitingCard(g, StraightToCemetery);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -499,25 +490,9 @@ void DestroyOwnFaceUpTrap(Game& g, int16_t& slot) {
   }
   if (core::CardOf(g, c.CardNumber).Kind != cards::KindTrap) return;
   RemoveMagicTrap(g, Player, slot);
-  SpendUnlessGone(g);
+  SpendWaitingCard(g, StraightToCemetery);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
-}
-
-// Code 19 lays a placed waiting card straight on the cemetery; every other
-// code takes it out of play with its leave-play effects.
-void SpendFor19(Game& g, bool resetSelection) {
-  core::TargetingState& t = g.Targeting;
-  if (t.PendingFromHand == 1) {
-    SpendWaitingCardAs(g, resetSelection);
-    return;
-  }
-  if (!IsInZone(t.PendingMagicTrapSlot)) return;
-  core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
-  if (c.CardNumber <= 0) return;
-  core::SendToCemetery(g, core::PlayerSide, c.CardNumber);
-  c.CardNumber = 0;
-  SettleBoard(g, 0, 1);
 }
 
 // 19: the card is revealed; a magic card (or a monster card) is destroyed.
@@ -530,14 +505,14 @@ void RevealAndRemoveMagicCard(Game& g, int16_t& slot) {
   if (!faceDown) {
     // A face-up trap is left alone, yet the card is still spent.
     if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
-    SpendFor19(g, true);
+    SpendWaitingCard(g, StraightToCemetery);
   } else {
     core::Announce(g, c.CardNumber, "This card is revealed.", "Effect");
     SettleBoard(g, 0, 1);
     const bool placed = t.PendingFromHand != 1;
     if (monsterOrMagic) RemoveMagicTrap(g, core::OpponentSide, slot);
     else core::Say(g, "That target is invalid.", "Can't");
-    SpendFor19(g, false);
+    SpendWaitingCard(g, {.resetSelection = false, .fromSlot = SlotSpending::ToCemetery});
     if (placed && core::MagicTrap(g, core::OpponentSide, slot).CardNumber > 0)
       core::MagicTrap(g, core::OpponentSide, slot).FaceDown = 1;
   }
@@ -557,7 +532,7 @@ void DestroyFaceUpTrap(Game& g, int16_t& slot) {
   ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
   RemoveMagicTrap(g, core::OpponentSide, slot);
   SettleBoard(g, 0, 1);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   t.PendingEffect = 0;
 }
 
@@ -572,7 +547,7 @@ void HalveThenRestoreAttack(Game& g, int16_t side, int16_t slot, const char* hal
     core::Say(g, halved, "Effect");
     t.EffectChoiceValue = 1;
     core::Say(g, "Choose the next target.", "Effect");
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
   } else {
     AddClamped(m.TurnAttackModifier, t.EffectChoice);
     if (increased != nullptr) core::Say(g, increased, "Effect");
@@ -593,7 +568,7 @@ void BoostOwnByWaitingParams(Game& g, int16_t& slot) {
   WaitingCardParams(g, p1, p2);
   AddClamped(m.TurnAttackModifier, p1);
   AddClamped(m.TurnDefenseModifier, p2);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   SettleBoard(g, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -604,7 +579,7 @@ void DestroyOwnForHalfDamage(Game& g, int16_t& slot) {
   const int16_t amount = core::HalfToEven(m.Attack);
   DestroyMonster(g, core::PlayerSide, slot, 0);
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 1);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   core::Say(g, "Your monster does " + core::Num(amount) + " damage to your opponent!", "Effect");
   g.Targeting.PendingEffect = 0;
 }
@@ -621,7 +596,7 @@ void MutualDamage(Game& g, int16_t side, int16_t slot) {
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
   core::LoseLifePoints(g, core::PlayerSide, amount, 1, 0);
   DestroyMonster(g, side, slot, 0);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -639,7 +614,7 @@ void SwitchOpponentToDefense(Game& g, int16_t& slot) {
   core::Say(g, name + " changes to Defense mode!", "Effect");
   SetBattlePosition(g, core::OpponentSide, slot, 1, 0);
   SettleBoard(g, 1, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -653,7 +628,7 @@ void SwitchOpponentToAttack(Game& g, int16_t& slot) {
     core::Mon(g, core::OpponentSide, slot).FaceDown = 0;
     SettleBoard(g, 1, 0);
   }
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -668,7 +643,7 @@ void DestroyTrapMonster(Game& g, int16_t& slot) {
   ReactionWindow(g, core::OpponentSide, cards::KindMagic, 0);
   DestroyMonster(g, core::OpponentSide, slot, 0);
   SettleBoard(g, 0, 1);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -686,7 +661,7 @@ void PayToDestroyOpponentMonster(Game& g, int16_t& slot) {
                       "Confirmation"))
     return;
   DestroyMonster(g, core::OpponentSide, slot, 0);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   core::LoseLifePoints(g, core::PlayerSide, cost, 0, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -909,7 +884,7 @@ void PayToDestroyOwnMonster(Game& g, int16_t& slot) {
                       "Confirmation"))
     return;
   DestroyMonster(g, core::PlayerSide, slot, 0);
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SpendWaitingCard(g, StraightToCemetery);
   core::LoseLifePoints(g, core::PlayerSide, price, 0, 0);
   t.PendingEffect = 0;
 }

@@ -162,7 +162,7 @@ void Wheel(Game& g, PlayedCard& played) {
 }
 
 // Attached exactly as code 10's card.
-void EquipmentAsCode10(Game& g, PlayedCard& played) { ArmAttachment(g, played, 10, true); }
+void EquipmentAsCode10(Game& g, PlayedCard& played) { ArmAttachment(g, played, 10); }
 
 void BothGainLife(Game& g, PlayedCard& played) {
   if (!MagicCardStands(g)) return;
@@ -356,8 +356,8 @@ void NamedMonsterForHalf(Game& g, PlayedCard& played) {
 
 void SwapWithOwn(Game& g, PlayedCard& played) {
   if (!ArmUnlessRefused(g, played,
-                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Can't", true},
-                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field.", "Can't", true}},
+                        {{core::CountMonsters(g, Opponent) == 0, "Your opponent has no monsters on the field.", "Can't"},
+                         {core::CountMonsters(g, Player) == 0, "You have no monsters on the field.", "Can't"}},
                         "Choose one of your opponent's monsters, and one of yours.", "Effect"))
     return;
   g.Targeting.SelectedSlots[1] = 0;
@@ -442,7 +442,7 @@ constexpr PlayedEffectRow kRows[] = {
     {133, RolledEnemyWeakening},
     {135, PaidPickToHand},
     {136, PaidPickToHand},
-    {148, ArmOwnAttachmentClearedWhenFull},
+    {148, ArmOwnAttachment},
     {152, BurnPerCopyInCemeteries},
     {154, TokensBesideNamed},
     {155, TokensForTheSummon},
@@ -452,7 +452,7 @@ constexpr PlayedEffectRow kRows[] = {
     {172, FlipAllFaceDown},
     {174, OpponentCardIntoDeck},
     {180, CemeteryMonstersToHand},
-    {183, ArmOwnAttachmentClearedWhenFull},
+    {183, ArmOwnAttachment},
     {192, NamedMonsterForHalf},
     {193, SwapWithOwn},
     {195, DestroyBesideNamed},
@@ -552,7 +552,7 @@ void RevealSetCardAndRemoveCopies(Game& g, int16_t& slot) {
   core::VacateMagicTrapSlot(g, core::OpponentSide, slot);
   core::RemoveFromGame(g, core::OpponentSide, card);
   core::ShowCard(g, 0);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   t.PendingEffect = 0;
   SettleBoard(g, 0, 1);
 }
@@ -604,7 +604,7 @@ void TakeControlUntilTurnEnd(Game& g, int16_t& slot) {
     core::Say(g, "You gain control of your opponent's " + name + "!", "Effect");
     TakeControlOfOpponentMonster(g, slot, 93, true);
   }
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
   SettleBoard(g, 1, 0);
 }
@@ -631,7 +631,7 @@ void RevealAndRemoveCopies(Game& g, int16_t& slot) {
     core::RemoveMonsterAndEquipment(g, core::OpponentSide, slot);
   }
   core::ShowCard(g, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -646,7 +646,7 @@ void ExchangeTakeOpponentMonster(Game& g, int16_t& slot) {
     // the hand, for one): it is read after them.
     DestroyMonster(g, core::OpponentSide, t.SelectedSlots[2], 0);
     GiveOwnMonsterToOpponent(g, own);
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
     g.Targeting.PendingEffect = 0;
   }
 }
@@ -691,7 +691,7 @@ void AttachFromHandOrToMainType(Game& g, int16_t& slot) {
 // 97: back to the deck and draw anew.
 void ShuffleBackAndDraw(Game& g, int16_t& slot) {
   core::DuelState& d = g.Duel;
-  SpendWaitingCard(g, SlotSpending::ToCemetery);
+  SpendWaitingCard(g, StraightToCemetery);
   // Only the cards that find room in the deck are drawn again: a deck of 40
   // takes no more, and what it cannot take goes to the cemetery.
   int16_t drawn = 0;

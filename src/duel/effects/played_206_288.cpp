@@ -402,9 +402,9 @@ void DestroyOwnAttachments(Game& g, int16_t& slot) {
   if (fromHand) {
     SettleBoard(g, 1, 1);
     g.Targeting.PendingEffect = 0;
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
   } else {
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
     SettleBoard(g, 1, 1);
     g.Targeting.PendingEffect = 0;
     t.PendingFromHand = 0;
@@ -421,7 +421,7 @@ void SwitchAttacksFromOwn(Game& g, int16_t& slot) {
     t.EffectChoice = slot;
     t.EffectChoiceValue = SwitchFirstOnOwn;
     core::Say(g, "Choose the next target.", "Effect");
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
     return;
   }
   // The second monster must be on the other side from the first.
@@ -449,7 +449,7 @@ void DestroyOpponentAttachments(Game& g, int16_t& slot) {
   const bool placed = t.PendingFromHand != 1;
   core::DestroyEquipment(g, core::OpponentSide, slot);
   SettleBoard(g, 1, 1);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
   if (placed) {
     t.PendingFromHand = 0;
@@ -465,7 +465,7 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
     t.EffectChoice = slot;
     t.EffectChoiceValue = SwitchFirstOnOpponent;
     core::Say(g, "Choose the next target.", "Effect");
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
     return;
   }
   // The second monster must be on the other side from the first.
@@ -486,20 +486,6 @@ void SwitchAttacksFromOpponent(Game& g, int16_t& slot) {
 void AttachToSubTypeOrIgnored(Game& g, int16_t& slot) {
   const core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   AttachAfterTest(g, slot, {m.SubType == ParamsOfWaitingCard(g).p1, AttachRefusal::Ignored});
-}
-
-// The waiting card spent from the hand to the cemetery with the selection
-// left where it is, or out of its slot.
-void SpendKeepingSelection(Game& g) {
-  core::TargetingState& t = g.Targeting;
-  if (t.PendingFromHand == 1) {
-    const int16_t card = core::SelectedHandCard(g);
-    if (card == 0) return;
-    core::DiscardFromHand(g, core::PlayerSide, t.SelectedHandIndex);
-    return;
-  }
-  if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots)
-    RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
 }
 
 // 276: destroy, then summon by type and level from the deck.
@@ -536,7 +522,7 @@ void DestroyThenSummonFromDeck(Game& g, int16_t& slot) {
   core::RemoveFromDeck(g, core::PlayerSide, chosen, 0);
   core::PutMonsterIntoPlay(g, core::PlayerSide, card, 0, 0, 1, 0, 3);
   // The played card is spent once, from where it lies, and the wait ends.
-  SpendKeepingSelection(g);
+  SpendWaitingCard(g, KeepSelection);
   t.PendingEffect = 0;
 }
 

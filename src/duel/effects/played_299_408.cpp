@@ -291,7 +291,7 @@ constexpr PlayedEffectRow kRows[] = {
     {334, DeckAndCemeteryChangePlaces},
     {337, ShuffleItselfIntoDeck},
     {359, ControlAttachment},
-    {362, ArmOwnAttachmentClearedWhenFull},
+    {362, ArmOwnAttachment},
     {368, ArmMagicCardToDestroy},
     {393, CemeteryCardOfSubType},
     {406, SummonSeveralBesideNamed},
@@ -309,7 +309,7 @@ namespace {
 void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   core::ReturnMagicTrapToHand(g, core::OpponentSide, slot);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   t.PendingEffect = 0;
   SettleBoard(g, 0, 1);
 }
@@ -318,7 +318,7 @@ void ReturnOpponentMagicTrapToHand(Game& g, int16_t& slot) {
 void DestroyMagicTrapSpendingCard(Game& g, int16_t& slot) {
   core::TargetingState& t = g.Targeting;
   RemoveMagicTrap(g, core::OpponentSide, slot);
-  SpendWaitingCardAs(g, true);
+  SpendWaitingCard(g);
   t.PendingEffect = 0;
 }
 
@@ -342,7 +342,7 @@ void TakeControlWithCard(Game& g, int16_t& slot) {
   // The card goes with the monster only when it found a slot on the
   // player's side; a monster that found none leaves the card spent.
   if (IsInZone(t.EffectChoice) && core::Mon(g, core::PlayerSide, t.EffectChoice).CardNumber == taken) FinishAttachment(g, t.EffectChoice);
-  else SpendWaitingCardAs(g, false);
+  else SpendWaitingCard(g, KeepSelection);
   SettleBoard(g, 1, 1);
   g.Targeting.PendingEffect = 0;
 }

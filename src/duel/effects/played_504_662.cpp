@@ -370,7 +370,7 @@ void DirectAttackForSacrifice(Game& g, PlayedCard& p) {
 // A negated attachment is spent and arms nothing, as every negated card.
 void ArmAttachmentAfterWindow(Game& g, PlayedCard& p) {
   if (!ActivationStands(g, Opponent, 2)) return;
-  ArmOwnAttachmentClearedWhenFull(g, p);
+  ArmOwnAttachment(g, p);
 }
 
 // Life points paid for a countdown that wins the duel when it runs out.
@@ -483,7 +483,7 @@ constexpr PlayedEffectRow kRows[] = {
     {561, GainOrDamage},
     {562, ArmTargetWithDiscards},
     {564, ClearOpponentHandAndField},
-    {573, ArmOwnAttachmentClearedWhenFull},
+    {573, ArmOwnAttachment},
     {593, DiscardsForLowerLevels},
     {607, DirectAttackForSacrifice},
     {608, ArmAttachmentAfterWindow},
@@ -531,7 +531,7 @@ void FlipOwnFaceDown(Game& g, int16_t& slot) {
   m.FaceDown = 1;
   SetBattlePosition(g, core::PlayerSide, slot, 1, 0);
   SettleBoard(g, 1, 0);
-  SpendWaitingCardBySlot(g);
+  SpendWaitingCard(g, BySlotKeepingSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -541,7 +541,7 @@ void FlipOwnFaceUp(Game& g, int16_t& slot) {
   m.FaceDown = 0;
   ResolveReverseEffect(g, core::PlayerSide, m.CardNumber, m.EffectCode, 0, slot);
   SettleBoard(g, 1, 0);
-  SpendWaitingCardBySlot(g);
+  SpendWaitingCard(g, BySlotKeepingSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -550,7 +550,7 @@ void HalveOwnBaseAttack(Game& g, int16_t& slot) {
   core::MonsterSlot& m = core::Mon(g, core::PlayerSide, slot);
   if (RefusesFaceDownOwnMonster(g, slot, "That target is illegal.")) return;
   AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   SettleBoard(g, 1, 0);
   g.Targeting.PendingEffect = 0;
 }
@@ -576,7 +576,7 @@ void FlipOpponentMonster(Game& g, int16_t& slot) {
   // These two take the hand card unless a magic/trap slot is named.
   const int16_t fromHand = t.PendingFromHand;
   t.PendingFromHand = t.PendingMagicTrapSlot < 1 ? 1 : 0;
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   t.PendingFromHand = fromHand;
   g.Targeting.PendingEffect = 0;
 }
@@ -595,7 +595,7 @@ void DestroyOpponentGivingLife(Game& g, int16_t& slot) {
   const int16_t amount = WaitingCardParam1(g);
   DestroyMonster(g, core::OpponentSide, slot, 0);
   if (t.PendingFromHand == 1) {
-    SpendWaitingCardAs(g, true);
+    SpendWaitingCard(g);
   } else if (IsInZone(t.PendingMagicTrapSlot)) {
     core::MagicTrapSlot& c = core::MagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
     if (c.CardNumber > 0) {
@@ -617,7 +617,7 @@ void HalveOpponentBaseAttack(Game& g, int16_t& slot) {
   }
   AddClamped(m.TurnAttackModifier, -int64_t{core::HalfToEven(m.BaseAttack)});
   SettleBoard(g, 1, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -629,7 +629,7 @@ void DestroyDefending(Game& g, int16_t side, int16_t slot) {
     return;
   }
   DestroyMonster(g, side, slot, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 

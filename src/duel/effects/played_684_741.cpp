@@ -373,7 +373,7 @@ void RaiseOwnBaseAttack(Game& g, int16_t& slot) {
   if (RefusesFaceDownOwnMonster(g, slot, "That Monster is face-down.")) return;
   WaitingCardParams(g, p1, p2);
   AddClamped(m.BaseAttack, p2);
-  SpendWaitingCardBySlot(g);
+  SpendWaitingCard(g, BySlotKeepingSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -394,11 +394,11 @@ void AddDefenseToAttackUntilTurnEnd(Game& g, int16_t& slot) {
   AddClamped(m.TurnAttackModifier, m.Defense);
   SettleBoard(g, 1, 1);
   if (t.PendingFromHand == 1) {
-    SpendWaitingCardAs(g, false);
+    SpendWaitingCard(g, KeepSelection);
     g.Targeting.PendingEffect = 0;
   } else {
     g.Targeting.PendingEffect = 0;
-    SpendWaitingCardAs(g, false);
+    SpendWaitingCard(g, KeepSelection);
   }
 }
 
@@ -408,7 +408,7 @@ void DestroyOpponentForItsAttack(Game& g, int16_t& slot) {
   const int16_t amount = m.Attack;
   DestroyMonster(g, core::OpponentSide, slot, 0);
   core::LoseLifePoints(g, core::OpponentSide, amount, 1, 0);
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 
@@ -422,7 +422,7 @@ void HalfAttackDamageSkippingBattle(Game& g, int16_t& slot) {
   }
   core::LoseLifePoints(g, core::OpponentSide, core::HalfToEven(m.Attack), 1, 0);
   g.Duel.SkipBattleCount[core::PlayerSide] = 1;
-  SpendWaitingCardAs(g, false);
+  SpendWaitingCard(g, KeepSelection);
   g.Targeting.PendingEffect = 0;
 }
 

@@ -351,7 +351,7 @@ constexpr PlayedEffectRow kRows[] = {
     {854, DestroyStrongestAttacker},
     {855, ArmOwnByNamePart},
     {856, ArmOwnNamedCard},
-    {858, ArmOwnAttachmentClearedWhenFull},
+    {858, ArmOwnAttachment},
     {861, DamageByOpponentCemetery},
     {875, StartOver},
     {902, ArmTargetWithDiscards},
@@ -391,7 +391,7 @@ void BurnByBaseAttackAndLockCopies(Game& g, int16_t& slot) {
   }
   g.Targeting.PendingEffect = 0;
   t.EffectChoice = 0;
-  SpendWaitingCardThroughHand(g);
+  SpendWaitingCard(g);
 }
 
 // 902: the same, the monster returned to the deck.

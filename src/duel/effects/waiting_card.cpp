@@ -60,16 +60,19 @@ bool RecordSelection(Game& g, int16_t slot) {
   return false;
 }
 
-void SpendWaitingCard(Game& g, SlotSpending fromSlot) {
+void SpendWaitingCard(Game& g, const Spending& how) {
   core::TargetingState& t = g.Targeting;
   core::DuelState& d = g.Duel;
-  if (t.PendingFromHand == 1) {
-    core::DiscardSelectedHandCard(g);
+  const bool fromHand = how.bySlot ? t.PendingMagicTrapSlot < 1 : t.PendingFromHand == 1;
+  if (fromHand) {
+    if (core::SelectedHandCard(g) == 0) return;
+    if (how.resetSelection) core::DiscardSelectedHandCard(g);
+    else core::DiscardFromHand(g, core::PlayerSide, t.SelectedHandIndex);
     return;
   }
-  int16_t slot = t.PendingMagicTrapSlot;
-  if (slot < 1 || slot > core::ZoneSlots) return;
-  if (fromSlot == SlotSpending::RemoveFromPlay) {
+  const int16_t slot = t.PendingMagicTrapSlot;
+  if (!IsInZone(slot) || core::MagicTrap(g, core::PlayerSide, slot).CardNumber <= 0) return;
+  if (how.fromSlot == SlotSpending::RemoveFromPlay) {
     RemoveMagicTrap(g, core::PlayerSide, slot);
     return;
   }
@@ -86,26 +89,6 @@ void SpendRememberedWaitingCard(Game& g, int16_t card, bool fromHand) {
   } else if (t.PendingMagicTrapSlot >= 1 && t.PendingMagicTrapSlot <= core::ZoneSlots) {
     RemoveMagicTrap(g, core::PlayerSide, t.PendingMagicTrapSlot);
   }
-}
-
-void SpendWaitingCardAs(Game& g, bool resetSelection) {
-  core::TargetingState& t = g.Targeting;
-  core::DuelState& d = g.Duel;
-  if (t.PendingFromHand == 1) {
-    const int16_t index = t.SelectedHandIndex;
-    if (index < 1 || index > d.HandCount[core::PlayerSide] || index > core::HandCapacity) return;
-    if (resetSelection) {
-      SpendWaitingCard(g);
-      return;
-    }
-    core::SendToCemetery(g, core::PlayerSide, d.Hand[core::PlayerSide][static_cast<size_t>(index)]);
-    d.Hand[core::PlayerSide][static_cast<size_t>(index)] = 0;
-    core::CompactHand(g, core::PlayerSide);
-    d.HandCount[core::PlayerSide] -= 1;
-    return;
-  }
-  const int16_t slot = t.PendingMagicTrapSlot;
-  if (IsInZone(slot) && core::MagicTrap(g, core::PlayerSide, slot).CardNumber > 0) RemoveMagicTrap(g, core::PlayerSide, slot);
 }
 
 }  // namespace morvask::duel

@@ -54,18 +54,35 @@ bool AlreadySelected(const Game& g, int16_t slot);
 bool RecordSelection(Game& g, int16_t slot);
 
 // ---- Spending the waiting card ----
+// A finish spends its waiting card through SpendWaitingCard, told how by a
+// Spending: where the card lies (PendingFromHand, or for the codes whose
+// first stage may leave that word behind, the slot alone), what becomes of
+// the hand selection and how a placed card leaves its slot. A card that is
+// no longer where it waited (an empty hand entry or slot) spends nothing.
+// A card the effect may have moved in the hand is spent by
+// SpendRememberedWaitingCard, which looks for it again.
 
 // How a waiting card in a magic/trap slot is spent: taken out of play by the
 // removal routine with its leave-play effects, or laid straight on the
 // player's cemetery with the slot emptied and the row repainted.
 enum class SlotSpending { RemoveFromPlay, ToCemetery };
-// Spends the waiting card: from the hand to the player's cemetery (the gap
-// closed, hand card 1 selected and shown), or out of its slot.
-void SpendWaitingCard(Game& g, SlotSpending fromSlot = SlotSpending::RemoveFromPlay);
-// Spends the waiting card: from the hand to the player's cemetery, the
-// selection kept at its place (resetSelection false) or set back to the
-// first card; placed, taken out of play with its leave-play effects.
-void SpendWaitingCardAs(Game& g, bool resetSelection);
+struct Spending {
+  // From the hand, the card goes to the player's cemetery with the gap
+  // closed; the selection then goes back to hand card 1 (shown), or stays at
+  // its entry.
+  bool resetSelection = true;
+  SlotSpending fromSlot = SlotSpending::RemoveFromPlay;
+  // The card waits in the slot PendingMagicTrapSlot names, or in the hand
+  // when none is named, whatever PendingFromHand says (519, 520, 720).
+  bool bySlot = false;
+};
+// The ways besides the plain one ({}: selection back to the first card, a
+// placed card out of play).
+inline constexpr Spending KeepSelection{.resetSelection = false};
+inline constexpr Spending StraightToCemetery{.fromSlot = SlotSpending::ToCemetery};
+inline constexpr Spending BySlotKeepingSelection{.resetSelection = false, .bySlot = true};
+// Spends the waiting card as `how` says.
+void SpendWaitingCard(Game& g, const Spending& how = {});
 // Spends a waiting card remembered before the effect ran, which may have
 // moved the hand: from the hand, the entry that still holds `card` goes to
 // the player's cemetery (none, nothing); placed, the card in the slot

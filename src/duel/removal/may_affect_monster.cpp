@@ -51,7 +51,7 @@ namespace {
 
 // The player's card that was aiming at the monster leaves play, and the wait ends.
 void DiscardPendingCard(Game& g) {
-  SpendWaitingCard(g, SlotSpending::RemoveFromPlay);
+  SpendWaitingCard(g);
   g.Targeting.PendingEffect = 0;
 }
 

@@ -68,9 +68,23 @@ TEST_F(TargetingTest, SpendingDroppingAndPhaseSteps) {
   MagicTrap(P, 2, 602);
   g().Targeting.PendingFromHand = 0;
   g().Targeting.PendingMagicTrapSlot = 2;
-  duel::SpendWaitingCard(g(), duel::SlotSpending::ToCemetery);
+  duel::SpendWaitingCard(g(), duel::StraightToCemetery);
   EXPECT_EQ(g().Duel.MagicTrapSlots[P][2].CardNumber, 0);
   EXPECT_EQ(g().Duel.CemeteryCount[P], 2);
+  // A slot that no longer holds the card spends nothing.
+  duel::SpendWaitingCard(g(), duel::StraightToCemetery);
+  EXPECT_EQ(g().Duel.CemeteryCount[P], 2);
+
+  // Read from the slot alone, a wait with no slot named spends the hand
+  // card, and the selection stays at its entry.
+  Hand(P, {603, 602, 603});
+  g().Targeting.SelectedHandIndex = 2;
+  g().Targeting.PendingFromHand = 0;
+  g().Targeting.PendingMagicTrapSlot = 0;
+  duel::SpendWaitingCard(g(), duel::BySlotKeepingSelection);
+  EXPECT_EQ(g().Duel.HandCount[P], 2);
+  EXPECT_EQ(g().Duel.CemeteryCount[P], 3);
+  EXPECT_EQ(g().Targeting.SelectedHandIndex, 2);
 
   // Dropped, a wait leaves nothing it carried for the next wait to find.
   g().Targeting.PendingEffect = 20;
@@ -88,7 +102,7 @@ TEST_F(TargetingTest, SpendingDroppingAndPhaseSteps) {
   EXPECT_EQ(g().Targeting.SelectionRemaining, 0);
   EXPECT_EQ(g().Targeting.SelectedSlots[1], 0);
   EXPECT_TRUE(g().Targeting.RequiredNameText.empty());
-  EXPECT_EQ(g().Targeting.SelectedHandIndex, 1);
+  EXPECT_EQ(g().Targeting.SelectedHandIndex, 2);  // the selection is not the wait's
 
   g().Targeting.PendingEffect = 11;
   g().Targeting.ChoosingAttackTarget = 1;
