@@ -1,13 +1,17 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -35,6 +39,26 @@ FaultAction Consult(FileStep step, const std::filesystem::path& path) {
 void StopIf(FaultAction action) {
   if (action == FaultAction::Stop) throw FileFaultStop{};
 }
+
+// The reason a step failed by the fault seam gives, as the system would.
+Written FailedByFault(FileStep step) {
+  switch (step) {
+    case FileStep::WriteTemp:
+      return Written::Failed(ENOSPC);
+    case FileStep::SyncTemp:
+    case FileStep::SyncFolder:
+      return Written::Failed(EIO);
+    default:
+      return Written::Failed(EACCES);
+  }
+}
+
+// The system's error of the call that just failed, never "no error".
+Written FailedNow() { return Written::Failed(errno != 0 ? errno : EIO); }
+
+// A waiting file older than this belongs to no write still going on, even
+// one of another machine on a shared folder.
+constexpr auto LeftOverAge = std::chrono::hours(1);
 
 // Closes a descriptor when it goes out of scope (also when a stop unwinds).
 class Descriptor {
@@ -133,46 +157,110 @@ ScopedFileFaults::ScopedFileFaults(FileFaultHook hook) : previous_(std::move(act
 
 ScopedFileFaults::~ScopedFileFaults() { activeFaults = std::move(previous_); }
 
+Written Written::Failed(int error) {
+  Written failed;
+  failed.error_ = error != 0 ? error : EIO;
+  return failed;
+}
+
+std::string Written::Reason() const { return error_ == 0 ? std::string() : std::string(std::strerror(error_)); }
+
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
   std::filesystem::path temp = path;
   temp += ".tmp";
   return temp;
 }
 
-bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes) {
+std::filesystem::path OwnTempPathFor(const std::filesystem::path& path) {
+  thread_local std::mt19937_64 random{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}() ^
+                                      static_cast<uint64_t>(::getpid())};
+  char suffix[64];
+  std::snprintf(suffix, sizeof suffix, ".%ld-%016llx.tmp", static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(random()));
+  std::filesystem::path temp = path;
+  temp += suffix;
+  return temp;
+}
+
+long OwnerInName(const std::string& fileName) {
+  // "<name>.<pid>-<16 hex digits>.tmp": the segment before ".tmp".
+  std::string_view name(fileName);
+  if (name.size() < 4 || name.substr(name.size() - 4) != ".tmp") return 0;
+  name.remove_suffix(4);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return 0;
+  const std::string_view segment = name.substr(dot + 1);
+  const size_t dash = segment.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 9 || segment.size() != dash + 17) return 0;
+  const std::string_view pid = segment.substr(0, dash), random = segment.substr(dash + 1);
+  if (!std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  if (!std::all_of(random.begin(), random.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+    return 0;
+  return std::stol(std::string(pid));
+}
+
+bool WriterGone(long owner, const std::filesystem::path& file) {
+  if (owner <= 0) return false;
+  if (owner == static_cast<long>(::getpid())) return true;
+  if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) return true;
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0) return false;
+  const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(info.st_mtime);
+  return age > LeftOverAge;
+}
+
+bool IsLeftOver(const std::filesystem::path& waiting) {
+  return WriterGone(OwnerInName(waiting.filename().string()), waiting);
+}
+
+void RemoveLeftOverTemps(const std::filesystem::path& path) {
+  const std::string start = path.filename().string() + ".";
+  std::error_code ec;
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  std::vector<std::filesystem::path> leftOver;
+  for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() > start.size() + 4 && name.compare(0, start.size(), start) == 0 &&
+        name.compare(name.size() - 4, 4, ".tmp") == 0 && IsLeftOver(entry->path()))
+      leftOver.push_back(entry->path());
+  }
+  for (const std::filesystem::path& file : leftOver) RemoveStaleFile(file);
+}
+
+Written WriteTempFile(const std::filesystem::path& temp, std::string_view bytes) {
   NoteChangeOnExit note;
   std::error_code ec;
-  // A stale temporary file or a link planted in its place goes first; a
-  // folder of that name stays and fails the write.
-  RemoveStaleFile(temp);
-
   FaultAction create = Consult(FileStep::CreateTemp, temp);
-  if (create == FaultAction::Fail) return false;
+  if (create == FaultAction::Fail) return FailedByFault(FileStep::CreateTemp);
+  // Exclusively, and never through a link: a file, link or folder already at
+  // the name fails the write and is left as it is.
   Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return false;
+  if (fd.get() < 0) return FailedNow();
   StopIf(create);
 
-  auto fail = [&] {
+  auto fail = [&](Written why) {
     fd.Close();
     std::filesystem::remove(temp, ec);
-    return false;
+    return why;
   };
   FaultAction write = Consult(FileStep::WriteTemp, temp);
   if (write == FaultAction::Fail) {
     WriteAll(fd.get(), bytes.data(), bytes.size() / 2);  // a disk that fills up half way
-    return fail();
+    return fail(FailedByFault(FileStep::WriteTemp));
   }
-  if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return fail();
+  if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return fail(FailedNow());
   StopIf(write);
 
   FaultAction sync = Consult(FileStep::SyncTemp, temp);
-  if (sync == FaultAction::Fail || (sync != FaultAction::Skip && ::fsync(fd.get()) != 0)) return fail();
+  if (sync == FaultAction::Fail) return fail(FailedByFault(FileStep::SyncTemp));
+  if (sync != FaultAction::Skip && ::fsync(fd.get()) != 0) return fail(FailedNow());
   StopIf(sync);
   if (!fd.Close()) {
+    Written why = FailedNow();
     std::filesystem::remove(temp, ec);
-    return false;
+    return why;
   }
-  return true;
+  return {};
 }
 
 void RemoveStaleFile(const std::filesystem::path& path) {
@@ -193,22 +281,22 @@ bool CanReplace(const std::filesystem::path& path) {
   return !std::filesystem::is_directory(status);
 }
 
-bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target) {
+Written RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target) {
   NoteChangeOnExit note;
   FaultAction action = Consult(FileStep::Rename, target);
-  if (action == FaultAction::Fail) return false;
+  if (action == FaultAction::Fail) return FailedByFault(FileStep::Rename);
   // rename() replaces a link at the target itself and never writes through it.
-  if (::rename(temp.c_str(), target.c_str()) != 0) return false;
+  if (::rename(temp.c_str(), target.c_str()) != 0) return FailedNow();
   StopIf(action);
-  return true;
+  return {};
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
+Written SyncFolder(const std::filesystem::path& folder) {
   FaultAction action = Consult(FileStep::SyncFolder, folder);
-  if (action == FaultAction::Fail) return false;
-  if (action == FaultAction::Skip) return true;
+  if (action == FaultAction::Fail) return FailedByFault(FileStep::SyncFolder);
+  if (action == FaultAction::Skip) return {};
   Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  bool synced = fd.get() >= 0 && ::fsync(fd.get()) == 0;
+  Written synced = fd.get() >= 0 && ::fsync(fd.get()) == 0 ? Written() : FailedNow();
   StopIf(action);
   return synced;
 }
@@ -230,20 +318,24 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return ReadRegularFile(path, size_t{64} * 1024 * 1024, FinalLink::Follow);
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+Written WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
   // Whatever happens below, the folder may have changed (a new file, a
   // left-over temporary one): the folder indexes read it again.
   NoteChangeOnExit note;
-  if (!CanReplace(path)) return false;
-  std::filesystem::path temp = TempPathFor(path);
-  if (!WriteTempFile(temp, bytes)) return false;
-  if (!RenameOver(temp, path)) {
+  if (!CanReplace(path)) return Written::Failed(EISDIR);
+  // What earlier writes of this file left behind: the older game's one
+  // temporary name, and the own names of writes that are over.
+  RemoveStaleFile(TempPathFor(path));
+  RemoveLeftOverTemps(path);
+  std::filesystem::path temp = OwnTempPathFor(path);
+  if (Written written = WriteTempFile(temp, bytes); !written) return written;
+  if (Written renamed = RenameOver(temp, path); !renamed) {
     std::error_code ec;
     std::filesystem::remove(temp, ec);
-    return false;
+    return renamed;
   }
   SyncFolder(path.parent_path());
-  return true;
+  return {};
 }
 
 std::optional<std::string_view> LineReader::Next() {

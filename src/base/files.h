@@ -21,10 +21,26 @@ bool DeleteFile(const std::filesystem::path& path);
 // file (links are followed; see ReadRegularFile for the bounded reader).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes a file completely beside the old one (WriteTempFile) and then
-// renames it over the old one, so an interrupted write never destroys the
-// previous file. False on failure, with the old file unchanged.
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+// The outcome of a write: done, or the system's error number of the step
+// that failed, so the player can be told why ("No space left on device").
+class Written {
+ public:
+  Written() = default;
+  static Written Failed(int error);
+  explicit operator bool() const { return error_ == 0; }
+  int Error() const { return error_; }
+  // The system's reason as it words it, empty for a write that was done.
+  std::string Reason() const;
+
+ private:
+  int error_ = 0;
+};
+
+// Writes a file completely beside the old one (WriteTempFile, under a name
+// of this write's own) and then renames it over the old one, so an
+// interrupted write never destroys the previous file. Failed on failure,
+// with the old file unchanged.
+Written WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 
 // Splits text into lines like the old toolkit's Line Input: CRLF, LF or CR
 // end a line; a final line without an end is kept.
@@ -141,7 +157,9 @@ enum class FileStep { CreateTemp, WriteTemp, SyncTemp, SyncFolder, Rename, Remov
 const char* FileStepName(FileStep step);
 
 // The fault seam of the file layer, for tests: consulted at every step. Fail
-// makes the step fail as the system would (a write fails half done); Stop
+// makes the step fail as the system would (a write fails half done, with no
+// space left; a file cannot be created or renamed, not allowed; a sync
+// fails, an input/output error); Stop
 // lets the step happen and then stops the program there, by throwing
 // FileFaultStop, leaving the files exactly as they are at that moment. Skip
 // passes over a sync as if it were done, for runs whose files never need to
@@ -162,13 +180,36 @@ class ScopedFileFaults {
   FileFaultHook previous_;
 };
 
-// "SAVE0001.DAT.tmp" beside "SAVE0001.DAT".
+// "SAVE0001.DAT.tmp" beside "SAVE0001.DAT": the one temporary name of the
+// game's older writes, still cleared away when found.
 std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
-// Writes a new temporary file: a stale file or link of that name is removed
-// first, the file is created exclusively without following a link, written
-// and synced. False on failure, with nothing left behind.
-bool WriteTempFile(const std::filesystem::path& temp, std::string_view bytes);
+// A temporary name beside `path` that no other write uses, this one's own:
+// "SAVE0001.DAT.<process id>-<random>.tmp". Two writers on one folder (two
+// copies of the game, or a copy on a network folder where the lock does not
+// hold) never share one.
+std::filesystem::path OwnTempPathFor(const std::filesystem::path& path);
+
+// Whether the write of process `owner` that left `file` is over: the
+// process is this one (whose writes are done when it looks), one that no
+// longer runs here, or the file is older than an hour (a process of another
+// machine on a shared folder). A write of another running copy is not over.
+bool WriterGone(long owner, const std::filesystem::path& file);
+
+// Whether a waiting file named as OwnTempPathFor names them was left by a
+// write that is over (WriterGone).
+bool IsLeftOver(const std::filesystem::path& waiting);
+
+// The process id in a name made by OwnTempPathFor; 0 for any other name.
+long OwnerInName(const std::string& fileName);
+
+// Removes the waiting files of writes of `path` that are over (IsLeftOver).
+void RemoveLeftOverTemps(const std::filesystem::path& path);
+
+// Writes a new temporary file, created exclusively without following a link
+// (a file or link already at the name fails the write), written and synced.
+// Failed on failure, with nothing left behind.
+Written WriteTempFile(const std::filesystem::path& temp, std::string_view bytes);
 
 // Removes a file or link left at `path`; a folder of that name is left alone.
 void RemoveStaleFile(const std::filesystem::path& path);
@@ -177,10 +218,10 @@ void RemoveStaleFile(const std::filesystem::path& path);
 // link itself is replaced, never followed), but not a folder.
 bool CanReplace(const std::filesystem::path& path);
 
-// Renames a written temporary file over its target. False on failure.
-bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target);
+// Renames a written temporary file over its target.
+Written RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target);
 
 // Syncs a folder, so that the names created or renamed in it last.
-bool SyncFolder(const std::filesystem::path& folder);
+Written SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace morvask::base

@@ -168,7 +168,8 @@ void frmDeckMake::SaveDeck() {
   if (!file) return;
   std::string text = DeckTitle + "\r\n//\r\n";
   for (int position = 1; position <= 40; ++position) text += std::to_string(MakerDeck[position]) + "\r\n";
-  if (!base::WriteFileReplacing(*file, text)) SayNotWritten(g, file->filename().string());
+  if (base::Written written = base::WriteFileReplacing(*file, text); !written)
+    SayNotWritten(g, file->filename().string(), written.Reason());
 }
 
 }  // namespace morvask::campaign

@@ -114,8 +114,8 @@ void frmDIAEdit::SaveFile() {
     g.ui.MsgBox("The text holds fewer than 72 lines, so it cannot be saved as binary.", forms::Exclamation, "Can't");
     return;
   }
-  if (!base::WriteFileReplacing(*file, text + "\r\n")) {
-    SayNotWritten(g, file->filename().string());
+  if (base::Written written = base::WriteFileReplacing(*file, text + "\r\n"); !written) {
+    SayNotWritten(g, file->filename().string(), written.Reason());
     return;
   }
   if (binary) {

@@ -96,8 +96,8 @@ bool ConvertDialogueFile(Game& g, std::string_view name) {
   const std::string record = DialogueRecord(buffer);
   if (bytes.size() < record.size()) bytes.resize(record.size());
   bytes.replace(0, record.size(), record);
-  if (!base::WriteFileReplacing(*file, bytes)) {
-    SayNotWritten(g, file->filename().string());
+  if (base::Written written = base::WriteFileReplacing(*file, bytes); !written) {
+    SayNotWritten(g, file->filename().string(), written.Reason());
     return false;
   }
   return true;

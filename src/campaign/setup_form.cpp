@@ -23,8 +23,9 @@ constexpr const char* kLineEnd = "\r\n";
 // and where.
 bool WriteReport(Game& g, const std::string& fileName, const std::string& text) {
   std::filesystem::path path = ResolveForWriting(g, fileName);
-  if (!path.empty() && base::WriteFileReplacing(path, text)) return true;
-  SayNotWritten(g, path.empty() ? fileName : path.string());
+  base::Written written;
+  if (!path.empty() && (written = base::WriteFileReplacing(path, text))) return true;
+  SayNotWritten(g, path.empty() ? fileName : path.string(), written.Reason());
   return false;
 }
 

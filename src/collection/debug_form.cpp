@@ -70,7 +70,8 @@ void WriteList(Game& g, const std::string& name, const std::vector<std::string>&
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   std::filesystem::path file = ResolveForWriting(g, name);
-  if (file.empty() || !base::WriteFileReplacing(file, bytes)) SayNotWritten(g, name);
+  base::Written written;
+  if (file.empty() || !(written = base::WriteFileReplacing(file, bytes))) SayNotWritten(g, name, written.Reason());
 }
 
 std::string ProgramFolderFile(Game& g, const std::string& name) { return g.programFolder.string() + "\\" + name; }

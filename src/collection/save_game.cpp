@@ -1,6 +1,7 @@
 #include "collection/save_game.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "base/files.h"
@@ -189,46 +190,59 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
 
 bool CareerLoadsBack(const CampaignState& state) { return BytesLoadBack(EncodeSaveGame(state)); }
 
-bool SaveGame(Game& g, int16_t slot) {
+bool SaveGame(Game& g, int16_t slot, SaveFailure* failure) {
   if (slot < 1 || slot > SaveSlotCount) return false;
   // A career the loader would refuse (and end the program over) is never
   // written: the slot keeps the save it holds.
   const std::string bytes = EncodeSaveGame(g.Campaign);
   if (!BytesLoadBack(bytes)) return false;
-  // The other slots keep their entries as the list on disk has them (a save
-  // stopped half way is finished or undone first); this slot gets the entry
-  // in memory, and never "(None)" once it holds a saved game.
+  // This slot gets the entry in memory, and never "(None)" once it holds a
+  // saved game; the other slots keep their entries as the files on disk have
+  // them (read once this save has happened, below).
   campaign::SaveSlotEntry entry = g.Session.SaveSlotList[static_cast<size_t>(slot)];
-  ReadSaveList(g);
   if (entry.Comment.empty() || entry.Comment == EmptySlotComment)
     entry = {"Save Game " + std::to_string(slot), SaveStampText(g.ui.Clock())};
   g.Session.SaveSlotList[static_cast<size_t>(slot)] = entry;
 
-  std::filesystem::path slotFile = ResolveForWriting(g, SaveGameFileName(slot));
-  std::filesystem::path listFile = ResolveForWriting(g, SaveListFile);
-  if (slotFile.empty() || listFile.empty() || !base::CanReplace(slotFile) || !base::CanReplace(listFile)) return false;
-  const std::filesystem::path slotTemp = base::TempPathFor(slotFile);
-  const std::filesystem::path listTemp = base::TempPathFor(listFile);
-  const std::filesystem::path folder = slotFile.parent_path();
-  // The list's temporary file goes first: a list left waiting with no slot
-  // file waiting reads as a save that happened, so the other order would,
-  // after a stop between the two, put the new comment over the old save.
-  auto giveUp = [&] {
-    base::RemoveStaleFile(listTemp);
-    base::RemoveStaleFile(slotTemp);
+  auto fail = [&](const std::string& file, const std::string& reason) {
+    if (failure != nullptr) *failure = {file, reason};
     return false;
   };
-  // Both new files are written and synced beside the old ones before either
-  // replaces anything.
-  if (!base::WriteTempFile(slotTemp, bytes)) return giveUp();
-  if (!base::WriteTempFile(listTemp, EncodeSaveList(g))) return giveUp();
-  if (!base::SyncFolder(folder)) return giveUp();
-  // The rename of the slot file is the moment the save happens. A list left
-  // waiting beside SAVELIST.DAT with no slot file waiting is the list of a
-  // save that happened; ReadSaveList puts it in place if it is still there.
-  if (!base::RenameOver(slotTemp, slotFile)) return giveUp();
+  const std::filesystem::path slotFile = ResolveForWriting(g, SaveGameFileName(slot));
+  const std::filesystem::path listFile = ResolveForWriting(g, SaveListFile);
+  if (slotFile.empty()) return fail(SaveGameFileName(slot), "");
+  if (listFile.empty()) return fail(SaveListFile, "");
+  const std::filesystem::path lineFile = SlotLineFile(slotFile, bytes);
+  for (const std::filesystem::path& file : {slotFile, listFile, lineFile})
+    if (!base::CanReplace(file)) return fail(file.string(), base::Written::Failed(EISDIR).Reason());
+  const std::filesystem::path slotTemp = base::OwnTempPathFor(slotFile);
+  const std::filesystem::path folder = slotFile.parent_path();
+  // The same saved game saved before with another comment has this line
+  // file already; a save that gives up puts that line back.
+  const std::optional<std::string> lineBefore = base::ReadRegularFile(lineFile, base::TextFileMaxBytes);
+  bool lineWritten = false;
+  auto giveUp = [&](const std::filesystem::path& file, const base::Written& why) {
+    base::RemoveStaleFile(slotTemp);
+    if (lineWritten) {
+      if (lineBefore) base::WriteFileReplacing(lineFile, *lineBefore);
+      else base::RemoveStaleFile(lineFile);
+    }
+    return fail(file.string(), why.Reason());
+  };
+  // The new saved game, written and synced beside the old one.
+  if (base::Written written = base::WriteTempFile(slotTemp, bytes); !written) return giveUp(slotFile, written);
+  // Its line, in place before the slot file is: whenever this saved game
+  // stands in the slot, its line is there to be read.
+  lineWritten = true;
+  if (base::Written written = base::WriteFileReplacing(lineFile, SlotLineFileText(entry)); !written)
+    return giveUp(lineFile, written);
+  // The rename of the slot file is the moment the save happens.
+  if (base::Written renamed = base::RenameOver(slotTemp, slotFile); !renamed) return giveUp(slotFile, renamed);
   base::SyncFolder(folder);
-  if (base::RenameOver(listTemp, listFile)) base::SyncFolder(folder);
+  // The list, from every slot's line (this one's just put in place), with
+  // what saves stopped half way left cleared away. Should it not be written,
+  // or another copy's list go over it, the next reading mends it.
+  ReadAndMendSaveList(g);
   return true;
 }
 
@@ -325,22 +339,8 @@ void CapOwnedCards(const cards::CardTable& table, CampaignState& s) {
 void CapOwnedCards(Game& g) { CapOwnedCards(g.CardLibrary, g.Campaign); }
 
 std::string EncodeSaveList(Game& g) {
-  // A double quote would end the field early when the list is read back, so
-  // it is written as a single quote; a line break would break the list's
-  // one line per slot, so it becomes a blank. Each field is kept to its
-  // bound, so the list always stays within what the list reader reads.
-  auto field = [](std::string_view whole) {
-    std::string text = BoundedSlotText(whole);
-    std::replace(text.begin(), text.end(), '"', '\'');
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return "\"" + text + "\"";
-  };
   std::string out = "// Save File Header Listing\r\n";
-  for (int slot = 1; slot <= SaveSlotCount; ++slot) {
-    const campaign::SaveSlotEntry& entry = g.Session.SaveSlotList[slot];
-    out += field(entry.Comment) + "," + field(entry.Stamp) + "\r\n";
-  }
+  for (int slot = 1; slot <= SaveSlotCount; ++slot) out += SlotLineText(g.Session.SaveSlotList[slot]);
   return out;
 }
 

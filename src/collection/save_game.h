@@ -65,12 +65,24 @@ std::optional<DecodedSave> DecodeSaveGame(std::string_view bytes, const Campaign
 // a level outside 1 to 10 would not, and is never written.
 bool CareerLoadsBack(const CampaignState& state);
 
+// Which file a save could not write, as the player is told it (its whole
+// path), and the system's reason.
+struct SaveFailure {
+  std::string file;
+  std::string reason;
+};
+
 // Writes the career into the slot's file, then rewrites SAVELIST.DAT from the
-// slot list in memory. Each file is written beside the old one and replaces
-// it only when complete, so a failed save leaves the previous one whole.
-// Returns whether both were written; a career that would not load back
-// (CareerLoadsBack) is refused before anything is written.
-bool SaveGame(Game& g, int16_t slot);
+// slot list in memory. Each file is written beside the old one, under a name
+// of this save's own, and replaces it only when complete, so a failed save
+// leaves the previous one whole; the slot's line goes into a line file of
+// its saved game's own first (see SlotLineFile), so the slot file and its
+// line agree whatever another copy of the game writes meanwhile. Returns
+// whether the save happened (the list is mended from the line files should
+// it not be written); a career that would not load back (CareerLoadsBack)
+// is refused before anything is written. On failure, `failure` (if given)
+// says which file could not be written and why.
+bool SaveGame(Game& g, int16_t slot, SaveFailure* failure = nullptr);
 
 // Replaces the career with the slot's saved game, withdraws unlock flags and
 // caps the collection, checks the totals and restarts the play on the map.

@@ -18,20 +18,27 @@ std::filesystem::path ResolveForWriting(const Game& g, const std::string& name) 
   return path;
 }
 
-void SayNotWritten(Game& g, const std::string& shownName) {
-  g.ui.MsgBox("The file " + shownName + " could not be written.", forms::Exclamation, "Can't");
+std::string NotWrittenText(const std::string& shownName, const std::string& reason) {
+  std::string text = "The file " + shownName + " could not be written.";
+  if (!reason.empty()) text += "  " + reason + ".";
+  return text;
+}
+
+void SayNotWritten(Game& g, const std::string& shownName, const std::string& reason) {
+  g.ui.MsgBox(NotWrittenText(shownName, reason), forms::Exclamation, "Can't");
 }
 
 bool WriteOwnFile(Game& g, const std::string& name, std::string_view bytes) {
   std::filesystem::path path = ResolveForWriting(g, name);
-  if (!path.empty() && base::WriteFileReplacing(path, bytes)) {
+  base::Written written;
+  if (!path.empty() && (written = base::WriteFileReplacing(path, bytes))) {
     g.HeldOwnFiles.erase(name);
     return true;
   }
   g.HeldOwnFiles[name] = std::string(bytes);
   // Where it should have gone: the path in the program folder, or the name
   // alone when the name leads nowhere the game may write.
-  SayNotWritten(g, path.empty() ? name : path.string());
+  SayNotWritten(g, path.empty() ? name : path.string(), written.Reason());
   return false;
 }
 

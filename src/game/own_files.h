@@ -24,8 +24,12 @@ std::filesystem::path ResolveOwnFile(const Game& g, const std::string& name);
 std::filesystem::path ResolveForWriting(const Game& g, const std::string& name);
 
 // The box every writer of the game shows when a file could not be written:
-// "The file NAME could not be written.", titled "Can't".
-void SayNotWritten(Game& g, const std::string& shownName);
+// "The file NAME could not be written." and the system's reason (as
+// base::Written::Reason words it, "No space left on device"), titled "Can't".
+void SayNotWritten(Game& g, const std::string& shownName, const std::string& reason);
+
+// The text of that box.
+std::string NotWrittenText(const std::string& shownName, const std::string& reason);
 
 // ---- The game's own small files, held when they cannot be written ----
 // The picture index files and the reading record say what the player has

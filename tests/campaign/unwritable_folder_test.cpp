@@ -29,6 +29,7 @@ enum class Unwritable { ReadOnlyFolder, FullDisk, ReadOnlyRights };
 struct Case {
   const char* what;
   Unwritable how;
+  const char* reason;  // what the system says
 };
 
 // Makes every write into the folder fail the way the case says, for as long
@@ -59,15 +60,17 @@ class Unwritten {
 };
 
 std::vector<Case> Cases() {
-  std::vector<Case> cases = {{"a folder where no file can be made", Unwritable::ReadOnlyFolder},
-                             {"a disk that fills up", Unwritable::FullDisk}};
+  std::vector<Case> cases = {{"a folder where no file can be made", Unwritable::ReadOnlyFolder, "Permission denied"},
+                             {"a disk that fills up", Unwritable::FullDisk, "No space left on device"}};
   // Root writes whatever the rights say.
-  if (::geteuid() != 0) cases.push_back({"a folder of read-only rights", Unwritable::ReadOnlyRights});
+  if (::geteuid() != 0)
+    cases.push_back({"a folder of read-only rights", Unwritable::ReadOnlyRights, "Permission denied"});
   return cases;
 }
 
-std::string NotWritten(const TestGame& t, const std::string& name) {
-  return "The file " + (t.folder() / name).string() + " could not be written.";
+// The box of a file that could not be written: its whole path, and why.
+std::string NotWritten(const TestGame& t, const std::string& name, const std::string& reason = "Permission denied") {
+  return "The file " + (t.folder() / name).string() + " could not be written.  " + reason + ".";
 }
 
 std::vector<std::string> BoxTexts(TestGame& t, size_t from = 0) {
@@ -105,9 +108,9 @@ TEST(UnwritableFolder, AFirstStartReachesTheTitleAndTheReadingCountsForTheRun) {
     EXPECT_TRUE(title.visible);
     std::vector<std::string> boxes = BoxTexts(t);
     // The stubs first, then each check's file.
-    EXPECT_EQ(CountOf(boxes, NotWritten(t, "CARDPIC.DAT")), 2u) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(CountOf(boxes, NotWritten(t, "CHARPIC.DAT")), 2u) << ::testing::PrintToString(boxes);
-    EXPECT_EQ(boxes.front(), NotWritten(t, "CARDPIC.DAT"));
+    EXPECT_EQ(CountOf(boxes, NotWritten(t, "CARDPIC.DAT", c.reason)), 2u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(CountOf(boxes, NotWritten(t, "CHARPIC.DAT", c.reason)), 2u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes.front(), NotWritten(t, "CARDPIC.DAT", c.reason));
     EXPECT_EQ(t.ui().Boxes().front().title, "Can't");
     EXPECT_EQ(CountOf(boxes, "The Card Picture and Character Picture files have not been initialized.  Please click "
                              "the corresponding buttons above."),
@@ -128,7 +131,7 @@ TEST(UnwritableFolder, AFirstStartReachesTheTitleAndTheReadingCountsForTheRun) {
       ASSERT_TRUE(forms::Click(t.game(), title, button));
       for (int tick = 0; tick < 10; ++tick) ASSERT_TRUE(forms::TimerTick(t.game(), title, "Timer1"));
       EXPECT_EQ(t.ui().Boxes().back().text, "Done.");
-      EXPECT_EQ(t.ui().Boxes()[t.ui().Boxes().size() - 2].text, NotWritten(t, "readchek.dat"));
+      EXPECT_EQ(t.ui().Boxes()[t.ui().Boxes().size() - 2].text, NotWritten(t, "readchek.dat", c.reason));
     }
     EXPECT_FALSE(fs::exists(t.folder() / "readchek.dat"));
     EXPECT_EQ(campaign::ReadReadingRecord(t.game()),

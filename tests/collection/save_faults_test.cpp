@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,36 +77,60 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
+// The names of the files in the folder that end so.
+std::vector<std::string> NamesEnding(const fs::path& folder, const std::string& end) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.is_directory()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 TEST(SaveUnderFaults, AFailedSaveLeavesTheSlotFileAndTheListAsTheyWere) {
+  // The new save's line file, named by its saved game.
+  const std::string newLine =
+      SlotLineFile("SAVE0001.DAT", EncodeSaveGame(Career("New", 999))).string();
   struct Case {
     const char* what;
-    const char* folderInTheWay;
+    std::string folderInTheWay;
+    bool saved;
   } cases[] = {
-      {"the list's temporary file is a folder", "SAVELIST.DAT.tmp"},
-      {"the list itself is a folder", "SAVELIST.DAT"},
-      {"the slot's temporary file is a folder", "SAVE0001.DAT.tmp"},
+      {"the list itself is a folder", "SAVELIST.DAT", false},
+      {"the new saved game's line file is a folder", newLine, false},
+      // The older game's fixed temporary names are no longer written to.
+      {"the older game's temporary list is a folder", "SAVELIST.DAT.tmp", true},
+      {"the older game's temporary slot file is a folder", "SAVE0001.DAT.tmp", true},
   };
   for (const Case& c : cases) {
     TestGame t;
     Game& g = t.game();
     SaveOldCareers(g);
-    if (std::string(c.folderInTheWay) == "SAVELIST.DAT") {
-      fs::remove(t.folder() / "SAVELIST.DAT");
-    }
+    if (c.folderInTheWay == "SAVELIST.DAT") fs::remove(t.folder() / "SAVELIST.DAT");
     std::string slot = Read(t.folder() / "SAVE0001.DAT");
     std::string list = Read(t.folder() / "SAVELIST.DAT");
     fs::create_directories(t.folder() / c.folderInTheWay / "inside");
 
     g.Campaign = Career("New", 999);
     g.Session.SaveSlotList[1] = {"New", "05-05-2005, 12:00:00"};
-    EXPECT_FALSE(SaveGame(g, 1)) << c.what;
+    SaveFailure failure;
+    EXPECT_EQ(SaveGame(g, 1, &failure), c.saved) << c.what;
+    EXPECT_TRUE(fs::is_directory(t.folder() / c.folderInTheWay / "inside")) << c.what;
+    EXPECT_EQ(NamesEnding(t.folder(), ".tmp"), std::vector<std::string>{}) << c.what;
+    if (c.saved) {
+      EXPECT_EQ(NameInSlot(t.folder(), 1), "New") << c.what;
+      continue;
+    }
     EXPECT_EQ(Read(t.folder() / "SAVE0001.DAT"), slot) << c.what;
     EXPECT_EQ(Read(t.folder() / "SAVELIST.DAT"), list) << c.what;
-    EXPECT_FALSE(fs::exists(t.folder() / "SAVE0001.DAT.tmp") && std::string(c.folderInTheWay) != "SAVE0001.DAT.tmp")
-        << c.what;
-    EXPECT_TRUE(fs::is_directory(t.folder() / c.folderInTheWay / "inside")) << c.what;
+    // Which file, and why.
+    EXPECT_EQ(failure.file, (t.folder() / c.folderInTheWay).string()) << c.what;
+    EXPECT_EQ(failure.reason, "Is a directory") << c.what;
   }
 }
 
@@ -160,10 +185,11 @@ TEST(SaveUnderFaults, EveryStepOfASaveStoppedOrFailedLeavesAListThatDescribesThe
       EXPECT_TRUE(name == "New" || name == "Old") << row;
       EXPECT_EQ(shown, name == "New" ? after : before) << row;
       EXPECT_EQ(NameInSlot(t.folder(), 3), "Third") << row;
-      // Nothing is left waiting once the list was read, and the list on disk
-      // now says what the screen showed.
-      EXPECT_FALSE(fs::exists(t.folder() / "SAVE0001.DAT.tmp")) << row;
-      EXPECT_FALSE(fs::exists(t.folder() / "SAVELIST.DAT.tmp")) << row;
+      // Nothing is left waiting once the list was read, no line of a saved
+      // game no slot holds, and the list on disk now says what the screen
+      // showed.
+      EXPECT_EQ(NamesEnding(t.folder(), ".tmp"), std::vector<std::string>{}) << row;
+      EXPECT_EQ(NamesEnding(t.folder(), ".LIN").size(), 2u) << row;
       ParsedSaveList onDisk = ParseSaveList(Read(t.folder() / "SAVELIST.DAT"));
       for (const auto& entry : onDisk) ASSERT_TRUE(entry.has_value()) << row;
       EXPECT_EQ(onDisk[0]->Comment, name) << row;
@@ -186,8 +212,10 @@ TEST(SaveUnderFaults, ASaveThatGivesUpAndStopsWhileRemovingItsFilesLeavesTheOldP
     ASSERT_TRUE(SaveGame(t.game(), 1));
   }
   const std::vector<std::string> before = {"Old, 01-01-2004, 10:00:00", "", "Third, 01-02-2004, 11:00:00", "", "", ""};
-  // A step fails, and the save gives up; the program then stops after each
-  // removal of a waiting file in turn.
+  const std::vector<std::string> after = {"New, 05-05-2005, 12:00:00", "", "Third, 01-02-2004, 11:00:00", "", "", ""};
+  // A step fails, and the save gives up (or, failing after its slot file was
+  // renamed, has happened and clears away what it left); the program then
+  // stops after each removal of a waiting file in turn.
   for (size_t failAt = 0; failAt < stepCount; ++failAt) {
     for (int stopAtRemoval = 0;; ++stopAtRemoval) {
       TestGame t;
@@ -199,6 +227,7 @@ TEST(SaveUnderFaults, ASaveThatGivesUpAndStopsWhileRemovingItsFilesLeavesTheOldP
       int removals = 0;
       bool failed = false;
       bool stopped = false;
+      bool happened = false;  // the slot file was renamed (a failed folder sync goes on)
       std::string removed;
       {
         base::ScopedFileFaults faults([&](base::FileStep step, const fs::path& file) {
@@ -207,7 +236,10 @@ TEST(SaveUnderFaults, ASaveThatGivesUpAndStopsWhileRemovingItsFilesLeavesTheOldP
             if (removals++ == stopAtRemoval) return base::FaultAction::Stop;
             return base::FaultAction::Proceed;
           }
-          if (seen++ != failAt) return base::FaultAction::Proceed;
+          if (seen++ != failAt) {
+            if (step == base::FileStep::Rename && file.filename() == "SAVE0001.DAT") happened = true;
+            return base::FaultAction::Proceed;
+          }
           failed = true;
           return base::FaultAction::Fail;
         });
@@ -219,9 +251,10 @@ TEST(SaveUnderFaults, ASaveThatGivesUpAndStopsWhileRemovingItsFilesLeavesTheOldP
       }
       if (!stopped) break;  // no removal left to stop at
       const std::string row = "fail at step " + std::to_string(failAt + 1) + ", stop after removing " + removed;
-      // The save did not happen, and the next start shows the old pair.
-      EXPECT_EQ(NameInSlot(t.folder(), 1), "Old") << row;
-      EXPECT_EQ(LoadScreenAfterRestart(t.folder()), before) << row;
+      // A save that gave up did not happen, and the next start shows the old
+      // pair; one that happened shows the new one.
+      EXPECT_EQ(NameInSlot(t.folder(), 1), happened ? "New" : "Old") << row;
+      EXPECT_EQ(LoadScreenAfterRestart(t.folder()), happened ? after : before) << row;
     }
   }
 }
@@ -281,6 +314,9 @@ TEST(SaveUnderFaults, AMissingOrDamagedListIsRebuiltFromTheSlotFilesThatLoad) {
   for (const Case& c : cases) {
     TestGame t;
     SaveOldCareers(t.game());
+    // Saved games without lines of their own (an older game's, or copied
+    // without them).
+    for (const std::string& name : NamesEnding(t.folder(), ".LIN")) fs::remove(t.folder() / name);
     // Slot 4's file is damaged and slot 6's is a folder: neither loads.
     t.WriteFile("SAVE0004.DAT", std::string(SaveFileSize, 'x'));
     fs::create_directories(t.folder() / "SAVE0006.DAT");
@@ -295,6 +331,43 @@ TEST(SaveUnderFaults, AMissingOrDamagedListIsRebuiltFromTheSlotFilesThatLoad) {
       }
     }
   }
+}
+
+TEST(SaveUnderFaults, TheLinesOfTheSavedGamesMendAListThatLostOrChangedThem) {
+  const std::string header = "// Save File Header Listing\r\n";
+  struct Case {
+    const char* what;
+    std::string list;  // "-" for no list at all
+  } cases[] = {
+      {"no list", "-"},
+      {"a list of noise", header + "garbage\r\n"},
+      // Another copy's list, written from what it read before these saves.
+      {"a list of other lines", header + "\"Someone else\",\"x\"\r\n\"(None)\",\"\"\r\n\"Gone\",\"y\"\r\n"},
+  };
+  const std::string mended = header + "\"Old\",\"01-01-2004, 10:00:00\"\r\n\"(None)\",\"\"\r\n"
+                                      "\"Third\",\"01-02-2004, 11:00:00\"\r\n\"(None)\",\"\"\r\n\"(None)\",\"\"\r\n"
+                                      "\"(None)\",\"\"\r\n";
+  for (const Case& c : cases) {
+    TestGame t;
+    SaveOldCareers(t.game());
+    fs::remove(t.folder() / "SAVELIST.DAT");
+    if (c.list != "-") t.WriteFile("SAVELIST.DAT", c.list);
+    EXPECT_EQ(LoadScreenAfterRestart(t.folder()),
+              (std::vector<std::string>{"Old, 01-01-2004, 10:00:00", "", "Third, 01-02-2004, 11:00:00", "", "", ""}))
+        << c.what;
+    EXPECT_EQ(Read(t.folder() / "SAVELIST.DAT"), mended) << c.what;
+  }
+  // A line file belongs to its saved game alone: the same slot holding
+  // another career shows the list's line for it.
+  TestGame t;
+  SaveOldCareers(t.game());
+  const std::string old = Read(t.folder() / "SAVE0001.DAT");
+  t.WriteFile("SAVE0001.DAT", EncodeSaveGame(Career("Copied in", 5)));
+  t.WriteFile("SAVELIST.DAT", header + "\"Copied in\",\"z\"\r\n");
+  ReadSaveList(t.game());
+  EXPECT_EQ(t.game().Session.SaveSlotList[1].Comment, "Copied in");
+  // Its own line file goes once no save that could still need it runs.
+  EXPECT_FALSE(fs::exists(SlotLineFile(t.folder() / "SAVE0001.DAT", old)));
 }
 
 TEST(SaveUnderFaults, ASlotWhoseFileIsMissingCannotBeChosenOnTheLoadScreen) {

@@ -639,11 +639,30 @@ TEST(SaveGame, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   ASSERT_TRUE(SaveGame(g, 1));
   std::string previous = SlotFile(t, 1);
   std::string list = base::ReadWholeFile(t.folder() / "SAVELIST.DAT").value_or("");
-  // The new file cannot be written beside the old one.
-  std::filesystem::create_directory(t.folder() / "SAVE0001.DAT.tmp");
   g.Campaign.PlayerName = "Someone else";
-  g.Session.SaveSlotList[1].Comment = "New comment";
-  EXPECT_FALSE(SaveGame(g, 1));
+  {
+    // The disk fills up while the new file is written beside the old one.
+    base::ScopedFileFaults full([](base::FileStep step, const std::filesystem::path&) {
+      return step == base::FileStep::WriteTemp ? base::FaultAction::Fail : base::FaultAction::Proceed;
+    });
+    g.Session.SaveSlotList[1].Comment = "New comment";
+    SaveFailure failure;
+    EXPECT_FALSE(SaveGame(g, 1, &failure));
+    EXPECT_EQ(failure.file, (t.folder() / "SAVE0001.DAT").string());
+    EXPECT_EQ(failure.reason, "No space left on device");
+    // The save screen says which file and why, and keeps the slot's entry.
+    forms::Form* save = FormByName(g, "SaveForm");
+    ASSERT_NE(save, nullptr);
+    forms::Show(g, *save);
+    t.ui().QueueInput("New comment");
+    forms::Click(g, *save, "SavePanel", 0);
+    ASSERT_FALSE(t.ui().Boxes().empty());
+    EXPECT_EQ(t.ui().Boxes().back().text, "The game could not be saved.  The file " +
+                                              (t.folder() / "SAVE0001.DAT").string() +
+                                              " could not be written.  No space left on device.");
+    EXPECT_EQ(t.ui().Boxes().back().title, "Can't");
+    EXPECT_EQ(g.Session.SaveSlotList[1].Comment, "Save Game 1");
+  }
   EXPECT_EQ(SlotFile(t, 1), previous);
   EXPECT_EQ(base::ReadWholeFile(t.folder() / "SAVELIST.DAT").value_or(""), list);
   EXPECT_FALSE(SaveGame(g, 0));

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -91,4 +96,51 @@ TEST(Files, AWriteWhoseSyncsArePassedOverStillReplacesTheFileWhole) {
   EXPECT_FALSE(FileExists(t.folder() / "SAVE0001.DAT.tmp"));
   EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::Rename), 2);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), FileStep::SyncFolder), 2);
+}
+
+TEST(Files, EachWriteHasATemporaryNameOfItsOwnAndClearsAwayOnlyWhatWritesThatAreOverLeft) {
+  morvask::testing::TestGame t;
+  const auto path = t.folder() / "SAVELIST.DAT";
+  const auto mine = OwnTempPathFor(path);
+  EXPECT_NE(mine, OwnTempPathFor(path));
+  EXPECT_EQ(OwnerInName(mine.filename().string()), static_cast<long>(::getpid()));
+  struct Case {
+    const char* name;
+    long owner;
+  } names[] = {
+      {"SAVELIST.DAT.4242-0123456789abcdef.tmp", 4242},
+      {"SAVELIST.DAT.tmp", 0},                            // the older game's one name
+      {"SAVELIST.DAT.42x2-0123456789abcdef.tmp", 0},      // not a process id
+      {"SAVELIST.DAT.4242-0123456789abcdeg.tmp", 0},      // not hexadecimal
+      {"SAVELIST.DAT.4242-0123456789abcde.tmp", 0},       // too short
+      {"SAVELIST.DAT.4242-0123456789abcdef", 0},          // no ending
+      {"SAVELIST.DAT.-0123456789abcdef.tmp", 0},
+  };
+  for (const Case& c : names) EXPECT_EQ(OwnerInName(c.name), c.owner) << c.name;
+
+  // A file of this process, of a process that no longer runs, or of one that
+  // runs (the first process of the system) but older than an hour.
+  auto left = [&](long owner) {
+    char name[64];
+    std::snprintf(name, sizeof name, "SAVELIST.DAT.%ld-0123456789abcdef.tmp", owner);
+    std::ofstream(t.folder() / name) << "x";
+    return t.folder() / name;
+  };
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const auto own = left(::getpid()), ofGone = left(gone), running = left(1);
+  EXPECT_TRUE(IsLeftOver(own));
+  EXPECT_TRUE(IsLeftOver(ofGone));
+  EXPECT_FALSE(IsLeftOver(running));
+  std::filesystem::last_write_time(running, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_TRUE(IsLeftOver(running));
+  // Made young again: a write of another running copy, kept by a write.
+  std::filesystem::last_write_time(running, std::filesystem::file_time_type::clock::now());
+  const auto& ofOther = running;
+  EXPECT_TRUE(WriteFileReplacing(path, "list"));
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_FALSE(std::filesystem::exists(ofGone));
+  EXPECT_TRUE(std::filesystem::exists(ofOther)) << "a waiting file of a write still going on";
+  EXPECT_EQ(*ReadWholeFile(path), "list");
 }

@@ -17,7 +17,11 @@
 #               An unreadable MORVASK.LCK (an older game's lock file) is
 #               left alone and changes nothing, nor does its removal while
 #               the first copy runs.
-# Usage: quit_when_idle.sh PROGRAM_DIR [title|first-start|new-game|second-copy]
+#   unlockable-folder
+#               a folder the game can write but not read, so not lock (run
+#               as another account, which only root can start): the start
+#               is refused with status 1 before anything is written.
+# Usage: quit_when_idle.sh PROGRAM_DIR [title|first-start|new-game|second-copy|unlockable-folder]
 set -euo pipefail
 from="$1"
 mode="${2:-title}"
@@ -41,6 +45,12 @@ case "$mode" in
 NewGameForm.YesButton;NewGameForm.DialogueBox;NewGameForm.NoButton;NewGameForm.DialogueBox;GameMapForm"
     ;;
   second-copy) ;;
+  unlockable-folder)
+    if [ "$(id -u)" != 0 ]; then
+      echo "unlockable-folder: skipped, only root can start the game as another account"
+      exit 0
+    fi
+    ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 if [ "$mode" != first-start ]; then
@@ -84,6 +94,18 @@ if [ "$mode" = second-copy ]; then
   timeout "$limit" "$dir/morvask" || status=$?
   echo "$mode: a later copy ends with status $status"
   exit "$status"
+fi
+if [ "$mode" = unlockable-folder ]; then
+  listing() { find "$dir" -printf '%P %s %T@\n' | sort; }
+  before="$(listing)"
+  chmod 0333 "$dir"
+  status=0
+  timeout "$limit" setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "$dir/morvask" || status=$?
+  chmod 0755 "$dir"
+  if [ "$status" != 1 ]; then echo "unlockable folder: status $status, expected 1" >&2; exit 1; fi
+  if [ "$(listing)" != "$before" ]; then echo "the refused start changed the folder" >&2; exit 1; fi
+  echo "$mode: refused with status 1, nothing written"
+  exit 0
 fi
 start=$(date +%s)
 status=0

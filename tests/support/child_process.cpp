@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace morvask::testing {
@@ -65,10 +66,11 @@ bool ChildProcess::Listen(int ms) {
 }
 
 bool ChildProcess::WaitFor(const std::string& start, int ms) {
-  for (int waited = 0;; waited += 10) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (true) {
     for (const std::string& line : lines_)
       if (line.rfind(start, 0) == 0) return true;
-    if (waited >= ms || !Listen(10)) break;
+    if (std::chrono::steady_clock::now() >= until || !Listen(10)) break;
   }
   for (const std::string& line : lines_)
     if (line.rfind(start, 0) == 0) return true;
@@ -79,6 +81,14 @@ std::string ChildProcess::Last(const std::string& start) const {
   for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
     if (line->rfind(start, 0) == 0) return *line;
   return "";
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) End(true);
+}
+
+void ChildProcess::Send(const std::string& bytes) {
+  if (stop_ >= 0) (void)!::write(stop_, bytes.data(), bytes.size());
 }
 
 int ChildProcess::End(bool kill) {

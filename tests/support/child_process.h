@@ -21,6 +21,12 @@ void Say(int report, const std::string& line);
 
 class ChildProcess {
  public:
+  ChildProcess() = default;
+  // A child still running is killed.
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
   // Runs `body` in a forked child. The body says lines with Say(report, ...)
   // and may poll `stop` (non-blocking): a byte there asks it to end. The
   // child ends with status 0 when the body returns.
@@ -33,8 +39,13 @@ class ChildProcess {
   bool WaitFor(const std::string& start, int ms);
   // The lines said so far.
   const std::vector<std::string>& Lines() const { return lines_; }
+  // Forgets the lines said so far.
+  void ClearLines() { lines_.clear(); }
   // The last line said that starts with `start`, or "".
   std::string Last(const std::string& start) const;
+
+  // Writes bytes to the child's `stop` end (a command, or a stop).
+  void Send(const std::string& bytes);
 
   // Asks the child to end (or kills it), reads its last words and returns
   // its wait status.
