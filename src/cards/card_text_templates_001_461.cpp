@@ -138,7 +138,7 @@ const EffectTextTemplate kTemplates[] = {
   {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage."},
   {158, "Reverse: Destroy all Monsters on the Field.  Each player reveals the top {P1} cards of his or her deck and Special Summons every Monster among them of Level {P2} or lower."},
   {159, "Reverse: All Monsters on the Field are returned to their owners' decks, and the decks are shuffled.  Each player reveals cards from the top of his or her deck until as many Monsters come out as he or she had returned: each Monster of Level 4 or lower is Set in defense mode, and every other card revealed, a Monster of Level 5 or higher included, is sent to the Cemetery."},
-  {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.  If it is a Monster that searches a deck, also remove every copy of it from both players' decks."},
+  {160, "Choose 1 of your opponent's face-down Monsters.  Reveal it and remove it from the Field.  If it is a Monster with a Reverse Effect, also remove every copy of it from both players' decks; some Monsters with a Reverse Effect are left in the decks."},
   {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field."},
   {162, "{{{ While this card is face-up on the Field, negate the effects of all Magic cards.  Pay {P1} Life Points during your Standby Phase or destroy this card. }}}"},
   {163, "While this card is face-up on your Field, you skip your Standby Phase."},

@@ -57,7 +57,7 @@ const EffectTextTemplate kTemplates[] = {
   {511, "If this card does Battle Damage to your opponent, your opponent discards {P1} card(s) at random.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent."},
   {512, "Once per turn, roll 1 six-sided die.  1 or 2: destroy all of your opponent's Monsters.  3, 4 or 5: destroy 1 of your opponent's Monsters.  6: destroy all of your Monsters, this card included.  This card can only be Summoned while a [{N1}] is on your Field."},
   {513, "Remove {P2} Magic Counters from this card to destroy all other Monsters on the Field.  This card can only be Special Summoned by the effect of a [{N1}]."},
-  {514, "After this card is attacked, it changes to attack mode.  If an effect targets this card while it is face-down, it is turned face-up instead."},
+  {514, "After this card is attacked, it changes to attack mode.  If this card is face-down when it is targeted, it is turned face-up instead by your cards that change a Monster to attack mode, take control of it or reveal and remove it, and by the computer opponent's card that takes control of a Monster; other effects that target it act on it as usual."},
   {515, "If a face-up Monster on your Field is not a {m1} Main-Type Monster, destroy this card."},
   {516, "When you Summon a {m1} Main-Type Monster, this card counts as {P2} sacrifices."},
   {517, "Once per turn, you can change the Sub-Type of 1 face-up Monster on the Field to {s1}."},

@@ -254,7 +254,7 @@ lclick BattleForm.OppMonPic(0)
 expect box "Effect" "Test Wall changes to attack mode!"
 check zone 2 monster 1 1404 Position=0 FaceDown=0
 )claim"},
-    {19, "Destroy 1 Magic card on the Field.",
+    {19, "Destroy 1 Magic card on the Field.  (If the chosen card is face-down, turn it face-up to confirm that it's a Magic card.",
      Shipped(599),
      R"claim(hand 1 1401
 magic 2 1 1406 down
@@ -267,7 +267,7 @@ expect box "Effect" "This card is revealed." card 1406
 check cemetery 2 1406
 check cemetery 1 1401
 )claim"},
-    {19, "If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
+    {19, "If it isn't, it is turned back face-down).  If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
      Shipped(599),
      R"claim(hand 1 1401 1401
 magic 2 1 1406
@@ -451,9 +451,21 @@ check hand 1 1405
 click BattleForm.PlayButton
 expect box "Choose" "Choose 2 monsters to sacrifice."
 )claim"},
-    {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {36, "This card has no effect yet: played, it goes face-up into a Magic and Trap zone and does nothing there; activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(33),
-     R"claim(hand 1 1401
+     R"claim(hand 1 1401 1405
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 magic 1 1401 FaceDown=0
+check hand 1 1405
+# no discard was asked for, and a Level 7 monster still needs its two sacrifices
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+# set from a fresh board, it answers when activated
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton2
 check zone 1 magic 1 1401 FaceDown=1
@@ -668,7 +680,7 @@ check zone 2 monster 1 1403
 )claim"},
     {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
      Shipped(462),
-     R"claim(monster 1 1 1401
+     R"claim(magic 1 1 1401
 hand 2 1404
 turn 2
 phase 1 0
@@ -678,9 +690,26 @@ opponent RunMainPhaseStep 39
 expect skip-boxes
 check zone 2 monster 1 1404 FaceDown=0
 )claim"},
-    {65, "you can still Set your Monsters",
+    {65, "This binds only the computer, whoever controls this card; you can still Set your Monsters.",
      Shipped(462),
-     R"claim(monster 2 1 1401
+     R"claim(# held by the computer: the player Sets, the computer Summons face-up
+magic 2 1 1401
+hand 1 1404
+hand 2 1404
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1404 FaceDown=1 Position=1
+turn 2
+phase 1 0
+phase 2 3
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check zone 2 monster 1 1404 FaceDown=0
+)claim"},
+    {65, "This binds only the computer, whoever controls this card; you can still Set your Monsters.",
+     Shipped(462),
+     R"claim(# held by the player: the player still Sets
+magic 1 1 1401
 hand 1 1404
 refresh 1 1
 click BattleForm.PlayButton2
@@ -744,6 +773,27 @@ lclick BattleForm.OppMonPic(0)
 check life 1 6000
 check life 2 6000
 check cemetery 2 1403
+)claim"},
+    {81, "You can also activate this Set card when your opponent declares an attack: the same is done with the attacking Monster.",
+     Shipped(512),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404 defence
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect box "Effect" "2000 damage is done to each player!"
+expect skip-boxes
+check life 1 6000
+check life 2 6000
+check cemetery 2 1403
+check cemetery 1 1401
+check zone 1 monster 1 1404
 )claim"},
     {82, "Both players discard their hands, then draw as many cards as they discarded.",
      Shipped(252),
@@ -819,7 +869,7 @@ check life 1 7000
 check hand-count 2 1
 check cemetery-count 2 2
 )claim"},
-    {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
+    {97, "Choose 1 of your Monsters.  Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it.",
      Shipped(179),
      R"claim(monster 1 1 1405
 hand 1 1401 1403 1404
@@ -834,7 +884,7 @@ check hand-count 1 3
 check deck-count 1 4
 check copies 1405 1
 )claim"},
-    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for",
+    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for.",
      Shipped(179),
      R"claim(monster 1 1 1405 Owner=2
 hand 1 1401 1403 1404
@@ -1381,6 +1431,34 @@ expect box "Can't" "There is no additional effect." card 1404
 check copies 1404 0
 check zone 2 monster 1 1405
 )claim"},
+    {160, "If it is a Monster with a Reverse Effect, also remove every copy of it from both players' decks; some Monsters with a Reverse Effect are left in the decks.",
+     Shipped(357),
+     R"claim(# a Reverse Effect Monster that counts: every copy leaves both decks
+hand 1 1401
+monster 2 1 562 defence down
+deck 2 562 1402
+deck 1 562
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 562 0
+check deck 2 1402
+check cemetery 1 1401
+# one that does not count: only the Monster on the Field is removed
+card 1410 "Name=Test Seer" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=33 EffectParam1=1
+hand 1 1401
+monster 2 1 1410 defence down
+deck 2 1410 1402
+deck 1 1410
+settle
+click BattleForm.PlayButton
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1410 2
+check zone 2 monster 1 0
+)claim"},
     {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field.",
      Shipped(224),
      R"claim(hand 1 1401
@@ -1409,7 +1487,7 @@ expect skip-boxes
 click BattleForm.DoneButton
 check value PlayerPhase 3
 )claim"},
-    {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {164, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(619),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -1441,7 +1519,7 @@ check hand 1 1402
 check zone 1 monster 1 0
 check life 1 7500
 )claim"},
-    {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {168, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(665),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -1505,16 +1583,22 @@ expect skip-boxes
 check cemetery 1
 check copies 1402 2
 )claim"},
-    {179, "the computer opponent's cards still go to its Cemetery",
+    {179, "This binds only the player, whoever controls this card; the computer opponent's cards still go to its Cemetery.",
      Shipped(596),
-     R"claim(monster 1 1 1401
-monster 1 2 1405
+     R"claim(# held by the player: the player's destroyed Monster leaves the game, the computer's goes to its Cemetery
+monster 1 1 1401
+monster 1 2 1404
 monster 2 1 1402
 deck 1 1402
 deck 2 1402
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1
+check copies 1404 0
+lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1402
@@ -2421,6 +2505,31 @@ expect skip-boxes
 check copies 1402 2
 check zone 2 monster 1 1401
 )claim"},
+    {354, "When the computer opponent is the attacker, this happens only in a Battle between two Monsters in attack mode with the same attack strength.",
+     Shipped(783),
+     R"claim(# the computer's Monster of the same attack strength: both leave the game
+monster 1 1 1401
+monster 2 1 1401
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "*"
+expect box "Battle" "Both monsters are destroyed!  No Life Points are lost!"
+expect skip-boxes
+check copies 1401 0
+# a stronger attacker of the computer's stays in play
+card 1410 "Name=Test Drake" Kind=1 Level=6 Attack=2400 Defense=1000 MainType=1 SubType=1
+monster 1 1 1401
+monster 2 1 1410
+monster 2 2 1405
+settle
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check zone 2 monster 1 1410
+)claim"},
     {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
      Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
      R"claim(monster 1 1 1401
@@ -2435,7 +2544,7 @@ expect skip-boxes
 check life 2 7200
 check zone 1 monster 1 1401 Position=1
 )claim"},
-    {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {363, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(809),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -3114,20 +3223,39 @@ expect no-box
 check life 2 6400
 )claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(914),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1402 1403 1404
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
 expect skip-boxes
-check life 2 7000
+check life 2 7600
 on box "End of Turn" "End of your opponent's turn."
   check deck-count 2 3
 repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {484, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(914),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
@@ -3153,8 +3281,46 @@ end
 expect skip-boxes
 check cemetery 2 1407 1407
 )claim"},
+    {485, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(915),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {486, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(916),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
     {487, "This card attacks your opponent directly, even while he or she has Monsters: it can't attack a Monster.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(917),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -3162,13 +3328,32 @@ deck 2 1402
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
 check zone 2 monster 1 1405
-check life 2 6800
+check life 2 6600
+)claim"},
+    {487, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(917),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(918),
      R"claim(monster 2 1 1402
 monster 1 1 1401
 deck 1 1402
@@ -3178,13 +3363,50 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7700
-check life 1 8300
+check life 2 7800
+check life 1 8200
+)claim"},
+    {488, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(918),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+# Normal Summoned in this turn: the same
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+hand 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1401
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {489, "This card can attack every Monster on your opponent's Field, one after another, in the same turn.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
+     Shipped(919),
      R"claim(monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 monster 2 2 1404 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -3196,12 +3418,32 @@ expect skip-boxes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check cemetery 2 1402
-check life 1 7500
+check cemetery 2 1404
+check life 2 7200
+check life 1 6800
+)claim"},
+    {489, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(919),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {491, "Battle Damage that this card does to your opponent is reduced by half.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
-     R"claim(monster 2 1 1402
+     Shipped(921),
+     R"claim(monster 2 1 1404
 monster 1 1 1401
 deck 1 1402
 deck 2 1402
@@ -3210,7 +3452,26 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7750
+check life 2 7800
+)claim"},
+    {491, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(921),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {492, "Discard 1 card during each End Phase or destroy this card.",
      Shipped(922),
@@ -3230,6 +3491,28 @@ click BattleForm.DoneButton
 expect skip-boxes
 check cemetery 1 1402
 check zone 1 magic 1 1401
+)claim"},
+    {492, "While this card is face-up on the Field, Spirit Monsters are not returned to their owners' hands.",
+     Shipped(922),
+     R"claim(# a Spirit Normal Summoned in this turn stays; the End Phase's discard keeps this card
+magic 1 1 1401
+hand 1 918 1402
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 918
+  check zone 1 magic 1 1401
+  check hand 1
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect skip-boxes
+check cemetery 1 1402
 )claim"},
     {507, "When this card is successfully Normal Summoned, place 2 Magic Counters on it.  Increase this card's attack strength by 500 for each Magic Counter on it.",
      Shipped(936),
@@ -3270,8 +3553,8 @@ check copies 1405 0
 check life 1 6400
 )claim"},
     {514, "After this card is attacked, it changes to attack mode.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
-     R"claim(monster 1 1 1402
+     Shipped(646),
+     R"claim(monster 1 1 1404
 monster 2 1 1401 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -3280,8 +3563,44 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 1 7500
+check life 1 7050
 check zone 2 monster 1 1401 Position=0
+)claim"},
+    {514, "If this card is face-down when it is targeted, it is turned face-up instead by your cards that change a Monster to attack mode, take control of it or reveal and remove it, and by the computer opponent's card that takes control of a Monster; other effects that target it act on it as usual.",
+     Shipped(646),
+     R"claim(# the player's card that changes it to attack mode turns it face-up in defense mode instead
+card 1410 "Name=Test Shift" Kind=2 EffectCode=14
+card 1411 "Name=Test Call" Kind=2 EffectCode=15
+card 1412 "Name=Test Grasp" Kind=2 EffectCode=93
+monster 2 1 1401 defence down
+hand 1 1411 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401 FaceDown=0 Position=1
+# the card that changes it to defense mode acts as usual: it stays face-down
+monster 2 1 1401 defence down
+settle
+click BattleForm.PlayButton
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401 FaceDown=1 Position=1
+# the computer's control card turns the player's copy face-up, and it stays with the player
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+card 1412 "Name=Test Grasp" Kind=2 EffectCode=93
+monster 1 1 1401 defence down
+hand 2 1412
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 21
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0 Position=1
 )claim"},
     {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
      Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
@@ -3306,6 +3625,24 @@ click BattleForm.PlayButton
 expect box "Choose" "Choose a Monster card on the Field."
 lclick BattleForm.OppMonPic(0)
 check zone 2 monster 1 1405 FaceDown=1 Position=1
+)claim"},
+    {519, "You can also activate this Set card when your opponent declares an attack, on the attacking Monster.",
+     Shipped(950),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404 defence
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check zone 2 monster 1 1403 FaceDown=1 Position=1
+check zone 1 monster 1 1404
+check cemetery 1 1401
 )claim"},
     {520, "Choose 1 face-down Monster on the Field.  Turn it face-up (its Reverse Effect is activated).",
      Shipped(951),
@@ -3788,7 +4125,7 @@ rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check cemetery 1 1401
 )claim"},
-    {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
+    {622, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
      Shipped(1070),
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
 card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
@@ -3813,7 +4150,7 @@ check cemetery 1 1402
 check copies 1408 0
 check copies 1409 0
 )claim"},
-    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game",
+    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game.",
      Shipped(1070),
      R"claim(monster 1 1 1401
 monster 1 2 1403
@@ -3866,7 +4203,7 @@ lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
 check value PendingEffect 0
 )claim"},
-    {622, "This card can't attack during a turn in which you use this effect",
+    {622, "This card can't attack during a turn in which you use this effect.",
      Shipped(1070),
      R"claim(monster 1 1 1401
 monster 2 1 1402
@@ -4168,6 +4505,25 @@ repeat 3
 end
 expect skip-boxes
 )claim"},
+    {656, "You can also activate this Set card during a Battle, on your opponent's Monster in it.",
+     Shipped(1089),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Knight!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect skip-boxes
+check cemetery 2 1403
+check cemetery 1 1401
+check life 2 7500
+)claim"},
     {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
      Shipped(1092),
      R"claim(hand 1 1401
@@ -4335,6 +4691,28 @@ expect no-box
      Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1403
 monster 1 2 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Can't" "That Monster cannot be attacked."
+check zone 2 monster 1 1401
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+)claim"},
+    {679, "While this card is face-up on the Field, it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength.",
+     Shipped(1116),
+     R"claim(# 3800 is twice its 1900: refused; 3799 may attack
+card 1410 "Name=Test Colossus" Kind=1 Level=8 Attack=3800 Defense=1000 MainType=1 SubType=1
+card 1411 "Name=Test Titan" Kind=1 Level=8 Attack=3799 Defense=1000 MainType=1 SubType=1
+monster 1 1 1410
+monster 1 2 1411
 monster 2 1 1401
 deck 1 1402
 deck 2 1402
@@ -4740,7 +5118,7 @@ expect skip-boxes
 check hand-count 1 3
 check zone 1 monster 1 1401 EffectParam3=0
 )claim"},
-    {777, "When you name the kind, the card is picked at random",
+    {777, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random; when the computer opponent does, it names the kind at random and you pick the card.",
      Shipped(1237),
      R"claim(monster 1 1 1401
 deck 1 1402
@@ -4759,6 +5137,23 @@ expect box "Effect" "Your opponent discards this card from his or her deck." car
 check life 2 6400
 check cemetery 2 1406
 check deck-count 2 3
+# the computer names the kind
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 2 1 1401
+deck 1 1402 1406 1407 1402 1406 1407
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6400
+check deck-count 1 5
+check cemetery-count 1 1
 )claim"},
     {777, "when the computer opponent does, it names the kind at random and you pick the card",
      Shipped(1237),
@@ -4996,6 +5391,41 @@ lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=1 Position=1
 )claim"},
+    {882, "When this card attacks a face-down Monster, put that Monster on top of its owner's deck, or destroy it.",
+     Shipped(1354),
+     R"claim(monster 1 1 1401
+monster 2 1 1404 defence down
+monster 2 2 1402 defence down
+deck 1 1402
+deck 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Would you like to put your opponent's Monster on top of his or her deck?"
+expect skip-boxes
+check deck 2 1404 1403
+# the other answer destroys it
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1401
+monster 2 1 1404 defence down
+deck 1 1402
+deck 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check deck 2 1403
+)claim"},
     {884, "Reverse: Return 1 of your opponent's Monsters on the Field to their owners' hands.  While this card is face-up on the Field, increase the attack strength of your Air Main-Type Monsters by 500.",
      Shipped(1356),
      R"claim(card 1410 "Name=Test Kite" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=4 SubType=1
@@ -5135,6 +5565,22 @@ expect box "Confirmation" "Special Summon this card to the Field?" card 1401
 expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1
+)claim"},
+    {914, "This card can attack your opponent directly.",
+     Shipped(1386),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to attack directly with this Monster?" card 1401
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6300
+check zone 2 monster 1 1405
 )claim"},
     {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
      Fixture("Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2"),
@@ -5384,18 +5830,19 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
       ADD_FAILURE() << "code " << s.first << ": no row plays and quotes {" << s.first << ", \"" << Escaped(s.second)
                     << "\"}";
   for (const CodeSentence& s : NotYetClaimed()) {
-    EXPECT_EQ(claimed.count(s), 0u) << "code " << s.first << " has a row for \"" << s.second
-                                    << "\" now: take it off the list";
-    EXPECT_EQ(shipped.count(s), 1u) << "code " << s.first << ": \"" << s.second << "\" is no shipped sentence";
+    EXPECT_EQ(claimed.count(s), 0u) << "code " << s.first << " has a row now: take {" << s.first << ", \""
+                                    << Escaped(s.second) << "\"} off the list";
+    EXPECT_EQ(shipped.count(s), 1u) << "code " << s.first << ": take {" << s.first << ", \"" << Escaped(s.second)
+                                    << "\"} off the list: no shipped text says it";
   }
 }
 
 // The codes whose rows still play only the fixture card: their rows ask
 // for numbers or names the shipped cards do not hold.
 const std::set<int16_t> kOnlyOnFixtures = {
-    20,  21,  22,  26,  28,  41,  57,  66,  101, 122, 146, 165, 223, 224, 319, 355,
-    381, 428, 448, 449, 472, 473, 484, 487, 488, 489, 491, 514, 518, 522, 536, 569,
-    571, 582, 625, 653, 677, 679, 681, 694, 695, 698, 706, 707, 733, 801, 917, 923,
+    20, 21, 22, 26, 28, 41, 57, 66, 101, 122, 146, 165, 223, 224, 319, 355,
+    381, 428, 448, 449, 472, 473, 518, 522, 536, 569, 571, 582, 625, 653, 677, 681,
+    694, 695, 698, 706, 707, 733, 801, 917, 923,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
