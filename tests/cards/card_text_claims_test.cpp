@@ -288,12 +288,15 @@ check cemetery 1 1401 1401
 check cemetery 2
 )claim"},
     {20, "Destroy 1 face-up Trap card on the Field.",
-     Fixture("Kind=2"),
-     R"claim(hand 1 1401
+     Shipped(539),
+     R"claim(# a Trap card: Set, then activated from its zone
+magic 1 1 1401 down
 magic 2 1 1407 up
 magic 2 2 1407 down
 refresh 1 1
-click BattleForm.PlayButton
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Effect" "Choose a face-up Trap card to destroy."
 lclick BattleForm.OppMTPic(1)
 expect box "Can't" "That target is invalid."
@@ -301,6 +304,7 @@ lclick BattleForm.OppMTPic(0)
 expect skip-boxes
 check cemetery 2 1407
 check zone 2 magic 2 1407 FaceDown=1
+check cemetery 1 1401
 )claim"},
     {21, "when you activate a [Test Tide], it is activated at once and the computer opponent's Monsters are not destroyed by that [Test Tide].",
      Fixture("Kind=3"),
@@ -371,9 +375,10 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 141 FaceDown=1
 )claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1800"),
-     R"claim(monster 1 1 1403
-monster 1 2 1403
+     Shipped(326),
+     R"claim(card 1410 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+monster 1 1 1403
+monster 1 2 1410
 monster 2 1 1401 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -651,16 +656,16 @@ check life 1 8000
 check life 2 8000
 )claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(362),
      R"claim(hand 1 1401 1402
 refresh 1 1
 click BattleForm.PlayButton
-check zone 1 monster 1 1401 Attack=2400
-expect caption BattleForm.YourMonStatPanel(0) "A 2400"
+check zone 1 monster 1 1401 Attack=1300
+expect caption BattleForm.YourMonStatPanel(0) "A 1300"
 # with a second monster beside it, it is no longer doubled
 monster 1 2 1402
 settle
-check zone 1 monster 1 1401 Attack=1200
+check zone 1 monster 1 1401 Attack=650
 )claim"},
     {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
      Shipped(119),
@@ -915,7 +920,7 @@ click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
     {101, "This card can attack your opponent directly.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(17),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -925,9 +930,9 @@ click BattleForm.DoneButton
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "This Monster can attack your opponent directly.  Would you like to?"
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
-check life 2 6800
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
+check life 2 5700
 )claim"},
     {103, "Sacrifice 2 of your Monsters to do 1000 damage to your opponent.",
      Shipped(377),
@@ -1151,7 +1156,7 @@ check value OpponentPhase 5
 check zone 1 monster 1 1402
 )claim"},
     {122, "This card can't be Equipped with Equipment Magic cards.  Any Equipment Magic card Equipped on it is destroyed.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(645),
      R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
 monster 1 1 1401
 hand 1 1410
@@ -1162,7 +1167,7 @@ lclick BattleForm.YourMonPic(0)
 expect box "Effect" "Your card is destroyed!" card 1410
 check zone 1 magic 1 0
 check cemetery 1 1410
-check zone 1 monster 1 1401 Attack=1000
+check zone 1 monster 1 1401 Attack=1300
 )claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
      Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
@@ -1240,7 +1245,7 @@ check life 2 7500
 check zone 2 monster 1 1403
 )claim"},
     {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(297),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1404 1404
@@ -1249,7 +1254,7 @@ answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" *
 # once per turn: the next click offers nothing
-check zone 1 monster 1 1401 Attack=2400 Defense=2000
+check zone 1 monster 1 1401 Attack=4200 Defense=3300
 lclick BattleForm.YourMonPic(0)
 on box "End of Turn" "It's your opponent's turn."
   check cemetery 1 1401
@@ -1505,8 +1510,8 @@ check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
     {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
-     R"claim(monster 1 1 1402
+     Shipped(757),
+     R"claim(monster 1 1 1404
 monster 2 1 1401 defence
 deck 1 1402
 deck 2 1402
@@ -1515,9 +1520,9 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check hand 1 1402
+check hand 1 1404
 check zone 1 monster 1 0
-check life 1 7500
+check life 1 7550
 )claim"},
     {168, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(665),
@@ -1934,7 +1939,7 @@ check cemetery 1 1403
 lclick BattleForm.YourMonPic(0)
 )claim"},
     {223, "Once per turn, you can toss a coin.  Heads: double this card's attack strength until the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(13),
      R"claim(seed 1
 monster 1 1 1401
 deck 1 1402 1402
@@ -1943,21 +1948,21 @@ refresh 1 1
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
-expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "*" "Claim Card uses its ability! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is heads!"
-check zone 1 monster 1 1401 Attack=2000
+check zone 1 monster 1 1401 Attack=2600
 # once per turn: a second click asks nothing
 lclick BattleForm.YourMonPic(0)
 expect no-box
 on box "Beginning of Turn" "Your Turn."
-  check zone 1 monster 1 1401 Attack=1000
+  check zone 1 monster 1 1401 Attack=1300
 repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
 )claim"},
     {223, "Tails: halve it until the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(13),
      R"claim(seed 3
 monster 1 1 1401
 deck 1 1402 1402
@@ -1966,21 +1971,21 @@ refresh 1 1
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
-expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "*" "Claim Card uses its ability! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
-check zone 1 monster 1 1401 Attack=500
+check zone 1 monster 1 1401 Attack=650
 on box "Beginning of Turn" "Your Turn."
-  check zone 1 monster 1 1401 Attack=1000
+  check zone 1 monster 1 1401 Attack=1300
 repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
 )claim"},
     {224, "When this card declares an attack, toss a coin.  Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(seed 3
 monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -1988,19 +1993,19 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
-expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
 expect skip-boxes
 check life 1 4000
-check life 2 7700
+check life 2 7550
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(# heads: nothing is lost
 seed 1
 monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -2008,31 +2013,31 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
-expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is heads!"
 expect skip-boxes
 check life 1 8000
-check life 2 7700
+check life 2 7550
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(# the computer's card halves the computer's Life Points
 seed 3
 monster 2 1 1401
-monster 1 1 1402
+monster 1 1 1404
 turn 2
 phase 1 0
 phase 2 4
 refresh 1 1
 attack 2 1 1 0
-expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
-expect box "" "Your opponent's Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your opponent's Claim Card attacks your Test Wall!"
+expect box "*" "Your opponent's Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
 expect box "Effect" "Your opponent's Life Points are reduced by half!"
 expect skip-boxes
 check life 2 4000
-check life 1 7700
+check life 1 7550
 )claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      Shipped(53),
@@ -2531,7 +2536,7 @@ check cemetery 1 1401
 check zone 2 monster 1 1410
 )claim"},
     {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(785),
      R"claim(monster 1 1 1401
 monster 2 1 1402 defence
 deck 1 1402 1402
@@ -2541,7 +2546,7 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7200
+check life 2 7350
 check zone 1 monster 1 1401 Position=1
 )claim"},
     {363, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
@@ -2622,9 +2627,10 @@ lclick BattleForm.OppMTPic(0)
 check cemetery 2 1407
 )claim"},
     {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(825),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 monster 2 1 1405
 monster 2 2 1404 defence down
 hand 1 1401
@@ -2632,11 +2638,13 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check cemetery 2 1405 1404
@@ -2850,14 +2858,18 @@ check cemetery 1 1401
 check cemetery 2 1405
 )claim"},
     {428, "When this card is Summoned, return all face-down cards on the Field to their owners' hands.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(877),
      R"claim(hand 1 1401
+monster 1 2 1402
 monster 2 1 1404 defence down
 monster 2 2 1405
 magic 2 1 1407 down
 magic 1 1 1407 down
 refresh 1 1
+answer Yes
 click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect skip-boxes
 check hand 1 1407
 check hand 2 1404 1407
@@ -2940,20 +2952,23 @@ expect box "Coin Flip" "The coin toss is tails!"
 check zone 1 monster 1 1410 Attack=500
 )claim"},
     {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(902),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 hand 2 1405 1406
 hand 1 1401
 refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check hand 2
@@ -3093,8 +3108,9 @@ check zone 1 monster 1 0
 check cemetery 1 1401
 )claim"},
     {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
-     R"claim(monster 2 1 1403
+     Shipped(664),
+     R"claim(card 1410 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+monster 2 1 1410
 monster 1 1 1401
 deck 1 1402
 deck 2 1402
@@ -3107,7 +3123,7 @@ check life 1 8000
 check cemetery 1 1401
 )claim"},
     {473, "Battle Damage that this card would take is done to your opponent instead.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1432),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -3118,7 +3134,7 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 8000
-check life 2 7000
+check life 2 7200
 )claim"},
     {477, "After this card attacks your opponent directly, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level 4 or lower Monster.",
      Shipped(907),
@@ -5840,9 +5856,8 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 // The codes whose rows still play only the fixture card: their rows ask
 // for numbers or names the shipped cards do not hold.
 const std::set<int16_t> kOnlyOnFixtures = {
-    20, 21, 22, 26, 28, 41, 57, 66, 101, 122, 146, 165, 223, 224, 319, 355,
-    381, 428, 448, 449, 472, 473, 518, 522, 536, 569, 571, 582, 625, 653, 677, 681,
-    694, 695, 698, 706, 707, 733, 801, 917, 923,
+    21, 22, 28, 41, 66, 319, 449, 518, 522, 536, 569, 571, 582, 625, 653, 677,
+    681, 694, 695, 698, 706, 707, 733, 801, 917, 923,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
