@@ -3619,18 +3619,41 @@ expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=0 Position=1
 )claim"},
     {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(949),
      R"claim(hand 1 1401
 monster 1 1 1402
+monster 1 2 1403
 monster 2 1 1405
 monster 2 2 1404 defence down
 refresh 1 1
+answer Yes
 click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
 expect skip-boxes
-check cemetery 1 1402
+check cemetery 1 1402 1403
 check cemetery 2 1405
 check zone 2 monster 2 1404
-check zone 1 monster 2 1401
+check zone 1 monster 1 1401
+)claim"},
+    {518, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(949),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
      Shipped(950),
@@ -3674,9 +3697,10 @@ check zone 1 monster 1 1410 FaceDown=0
 check life 2 7500
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3685,23 +3709,26 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check board
   monster 1 1 1401 attack up
   magic 1 1 1406
-  cemetery 1 1402 1403
+  cemetery 1 1402 1403 1404
   cemetery 2 1406 1407
 )claim"},
     {522, "Set, it destroys none",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3710,25 +3737,28 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton2
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check board
   monster 1 1 1401 defence down
   magic 1 1 1406
-  cemetery 1 1402 1403
+  cemetery 1 1402 1403 1404
   cemetery 2
   magic 2 1 1406
   magic 2 2 1407
 )claim"},
     {522, "you can sacrifice 1 more Monster than it requires.  If you do",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3737,16 +3767,19 @@ refresh 1 1
 answer No
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 1 monsters to sacrifice."
-answer Yes
+expect box "Choose" "Choose 2 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
 expect skip-boxes
 check board
   monster 1 1 1401 attack up
-  monster 1 2 1403
+  monster 1 3 1404
   magic 1 1 1406
   magic 2 1 1406
   magic 2 2 1407
+  cemetery 1 1402 1403
 )claim"},
     {524, "Once per turn, you can turn this card face-down",
      Shipped(955),
@@ -3960,7 +3993,7 @@ check life 2 6300
 check deck-count 2 1
 check zone 2 magic 1 1407
 )claim"},
-    {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
+    {582, "When this card is attacked while in attack mode, the Battle is fought, then the attacking player takes damage equal to the attacking Monster's attack strength and this card is destroyed.",
      Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401
@@ -3972,6 +4005,29 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 6500
+check cemetery 2 1401
+)claim"},
+    {582, "When this card is attacked while in attack mode, the Battle is fought, then the attacking player takes damage equal to the attacking Monster's attack strength and this card is destroyed.",
+     Shipped(1024),
+     R"claim(# the stronger card wins the Battle (700 damage), then the 1500 and its own end
+monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Knight attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1401
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect box "Battle" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect skip-boxes
+check life 1 5800
+check life 2 8000
+check cemetery 1 1402
 check cemetery 2 1401
 )claim"},
     {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
@@ -4473,8 +4529,9 @@ check cemetery 2 1402 1402 1401
 check deck 2 1403 1403 1404 1404
 )claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
-     R"claim(monster 1 1 1402
+     Shipped(363),
+     R"claim(card 1410 "Name=Test Imp" Kind=1 Level=1 Attack=100 Defense=100 MainType=1 SubType=1
+monster 1 1 1410
 monster 2 1 1401
 deck 1 1402
 deck 2 1402
@@ -4483,7 +4540,7 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 1 7000
+check life 1 7600
 )claim"},
     {655, "Once during your End Phase, you can change this card's battle position.",
      Shipped(386),
@@ -4639,7 +4696,7 @@ check cemetery 1 1401
 check cemetery 2 1410
 )claim"},
     {677, "This card can't be destroyed: when it would be destroyed, it is turned face-up instead.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1114),
      R"claim(monster 1 1 1405
 monster 2 1 1401
 deck 1 1402
@@ -4650,13 +4707,13 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check zone 2 monster 1 1401
-check life 2 6400
+check life 2 7100
 )claim"},
     {677, "While this card is face-up on your Field, you don't lose the duel when your Life Points are 0 or less.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1114),
      R"claim(monster 1 1 1405
 monster 2 1 1401
-life 2 1000
+life 2 500
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -4664,7 +4721,7 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 -600
+check life 2 -400
 check value DuelResult 0
 )claim"},
     {678, "Choose 1 of your opponent's Monsters and toss two coins.  If both are heads, destroy that Monster",
@@ -4745,7 +4802,7 @@ expect skip-boxes
 check cemetery 2 1401
 )claim"},
     {681, "When this card attacks, it Battles the lower of the attacked Monster's attack and defense strengths.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1118),
      R"claim(monster 1 1 1401
 monster 2 1 1404
 deck 1 1402 1402
@@ -4756,7 +4813,7 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1404
-check life 2 7500
+check life 2 7400
 )claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
      Shipped(1129),
@@ -4832,11 +4889,11 @@ check life 1 6700
 check cemetery 1 1401
 )claim"},
     {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
+     Shipped(1146),
      R"claim(monster 1 1 1401
 hand 1 1406 1402
-monster 2 1 1402
-monster 2 2 1402
+monster 2 1 1404
+monster 2 2 1404
 refresh 1 1
 answer Yes 2
 lclick BattleForm.YourMonPic(0)
@@ -4853,7 +4910,7 @@ expect skip-boxes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check cemetery 2 1402 1402
+check cemetery 2 1404 1404
 )claim"},
     {707, "While this card is face-up on the Field, Animal Warrior Sub-Type Monsters can't be targeted by effects.",
      Fixture("Kind=1 Level=4 Attack=1300 Defense=1500 SubType=15 EffectParam1=19 EffectParam2=5"),
@@ -4964,7 +5021,7 @@ expect box "Can't" "You can't play that card during this phase."
 check hand 1 1401
 check life 2 8000
 )claim"},
-    {733, "When you Sacrifice Summon this card, you can pay half of your Life Points to destroy all Monsters on the Field.",
+    {733, "Sacrifice Summoned, it lets you pay half of your Life Points to destroy all Monsters on the Field.",
      Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
@@ -4981,6 +5038,19 @@ expect skip-boxes
 check life 1 4000
 check cemetery 1 1402 1401 1403
 check cemetery 2 1405
+)claim"},
+    {733, "This card's Level needs no sacrifice, and Summoned without one it has no effect; Sacrifice Summoned, it lets you pay half of your Life Points to destroy all Monsters on the Field.",
+     Shipped(1176),
+     R"claim(# the shipped card is Level 4: Normal Summoned without a sacrifice, it asks nothing and destroys nothing
+monster 1 1 1402
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 2 1401
+check zone 1 monster 1 1402
+check zone 2 monster 1 1405
+check life 1 8000
 )claim"},
     {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
      Shipped(1238),
@@ -5187,7 +5257,7 @@ check life 1 6400
 check deck-count 1 5
 check cemetery-count 1 1
 )claim"},
-    {780, "When this card is Summoned by sacrificing Monsters, destroy 1 Monster on the Field.",
+    {780, "Summoned by sacrificing Monsters, it destroys 1 Monster on the Field.",
      Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 2 1 1405
@@ -5203,9 +5273,9 @@ expect box "Confirmation" "Choose this card of your opponent's? (Opponent slot 1
 check cemetery 2 1405
 check zone 1 monster 1 1401
 )claim"},
-    {780, "When this card is Summoned by sacrificing Monsters",
+    {780, "This card's Level needs no sacrifice, and Summoned without one it has no effect; Summoned by sacrificing Monsters, it destroys 1 Monster on the Field.",
      Shipped(1242),
-     R"claim(# summoned without a sacrifice, it destroys nothing
+     R"claim(# the shipped card is Level 4: summoned without a sacrifice, it destroys nothing
 monster 2 1 1405
 hand 1 1401
 refresh 1 1
@@ -5599,8 +5669,20 @@ check life 2 6300
 check zone 2 monster 1 1405
 )claim"},
     {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
-     Fixture("Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2"),
-     R"claim(magic 2 1 1407 up
+     Shipped(1389),
+     R"claim(# Level 12: two sacrifices; three face-up Traps make it Level 6: one
+monster 1 1 1402
+monster 1 2 1403
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+magic 2 1 1407 up
+magic 2 2 1407 up
+magic 1 1 1407 up
 monster 1 1 1402
 monster 1 2 1403
 hand 1 1401
@@ -5856,8 +5938,8 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 // The codes whose rows still play only the fixture card: their rows ask
 // for numbers or names the shipped cards do not hold.
 const std::set<int16_t> kOnlyOnFixtures = {
-    21, 22, 28, 41, 66, 319, 449, 518, 522, 536, 569, 571, 582, 625, 653, 677,
-    681, 694, 695, 698, 706, 707, 733, 801, 917, 923,
+    21, 22, 28, 41, 66, 319, 449, 536, 569, 571, 625, 694, 695, 698, 707, 801,
+    923,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
