@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <regex>
@@ -668,7 +669,7 @@ settle
 check zone 1 monster 1 1401 Attack=650
 )claim"},
     {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
-     Shipped(119),
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
 monster 1 1 1402
 magic 1 1 1410 down
@@ -1170,7 +1171,7 @@ check cemetery 1 1410
 check zone 1 monster 1 1401 Attack=1300
 )claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(632),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -1181,7 +1182,8 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 1 1401
-check life 1 3500
+# 850 Battle Damage, then half of the 7,150 left
+check life 1 3575
 )claim"},
     {125, "or sacrificed",
      Shipped(632),
@@ -1628,7 +1630,7 @@ expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6200
 check zone 1 monster 2 1401 Position=1 EffectParam1=2
 )claim"},
-    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns",
+    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns.",
      Shipped(990),
      R"claim(monster 1 1 1401 defence EffectParam1=2
 deck 1 1402 1402 1402
@@ -2886,9 +2888,21 @@ click BattleForm.PlayButton
 expect box "Can't" "Magic cards can't be played."
 check hand 1 1410
 )claim"},
-    {434, "while it is on the Field, face-up or face-down, neither player can activate a Set Magic card",
+    {434, "While this card is face-up on the Field, neither player can play Magic cards; while it is on the Field, face-up or face-down, neither player can activate a Set Magic card.",
      Shipped(885),
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401
+hand 1 1410
+deck 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Magic cards can't be played."
+check hand 1 1410
+# face-down, it still keeps the Set Magic card from being activated
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
 monster 2 1 1401 defence down
 magic 1 1 1410 down
 deck 1 1402
@@ -3724,9 +3738,38 @@ check board
   cemetery 1 1402 1403 1404
   cemetery 2 1406 1407
 )claim"},
-    {522, "Set, it destroys none",
+    {522, "If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards; Set, it destroys none.",
      Shipped(953),
      R"claim(monster 1 1 1402
+monster 1 2 1403
+monster 1 3 1404
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 3 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(2)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  magic 1 1 1406
+  cemetery 1 1402 1403 1404
+  cemetery 2 1406 1407
+# Set, it destroys none
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1402
 monster 1 2 1403
 monster 1 3 1404
 magic 1 1 1406
@@ -3781,7 +3824,7 @@ check board
   magic 2 2 1407
   cemetery 1 1402 1403
 )claim"},
-    {524, "Once per turn, you can turn this card face-down",
+    {524, "Once per turn, you can turn this card face-down.",
      Shipped(955),
      R"claim(monster 1 1 1401
 refresh 1 1
@@ -3814,9 +3857,28 @@ check board
   hand 1 1405
   hand 2 1402 1404
 )claim"},
-    {524, "(not when an attack turns it face-up)",
+    {524, "When this card is Reverse Summoned, return all of your opponent's Monsters to their owners' hands (not when an attack turns it face-up).",
      Shipped(955),
      R"claim(monster 1 1 1401 defence down
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1405 Owner=2
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+# the monster the opponent took from the player goes back to the player's hand
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  hand 1 1405
+  hand 2 1402 1404
+# turned face-up by an attack, it returns nothing
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1401 defence down
 monster 2 1 1402
 monster 2 2 1404
 turn 2
@@ -5822,6 +5884,13 @@ TEST(CardTextClaims, EveryClaimHoldsInPlay) {
       const std::string number = std::to_string(c.card.shipped);
       EXPECT_EQ(("\n" + std::string(kPrologue) + c.script).find("\ncard " + number + " "), std::string::npos)
           << "a fixture row is written over the shipped card";
+      // It is put where a card of its kind can lie: a monster in a monster zone, a magic or trap card in a
+      // Magic and Trap zone or the Field card's.
+      const bool monster = ShippedTable()[c.card.shipped].Kind == KindMonster;
+      static const std::regex inMonsterZone(R"((^|\n)\s*monster \d \d 1401\b)");
+      static const std::regex inMagicTrapZone(R"((^|\n)\s*(magic \d \d|field) 1401\b)");
+      EXPECT_FALSE(!monster && std::regex_search(c.script, inMonsterZone)) << "a magic or trap card in a monster zone";
+      EXPECT_FALSE(monster && std::regex_search(c.script, inMagicTrapZone)) << "a monster in a Magic and Trap zone";
     }
     TestGame t;
     t.game().CardLibrary = ShippedTable();
@@ -5850,23 +5919,29 @@ TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
 }
 
 // The sentences of a card text: each ends at a full stop, an exclamation or a
-// question mark (with the closing bracket or quotation mark after it) that a
-// blank or a line break follows, unless a small letter goes on: a quoted
-// message inside a sentence does not end it.
+// question mark (with the closing brackets, braces or quotation mark after
+// it) that a blank or a line break follows, unless a small letter goes on: a
+// quoted message inside a sentence does not end it. Closing braces standing
+// alone after a sentence belong to it.
 std::vector<std::string> Sentences(const std::string& text) {
   std::vector<std::string> sentences;
   std::string current;
   auto close = [&] {
     const size_t first = current.find_first_not_of(" \r\n");
     const size_t last = current.find_last_not_of(" \r\n");
-    if (first != std::string::npos) sentences.push_back(current.substr(first, last - first + 1));
+    if (first != std::string::npos) {
+      const std::string piece = current.substr(first, last - first + 1);
+      const bool words = std::any_of(piece.begin(), piece.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); });
+      if (words || sentences.empty()) sentences.push_back(piece);
+      else sentences.back() += " " + piece;
+    }
     current.clear();
   };
   for (size_t i = 0; i < text.size(); ++i) {
     current += text[i];
     if (text[i] != '.' && text[i] != '!' && text[i] != '?') continue;
     size_t j = i + 1;
-    while (j < text.size() && (text[j] == ')' || text[j] == '"')) current += text[j++];
+    while (j < text.size() && (text[j] == ')' || text[j] == '"' || text[j] == '}')) current += text[j++];
     size_t next = j;
     while (next < text.size() && (text[next] == ' ' || text[next] == '\r' || text[next] == '\n')) ++next;
     i = j - 1;
@@ -5936,10 +6011,11 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 }
 
 // The codes whose rows still play only the fixture card: their rows ask
-// for numbers or names the shipped cards do not hold.
+// for numbers or names the shipped cards do not hold, or (62) the shipped
+// card is a trap and the rule looks for the code among the monsters.
 const std::set<int16_t> kOnlyOnFixtures = {
-    21, 22, 28, 41, 66, 319, 449, 536, 569, 571, 625, 694, 695, 698, 707, 801,
-    923,
+    21, 22, 28, 41, 62, 66, 319, 449, 536, 569, 571, 625, 694, 695, 698, 707,
+    801, 923,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
