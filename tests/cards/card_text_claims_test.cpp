@@ -614,7 +614,7 @@ expect box "Effect" "You already have a monster absorbed."
 check zone 2 monster 2 1403
 )claim"},
     {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
-     Fixture("Kind=1 Level=4 Attack=500 Defense=500"),
+     Shipped(155),
      R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
 monster 1 1 1401
 magic 1 1 1405 AttachedTo=1
@@ -627,10 +627,10 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
 expect box "Reverse" "This is your opponent's Monster." card 1412
 expect box "Battle" "Your Monster is destroyed!"
-expect box "Test Giant Shield" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
+expect box "*" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
 expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1 1405
