@@ -2653,7 +2653,7 @@ check cemetery 2 1405 1404
 check zone 1 monster 1 1401
 )claim"},
     {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
+     Shipped(850),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402
@@ -2667,7 +2667,7 @@ answer Yes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
 expect box "Reverse" "This is your opponent's Monster." card 1402
 expect box "Battle" "Your opponent's Monster is destroyed!"
 expect box "Effect" "Your Monster's effect is activated!" card 1401
@@ -2680,11 +2680,11 @@ check deck 2 1402 1402
 lclick BattleForm.YourMonPic(1)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check life 1 7300
+check life 1 7900
 check deck 2 1402 1402
 )claim"},
     {404, "a card kind is named and 1 card of that kind is sent from your opponent's deck",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
+     Shipped(850),
      R"claim(# a kind the deck does not hold sends nothing
 monster 1 1 1401
 deck 1 1402
@@ -2697,7 +2697,7 @@ on box "Can't" "Your opponent has no legal cards left in his or her deck."
   check deck 2 1402 1402
 lclick BattleForm.YourMonPic(0)
 expect skip-boxes
-check life 2 6200
+check life 2 5600
 check deck 2 1402 1402
 check cemetery 2
 )claim"},
@@ -2715,7 +2715,7 @@ refresh 1 1
 answer No
 answer Yes
 attack 2 1 1 0
-expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "*" "Your opponent's Claim Card attacks your Test Knight!"
 expect box "Battle Result" "Your Monster is destroyed!"
 expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
 expect box "Effect" "Your opponent chooses Magic."
@@ -2725,10 +2725,11 @@ check cemetery 1 1406 1402
 check deck 1 1406 1402 1407 1402
 )claim"},
     {404, "If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
-     R"claim(# of the computer's two, the one destroyed in battle stays in the Cemetery
+     Shipped(850),
+     R"claim(card 1411 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+# of the computer's two, the one destroyed in battle stays in the Cemetery
 card 1410 "Name=Test Smite" Kind=2 EffectCode=72
-monster 1 1 1403
+monster 1 1 1411
 monster 2 1 1401
 monster 2 2 1401
 hand 1 1410
