@@ -407,8 +407,8 @@ click BattleForm.DoneButton
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
-    {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 2 turn(s).",
-     Fixture("Kind=2 SubKind=6 EffectParam1=2"),
+    {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 3 turn(s).",
+     Shipped(454),
      R"claim(hand 1 1401
 monster 2 1 1403
 monster 2 2 1404 defence down
@@ -3894,8 +3894,8 @@ check board
   monster 2 1 1402
   monster 2 2 1404
 )claim"},
-    {536, "If this card attacks your opponent directly, your opponent discards 2 card(s) at random from his or her hand.",
-     Fixture("Kind=1 Level=3 Attack=700 Defense=1000 EffectParam1=2"),
+    {536, "If this card attacks your opponent directly, your opponent discards 1 card(s) at random from his or her hand.",
+     Shipped(968),
      R"claim(monster 1 1 1401
 hand 2 1402 1403 1404
 phase 1 4
@@ -3903,8 +3903,8 @@ refresh 1 1
 attack 1 1 0 -1
 expect skip-boxes
 check life 2 7300
-check hand-count 2 1
-check cemetery-count 2 2
+check hand-count 2 2
+check cemetery-count 2 1
 )claim"},
     {546, "Destroy 1 of your opponent's face-up Monsters.  Your opponent gains 1200 Life Points.",
      Shipped(978),
@@ -5753,19 +5753,19 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
 )claim"},
-    {923, "This card is not destroyed as a result of Battle while you have 2 or fewer cards in your hand.",
-     Fixture("Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2"),
+    {923, "This card is not destroyed as a result of Battle while you have 3 or fewer cards in your hand.",
+     Shipped(1397),
      R"claim(monster 1 1 1401
 monster 2 1 1403
-hand 1 1402 1402
+hand 1 1402 1402 1402
 phase 1 4
 refresh 1 1
 attack 1 1 1 0
 expect skip-boxes
 check zone 1 monster 1 1401
 check life 1 7100
-# with a third card in the hand, the same battle destroys it
-hand 1 1402 1402 1402
+# with a fourth card in the hand, the same battle destroys it
+hand 1 1402 1402 1402 1402
 settle
 attack 1 1 1 0
 expect skip-boxes
@@ -6015,8 +6015,7 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 // for numbers or names the shipped cards do not hold, or (62) the shipped
 // card is a trap and the rule looks for the code among the monsters.
 const std::set<int16_t> kOnlyOnFixtures = {
-    21, 22, 28, 41, 62, 66, 319, 449, 536, 569, 571, 625, 694, 695, 698, 707,
-    801, 923,
+    21, 22, 41, 62, 66, 319, 449, 569, 571, 625, 694, 695, 698, 707, 801,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
