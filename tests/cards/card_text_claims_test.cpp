@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <regex>
@@ -254,7 +255,7 @@ lclick BattleForm.OppMonPic(0)
 expect box "Effect" "Test Wall changes to attack mode!"
 check zone 2 monster 1 1404 Position=0 FaceDown=0
 )claim"},
-    {19, "Destroy 1 Magic card on the Field.",
+    {19, "Destroy 1 Magic card on the Field.  (If the chosen card is face-down, turn it face-up to confirm that it's a Magic card.",
      Shipped(599),
      R"claim(hand 1 1401
 magic 2 1 1406 down
@@ -267,7 +268,7 @@ expect box "Effect" "This card is revealed." card 1406
 check cemetery 2 1406
 check cemetery 1 1401
 )claim"},
-    {19, "If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
+    {19, "If it isn't, it is turned back face-down).  If you choose a Trap card, nothing is destroyed and this card is spent all the same.",
      Shipped(599),
      R"claim(hand 1 1401 1401
 magic 2 1 1406
@@ -288,12 +289,15 @@ check cemetery 1 1401 1401
 check cemetery 2
 )claim"},
     {20, "Destroy 1 face-up Trap card on the Field.",
-     Fixture("Kind=2"),
-     R"claim(hand 1 1401
+     Shipped(539),
+     R"claim(# a Trap card: Set, then activated from its zone
+magic 1 1 1401 down
 magic 2 1 1407 up
 magic 2 2 1407 down
 refresh 1 1
-click BattleForm.PlayButton
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Effect" "Choose a face-up Trap card to destroy."
 lclick BattleForm.OppMTPic(1)
 expect box "Can't" "That target is invalid."
@@ -301,6 +305,7 @@ lclick BattleForm.OppMTPic(0)
 expect skip-boxes
 check cemetery 2 1407
 check zone 2 magic 2 1407 FaceDown=1
+check cemetery 1 1401
 )claim"},
     {21, "when you activate a [Test Tide], it is activated at once and the computer opponent's Monsters are not destroyed by that [Test Tide].",
      Fixture("Kind=3"),
@@ -371,9 +376,10 @@ expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 141 FaceDown=1
 )claim"},
     {26, "When this card is attacked, the attack strength of the attacking Monster becomes 0 until the end of the turn.  This effect can only be used once.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1800"),
-     R"claim(monster 1 1 1403
-monster 1 2 1403
+     Shipped(326),
+     R"claim(card 1410 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+monster 1 1 1403
+monster 1 2 1410
 monster 2 1 1401 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -401,8 +407,8 @@ click BattleForm.DoneButton
 click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
-    {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 2 turn(s).",
-     Fixture("Kind=2 SubKind=6 EffectParam1=2"),
+    {28, "All of your opponent's face-down Monsters are turned face-up (Reverse Effects are activated).  Your opponent can't attack for 3 turn(s).",
+     Shipped(454),
      R"claim(hand 1 1401
 monster 2 1 1403
 monster 2 2 1404 defence down
@@ -451,9 +457,21 @@ check hand 1 1405
 click BattleForm.PlayButton
 expect box "Can't" "You don't have enough monsters to sacrifice."
 )claim"},
-    {36, "activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {36, "This card has no effect yet: played, it goes face-up into a Magic and Trap zone and does nothing there; activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(33),
-     R"claim(hand 1 1401
+     R"claim(hand 1 1401 1405
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 magic 1 1401 FaceDown=0
+check hand 1 1405
+# no discard was asked for, and a Level 7 monster still needs its two sacrifices
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough monsters to sacrifice."
+# set from a fresh board, it answers when activated
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton2
 check zone 1 magic 1 1401 FaceDown=1
@@ -597,7 +615,7 @@ expect box "Effect" "You already have a monster absorbed."
 check zone 2 monster 2 1403
 )claim"},
     {51, "If this card would be destroyed as a result of Battle, the absorbed Monster is destroyed instead, and in a battle between two Monsters in attack mode both players lose Life Points equal to the difference in attack strength.",
-     Fixture("Kind=1 Level=4 Attack=500 Defense=500"),
+     Shipped(155),
      R"claim(card 1412 "Name=Test Titan" Kind=1 Level=9 Attack=3000 Defense=3000
 monster 1 1 1401
 magic 1 1 1405 AttachedTo=1
@@ -610,10 +628,10 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
 expect box "Reverse" "This is your opponent's Monster." card 1412
 expect box "Battle" "Your Monster is destroyed!"
-expect box "Test Giant Shield" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
+expect box "*" "Your Claim Card shields itself with it's absorbed creature!  It is prevented from being destroyed, and you both lose 400 Life Points instead!"
 expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1 1405
@@ -640,19 +658,19 @@ check life 1 8000
 check life 2 8000
 )claim"},
     {57, "If this card is the only Monster on your Field, double its attack strength.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(362),
      R"claim(hand 1 1401 1402
 refresh 1 1
 click BattleForm.PlayButton
-check zone 1 monster 1 1401 Attack=2400
-expect caption BattleForm.YourMonStatPanel(0) "A 2400"
+check zone 1 monster 1 1401 Attack=1300
+expect caption BattleForm.YourMonStatPanel(0) "A 1300"
 # with a second monster beside it, it is no longer doubled
 monster 1 2 1402
 settle
-check zone 1 monster 1 1401 Attack=1200
+check zone 1 monster 1 1401 Attack=650
 )claim"},
     {62, "While this card is on the Field, face-up or face-down, neither player can activate Trap cards",
-     Shipped(119),
+     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
      R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
 monster 1 1 1402
 magic 1 1 1410 down
@@ -669,7 +687,7 @@ check zone 2 monster 1 1403
 )claim"},
     {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
      Shipped(462),
-     R"claim(monster 1 1 1401
+     R"claim(magic 1 1 1401
 hand 2 1404
 turn 2
 phase 1 0
@@ -679,9 +697,26 @@ opponent RunMainPhaseStep 39
 expect skip-boxes
 check zone 2 monster 1 1404 FaceDown=0
 )claim"},
-    {65, "you can still Set your Monsters",
+    {65, "This binds only the computer, whoever controls this card; you can still Set your Monsters.",
      Shipped(462),
-     R"claim(monster 2 1 1401
+     R"claim(# held by the computer: the player Sets, the computer Summons face-up
+magic 2 1 1401
+hand 1 1404
+hand 2 1404
+refresh 1 1
+click BattleForm.PlayButton2
+check zone 1 monster 1 1404 FaceDown=1 Position=1
+turn 2
+phase 1 0
+phase 2 3
+opponent RunMainPhaseStep 39
+expect skip-boxes
+check zone 2 monster 1 1404 FaceDown=0
+)claim"},
+    {65, "This binds only the computer, whoever controls this card; you can still Set your Monsters.",
+     Shipped(462),
+     R"claim(# held by the player: the player still Sets
+magic 1 1 1401
 hand 1 1404
 refresh 1 1
 click BattleForm.PlayButton2
@@ -745,6 +780,27 @@ lclick BattleForm.OppMonPic(0)
 check life 1 6000
 check life 2 6000
 check cemetery 2 1403
+)claim"},
+    {81, "You can also activate this Set card when your opponent declares an attack: the same is done with the attacking Monster.",
+     Shipped(512),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404 defence
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect box "Effect" "2000 damage is done to each player!"
+expect skip-boxes
+check life 1 6000
+check life 2 6000
+check cemetery 2 1403
+check cemetery 1 1401
+check zone 1 monster 1 1404
 )claim"},
     {82, "Both players discard their hands, then draw as many cards as they discarded.",
      Shipped(252),
@@ -820,7 +876,7 @@ check life 1 7000
 check hand-count 2 1
 check cemetery-count 2 2
 )claim"},
-    {97, "Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it",
+    {97, "Choose 1 of your Monsters.  Return it and your whole hand to the deck, shuffle your deck, then draw as many cards as you returned to it.",
      Shipped(179),
      R"claim(monster 1 1 1405
 hand 1 1401 1403 1404
@@ -835,7 +891,7 @@ check hand-count 1 3
 check deck-count 1 4
 check copies 1405 1
 )claim"},
-    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for",
+    {97, "A Monster you took from your opponent goes back to his or her deck and is not drawn for.",
      Shipped(179),
      R"claim(monster 1 1 1405 Owner=2
 hand 1 1401 1403 1404
@@ -866,7 +922,7 @@ click BattleForm.DoneButton
 expect skip-boxes
 )claim"},
     {101, "This card can attack your opponent directly.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(17),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -876,9 +932,9 @@ click BattleForm.DoneButton
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "This Monster can attack your opponent directly.  Would you like to?"
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
-check life 2 6800
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
+check life 2 5700
 )claim"},
     {103, "Sacrifice 2 of your Monsters to do 1000 damage to your opponent.",
      Shipped(377),
@@ -1102,7 +1158,7 @@ check value OpponentPhase 5
 check zone 1 monster 1 1402
 )claim"},
     {122, "This card can't be Equipped with Equipment Magic cards.  Any Equipment Magic card Equipped on it is destroyed.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(645),
      R"claim(card 1410 "Name=Test Blade" Kind=2 SubKind=5 EffectCode=17 EffectParam1=1401 EffectParam3=500
 monster 1 1 1401
 hand 1 1410
@@ -1113,10 +1169,10 @@ lclick BattleForm.YourMonPic(0)
 expect box "Effect" "Your card is destroyed!" card 1410
 check zone 1 magic 1 0
 check cemetery 1 1410
-check zone 1 monster 1 1401 Attack=1000
+check zone 1 monster 1 1401 Attack=1300
 )claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(632),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -1127,7 +1183,8 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 1 1401
-check life 1 3500
+# 850 Battle Damage, then half of the 7,150 left
+check life 1 3575
 )claim"},
     {125, "or sacrificed",
      Shipped(632),
@@ -1191,7 +1248,7 @@ check life 2 7500
 check zone 2 monster 1 1403
 )claim"},
     {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(297),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1404 1404
@@ -1200,7 +1257,7 @@ answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" *
 # once per turn: the next click offers nothing
-check zone 1 monster 1 1401 Attack=2400 Defense=2000
+check zone 1 monster 1 1401 Attack=4200 Defense=3300
 lclick BattleForm.YourMonPic(0)
 on box "End of Turn" "It's your opponent's turn."
   check cemetery 1 1401
@@ -1382,6 +1439,34 @@ expect box "Can't" "There is no additional effect." card 1404
 check copies 1404 0
 check zone 2 monster 1 1405
 )claim"},
+    {160, "If it is a Monster with a Reverse Effect, also remove every copy of it from both players' decks; some Monsters with a Reverse Effect are left in the decks.",
+     Shipped(357),
+     R"claim(# a Reverse Effect Monster that counts: every copy leaves both decks
+hand 1 1401
+monster 2 1 562 defence down
+deck 2 562 1402
+deck 1 562
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Select" "Choose a target."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 562 0
+check deck 2 1402
+check cemetery 1 1401
+# one that does not count: only the Monster on the Field is removed
+card 1410 "Name=Test Seer" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=33 EffectParam1=1
+hand 1 1401
+monster 2 1 1410 defence down
+deck 2 1410 1402
+deck 1 1410
+settle
+click BattleForm.PlayButton
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check copies 1410 2
+check zone 2 monster 1 0
+)claim"},
     {161, "Choose 1 of your opponent's face-down Magic or Trap cards.  Reveal it and remove it from the Field.",
      Shipped(224),
      R"claim(hand 1 1401
@@ -1410,7 +1495,7 @@ expect skip-boxes
 click BattleForm.DoneButton
 check value PlayerPhase 3
 )claim"},
-    {164, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {164, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(619),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -1428,8 +1513,8 @@ check zone 1 magic 1 1401 FaceDown=1
 check hand 1 1401
 )claim"},
     {165, "When this card is attacked, the attacking Monster is returned to its owner's hand at the end of the Battle.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
-     R"claim(monster 1 1 1402
+     Shipped(757),
+     R"claim(monster 1 1 1404
 monster 2 1 1401 defence
 deck 1 1402
 deck 2 1402
@@ -1438,11 +1523,11 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check hand 1 1402
+check hand 1 1404
 check zone 1 monster 1 0
-check life 1 7500
+check life 1 7550
 )claim"},
-    {168, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {168, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(665),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -1506,16 +1591,22 @@ expect skip-boxes
 check cemetery 1
 check copies 1402 2
 )claim"},
-    {179, "the computer opponent's cards still go to its Cemetery",
+    {179, "This binds only the player, whoever controls this card; the computer opponent's cards still go to its Cemetery.",
      Shipped(596),
-     R"claim(monster 1 1 1401
-monster 1 2 1405
+     R"claim(# held by the player: the player's destroyed Monster leaves the game, the computer's goes to its Cemetery
+monster 1 1 1401
+monster 1 2 1404
 monster 2 1 1402
 deck 1 1402
 deck 2 1402
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1
+check copies 1404 0
+lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1402
@@ -1540,7 +1631,7 @@ expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6200
 check zone 1 monster 2 1401 Position=1 EffectParam1=2
 )claim"},
-    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns",
+    {181, "Its battle position can't be changed while it has a counter on it; 1 counter is removed at the end of each of your turns.",
      Shipped(990),
      R"claim(monster 1 1 1401 defence EffectParam1=2
 deck 1 1402 1402 1402
@@ -1851,7 +1942,7 @@ check cemetery 1 1403
 lclick BattleForm.YourMonPic(0)
 )claim"},
     {223, "Once per turn, you can toss a coin.  Heads: double this card's attack strength until the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(13),
      R"claim(seed 1
 monster 1 1 1401
 deck 1 1402 1402
@@ -1860,21 +1951,21 @@ refresh 1 1
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
-expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "*" "Claim Card uses its ability! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is heads!"
-check zone 1 monster 1 1401 Attack=2000
+check zone 1 monster 1 1401 Attack=2600
 # once per turn: a second click asks nothing
 lclick BattleForm.YourMonPic(0)
 expect no-box
 on box "Beginning of Turn" "Your Turn."
-  check zone 1 monster 1 1401 Attack=1000
+  check zone 1 monster 1 1401 Attack=1300
 repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
 )claim"},
     {223, "Tails: halve it until the end of the turn.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(13),
      R"claim(seed 3
 monster 1 1 1401
 deck 1 1402 1402
@@ -1883,21 +1974,21 @@ refresh 1 1
 answer Yes
 lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
-expect box "" "Claim Card uses its ability! A coin is flipped!"
+expect box "*" "Claim Card uses its ability! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
-check zone 1 monster 1 1401 Attack=500
+check zone 1 monster 1 1401 Attack=650
 on box "Beginning of Turn" "Your Turn."
-  check zone 1 monster 1 1401 Attack=1000
+  check zone 1 monster 1 1401 Attack=1300
 repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
 )claim"},
     {224, "When this card declares an attack, toss a coin.  Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(seed 3
 monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -1905,19 +1996,19 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
-expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
 expect skip-boxes
 check life 1 4000
-check life 2 7700
+check life 2 7550
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(# heads: nothing is lost
 seed 1
 monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -1925,31 +2016,31 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
-expect box "" "Your Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is heads!"
 expect skip-boxes
 check life 1 8000
-check life 2 7700
+check life 2 7550
 )claim"},
     {224, "Tails: you lose half of your Life Points.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(687),
      R"claim(# the computer's card halves the computer's Life Points
 seed 3
 monster 2 1 1401
-monster 1 1 1402
+monster 1 1 1404
 turn 2
 phase 1 0
 phase 2 4
 refresh 1 1
 attack 2 1 1 0
-expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
-expect box "" "Your opponent's Claim Card effect is activated! A coin is flipped!"
+expect box "*" "Your opponent's Claim Card attacks your Test Wall!"
+expect box "*" "Your opponent's Claim Card effect is activated! A coin is flipped!"
 expect box "Coin Flip" "The coin toss is tails!"
 expect box "Effect" "Your opponent's Life Points are reduced by half!"
 expect skip-boxes
 check life 2 4000
-check life 1 7700
+check life 1 7550
 )claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      Shipped(53),
@@ -2422,8 +2513,33 @@ expect skip-boxes
 check copies 1402 2
 check zone 2 monster 1 1401
 )claim"},
+    {354, "When the computer opponent is the attacker, this happens only in a Battle between two Monsters in attack mode with the same attack strength.",
+     Shipped(783),
+     R"claim(# the computer's Monster of the same attack strength: both leave the game
+monster 1 1 1401
+monster 2 1 1401
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect box "Attack" "*"
+expect box "Battle" "Both monsters are destroyed!  No Life Points are lost!"
+expect skip-boxes
+check copies 1401 0
+# a stronger attacker of the computer's stays in play
+card 1410 "Name=Test Drake" Kind=1 Level=6 Attack=2400 Defense=1000 MainType=1 SubType=1
+monster 1 1 1401
+monster 2 1 1410
+monster 2 2 1405
+settle
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check zone 2 monster 1 1410
+)claim"},
     {355, "After this card attacks, it changes to defense mode.  If this card attacks a Monster in defense mode whose defense strength is lower than this card's attack strength, do the difference as Battle Damage to your opponent.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(785),
      R"claim(monster 1 1 1401
 monster 2 1 1402 defence
 deck 1 1402 1402
@@ -2433,10 +2549,10 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7200
+check life 2 7350
 check zone 1 monster 1 1401 Position=1
 )claim"},
-    {363, "played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is",
+    {363, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(809),
      R"claim(hand 1 1401 1401
 refresh 1 1
@@ -2514,9 +2630,10 @@ lclick BattleForm.OppMTPic(0)
 check cemetery 2 1407
 )claim"},
     {381, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, destroy all of your opponent's Monsters.",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(825),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 monster 2 1 1405
 monster 2 2 1404 defence down
 hand 1 1401
@@ -2524,18 +2641,20 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check cemetery 2 1405 1404
 check zone 1 monster 1 1401
 )claim"},
     {404, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
+     Shipped(850),
      R"claim(monster 1 1 1401
 monster 1 2 1401
 monster 2 1 1402
@@ -2549,7 +2668,7 @@ answer Yes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect box "Choose" "Choose a target to attack."
-expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "*" "Your Claim Card attacks your opponent's Monster!"
 expect box "Reverse" "This is your opponent's Monster." card 1402
 expect box "Battle" "Your opponent's Monster is destroyed!"
 expect box "Effect" "Your Monster's effect is activated!" card 1401
@@ -2562,11 +2681,11 @@ check deck 2 1402 1402
 lclick BattleForm.YourMonPic(1)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check life 1 7300
+check life 1 7900
 check deck 2 1402 1402
 )claim"},
     {404, "a card kind is named and 1 card of that kind is sent from your opponent's deck",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
+     Shipped(850),
      R"claim(# a kind the deck does not hold sends nothing
 monster 1 1 1401
 deck 1 1402
@@ -2579,7 +2698,7 @@ on box "Can't" "Your opponent has no legal cards left in his or her deck."
   check deck 2 1402 1402
 lclick BattleForm.YourMonPic(0)
 expect skip-boxes
-check life 2 6200
+check life 2 5600
 check deck 2 1402 1402
 check cemetery 2
 )claim"},
@@ -2597,7 +2716,7 @@ refresh 1 1
 answer No
 answer Yes
 attack 2 1 1 0
-expect box "Attack" "Your opponent's Claim Card attacks your Test Knight!"
+expect box "*" "Your opponent's Claim Card attacks your Test Knight!"
 expect box "Battle Result" "Your Monster is destroyed!"
 expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
 expect box "Effect" "Your opponent chooses Magic."
@@ -2607,10 +2726,11 @@ check cemetery 1 1406 1402
 check deck 1 1406 1402 1407 1402
 )claim"},
     {404, "If this card is destroyed by your opponent's card effect, Special Summon it from your Cemetery during your next Standby Phase.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000 EffectParam1=1"),
-     R"claim(# of the computer's two, the one destroyed in battle stays in the Cemetery
+     Shipped(850),
+     R"claim(card 1411 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+# of the computer's two, the one destroyed in battle stays in the Cemetery
 card 1410 "Name=Test Smite" Kind=2 EffectCode=72
-monster 1 1 1403
+monster 1 1 1411
 monster 2 1 1401
 monster 2 2 1401
 hand 1 1410
@@ -2742,14 +2862,18 @@ check cemetery 1 1401
 check cemetery 2 1405
 )claim"},
     {428, "When this card is Summoned, return all face-down cards on the Field to their owners' hands.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(877),
      R"claim(hand 1 1401
+monster 1 2 1402
 monster 2 1 1404 defence down
 monster 2 2 1405
 magic 2 1 1407 down
 magic 1 1 1407 down
 refresh 1 1
+answer Yes
 click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect skip-boxes
 check hand 1 1407
 check hand 2 1404 1407
@@ -2766,9 +2890,21 @@ click BattleForm.PlayButton
 expect box "Can't" "Magic cards can't be played."
 check hand 1 1410
 )claim"},
-    {434, "while it is on the Field, face-up or face-down, neither player can activate a Set Magic card",
+    {434, "While this card is face-up on the Field, neither player can play Magic cards; while it is on the Field, face-up or face-down, neither player can activate a Set Magic card.",
      Shipped(885),
      R"claim(card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
+monster 2 1 1401
+hand 1 1410
+deck 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "Magic cards can't be played."
+check hand 1 1410
+# face-down, it still keeps the Set Magic card from being activated
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+card 1410 "Name=Test Insight" Kind=2 EffectCode=3 EffectParam1=1
 monster 2 1 1401 defence down
 magic 1 1 1410 down
 deck 1 1402
@@ -2832,20 +2968,23 @@ expect box "Coin Flip" "The coin toss is tails!"
 check zone 1 monster 1 1410 Attack=500
 )claim"},
     {448, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do, your opponent discards his or her entire hand.",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(902),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 hand 2 1405 1406
 hand 1 1401
 refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check hand 2
@@ -2985,8 +3124,9 @@ check zone 1 monster 1 0
 check cemetery 1 1401
 )claim"},
     {472, "Battle Damage done to this card's controller due to this card being in Battle is reduced to 0.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
-     R"claim(monster 2 1 1403
+     Shipped(664),
+     R"claim(card 1410 "Name=Test Titan" Kind=1 Level=8 Attack=3000 Defense=1000 MainType=1 SubType=1
+monster 2 1 1410
 monster 1 1 1401
 deck 1 1402
 deck 2 1402
@@ -2999,7 +3139,7 @@ check life 1 8000
 check cemetery 1 1401
 )claim"},
     {473, "Battle Damage that this card would take is done to your opponent instead.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1432),
      R"claim(monster 2 1 1403
 monster 1 1 1401
 deck 1 1402
@@ -3010,7 +3150,7 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 8000
-check life 2 7000
+check life 2 7200
 )claim"},
     {477, "After this card attacks your opponent directly, its attack strength becomes 0.  This card is not destroyed as a result of Battle with a Level 4 or lower Monster.",
      Shipped(907),
@@ -3115,20 +3255,39 @@ expect no-box
 check life 2 6400
 )claim"},
     {484, "If this card does Battle Damage to your opponent, he or she skips his or her next Draw Phase.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(914),
      R"claim(monster 1 1 1401
 deck 1 1402 1402
 deck 2 1402 1403 1404
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
 expect skip-boxes
-check life 2 7000
+check life 2 7600
 on box "End of Turn" "End of your opponent's turn."
   check deck-count 2 3
 repeat 3
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {484, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(914),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
   click BattleForm.DoneButton
 end
 expect skip-boxes
@@ -3154,8 +3313,46 @@ end
 expect skip-boxes
 check cemetery 2 1407 1407
 )claim"},
+    {485, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(915),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
+    {486, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(916),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+)claim"},
     {487, "This card attacks your opponent directly, even while he or she has Monsters: it can't attack a Monster.",
-     Fixture("Kind=1 Level=4 Attack=1200 Defense=1000"),
+     Shipped(917),
      R"claim(monster 1 1 1401
 monster 2 1 1405
 deck 1 1402
@@ -3163,13 +3360,32 @@ deck 2 1402
 refresh 1 1
 click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
-expect box "Attack" "Your Claim Card attacks!"
-expect box "Attack" "Claim Card attacks your opponent directly!"
+expect box "*" "Your Claim Card attacks!"
+expect box "*" "Claim Card attacks your opponent directly!"
 check zone 2 monster 1 1405
-check life 2 6800
+check life 2 6600
+)claim"},
+    {487, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(917),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {488, "If this card does Battle Damage to your opponent, you gain Life Points equal to the damage.",
-     Fixture("Kind=1 Level=4 Attack=1800 Defense=1000"),
+     Shipped(918),
      R"claim(monster 2 1 1402
 monster 1 1 1401
 deck 1 1402
@@ -3179,13 +3395,50 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7700
-check life 1 8300
+check life 2 7800
+check life 1 8200
+)claim"},
+    {488, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(918),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+# Normal Summoned in this turn: the same
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+hand 1 1401
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1401
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {489, "This card can attack every Monster on your opponent's Field, one after another, in the same turn.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
+     Shipped(919),
      R"claim(monster 1 1 1401
-monster 2 1 1402
+monster 2 1 1404
 monster 2 2 1404 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -3197,12 +3450,32 @@ expect skip-boxes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check cemetery 2 1402
-check life 1 7500
+check cemetery 2 1404
+check life 2 7200
+check life 1 6800
+)claim"},
+    {489, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(919),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {491, "Battle Damage that this card does to your opponent is reduced by half.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
-     R"claim(monster 2 1 1402
+     Shipped(921),
+     R"claim(monster 2 1 1404
 monster 1 1 1401
 deck 1 1402
 deck 2 1402
@@ -3211,7 +3484,26 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 7750
+check life 2 7800
+)claim"},
+    {491, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(921),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {492, "Discard 1 card during each End Phase or destroy this card.",
      Shipped(922),
@@ -3231,6 +3523,28 @@ click BattleForm.DoneButton
 expect skip-boxes
 check cemetery 1 1402
 check zone 1 magic 1 1401
+)claim"},
+    {492, "While this card is face-up on the Field, Spirit Monsters are not returned to their owners' hands.",
+     Shipped(922),
+     R"claim(# a Spirit Normal Summoned in this turn stays; the End Phase's discard keeps this card
+magic 1 1 1401
+hand 1 918 1402
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+on box "End of Turn" "It's your opponent's turn."
+  check zone 1 monster 1 918
+  check zone 1 magic 1 1401
+  check hand 1
+repeat 3
+  click BattleForm.DoneButton
+end
+click BattleForm.DoneButton
+  click DiscardForm.Command3D3
+expect skip-boxes
+check cemetery 1 1402
 )claim"},
     {507, "When this card is successfully Normal Summoned, place 2 Magic Counters on it.  Increase this card's attack strength by 500 for each Magic Counter on it.",
      Shipped(936),
@@ -3271,8 +3585,8 @@ check copies 1405 0
 check life 1 6400
 )claim"},
     {514, "After this card is attacked, it changes to attack mode.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
-     R"claim(monster 1 1 1402
+     Shipped(646),
+     R"claim(monster 1 1 1404
 monster 2 1 1401 defence
 deck 1 1402 1402
 deck 2 1402 1402
@@ -3281,22 +3595,81 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 1 7500
+check life 1 7050
 check zone 2 monster 1 1401 Position=0
 )claim"},
+    {514, "If this card is face-down when it is targeted, it is turned face-up instead by your cards that change a Monster to attack mode, take control of it or reveal and remove it, and by the computer opponent's card that takes control of a Monster; other effects that target it act on it as usual.",
+     Shipped(646),
+     R"claim(# the player's card that changes it to attack mode turns it face-up in defense mode instead
+card 1410 "Name=Test Shift" Kind=2 EffectCode=14
+card 1411 "Name=Test Call" Kind=2 EffectCode=15
+card 1412 "Name=Test Grasp" Kind=2 EffectCode=93
+monster 2 1 1401 defence down
+hand 1 1411 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "Choose a target for the effect."
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401 FaceDown=0 Position=1
+# the card that changes it to defense mode acts as usual: it stays face-down
+monster 2 1 1401 defence down
+settle
+click BattleForm.PlayButton
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check zone 2 monster 1 1401 FaceDown=1 Position=1
+# the computer's control card turns the player's copy face-up, and it stays with the player
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+card 1412 "Name=Test Grasp" Kind=2 EffectCode=93
+monster 1 1 1401 defence down
+hand 2 1412
+turn 2
+phase 1 0
+phase 2 3
+refresh 1 1
+opponent RunMainPhaseStep 21
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0 Position=1
+)claim"},
     {518, "If this card is Normal Summoned or Flipped, destroy all other face-up Monsters on the Field.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(949),
      R"claim(hand 1 1401
 monster 1 1 1402
+monster 1 2 1403
 monster 2 1 1405
 monster 2 2 1404 defence down
 refresh 1 1
+answer Yes
 click BattleForm.PlayButton
+expect box "Choose" "Choose 1 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
 expect skip-boxes
-check cemetery 1 1402
+check cemetery 1 1402 1403
 check cemetery 2 1405
 check zone 2 monster 2 1404
-check zone 1 monster 2 1401
+check zone 1 monster 1 1401
+)claim"},
+    {518, "Return this card to its owner's hand at the end of a turn in which it was Summoned or Reversed.",
+     Shipped(949),
+     R"claim(# Reversed in this turn: back in the hand at its end
+monster 1 1 1401 defence down
+deck 1 1402 1402
+deck 2 1407 1407
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 FaceDown=0
+on box "End of Turn" "It's your opponent's turn."
+  check hand 1 1401
+  check zone 1 monster 1 0
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
 )claim"},
     {519, "Choose 1 face-up Monster on the Field.  Turn it face-down in defense mode.",
      Shipped(950),
@@ -3307,6 +3680,24 @@ click BattleForm.PlayButton
 expect box "Choose" "Choose a Monster card on the Field."
 lclick BattleForm.OppMonPic(0)
 check zone 2 monster 1 1405 FaceDown=1 Position=1
+)claim"},
+    {519, "You can also activate this Set card when your opponent declares an attack, on the attacking Monster.",
+     Shipped(950),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1404 defence
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Wall!"
+expect box "Confirmation" "You have a Set [Claim Card].  Would you like to activate it now?" card 1401
+expect skip-boxes
+check zone 2 monster 1 1403 FaceDown=1 Position=1
+check zone 1 monster 1 1404
+check cemetery 1 1401
 )claim"},
     {520, "Choose 1 face-down Monster on the Field.  Turn it face-up (its Reverse Effect is activated).",
      Shipped(951),
@@ -3322,9 +3713,10 @@ check zone 1 monster 1 1410 FaceDown=0
 check life 2 7500
 )claim"},
     {522, "When you Sacrifice Summon this card, you can sacrifice 1 more Monster than it requires.  If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3333,23 +3725,55 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check board
   monster 1 1 1401 attack up
   magic 1 1 1406
-  cemetery 1 1402 1403
+  cemetery 1 1402 1403 1404
   cemetery 2 1406 1407
 )claim"},
-    {522, "Set, it destroys none",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+    {522, "If you do and it is Summoned face-up, destroy all of your opponent's Magic and Trap cards; Set, it destroys none.",
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+hand 1 1401
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
+expect box "Choose" "Choose 3 monsters to sacrifice."
+lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(2)
+expect box "Summon" "Would you like to sacrifice the selected monsters?"
+expect skip-boxes
+check board
+  monster 1 1 1401 attack up
+  magic 1 1 1406
+  cemetery 1 1402 1403 1404
+  cemetery 2 1406 1407
+# Set, it destroys none
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1402
+monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3358,25 +3782,28 @@ refresh 1 1
 answer Yes
 click BattleForm.PlayButton2
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 2 monsters to sacrifice."
+expect box "Choose" "Choose 3 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 2 monsters left to sacrifice."
+lclick BattleForm.YourMonPic(1)
 expect box "Info" "You still have 1 monsters left to sacrifice."
 answer Yes
-lclick BattleForm.YourMonPic(1)
+lclick BattleForm.YourMonPic(2)
 expect box "Summon" "Would you like to sacrifice the selected monsters?"
 expect skip-boxes
 check board
   monster 1 1 1401 defence down
   magic 1 1 1406
-  cemetery 1 1402 1403
+  cemetery 1 1402 1403 1404
   cemetery 2
   magic 2 1 1406
   magic 2 2 1407
 )claim"},
     {522, "you can sacrifice 1 more Monster than it requires.  If you do",
-     Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
+     Shipped(953),
      R"claim(monster 1 1 1402
 monster 1 2 1403
+monster 1 3 1404
 magic 1 1 1406
 magic 2 1 1406
 magic 2 2 1407 down
@@ -3385,18 +3812,21 @@ refresh 1 1
 answer No
 click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to use this Monster's effect?" card 1401
-expect box "Choose" "Choose 1 monsters to sacrifice."
-answer Yes
+expect box "Choose" "Choose 2 monsters to sacrifice."
 lclick BattleForm.YourMonPic(0)
+expect box "Info" "You still have 1 monsters left to sacrifice."
+answer Yes
+lclick BattleForm.YourMonPic(1)
 expect skip-boxes
 check board
   monster 1 1 1401 attack up
-  monster 1 2 1403
+  monster 1 3 1404
   magic 1 1 1406
   magic 2 1 1406
   magic 2 2 1407
+  cemetery 1 1402 1403
 )claim"},
-    {524, "Once per turn, you can turn this card face-down",
+    {524, "Once per turn, you can turn this card face-down.",
      Shipped(955),
      R"claim(monster 1 1 1401
 refresh 1 1
@@ -3429,9 +3859,28 @@ check board
   hand 1 1405
   hand 2 1402 1404
 )claim"},
-    {524, "(not when an attack turns it face-up)",
+    {524, "When this card is Reverse Summoned, return all of your opponent's Monsters to their owners' hands (not when an attack turns it face-up).",
      Shipped(955),
      R"claim(monster 1 1 1401 defence down
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1404 defence down
+monster 2 3 1405 Owner=2
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+# the monster the opponent took from the player goes back to the player's hand
+check board
+  monster 1 1 1401 attack up
+  monster 1 2 1403
+  hand 1 1405
+  hand 2 1402 1404
+# turned face-up by an attack, it returns nothing
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1401 defence down
 monster 2 1 1402
 monster 2 2 1404
 turn 2
@@ -3446,8 +3895,8 @@ check board
   monster 2 1 1402
   monster 2 2 1404
 )claim"},
-    {536, "If this card attacks your opponent directly, your opponent discards 2 card(s) at random from his or her hand.",
-     Fixture("Kind=1 Level=3 Attack=700 Defense=1000 EffectParam1=2"),
+    {536, "If this card attacks your opponent directly, your opponent discards 1 card(s) at random from his or her hand.",
+     Shipped(968),
      R"claim(monster 1 1 1401
 hand 2 1402 1403 1404
 phase 1 4
@@ -3455,8 +3904,8 @@ refresh 1 1
 attack 1 1 0 -1
 expect skip-boxes
 check life 2 7300
-check hand-count 2 1
-check cemetery-count 2 2
+check hand-count 2 2
+check cemetery-count 2 1
 )claim"},
     {546, "Destroy 1 of your opponent's face-up Monsters.  Your opponent gains 1200 Life Points.",
      Shipped(978),
@@ -3608,7 +4057,7 @@ check life 2 6300
 check deck-count 2 1
 check zone 2 magic 1 1407
 )claim"},
-    {582, "When this card is attacked while in attack mode, the attacking player takes damage equal to the attacking Monster's attack strength.  Then this card is destroyed.",
+    {582, "When this card is attacked while in attack mode, the Battle is fought, then the attacking player takes damage equal to the attacking Monster's attack strength and this card is destroyed.",
      Fixture("Kind=1 Level=4 Attack=1000 Defense=2000"),
      R"claim(monster 1 1 1402
 monster 2 1 1401
@@ -3620,6 +4069,29 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 6500
+check cemetery 2 1401
+)claim"},
+    {582, "When this card is attacked while in attack mode, the Battle is fought, then the attacking player takes damage equal to the attacking Monster's attack strength and this card is destroyed.",
+     Shipped(1024),
+     R"claim(# the stronger card wins the Battle (700 damage), then the 1500 and its own end
+monster 1 1 1402
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Test Knight attacks your opponent's Monster!"
+expect box "Reverse" "This is your opponent's Monster." card 1401
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect box "Battle" "Your Monster is destroyed!"
+expect box "Effect" "Your opponent's Monster's effect is activated!" card 1401
+expect skip-boxes
+check life 1 5800
+check life 2 8000
+check cemetery 1 1402
 check cemetery 2 1401
 )claim"},
     {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
@@ -3789,7 +4261,7 @@ rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check cemetery 1 1401
 )claim"},
-    {622, "can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game",
+    {622, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
      Shipped(1070),
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
 card 1409 "Name=Test Dark" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6
@@ -3814,7 +4286,7 @@ check cemetery 1 1402
 check copies 1408 0
 check copies 1409 0
 )claim"},
-    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game",
+    {622, "Once per turn, if this card has not attacked this turn, you can remove 1 face-up Monster on the Field from the game.",
      Shipped(1070),
      R"claim(monster 1 1 1401
 monster 1 2 1403
@@ -3867,7 +4339,7 @@ lclick BattleForm.YourMonPic(0)
 expect box "Confirmation" "Would you like to use this ability?"
 check value PendingEffect 0
 )claim"},
-    {622, "This card can't attack during a turn in which you use this effect",
+    {622, "This card can't attack during a turn in which you use this effect.",
      Shipped(1070),
      R"claim(monster 1 1 1401
 monster 2 1 1402
@@ -4121,8 +4593,9 @@ check cemetery 2 1402 1402 1401
 check deck 2 1403 1403 1404 1404
 )claim"},
     {653, "Battle Damage that a Monster attacking this card takes is doubled.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
-     R"claim(monster 1 1 1402
+     Shipped(363),
+     R"claim(card 1410 "Name=Test Imp" Kind=1 Level=1 Attack=100 Defense=100 MainType=1 SubType=1
+monster 1 1 1410
 monster 2 1 1401
 deck 1 1402
 deck 2 1402
@@ -4131,7 +4604,7 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 1 7000
+check life 1 7600
 )claim"},
     {655, "Once during your End Phase, you can change this card's battle position.",
      Shipped(386),
@@ -4168,6 +4641,25 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {656, "You can also activate this Set card during a Battle, on your opponent's Monster in it.",
+     Shipped(1089),
+     R"claim(magic 1 1 1401 down
+monster 1 1 1402
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer Yes
+attack 2 1 1 0
+expect box "Attack" "Your opponent's Test Brute attacks your Test Knight!"
+expect box "Confirmation" "Would you like to activate this card?" card 1401
+expect box "Battle" "Your opponent's Monster is destroyed!"
+expect skip-boxes
+check cemetery 2 1403
+check cemetery 1 1401
+check life 2 7500
 )claim"},
     {659, "Choose 1 Monster in defense mode on the Field and destroy it.",
      Shipped(1092),
@@ -4268,7 +4760,7 @@ check cemetery 1 1401
 check cemetery 2 1410
 )claim"},
     {677, "This card can't be destroyed: when it would be destroyed, it is turned face-up instead.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1114),
      R"claim(monster 1 1 1405
 monster 2 1 1401
 deck 1 1402
@@ -4279,13 +4771,13 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check zone 2 monster 1 1401
-check life 2 6400
+check life 2 7100
 )claim"},
     {677, "While this card is face-up on your Field, you don't lose the duel when your Life Points are 0 or less.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1114),
      R"claim(monster 1 1 1405
 monster 2 1 1401
-life 2 1000
+life 2 500
 deck 1 1402
 deck 2 1402
 refresh 1 1
@@ -4293,7 +4785,7 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
-check life 2 -600
+check life 2 -400
 check value DuelResult 0
 )claim"},
     {678, "Choose 1 of your opponent's Monsters and toss two coins.  If both are heads, destroy that Monster",
@@ -4351,8 +4843,30 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1401
 )claim"},
+    {679, "While this card is face-up on the Field, it can't be attacked by a Monster whose attack strength is at least twice this card's attack strength.",
+     Shipped(1116),
+     R"claim(# 3800 is twice its 1900: refused; 3799 may attack
+card 1410 "Name=Test Colossus" Kind=1 Level=8 Attack=3800 Defense=1000 MainType=1 SubType=1
+card 1411 "Name=Test Titan" Kind=1 Level=8 Attack=3799 Defense=1000 MainType=1 SubType=1
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Can't" "That Monster cannot be attacked."
+check zone 2 monster 1 1401
+lclick BattleForm.YourMonPic(1)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+)claim"},
     {681, "When this card attacks, it Battles the lower of the attacked Monster's attack and defense strengths.",
-     Fixture("Kind=1 Level=4 Attack=1000 Defense=1000"),
+     Shipped(1118),
      R"claim(monster 1 1 1401
 monster 2 1 1404
 deck 1 1402 1402
@@ -4363,7 +4877,7 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1404
-check life 2 7500
+check life 2 7400
 )claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
      Shipped(1129),
@@ -4439,11 +4953,11 @@ check life 1 6700
 check cemetery 1 1401
 )claim"},
     {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
-     Fixture("Kind=1 Level=4 Attack=2000 Defense=1000"),
+     Shipped(1146),
      R"claim(monster 1 1 1401
 hand 1 1406 1402
-monster 2 1 1402
-monster 2 2 1402
+monster 2 1 1404
+monster 2 2 1404
 refresh 1 1
 answer Yes 2
 lclick BattleForm.YourMonPic(0)
@@ -4460,7 +4974,7 @@ expect skip-boxes
 lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(1)
 expect skip-boxes
-check cemetery 2 1402 1402
+check cemetery 2 1404 1404
 )claim"},
     {707, "While this card is face-up on the Field, Animal Warrior Sub-Type Monsters can't be targeted by effects.",
      Fixture("Kind=1 Level=4 Attack=1300 Defense=1500 SubType=15 EffectParam1=19 EffectParam2=5"),
@@ -4571,7 +5085,7 @@ expect box "Can't" "You can't play that card during this phase."
 check hand 1 1401
 check life 2 8000
 )claim"},
-    {733, "When you Sacrifice Summon this card, you can pay half of your Life Points to destroy all Monsters on the Field.",
+    {733, "Sacrifice Summoned, it lets you pay half of your Life Points to destroy all Monsters on the Field.",
      Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 1 2 1403
@@ -4588,6 +5102,19 @@ expect skip-boxes
 check life 1 4000
 check cemetery 1 1402 1401 1403
 check cemetery 2 1405
+)claim"},
+    {733, "This card's Level needs no sacrifice, and Summoned without one it has no effect; Sacrifice Summoned, it lets you pay half of your Life Points to destroy all Monsters on the Field.",
+     Shipped(1176),
+     R"claim(# the shipped card is Level 4: Normal Summoned without a sacrifice, it asks nothing and destroys nothing
+monster 1 1 1402
+monster 2 1 1405
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+check zone 1 monster 2 1401
+check zone 1 monster 1 1402
+check zone 2 monster 1 1405
+check life 1 8000
 )claim"},
     {749, "This card can attack your opponent directly while your opponent has no Monsters in attack mode, or has a Magic or Trap card on the Field.",
      Shipped(1238),
@@ -4741,7 +5268,7 @@ expect skip-boxes
 check hand-count 1 3
 check zone 1 monster 1 1401 EffectParam3=0
 )claim"},
-    {777, "When you name the kind, the card is picked at random",
+    {777, "If this card does Battle Damage to your opponent, a card kind is named and 1 card of that kind is sent from your opponent's deck to the Cemetery.  When you name the kind, the card is picked at random; when the computer opponent does, it names the kind at random and you pick the card.",
      Shipped(1237),
      R"claim(monster 1 1 1401
 deck 1 1402
@@ -4760,6 +5287,23 @@ expect box "Effect" "Your opponent discards this card from his or her deck." car
 check life 2 6400
 check cemetery 2 1406
 check deck-count 2 3
+# the computer names the kind
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 2 1 1401
+deck 1 1402 1406 1407 1402 1406 1407
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+answer No
+answer Yes
+attack 2 1 0 -1
+expect skip-boxes
+check life 1 6400
+check deck-count 1 5
+check cemetery-count 1 1
 )claim"},
     {777, "when the computer opponent does, it names the kind at random and you pick the card",
      Shipped(1237),
@@ -4777,7 +5321,7 @@ check life 1 6400
 check deck-count 1 5
 check cemetery-count 1 1
 )claim"},
-    {780, "When this card is Summoned by sacrificing Monsters, destroy 1 Monster on the Field.",
+    {780, "Summoned by sacrificing Monsters, it destroys 1 Monster on the Field.",
      Fixture("Kind=1 Level=5 Attack=2100 Defense=1000"),
      R"claim(monster 1 1 1402
 monster 2 1 1405
@@ -4793,9 +5337,9 @@ expect box "Confirmation" "Choose this card of your opponent's? (Opponent slot 1
 check cemetery 2 1405
 check zone 1 monster 1 1401
 )claim"},
-    {780, "When this card is Summoned by sacrificing Monsters",
+    {780, "This card's Level needs no sacrifice, and Summoned without one it has no effect; Summoned by sacrificing Monsters, it destroys 1 Monster on the Field.",
      Shipped(1242),
-     R"claim(# summoned without a sacrifice, it destroys nothing
+     R"claim(# the shipped card is Level 4: summoned without a sacrifice, it destroys nothing
 monster 2 1 1405
 hand 1 1401
 refresh 1 1
@@ -4997,6 +5541,41 @@ lclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check zone 1 monster 1 1401 FaceDown=1 Position=1
 )claim"},
+    {882, "When this card attacks a face-down Monster, put that Monster on top of its owner's deck, or destroy it.",
+     Shipped(1354),
+     R"claim(monster 1 1 1401
+monster 2 1 1404 defence down
+monster 2 2 1402 defence down
+deck 1 1402
+deck 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect box "Choose" "Choose a target to attack."
+expect box "Attack" "Your Claim Card attacks your opponent's Monster!"
+expect box "Effect" "Your Monster's effect is activated!" card 1401
+expect box "Confirmation" "Would you like to put your opponent's Monster on top of his or her deck?"
+expect skip-boxes
+check deck 2 1404 1403
+# the other answer destroys it
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+monster 1 1 1401
+monster 2 1 1404 defence down
+deck 1 1402
+deck 2 1403
+refresh 1 1
+click BattleForm.DoneButton
+answer No
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1404
+check deck 2 1403
+)claim"},
     {884, "Reverse: Return 1 of your opponent's Monsters on the Field to their owners' hands.  While this card is face-up on the Field, increase the attack strength of your Air Main-Type Monsters by 500.",
      Shipped(1356),
      R"claim(card 1410 "Name=Test Kite" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=4 SubType=1
@@ -5137,9 +5716,37 @@ expect skip-boxes
 check zone 1 monster 1 1401
 check cemetery 1
 )claim"},
+    {914, "This card can attack your opponent directly.",
+     Shipped(1386),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to attack directly with this Monster?" card 1401
+expect box "Attack" "Your Claim Card attacks!"
+expect box "Attack" "Claim Card attacks your opponent directly!"
+check life 2 6300
+check zone 2 monster 1 1405
+)claim"},
     {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
-     Fixture("Kind=1 Level=7 Attack=2800 Defense=2500 EffectParam1=2"),
-     R"claim(magic 2 1 1407 up
+     Shipped(1389),
+     R"claim(# Level 12: two sacrifices; three face-up Traps make it Level 6: one
+monster 1 1 1402
+monster 1 2 1403
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Choose" "Choose 2 monsters to sacrifice."
+duel empty
+value TurnCount 1 2
+value TurnCount 2 2
+magic 2 1 1407 up
+magic 2 2 1407 up
+magic 1 1 1407 up
 monster 1 1 1402
 monster 1 2 1403
 hand 1 1401
@@ -5147,19 +5754,19 @@ refresh 1 1
 click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
 )claim"},
-    {923, "This card is not destroyed as a result of Battle while you have 2 or fewer cards in your hand.",
-     Fixture("Kind=1 Level=3 Attack=1100 Defense=1300 EffectParam1=2"),
+    {923, "This card is not destroyed as a result of Battle while you have 3 or fewer cards in your hand.",
+     Shipped(1397),
      R"claim(monster 1 1 1401
 monster 2 1 1403
-hand 1 1402 1402
+hand 1 1402 1402 1402
 phase 1 4
 refresh 1 1
 attack 1 1 1 0
 expect skip-boxes
 check zone 1 monster 1 1401
 check life 1 7100
-# with a third card in the hand, the same battle destroys it
-hand 1 1402 1402 1402
+# with a fourth card in the hand, the same battle destroys it
+hand 1 1402 1402 1402 1402
 settle
 attack 1 1 1 0
 expect skip-boxes
@@ -5435,7 +6042,7 @@ expect skip-boxes
 check life 1 8000
 check cemetery 2 244
 )claim"},
-    {390, "This card has no effect of its own, but it counts as a Monster that searches a deck: when an effect removes it from the Field for that, every copy of it in both players' decks is removed too.",
+    {390, "This card has no effect of its own, but it counts as a Monster with a Reverse Effect: when a card that reveals a Monster removes it from the Field, every copy of it in both players' decks is removed too.",
      R"claim(hand 1 357
 monster 2 1 390 defence down
 deck 1 390 1402
@@ -5449,7 +6056,7 @@ check copies 390 0
 check deck 1 1402
 check deck 2 1402
 )claim"},
-    {779, "This card has no effect of its own, but it counts as a Monster that searches a deck: when an effect removes it from the Field for that, every copy of it in both players' decks is removed too.",
+    {779, "This card has no effect of its own, but it counts as a Monster with a Reverse Effect: when a card that reveals a Monster removes it from the Field, every copy of it in both players' decks is removed too.",
      R"claim(hand 1 357
 monster 2 1 779 defence down
 deck 1 779 1402
@@ -5777,6 +6384,13 @@ TEST(CardTextClaims, EveryClaimHoldsInPlay) {
       const std::string number = std::to_string(c.card.shipped);
       EXPECT_EQ(("\n" + std::string(kPrologue) + c.script).find("\ncard " + number + " "), std::string::npos)
           << "a fixture row is written over the shipped card";
+      // It is put where a card of its kind can lie: a monster in a monster zone, a magic or trap card in a
+      // Magic and Trap zone or the Field card's.
+      const bool monster = ShippedTable()[c.card.shipped].Kind == KindMonster;
+      static const std::regex inMonsterZone(R"((^|\n)\s*monster \d \d 1401\b)");
+      static const std::regex inMagicTrapZone(R"((^|\n)\s*(magic \d \d|field) 1401\b)");
+      EXPECT_FALSE(!monster && std::regex_search(c.script, inMonsterZone)) << "a magic or trap card in a monster zone";
+      EXPECT_FALSE(monster && std::regex_search(c.script, inMagicTrapZone)) << "a monster in a Magic and Trap zone";
     }
     TestGame t;
     t.game().CardLibrary = ShippedTable();
@@ -5806,23 +6420,29 @@ TEST(CardTextClaims, EveryCardedFixedTextHasClaims) {
 }
 
 // The sentences of a card text: each ends at a full stop, an exclamation or a
-// question mark (with the closing bracket or quotation mark after it) that a
-// blank or a line break follows, unless a small letter goes on: a quoted
-// message inside a sentence does not end it.
+// question mark (with the closing brackets, braces or quotation mark after
+// it) that a blank or a line break follows, unless a small letter goes on: a
+// quoted message inside a sentence does not end it. Closing braces standing
+// alone after a sentence belong to it.
 std::vector<std::string> Sentences(const std::string& text) {
   std::vector<std::string> sentences;
   std::string current;
   auto close = [&] {
     const size_t first = current.find_first_not_of(" \r\n");
     const size_t last = current.find_last_not_of(" \r\n");
-    if (first != std::string::npos) sentences.push_back(current.substr(first, last - first + 1));
+    if (first != std::string::npos) {
+      const std::string piece = current.substr(first, last - first + 1);
+      const bool words = std::any_of(piece.begin(), piece.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); });
+      if (words || sentences.empty()) sentences.push_back(piece);
+      else sentences.back() += " " + piece;
+    }
     current.clear();
   };
   for (size_t i = 0; i < text.size(); ++i) {
     current += text[i];
     if (text[i] != '.' && text[i] != '!' && text[i] != '?') continue;
     size_t j = i + 1;
-    while (j < text.size() && (text[j] == ')' || text[j] == '"')) current += text[j++];
+    while (j < text.size() && (text[j] == ')' || text[j] == '"' || text[j] == '}')) current += text[j++];
     size_t next = j;
     while (next < text.size() && (text[next] == ' ' || text[next] == '\r' || text[next] == '\n')) ++next;
     i = j - 1;
@@ -5889,18 +6509,18 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
       ADD_FAILURE() << "code " << s.first << ": no row plays and quotes {" << s.first << ", \"" << Escaped(s.second)
                     << "\"}";
   for (const CodeSentence& s : NotYetClaimed()) {
-    EXPECT_EQ(claimed.count(s), 0u) << "code " << s.first << " has a row for \"" << s.second
-                                    << "\" now: take it off the list";
-    EXPECT_EQ(shipped.count(s), 1u) << "code " << s.first << ": \"" << s.second << "\" is no shipped sentence";
+    EXPECT_EQ(claimed.count(s), 0u) << "code " << s.first << " has a row now: take {" << s.first << ", \""
+                                    << Escaped(s.second) << "\"} off the list";
+    EXPECT_EQ(shipped.count(s), 1u) << "code " << s.first << ": take {" << s.first << ", \"" << Escaped(s.second)
+                                    << "\"} off the list: no shipped text says it";
   }
 }
 
 // The codes whose rows still play only the fixture card: their rows ask
-// for numbers or names the shipped cards do not hold.
+// for numbers or names the shipped cards do not hold, or (62) the shipped
+// card is a trap and the rule looks for the code among the monsters.
 const std::set<int16_t> kOnlyOnFixtures = {
-    20,  21,  22,  26,  28,  41,  57,  66,  101, 122, 146, 165, 223, 224, 319, 355,
-    381, 428, 448, 449, 472, 473, 484, 487, 488, 489, 491, 514, 518, 522, 536, 569,
-    571, 582, 625, 653, 677, 679, 681, 694, 695, 698, 706, 707, 733, 801, 917, 923,
+    21, 22, 41, 62, 66, 319, 449, 569, 571, 625, 694, 695, 698, 707, 801,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
