@@ -4025,9 +4025,9 @@ expect skip-boxes
 check cemetery 2 1405
 check zone 1 monster 1 1401 MagicCounters=1 Attack=1200
 )claim"},
-    {569, "Remove 2 Magic Counters from this card to draw 1 card.",
-     Fixture("Kind=1 Level=3 Attack=750 Defense=1450 EffectParam1=2"),
-     R"claim(monster 1 1 1401 MagicCounters=2
+    {569, "Remove 1 Magic Counters from this card to draw 1 card.",
+     Shipped(1009),
+     R"claim(monster 1 1 1401 MagicCounters=1
 magic 1 1 1406
 deck 1 1402 1403
 refresh 1 1
@@ -4905,13 +4905,14 @@ check hand 2 1404
 check cemetery-count 2 3
 )claim"},
     {695, "Look at your opponent's hand.  Do damage to your opponent equal to 300 times the highest Level among the Monster cards in it.",
-     Fixture("Kind=2 EffectParam1=300"),
+     Shipped(1135),
      R"claim(hand 1 1401
 hand 2 1402 1405 1406
 refresh 1 1
 click BattleForm.PlayButton
   click OppHandForm.Command3D3
 expect skip-boxes
+# the Level 7 Monster: 7 times 300
 check life 2 5900
 check hand-count 2 3
 )claim"},
@@ -6520,7 +6521,7 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 // for numbers or names the shipped cards do not hold, or (62) the shipped
 // card is a trap and the rule looks for the code among the monsters.
 const std::set<int16_t> kOnlyOnFixtures = {
-    21, 22, 41, 62, 66, 319, 449, 569, 571, 625, 694, 695, 698, 707, 801,
+    21, 22, 41, 62, 66, 319, 449, 571, 625, 694, 698, 707, 801,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on
