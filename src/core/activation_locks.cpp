@@ -23,6 +23,21 @@ bool AnyMonsterWithCode(Game& g, int16_t code, bool faceUpOnly) {
   return false;
 }
 
+// Code 62 stops Trap cards from a monster zone, and from a magic/trap zone
+// once the card there is face-up (a set card there has not been activated,
+// and would otherwise stop its own activation). A 62 trap never negates
+// itself: `exceptSide`/`exceptSlot` name the slot being judged.
+bool TrapsLockedBy62(Game& g, bool faceUpMonstersOnly, int16_t exceptSide = 0, int16_t exceptSlot = 0) {
+  if (AnyMonsterWithCode(g, 62, faceUpMonstersOnly)) return true;
+  for (int side = 1; side <= 2; ++side)
+    for (int s = 1; s <= 5; ++s) {
+      const MagicTrapSlot& t = MagicTrap(g, side, s);
+      if (side == exceptSide && s == exceptSlot) continue;
+      if (t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == 62) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool MayActivateMagicTrap(Game& g, int16_t side, int16_t kind, int16_t slot) {
@@ -42,7 +57,7 @@ bool MayActivateMagicTrap(Game& g, int16_t side, int16_t kind, int16_t slot) {
       }
   }
   if (kind == cards::KindMagic && AnyMonsterWithCode(g, 434, false)) result = false;
-  if (kind == cards::KindTrap && AnyMonsterWithCode(g, 62, false)) result = false;
+  if (kind == cards::KindTrap && TrapsLockedBy62(g, false)) result = false;
   return result;
 }
 
@@ -53,7 +68,7 @@ bool CheckActivationLocks(Game& g, int16_t side, int16_t slot) {
       const MagicTrapSlot& t = MagicTrap(g, sd, s);
       if (t.CardNumber > 0 && t.FaceDown == 0 && t.EffectCode == 162) lock162 = true;
     }
-  const bool lock62 = AnyMonsterWithCode(g, 62, true);
+  const bool lock62 = TrapsLockedBy62(g, true, side, slot);
   bool result = true;
   if (IsSide(side) && SlotInZone(slot)) {
     const MagicTrapSlot& t = MagicTrap(g, side, slot);

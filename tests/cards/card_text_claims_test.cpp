@@ -685,6 +685,22 @@ expect skip-boxes
 check zone 1 magic 1 1410 FaceDown=1
 check zone 2 monster 1 1403
 )claim"},
+    {62, "neither player can activate Trap cards",
+     Shipped(119),
+     R"claim(card 1410 "Name=Test Pitfall" Kind=3 EffectCode=615
+monster 1 1 1402
+magic 1 1 1410 down
+monster 2 1 1403
+magic 2 1 1401
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+check zone 1 magic 1 1410 FaceDown=1
+check zone 2 monster 1 1403
+)claim"},
     {65, "While this card is face-up on the Field, the computer opponent can't Set Monsters: a Monster it Summons in defense mode is Summoned face-up.",
      Shipped(462),
      R"claim(magic 1 1 1401
@@ -6518,10 +6534,9 @@ TEST(CardTextClaims, EveryShippedSentenceIsClaimedByPlay) {
 }
 
 // The codes whose rows still play only the fixture card: their rows ask
-// for numbers or names the shipped cards do not hold, or (62) the shipped
-// card is a trap and the rule looks for the code among the monsters.
+// for numbers or names the shipped cards do not hold.
 const std::set<int16_t> kOnlyOnFixtures = {
-    21, 22, 41, 62, 66, 319, 449, 571, 625, 694, 698, 707, 801,
+    21, 22, 41, 66, 319, 449, 571, 625, 694, 698, 707, 801,
 };
 
 // Each code a fixture row plays has a row on a shipped card too, or waits on

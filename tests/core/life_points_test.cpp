@@ -86,15 +86,20 @@ TEST_F(LifePointsTest, TheEffect66AnswerCountsCopiesInTheCemetery) {
                                               "Life Gain|Your opponent gains 2000 Life Points!"}));
 }
 
-TEST_F(LifePointsTest, AFaceUpEffect62CardBarsTheGainAndHalvingAnswersButNotTheOthers) {
+TEST_F(LifePointsTest, AFaceUpEffect62CardBarsTheTrapAnswersButNotTheMagicOne) {
+  // Face-up in a magic/trap zone it stops every trap, the survive card too.
   MagicTrap(2, 5, 62);
   MagicTrap(1, 1, 74, true);
   MagicTrap(1, 2, 71, true);
+  MagicTrap(1, 3, 43, true);
   d.LifePoints[1] = 500;
   Answer(forms::AnswerYes);
   core::LoseLifePoints(g, 1, 800, 1, 0);
-  EXPECT_EQ(d.LifePoints[1], 1);
+  EXPECT_EQ(d.LifePoints[1], 500);
+  EXPECT_EQ(d.LifePoints[2], 8000 - 800);
   EXPECT_EQ(core::MagicTrap(g, 1, 1).CardNumber, 74);
+  EXPECT_EQ(core::MagicTrap(g, 1, 2).CardNumber, 71);
+  EXPECT_EQ(core::MagicTrap(g, 1, 3).CardNumber, 0);
 }
 
 TEST_F(LifePointsTest, AReflectionTakesTheLossFromTheOtherSide) {
