@@ -618,8 +618,10 @@ void RevealAndRemoveCopies(Game& g, int16_t& slot) {
     core::ShowCard(g, 0);
     return;
   }
+  // A face-down 514 turns face-up instead; the card is used up all the same.
   if (m.EffectCode == 514) {
     TargetedMonsterGoesAhead(g, slot);
+    SpendWaitingCard(g, KeepSelection);
     g.Targeting.PendingEffect = 0;
     return;
   }
