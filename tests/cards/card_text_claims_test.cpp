@@ -4510,6 +4510,24 @@ check life 1 7000
 check life 2 7500
 check hand 1
 )claim"},
+    {644, "Destroy all of your opponent's face-up Magic cards.  Do 500 damage to your opponent for each of them.",
+     Shipped(1083),
+     R"claim(hand 1 1401
+magic 2 1 1406 up
+magic 2 2 1406 up
+magic 2 3 1406 down
+magic 2 4 1407 up
+magic 1 1 1406 up
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7000
+check zone 2 magic 1 0
+check zone 2 magic 2 0
+check zone 2 magic 3 1406 FaceDown=1
+check zone 2 magic 4 1407
+check zone 1 magic 1 1406
+)claim"},
     {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.\r\n1: Discard 1 card from your hand.\r\n2: Your opponent discards 1 card from his or her hand.",
      Shipped(1085),
      R"claim(magic 1 1 1401
@@ -4656,6 +4674,27 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 7600
+)claim"},
+    {654, "Pay 500 Life Points.  This card can attack your opponent directly this turn.",
+     Shipped(491),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "This Monster can attack your opponent directly during this turn!" card 1401
+expect skip-boxes
+check life 1 7500
+answer Yes
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "This monster can attack your opponent directly.  Would you like to?"
+expect skip-boxes
+check life 2 6800
+check zone 2 monster 1 1405
 )claim"},
     {655, "Once during your End Phase, you can change this card's battle position.",
      Shipped(386),
@@ -4930,6 +4969,40 @@ expect skip-boxes
 check cemetery 2 1404
 check life 2 7400
 )claim"},
+    {686, "Send the top card of your deck to your Cemetery.  If it is a Monster card, do 700 damage to your opponent; if it is a Magic card, 900 damage; if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(hand 1 1401
+deck 1 1402 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1402
+expect skip-boxes
+check life 2 7300
+check deck 1 1403
+)claim"},
+    {686, "If it is a Monster card, do 700 damage to your opponent; if it is a Magic card, 900 damage; if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(# a Magic card on top
+hand 1 1401
+deck 1 1406 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1406
+expect skip-boxes
+check life 2 7100
+)claim"},
+    {686, "if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(# a Trap card on top
+hand 1 1401
+deck 1 1407 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1407
+expect skip-boxes
+check life 2 6900
+check deck 1 1403
+)claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
      Shipped(1129),
      R"claim(hand 1 1401
@@ -5047,6 +5120,29 @@ answer Yes
 attack 2 1 0 -1
 expect skip-boxes
 check life 1 1
+)claim"},
+    {703, "While this card is face-up on the Field, Battle Damage done to you is reduced by 500.",
+     Shipped(1143),
+     R"claim(magic 1 1 1401 up
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+# 2600 against 1500, less 500
+check life 1 7400
+check cemetery 1 1402
+# Set face-down and left so, it reduces nothing
+magic 1 1 1401 down
+monster 1 1 1402
+settle
+answer No
+attack 2 1 1 0
+expect skip-boxes
+check life 1 6300
 )claim"},
     {704, "Activate when you would take damage.  The damage is halved.",
      Shipped(1144),
@@ -6125,6 +6221,34 @@ act RemoveMagicTrap 1 1
 expect skip-boxes
 check hand-count 1 2
 check cemetery 1 1401
+)claim"},
+    {939, "You can only activate this card during your Standby Phase.  Draw 7 card(s), then end your turn.",
+     Shipped(1414),
+     R"claim(# in the Main Phase the card is refused
+magic 1 1 1401 down
+deck 1 1402 1402 1402 1402 1402 1402 1402 1402 1402
+deck 2 1407 1407 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "You can't activate that card."
+check zone 1 magic 1 1401 FaceDown=1
+check deck-count 1 9
+# in the Standby Phase it draws 7, and the turn ends at once: one card over the six a hand may keep is discarded
+phase 1 2
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+  click DiscardForm.Command3D3
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "End of Turn" "It's your opponent's turn."
+expect skip-boxes
+# the computer's turn has run, and your next turn began with its draw
+check deck-count 1 1
+check hand-count 1 7
+check cemetery-count 1 2
+check copies 1414 1
 )claim"},
     {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
      Shipped(1408),
