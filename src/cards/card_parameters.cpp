@@ -489,7 +489,7 @@ const CodeParameters kCodes[] = {
   {720, {MonsterCard, Strength}},
   {723, {Strength}},
   {724, {EachTurn(Strength)}},
-  {725, {LifePoints}},
+  {725, {Strength}},
   {726, {DiscardCount}},
   {728, {MonsterCard, MonsterCard, MonsterCard, Strength}},
   {729, {Unread, Unread, Unread, Unread}},

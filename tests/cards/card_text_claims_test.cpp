@@ -4110,6 +4110,17 @@ check life 2 8000
 check cemetery 1 1402
 check cemetery 2 1401
 )claim"},
+    {583, "Increase this card's attack strength by 700 for each Monster on your opponent's Field.",
+     Shipped(1025),
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+settle
+check zone 1 monster 1 1401 Attack=1850
+monster 2 1 1402
+monster 2 2 1404 defence down
+settle
+check zone 1 monster 1 1401 Attack=3250
+)claim"},
     {584, "If this card does Battle Damage to your opponent, choose 1 of the following effects and activate it.\r\n- Return 1 card on the Field to its owner's hand.",
      Shipped(1026),
      R"claim(monster 1 1 1401
@@ -4277,6 +4288,14 @@ rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check cemetery 1 1401
 )claim"},
+    {621, "Increase this card's attack strength by 300 for each Monster in your Cemetery.",
+     Shipped(1069),
+     R"claim(monster 1 1 1401
+cemetery 1 1402 1406 1403
+cemetery 2 1402 1402
+settle
+check zone 1 monster 1 1401 Attack=600
+)claim"},
     {622, "This card can only be Special Summoned by removing 1 Light and 1 Dark Monster in your Cemetery from the game.",
      Shipped(1070),
      R"claim(card 1408 "Name=Test Light" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=5
@@ -4372,6 +4391,16 @@ lclick BattleForm.OppMonPic(1)
 check zone 2 monster 2 1404
 check value PendingEffect 0
 )claim"},
+    {623, "During your Standby Phase, do 300 damage to your opponent.",
+     Shipped(1071),
+     R"claim(monster 1 1 1401
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect skip-boxes
+check life 2 7700
+check life 1 8000
+)claim"},
     {625, "Equip only on a Monster with [Ninja] in its name.  Increase the Equipped Monster's attack strength by 400.  When this card leaves the Field, do 600 damage to your opponent.",
      Fixture("Kind=2 SubKind=5 EffectParam1=400 EffectParam2=600 EffectTextParam=Ninja"),
      R"claim(card 1410 "Name=Test Ninja Scout" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
@@ -4390,6 +4419,28 @@ check zone 1 monster 1 1410 Attack=1900
 act RemoveMagicTrap 1 1
 expect skip-boxes
 check life 2 7400
+)claim"},
+    {640, "Activate only if you have more than 10 cards in your Cemetery.  Do 1000 damage to your opponent.",
+     Shipped(1079),
+     R"claim(magic 1 1 1401 down
+cemetery 1 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect skip-boxes
+check life 2 7000
+check cemetery-count 1 12
+# with 10 cards, not more, the card is refused and stays Set
+magic 1 1 1401 down
+cemetery 1 1407 1407 1407 1407 1407 1407 1407 1407 1407 1407
+settle
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "You don't have enough cards in your Cemetery."
+expect skip-boxes
+check life 2 7000
+check zone 1 magic 1 1401 FaceDown=1
 )claim"},
     {642, "Activate when your opponent declares an attack.  All of your opponent's Monsters in defense mode are removed from the game.",
      Shipped(1081),
@@ -4474,6 +4525,24 @@ expect box "Confirmation" "Would you like to activate this card?" card 1401
 check life 1 7000
 check life 2 7500
 check hand 1
+)claim"},
+    {644, "Destroy all of your opponent's face-up Magic cards.  Do 500 damage to your opponent for each of them.",
+     Shipped(1083),
+     R"claim(hand 1 1401
+magic 2 1 1406 up
+magic 2 2 1406 up
+magic 2 3 1406 down
+magic 2 4 1407 up
+magic 1 1 1406 up
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7000
+check zone 2 magic 1 0
+check zone 2 magic 2 0
+check zone 2 magic 3 1406 FaceDown=1
+check zone 2 magic 4 1407
+check zone 1 magic 1 1406
 )claim"},
     {646, "During each of your Standby Phases, roll 1 six-sided die.  Use the effect corresponding to the die roll.\r\n1: Discard 1 card from your hand.\r\n2: Your opponent discards 1 card from his or her hand.",
      Shipped(1085),
@@ -4621,6 +4690,27 @@ lclick BattleForm.YourMonPic(0)
 lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 1 7600
+)claim"},
+    {654, "Pay 500 Life Points.  This card can attack your opponent directly this turn.",
+     Shipped(491),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to use this ability?"
+expect box "Effect" "This Monster can attack your opponent directly during this turn!" card 1401
+expect skip-boxes
+check life 1 7500
+answer Yes
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "This monster can attack your opponent directly.  Would you like to?"
+expect skip-boxes
+check life 2 6800
+check zone 2 monster 1 1405
 )claim"},
     {655, "Once during your End Phase, you can change this card's battle position.",
      Shipped(386),
@@ -4895,6 +4985,40 @@ expect skip-boxes
 check cemetery 2 1404
 check life 2 7400
 )claim"},
+    {686, "Send the top card of your deck to your Cemetery.  If it is a Monster card, do 700 damage to your opponent; if it is a Magic card, 900 damage; if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(hand 1 1401
+deck 1 1402 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1402
+expect skip-boxes
+check life 2 7300
+check deck 1 1403
+)claim"},
+    {686, "If it is a Monster card, do 700 damage to your opponent; if it is a Magic card, 900 damage; if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(# a Magic card on top
+hand 1 1401
+deck 1 1406 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1406
+expect skip-boxes
+check life 2 7100
+)claim"},
+    {686, "if it is a Trap card, 1100 damage.",
+     Shipped(1125),
+     R"claim(# a Trap card on top
+hand 1 1401
+deck 1 1407 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Effect" "This card is put into your Cemetery." card 1407
+expect skip-boxes
+check life 2 6900
+check deck 1 1403
+)claim"},
     {689, "Pay half of your Life Points.  Do the same amount of damage to your opponent.",
      Shipped(1129),
      R"claim(hand 1 1401
@@ -4904,6 +5028,17 @@ click BattleForm.PlayButton
 expect skip-boxes
 check life 1 2501
 check life 2 5500
+)claim"},
+    {690, "Do 1200 damage to your opponent.  Your opponent draws 1 card(s).",
+     Shipped(1130),
+     R"claim(hand 1 1401
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 6800
+check hand-count 2 1
+check cemetery 1 1401
 )claim"},
     {694, "Pay 1000 Life Points.  Both players discard their whole hands, then each player draws as many cards as the other player discarded.",
      Fixture("Kind=2 EffectParam1=1000"),
@@ -4932,6 +5067,42 @@ expect skip-boxes
 check life 2 5900
 check hand-count 2 3
 )claim"},
+    {696, "Pay 1200 Life Points.  Destroy all of your opponent's cards on the Field, his or her Field card included.",
+     Shipped(1136),
+     R"claim(hand 1 1401
+monster 1 1 1402
+magic 1 1 1407 down
+monster 2 1 1403
+monster 2 2 1404 defence down
+magic 2 1 1407 down
+magic 2 2 1406 up
+card 1408 "Name=Test Field" Kind=2 SubKind=11
+field 1408 2
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 6800
+check zone 2 monster 1 0
+check zone 2 monster 2 0
+check zone 2 magic 1 0
+check zone 2 magic 2 0
+check cemetery-count 2 5
+check zone 1 monster 1 1402
+check zone 1 magic 1 1407 FaceDown=1
+)claim"},
+    {696, "Pay 1200 Life Points.",
+     Shipped(1136),
+     R"claim(# without the Life Points to pay, the card is refused
+life 1 1000
+hand 1 1401
+monster 2 1 1403
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Can't" "You don't have enough Life Points."
+check hand 1 1401
+check zone 2 monster 1 1403
+check life 1 1000
+)claim"},
     {698, "While this card is face-up on the Field, every Monster needs the sacrifices of a Monster 1 Level(s) higher to be Summoned.",
      Fixture("Kind=2 SubKind=6 EffectParam1=1 EffectParam2=700"),
      R"claim(magic 2 1 1401
@@ -4940,6 +5111,17 @@ hand 1 1403
 refresh 1 1
 click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
+)claim"},
+    {700, "You gain 500 Life Points.  Your opponent draws 1 card(s).",
+     Shipped(1140),
+     R"claim(hand 1 1401
+deck 2 1402 1403 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 8500
+check hand-count 2 1
+check cemetery 1 1401
 )claim"},
     {701, "Activate when damage would reduce your Life Points to 0 or less.  You take no damage, and your Life Points become 1.",
      Shipped(1141),
@@ -4955,6 +5137,29 @@ attack 2 1 0 -1
 expect skip-boxes
 check life 1 1
 )claim"},
+    {703, "While this card is face-up on the Field, Battle Damage done to you is reduced by 500.",
+     Shipped(1143),
+     R"claim(magic 1 1 1401 up
+monster 1 1 1402
+monster 2 1 1405
+turn 2
+phase 1 0
+phase 2 4
+refresh 1 1
+attack 2 1 1 0
+expect skip-boxes
+# 2600 against 1500, less 500
+check life 1 7400
+check cemetery 1 1402
+# Set face-down and left so, it reduces nothing
+magic 1 1 1401 down
+monster 1 1 1402
+settle
+answer No
+attack 2 1 1 0
+expect skip-boxes
+check life 1 6300
+)claim"},
     {704, "Activate when you would take damage.  The damage is halved.",
      Shipped(1144),
      R"claim(magic 1 1 1401 down
@@ -4968,6 +5173,39 @@ attack 2 1 0 -1
 expect skip-boxes
 check life 1 6700
 check cemetery 1 1401
+)claim"},
+    {705, "During your Standby Phase, you can increase the attack strength of 1 of your face-up Monsters, this card included, by 500 until the end of the turn.",
+     Shipped(1145),
+     R"claim(monster 1 1 1401
+monster 1 2 1402
+monster 1 3 1404 defence down
+phase 1 1
+deck 1 1402 1402
+deck 2 1402 1402
+refresh 1 1
+answer Yes
+answer No
+answer Yes
+click BattleForm.DoneButton
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=2100 Defense=2200
+check zone 1 monster 2 1402 Attack=2000 Defense=1000
+call BeginTurn 2
+settle
+check zone 1 monster 2 1402 Attack=1500
+)claim"},
+    {705, "During your Standby Phase, you can increase the attack strength",
+     Shipped(1145),
+     R"claim(# declined, nothing rises
+monster 1 1 1401
+phase 1 1
+refresh 1 1
+answer No
+click BattleForm.DoneButton
+expect box "Confirmation" "Would you like to activate this card's effect?" card 1401
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=2100
 )claim"},
     {706, "You can discard 1 Magic card from your hand to let this card attack every Monster on your opponent's Field this turn.",
      Shipped(1146),
@@ -5065,6 +5303,38 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check copies 1401 0
 check copies 1405 0
+)claim"},
+    {724, "During your Standby Phase, increase this card's attack strength by 500.",
+     Shipped(1164),
+     R"claim(monster 1 1 1401
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=1900 Defense=1700
+)claim"},
+    {725, "While this card is face-up on the Field, each time your opponent draws, increase its attack strength by 300 for each card drawn.",
+     Shipped(1165),
+     R"claim(monster 1 1 1401
+monster 2 1 1401
+monster 2 2 1401 defence down
+deck 1 1402 1402 1402
+deck 2 1402 1402 1402
+refresh 1 1
+call DrawCards 2 2
+expect box "Effect" "Your card's effect is activated!" card 1401
+expect skip-boxes
+settle
+check zone 1 monster 1 1401 Attack=2900
+check zone 2 monster 1 1401 Attack=2300
+# your own draw raises the computer's face-up copy, not the face-down one
+call DrawCards 1 1
+expect box "Effect" "Your opponent's card's effect is activated!" card 1401
+expect skip-boxes
+settle
+check zone 1 monster 1 1401 Attack=2900
+check zone 2 monster 1 1401 Attack=2600
+check zone 2 monster 2 1401 Attack=2300
 )claim"},
     {726, "While you have 1 or more other cards in your hand, you can Special Summon this card from your hand by discarding 1 of them.",
      Shipped(1166),
@@ -5364,6 +5634,28 @@ click BattleForm.PlayButton
 check zone 1 monster 1 1401
 check zone 2 monster 1 1405
 )claim"},
+    {785, "During your Standby Phase, you gain 1000 Life Points.",
+     Shipped(1247),
+     R"claim(monster 1 1 1401
+monster 2 1 1401
+phase 1 1
+refresh 1 1
+click BattleForm.DoneButton
+expect skip-boxes
+# the computer's copy gives it nothing in your Standby Phase
+check life 1 9000
+check life 2 8000
+)claim"},
+    {794, "Do 500 damage to your opponent.  Then you gain 500 Life Points.",
+     Shipped(1255),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7500
+check life 1 8500
+check cemetery 1 1401
+)claim"},
     {800, "Activate when your opponent declares an attack.  Stop the attack, and gain Life Points equal to the attacking Monster's attack strength.",
      Shipped(1261),
      R"claim(monster 1 1 1402
@@ -5610,6 +5902,26 @@ check zone 1 monster 2 1410 Attack=1500
 check zone 1 monster 3 1402 Attack=1500
 check zone 1 monster 1 1401 Attack=1800
 )claim"},
+    {889, "While this card is face-up on the Field, increase the attack strength of all face-up Dark Main-Type Monsters by 300.",
+     Shipped(1361),
+     R"claim(card 1409 "Name=Test Shade" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6 SubType=1
+monster 1 1 1401
+monster 1 2 1409
+monster 1 3 1402
+monster 2 1 1409
+monster 2 2 1409 defence down
+settle
+check zone 1 monster 1 1401 Attack=2600
+check zone 1 monster 2 1409 Attack=1300
+check zone 1 monster 3 1402 Attack=1500
+check zone 2 monster 1 1409 Attack=1300
+check zone 2 monster 2 1409 Attack=1000
+# face-down, it raises none
+monster 1 1 1401 defence down
+settle
+check zone 1 monster 2 1409 Attack=1000
+check zone 2 monster 1 1409 Attack=1000
+)claim"},
     {890, "When this card wins a Battle, the Monster it Battled is not turned face-up and its Reverse Effect is not activated.",
      Shipped(1362),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
@@ -5624,6 +5936,22 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check cemetery 2 1410
 check life 1 8000
+)claim"},
+    {892, "This card can attack your opponent directly.  After each direct attack, increase its attack strength by 1200.",
+     Shipped(1364),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402
+deck 2 1402
+refresh 1 1
+answer Yes
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Confirmation" "Would you like to attack directly with this Monster?" card 1401
+expect skip-boxes
+check life 2 6300
+check zone 2 monster 1 1405
+check zone 1 monster 1 1401 Attack=2900
 )claim"},
     {894, "While this card is face-up on your Field, your opponent can't activate Trap cards during a Battle Phase.",
      Shipped(1366),
@@ -5749,6 +6077,21 @@ expect box "Attack" "Claim Card attacks your opponent directly!"
 check life 2 6300
 check zone 2 monster 1 1405
 )claim"},
+    {916, "When this card is destroyed, draw 1 card(s).",
+     Shipped(1388),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+deck 1 1402 1403
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 1 1401
+check hand-count 1 1
+check deck-count 1 1
+)claim"},
     {917, "For each face-up Trap card on the Field, this card needs the sacrifices of a Monster 2 Level(s) lower to be Summoned.",
      Shipped(1389),
      R"claim(# Level 12: two sacrifices; three face-up Traps make it Level 6: one
@@ -5770,6 +6113,28 @@ hand 1 1401
 refresh 1 1
 click BattleForm.PlayButton
 expect box "Choose" "Choose 1 monsters to sacrifice."
+)claim"},
+    {921, "Increase this card's attack strength by 250 for each Undead Sub-Type Monster in each player's Cemetery.",
+     Shipped(1395),
+     R"claim(card 1409 "Name=Test Ghoul" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=6 SubType=3
+monster 1 1 1401
+cemetery 1 1409 1402
+cemetery 2 1409 1409 1406
+settle
+check zone 1 monster 1 1401 Attack=950
+)claim"},
+    {922, "While a Field card is in play, increase this card's attack strength by 1000.",
+     Shipped(1396),
+     R"claim(card 1408 "Name=Test Field" Kind=2 SubKind=11
+monster 1 1 1401
+settle
+check zone 1 monster 1 1401 Attack=1200
+field 1408 2
+settle
+check zone 1 monster 1 1401 Attack=2200
+field 0 0
+settle
+check zone 1 monster 1 1401 Attack=1200
 )claim"},
     {923, "This card is not destroyed as a result of Battle while you have 3 or fewer cards in your hand.",
      Shipped(1397),
@@ -5823,6 +6188,47 @@ expect skip-boxes
 check cemetery-count 1 1
 check hand-count 1 2
 )claim"},
+    {936, "You can only activate this card while you have 2000 Life Points or less.  Draw 2 cards.",
+     Shipped(1411),
+     R"claim(life 1 2000
+hand 1 1401
+deck 1 1402 1403 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand-count 1 2
+check cemetery 1 1401
+# with 2001 Life Points, the card is refused
+life 1 2001
+hand 1 1401
+deck 1 1402 1403 1404
+settle
+click BattleForm.PlayButton
+expect box "Can't" "You can't play that card."
+check hand 1 1401
+)claim"},
+    {937, "You can only activate this card while you have 1000 Life Points or less and this is the only card in your hand.  Your Life Points become 8000.",
+     Shipped(1412),
+     R"claim(life 1 1000
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 8000
+check cemetery 1 1401
+# with 1001 Life Points, or another card in the hand, the card can't be played
+life 1 1001
+hand 1 1401
+refresh 1 1
+expect disabled BattleForm.PlayButton
+check life 1 1001
+life 1 500
+hand 1 1401 1402
+refresh 1 1
+expect disabled BattleForm.PlayButton
+check life 1 500
+check hand 1 1401 1402
+)claim"},
     {938, "When this card leaves the Field, draw 2 card(s).",
      Shipped(1413),
      R"claim(magic 1 1 1401 down
@@ -5831,6 +6237,34 @@ act RemoveMagicTrap 1 1
 expect skip-boxes
 check hand-count 1 2
 check cemetery 1 1401
+)claim"},
+    {939, "You can only activate this card during your Standby Phase.  Draw 7 card(s), then end your turn.",
+     Shipped(1414),
+     R"claim(# in the Main Phase the card is refused
+magic 1 1 1401 down
+deck 1 1402 1402 1402 1402 1402 1402 1402 1402 1402
+deck 2 1407 1407 1407 1407
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "Can't" "You can't activate that card."
+check zone 1 magic 1 1401 FaceDown=1
+check deck-count 1 9
+# in the Standby Phase it draws 7, and the turn ends at once: one card over the six a hand may keep is discarded
+phase 1 2
+refresh 1 1
+answer Yes
+lclick BattleForm.YourMTPic(0)
+  click DiscardForm.Command3D3
+expect box "Confirmation" "Would you like to activate the placed card?"
+expect box "End of Turn" "It's your opponent's turn."
+expect skip-boxes
+# the computer's turn has run, and your next turn began with its draw
+check deck-count 1 1
+check hand-count 1 7
+check cemetery-count 1 2
+check copies 1414 1
 )claim"},
     {940, "During your Standby Phase, you can destroy 1 of your opponent's face-down cards on the Field.",
      Shipped(1408),
