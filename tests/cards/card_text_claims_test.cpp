@@ -1837,6 +1837,37 @@ expect box "Result" "It is destroyed!" card 1410
 check cemetery 2 1410
 check zone 2 monster 1 1404 FaceDown=1
 )claim"},
+    {201, "Increase this card's attack and defense strengths by 300 for each card in your hand.",
+     Shipped(688),
+     R"claim(monster 1 1 1401
+hand 1 1402 1406
+settle
+check zone 1 monster 1 1401 Attack=3200 Defense=3000
+hand 1
+settle
+check zone 1 monster 1 1401 Attack=2600 Defense=2400
+)claim"},
+    {201, "Increase this card's attack and defense strengths by 500 for each card in your hand.",
+     Shipped(1318),
+     R"claim(monster 1 1 1401
+hand 1 1402 1406 1407
+settle
+check zone 1 monster 1 1401 Attack=3200 Defense=3600
+)claim"},
+    {203, "Pay 2000 Life Points.  Special Summon 1 random Monster from your Cemetery.",
+     Shipped(340),
+     R"claim(hand 1 1401
+cemetery 1 1406 1405 1407
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 2000 Life Points in order to play this card.  Would you like to?"
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+expect skip-boxes
+check life 1 6000
+check zone 1 monster 1 1405 Position=0
+check cemetery 1 1406 1407 1401
+)claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
      Shipped(593),
      R"claim(hand 1 1401
@@ -1907,6 +1938,21 @@ expect box "Effect" "Your Claim Card is destroyed!" card 1401
 check zone 1 monster 1 0
 check cemetery 1 1401
 check zone 1 monster 2 1402
+)claim"},
+    {212, "During your Standby Phase, if this card is in your Cemetery, you gain 500 Life Points.",
+     Shipped(249),
+     R"claim(cemetery 1 1401
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8500
 )claim"},
     {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
      Shipped(598),
@@ -2042,6 +2088,46 @@ expect skip-boxes
 check life 2 4000
 check life 1 7550
 )claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 1 card(s).",
+     Shipped(203),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6500
+check hand-count 2 1
+check deck-count 2 2
+# no Battle Damage, no draw
+monster 2 1 1404 defence
+settle
+attack 1 1 1 0
+expect skip-boxes
+check hand-count 2 1
+)claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 2 card(s).",
+     Shipped(67),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6950
+check hand-count 2 2
+)claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 3 card(s).",
+     Shipped(366),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6600
+check hand-count 2 3
+)claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      Shipped(53),
      R"claim(monster 2 1 1401
@@ -2070,6 +2156,22 @@ check zone 2 monster 1 1410 FaceDown=0
 check zone 2 monster 2 1404 FaceDown=0
 check life 1 7500
 )claim"},
+    {229, "During your Standby Phase, if this card is face-up in attack mode, you gain 800 Life Points.",
+     Shipped(381),
+     R"claim(monster 1 1 1401
+monster 1 2 1401 defence
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8800
+)claim"},
     {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
      Shipped(488),
      R"claim(hand 1 1401
@@ -2096,6 +2198,39 @@ expect skip-boxes
 check cemetery 1 1406
 check cemetery 2 1407
 )claim"},
+    {240, "When this card is attacked, do 500 damage to your opponent.",
+     Shipped(350),
+     R"claim(monster 2 1 1401
+monster 1 1 1405
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check life 1 7500
+check life 2 6400
+check cemetery 2 1401
+)claim"},
+    {242, "Reverse: Do 500 damage to your opponent.",
+     Shipped(562),
+     R"claim(monster 1 1 1401 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 7500
+check zone 1 monster 1 1401 FaceDown=0
+)claim"},
+    {243, "When this card declares an attack, do 300 damage to your opponent.",
+     Shipped(123),
+     R"claim(monster 1 1 1401
+monster 2 1 1404 defence
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check life 2 7700
+check cemetery 2 1404
+)claim"},
     {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
      Shipped(348),
      R"claim(monster 1 1 1402
@@ -2112,6 +2247,48 @@ expect skip-boxes
 check zone 1 monster 1 1402
 check cemetery 2 1404
 check life 1 8000
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 1 card from his or her hand at random.",
+     Shipped(211),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 5100
+check hand-count 2 1
+check cemetery-count 2 1
+# no Battle Damage, no discard
+monster 2 1 1404 defence
+settle
+attack 1 1 1 0
+expect skip-boxes
+check hand-count 2 1
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 2 cards from his or her hand at random.",
+     Shipped(175),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6550
+check hand-count 2 1
+check cemetery-count 2 2
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 3 cards from his or her hand at random.",
+     Shipped(605),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403 1404 1405
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 7000
+check hand-count 2 1
+check cemetery-count 2 3
 )claim"},
     {265, "Both players Special Summon 1 Monster from their Cemeteries.",
      Shipped(586),
@@ -2277,6 +2454,46 @@ click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
 check zone 1 monster 1 1401 FaceDown=0 Position=0
 )claim"},
+    {282, "Reverse: Remove the top 1 cards of your deck from the game, and do 500 damage to your opponent.",
+     Shipped(580),
+     R"claim(monster 1 1 1401 defence down
+deck 1 1402 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check deck 1 1403
+check cemetery 1
+check life 2 7500
+)claim"},
+    {283, "Reverse: Discard 1 random card(s) from your hand, and do 500 damage to your opponent.",
+     Shipped(471),
+     R"claim(monster 1 1 1401 defence down
+hand 1 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1
+check cemetery 1 1402
+check life 2 7500
+)claim"},
+    {286, "During your Standby Phase, if this card is face-up in defense mode, you gain 800 Life Points.",
+     Shipped(74),
+     R"claim(monster 1 1 1401 defence
+monster 1 2 1401
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8800
+)claim"},
     {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
      Shipped(87),
      R"claim(monster 1 1 1405
@@ -2302,6 +2519,35 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {289, "If this card is destroyed as a result of Battle, you can pay 200 Life Points to take 1 Monster card from your opponent's hand into yours.  The computer opponent's copy of this card does not do this.",
+     Shipped(317),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 2 1406 1403
+turn 2
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7050
+check hand 1 1403
+check hand 2 1406
+# the computer's copy destroyed in battle takes nothing and asks nothing
+monster 2 1 1401
+monster 1 1 1405
+hand 1 1402
+turn 1
+phase 2 0
+phase 1 4
+settle
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 2 1401
+check hand 1 1402
+check life 2 7250
 )claim"},
     {301, "Activate when your opponent Summons a Monster.  Sacrifice 1 of your Monsters to negate the Summon.",
      Shipped(702),
@@ -2340,6 +2586,22 @@ expect skip-boxes
 check life 1 8000
 check cemetery 1 1404 1401
 check cemetery 2 1410
+)claim"},
+    {304, "Reverse: You gain 800 Life Points.  When this card is destroyed, you lose 1000 Life Points.",
+     Shipped(709),
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 1 8800
+check zone 1 monster 1 1401 FaceDown=0
+phase 1 4
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7100
 )claim"},
     {305, "Reverse: Destroy 2 face-down Magic and Trap cards on the Field",
      Shipped(711),
@@ -2468,6 +2730,31 @@ expect box "Effect" "Choose a target."
 lclick BattleForm.OppMTPic(0)
 check hand 2 1406
 )claim"},
+    {342, "Increase this card's attack strength by 500 during your Battle Phase.",
+     Shipped(768),
+     R"claim(monster 1 1 1401
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1403
+check life 2 7700
+check zone 1 monster 1 1401 Attack=2300
+# in the opponent's Battle Phase it battles with its own strength
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+settle
+opponent OpponentBattlePhase
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7800
+)claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
      Shipped(774),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
@@ -2498,6 +2785,54 @@ menu mnuPlayerChangeMode
 rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check life 2 7500
+)claim"},
+    {350, "Reverse: Increase this card's attack and defense strengths by 500.  If this card is destroyed as a result of Battle, the attack and defense strengths of the Monster that attacked drop by 400.",
+     Shipped(778),
+     R"claim(monster 1 1 1401 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=1450 Defense=1700
+monster 1 1 1403
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+settle
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+settle
+check zone 1 monster 1 1403 Attack=1600 Defense=800
+)claim"},
+    {352, "Reverse: Both players discard 1 card(s) from their hands.  If this card is destroyed as a result of Battle, the attack and defense strengths of the Monster that attacked drop by 500.",
+     Shipped(780),
+     R"claim(monster 1 1 1401 defence down
+hand 1 1402
+hand 2 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+  click DiscardForm.Command3D3
+expect skip-boxes
+check hand 1
+check hand 2
+check cemetery 1 1402
+check cemetery 2 1403
+monster 1 1 1403
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+settle
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1403 1401
+settle
+check zone 1 monster 1 1403 Attack=1500 Defense=700
 )claim"},
     {354, "Any Monster that Battles this card is removed from the game.",
      Shipped(783),
