@@ -185,7 +185,7 @@ const EffectTextTemplate kTemplates[] = {
   {209, "During your Main Phase, choose 1 [{N1}] on your Field.  It can attack your opponent directly this turn."},
   {211, "During your Standby Phase, sacrifice 1 other Monster on your Field or destroy this card."},
   {212, "During your Standby Phase, if this card is in your Cemetery, you gain {P1:lp} Life Points."},
-  {213, "While this card is face-up on the Field, its controller gains {P1:lp} Life Points whenever a Monster is destroyed."},
+  {213, "While this card is face-up on the Field, whenever its controller gains Life Points, do {P1:lp} damage to his or her opponent."},
   {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field."},
   {215, "Whenever a Monster is Special Summoned from your Cemetery, draw {P1:count} card(s)."},
   {216, "If this card is destroyed as a result of Battle, you may pay {P1:lp} Life Points to Special Summon it from your Cemetery during your next Standby Phase."},

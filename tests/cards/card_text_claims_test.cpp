@@ -1868,6 +1868,33 @@ check life 1 6000
 check zone 1 monster 1 1405 Position=0
 check cemetery 1 1406 1407 1401
 )claim"},
+    {204, "Increase the attack strength of all Fish Sub-Type Monsters on the Field by 700.",
+     Shipped(358),
+     R"claim(card 1410 "Name=Test Carp" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=3 SubType=13
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1410 Attack=1700
+check zone 2 monster 1 1410 Attack=1700
+check zone 1 monster 2 1402 Attack=1500
+)claim"},
+    {205, "Roll 2 six-sided dice.  Do 100 damage times the total of the rolls to your opponent.",
+     Shipped(167),
+     R"claim(seed 1
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Die Roll" "The roll is a 6!"
+expect box "Damage" "It does 800 damage to your opponent!"
+expect skip-boxes
+check life 2 7200
+check cemetery 1 1401
+)claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
      Shipped(593),
      R"claim(hand 1 1401
@@ -1953,6 +1980,26 @@ check life 1 8000
 click BattleForm.DoneButton
 expect skip-boxes
 check life 1 8500
+)claim"},
+    {213, "While this card is face-up on the Field, whenever its controller gains Life Points, do 300 damage to his or her opponent.",
+     Shipped(504),
+     R"claim(monster 1 1 1401
+monster 2 1 1401
+refresh 1 1
+call GainLifePoints 1 500
+expect box "Damage" "Your Monster does 300 to your opponent!"
+check life 1 8500
+check life 2 7700
+call GainLifePoints 2 1000
+expect box "Damage" "Your opponent's Monster does 300 to you!"
+check life 2 8700
+check life 1 8200
+# face-down it does nothing
+monster 1 1 1401 defence down
+settle
+call GainLifePoints 1 500
+check life 1 8700
+check life 2 8700
 )claim"},
     {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
      Shipped(598),
@@ -2886,6 +2933,19 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 2 7350
 check zone 1 monster 1 1401 Position=1
+)claim"},
+    {357, "Whenever a Monster is destroyed, its controller takes 500 damage.",
+     Shipped(787),
+     R"claim(magic 1 1 1401 up
+monster 1 1 1405
+monster 2 1 1402
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 2 1402
+check life 2 6400
+check life 1 8000
 )claim"},
     {363, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(809),
