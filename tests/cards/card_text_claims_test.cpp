@@ -1853,6 +1853,64 @@ expect box "Result" "It is destroyed!" card 1410
 check cemetery 2 1410
 check zone 2 monster 1 1404 FaceDown=1
 )claim"},
+    {201, "Increase this card's attack and defense strengths by 300 for each card in your hand.",
+     Shipped(688),
+     R"claim(monster 1 1 1401
+hand 1 1402 1406
+settle
+check zone 1 monster 1 1401 Attack=3200 Defense=3000
+hand 1
+settle
+check zone 1 monster 1 1401 Attack=2600 Defense=2400
+)claim"},
+    {201, "Increase this card's attack and defense strengths by 500 for each card in your hand.",
+     Shipped(1318),
+     R"claim(monster 1 1 1401
+hand 1 1402 1406 1407
+settle
+check zone 1 monster 1 1401 Attack=3200 Defense=3600
+)claim"},
+    {203, "Pay 2000 Life Points.  Special Summon 1 random Monster from your Cemetery.",
+     Shipped(340),
+     R"claim(hand 1 1401
+cemetery 1 1406 1405 1407
+refresh 1 1
+answer Yes 2
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 2000 Life Points in order to play this card.  Would you like to?"
+expect box "Confirmation" "Play this Monster in attack mode? (If no, it will be played in defense mode)"
+expect skip-boxes
+check life 1 6000
+check zone 1 monster 1 1405 Position=0
+check cemetery 1 1406 1407 1401
+)claim"},
+    {204, "Increase the attack strength of all Fish Sub-Type Monsters on the Field by 700.",
+     Shipped(358),
+     R"claim(card 1410 "Name=Test Carp" Kind=1 Level=4 Attack=1000 Defense=1000 MainType=3 SubType=13
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1410 Attack=1700
+check zone 2 monster 1 1410 Attack=1700
+check zone 1 monster 2 1402 Attack=1500
+)claim"},
+    {205, "Roll 2 six-sided dice.  Do 100 damage times the total of the rolls to your opponent.",
+     Shipped(167),
+     R"claim(seed 1
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect box "Die Roll" "The roll is a 2!"
+expect box "Die Roll" "The roll is a 6!"
+expect box "Damage" "It does 800 damage to your opponent!"
+expect skip-boxes
+check life 2 7200
+check cemetery 1 1401
+)claim"},
     {206, "Destroy all face-up Magic cards or all face-up Trap cards on the Field.",
      Shipped(593),
      R"claim(hand 1 1401
@@ -1923,6 +1981,41 @@ expect box "Effect" "Your Claim Card is destroyed!" card 1401
 check zone 1 monster 1 0
 check cemetery 1 1401
 check zone 1 monster 2 1402
+)claim"},
+    {212, "During your Standby Phase, if this card is in your Cemetery, you gain 500 Life Points.",
+     Shipped(249),
+     R"claim(cemetery 1 1401
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8500
+)claim"},
+    {213, "While this card is face-up on the Field, whenever its controller gains Life Points, do 300 damage to his or her opponent.",
+     Shipped(504),
+     R"claim(monster 1 1 1401
+monster 2 1 1401
+refresh 1 1
+call GainLifePoints 1 500
+expect box "Damage" "Your Monster does 300 to your opponent!"
+check life 1 8500
+check life 2 7700
+call GainLifePoints 2 1000
+expect box "Damage" "Your opponent's Monster does 300 to you!"
+check life 2 8700
+check life 1 8200
+# face-down it does nothing
+monster 1 1 1401 defence down
+settle
+call GainLifePoints 1 500
+check life 1 8700
+check life 2 8700
 )claim"},
     {214, "Activate when your opponent Summons a Monster.  Destroy all Monsters on the Field.",
      Shipped(598),
@@ -2058,6 +2151,46 @@ expect skip-boxes
 check life 2 4000
 check life 1 7550
 )claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 1 card(s).",
+     Shipped(203),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6500
+check hand-count 2 1
+check deck-count 2 2
+# no Battle Damage, no draw
+monster 2 1 1404 defence
+settle
+attack 1 1 1 0
+expect skip-boxes
+check hand-count 2 1
+)claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 2 card(s).",
+     Shipped(67),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6950
+check hand-count 2 2
+)claim"},
+    {225, "If this card does Battle Damage to your opponent, your opponent draws 3 card(s).",
+     Shipped(366),
+     R"claim(monster 1 1 1401
+deck 2 1404 1404 1404 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6600
+check hand-count 2 3
+)claim"},
     {227, "If this card is destroyed as a result of Battle, your opponent's Battle Phase ends.",
      Shipped(53),
      R"claim(monster 2 1 1401
@@ -2086,6 +2219,22 @@ check zone 2 monster 1 1410 FaceDown=0
 check zone 2 monster 2 1404 FaceDown=0
 check life 1 7500
 )claim"},
+    {229, "During your Standby Phase, if this card is face-up in attack mode, you gain 800 Life Points.",
+     Shipped(381),
+     R"claim(monster 1 1 1401
+monster 1 2 1401 defence
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8800
+)claim"},
     {237, "Switch the attack and defense strengths of all face-up Monsters on the Field until the end of the turn.",
      Shipped(488),
      R"claim(hand 1 1401
@@ -2112,6 +2261,39 @@ expect skip-boxes
 check cemetery 1 1406
 check cemetery 2 1407
 )claim"},
+    {240, "When this card is attacked, do 500 damage to your opponent.",
+     Shipped(350),
+     R"claim(monster 2 1 1401
+monster 1 1 1405
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check life 1 7500
+check life 2 6400
+check cemetery 2 1401
+)claim"},
+    {242, "Reverse: Do 500 damage to your opponent.",
+     Shipped(562),
+     R"claim(monster 1 1 1401 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 2 7500
+check zone 1 monster 1 1401 FaceDown=0
+)claim"},
+    {243, "When this card declares an attack, do 300 damage to your opponent.",
+     Shipped(123),
+     R"claim(monster 1 1 1401
+monster 2 1 1404 defence
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check life 2 7700
+check cemetery 2 1404
+)claim"},
     {255, "Activate when your opponent declares an attack.  The attack is turned against another Monster on your opponent's Field.",
      Shipped(348),
      R"claim(monster 1 1 1402
@@ -2128,6 +2310,48 @@ expect skip-boxes
 check zone 1 monster 1 1402
 check cemetery 2 1404
 check life 1 8000
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 1 card from his or her hand at random.",
+     Shipped(211),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 5100
+check hand-count 2 1
+check cemetery-count 2 1
+# no Battle Damage, no discard
+monster 2 1 1404 defence
+settle
+attack 1 1 1 0
+expect skip-boxes
+check hand-count 2 1
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 2 cards from his or her hand at random.",
+     Shipped(175),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403 1404
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 6550
+check hand-count 2 1
+check cemetery-count 2 2
+)claim"},
+    {263, "If this Monster does Battle Damage to your opponent, your opponent discards 3 cards from his or her hand at random.",
+     Shipped(605),
+     R"claim(monster 1 1 1401
+hand 2 1402 1403 1404 1405
+phase 1 4
+refresh 1 1
+attack 1 1 0 -1
+expect skip-boxes
+check life 2 7000
+check hand-count 2 1
+check cemetery-count 2 3
 )claim"},
     {265, "Both players Special Summon 1 Monster from their Cemeteries.",
      Shipped(586),
@@ -2293,6 +2517,46 @@ click BattleForm.PlayButton
 expect box "Confirmation" "Would you like to Normal Summon this Monster by its effect?" card 1401
 check zone 1 monster 1 1401 FaceDown=0 Position=0
 )claim"},
+    {282, "Reverse: Remove the top 1 cards of your deck from the game, and do 500 damage to your opponent.",
+     Shipped(580),
+     R"claim(monster 1 1 1401 defence down
+deck 1 1402 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check deck 1 1403
+check cemetery 1
+check life 2 7500
+)claim"},
+    {283, "Reverse: Discard 1 random card(s) from your hand, and do 500 damage to your opponent.",
+     Shipped(471),
+     R"claim(monster 1 1 1401 defence down
+hand 1 1402
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1
+check cemetery 1 1402
+check life 2 7500
+)claim"},
+    {286, "During your Standby Phase, if this card is face-up in defense mode, you gain 800 Life Points.",
+     Shipped(74),
+     R"claim(monster 1 1 1401 defence
+monster 1 2 1401
+deck 1 1403 1404 1402
+deck 2 1407 1407 1407
+refresh 1 1
+repeat 4
+  click BattleForm.DoneButton
+end
+expect skip-boxes
+check life 1 8000
+click BattleForm.DoneButton
+expect skip-boxes
+check life 1 8800
+)claim"},
     {288, "Choose 1 of your Monsters and 1 of your opponent's Monsters.  The two Monsters switch their attack strengths until the end of the turn.",
      Shipped(87),
      R"claim(monster 1 1 1405
@@ -2318,6 +2582,35 @@ repeat 3
   click BattleForm.DoneButton
 end
 expect skip-boxes
+)claim"},
+    {289, "If this card is destroyed as a result of Battle, you can pay 200 Life Points to take 1 Monster card from your opponent's hand into yours.  The computer opponent's copy of this card does not do this.",
+     Shipped(317),
+     R"claim(monster 1 1 1401
+monster 2 1 1405
+hand 2 1406 1403
+turn 2
+phase 2 4
+refresh 1 1
+answer Yes 2
+attack 2 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7050
+check hand 1 1403
+check hand 2 1406
+# the computer's copy destroyed in battle takes nothing and asks nothing
+monster 2 1 1401
+monster 1 1 1405
+hand 1 1402
+turn 1
+phase 2 0
+phase 1 4
+settle
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 2 1401
+check hand 1 1402
+check life 2 7250
 )claim"},
     {301, "Activate when your opponent Summons a Monster.  Sacrifice 1 of your Monsters to negate the Summon.",
      Shipped(702),
@@ -2356,6 +2649,22 @@ expect skip-boxes
 check life 1 8000
 check cemetery 1 1404 1401
 check cemetery 2 1410
+)claim"},
+    {304, "Reverse: You gain 800 Life Points.  When this card is destroyed, you lose 1000 Life Points.",
+     Shipped(709),
+     R"claim(monster 1 1 1401 defence down
+monster 2 1 1405
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check life 1 8800
+check zone 1 monster 1 1401 FaceDown=0
+phase 1 4
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7100
 )claim"},
     {305, "Reverse: Destroy 2 face-down Magic and Trap cards on the Field",
      Shipped(711),
@@ -2484,6 +2793,31 @@ expect box "Effect" "Choose a target."
 lclick BattleForm.OppMTPic(0)
 check hand 2 1406
 )claim"},
+    {342, "Increase this card's attack strength by 500 during your Battle Phase.",
+     Shipped(768),
+     R"claim(monster 1 1 1401
+monster 2 1 1403
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1403
+check life 2 7700
+check zone 1 monster 1 1401 Attack=2300
+# in the opponent's Battle Phase it battles with its own strength
+monster 2 1 1403
+turn 2
+phase 1 0
+phase 2 4
+settle
+opponent OpponentBattlePhase
+expect skip-boxes
+check cemetery 1 1401
+check life 1 7800
+)claim"},
     {346, "While this card is face-up on the Field, Reverse Effects can't be activated, except those of [Bonechime Lich], [Granite Mummy of Sel Tavrin] and [Gustbrand Undine], which still resolve.",
      Shipped(774),
      R"claim(card 1410 "Name=Test Burner" Kind=1 Level=4 Attack=1000 Defense=1000 EffectCode=242 EffectParam1=500
@@ -2514,6 +2848,54 @@ menu mnuPlayerChangeMode
 rclick BattleForm.YourMonPic(0)
 expect skip-boxes
 check life 2 7500
+)claim"},
+    {350, "Reverse: Increase this card's attack and defense strengths by 500.  If this card is destroyed as a result of Battle, the attack and defense strengths of the Monster that attacked drop by 400.",
+     Shipped(778),
+     R"claim(monster 1 1 1401 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check zone 1 monster 1 1401 Attack=1450 Defense=1700
+monster 1 1 1403
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+settle
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1401
+settle
+check zone 1 monster 1 1403 Attack=1600 Defense=800
+)claim"},
+    {352, "Reverse: Both players discard 1 card(s) from their hands.  If this card is destroyed as a result of Battle, the attack and defense strengths of the Monster that attacked drop by 500.",
+     Shipped(780),
+     R"claim(monster 1 1 1401 defence down
+hand 1 1402
+hand 2 1403
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+  click DiscardForm.Command3D3
+expect skip-boxes
+check hand 1
+check hand 2
+check cemetery 1 1402
+check cemetery 2 1403
+monster 1 1 1403
+monster 2 1 1401
+deck 1 1402
+deck 2 1402
+settle
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check cemetery 2 1403 1401
+settle
+check zone 1 monster 1 1403 Attack=1500 Defense=700
 )claim"},
     {354, "Any Monster that Battles this card is removed from the game.",
      Shipped(783),
@@ -2567,6 +2949,19 @@ lclick BattleForm.OppMonPic(0)
 expect skip-boxes
 check life 2 7350
 check zone 1 monster 1 1401 Position=1
+)claim"},
+    {357, "Whenever a Monster is destroyed, its controller takes 500 damage.",
+     Shipped(787),
+     R"claim(magic 1 1 1401 up
+monster 1 1 1405
+monster 2 1 1402
+phase 1 4
+refresh 1 1
+attack 1 1 1 0
+expect skip-boxes
+check cemetery 2 1402
+check life 2 6400
+check life 1 8000
 )claim"},
     {363, "This card has no effect yet: played, or activated where it was Set, it answers \"This effect has not yet been implemented.\" and stays where it is.",
      Shipped(809),
