@@ -269,6 +269,20 @@ expect skip-boxes
 check cemetery 1 1406 1401
 check zone 1 monster 1 1405
 )claim"},
+    {7, "Draw 3 cards, then discard 2 cards.",
+     Shipped(375),
+     R"claim(hand 1 1401
+deck 1 1402 1403 1404 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click DiscardForm.Command3D3
+  click DiscardForm.Command3D3
+expect skip-boxes
+check hand-count 1 1
+check deck-count 1 1
+check cemetery-count 1 3
+check copies 1401 1
+)claim"},
     {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 400 and defense strength by 300.",
      Shipped(114),
      R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
@@ -2107,6 +2121,23 @@ check life 1 8000
 check cemetery-count 1 2
 check hand 1
 )claim"},
+    {136, "Pay 500 Life Points.  Choose 1 card in your Cemetery and put it into your hand.",
+     Shipped(189),
+     R"claim(hand 1 1401
+cemetery 1 1402 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+expect box "Confirmation" "You must pay 500 Life Points to play this card.  Do you wish to?"
+expect box "Effect" "Choose a card in your Cemetery."
+expect skip-boxes
+check life 1 7500
+check hand-count 1 1
+check cemetery-count 1 2
+check copies 1401 1
+)claim"},
     {137, "Activate when your opponent attacks.  The attack is moved onto another Monster of your choice on your Field.",
      Shipped(264),
      R"claim(monster 1 1 1402
@@ -2352,6 +2383,28 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(1)
 expect box "Can't" "That monster cannot attack."
 check life 2 8000
+)claim"},
+    {152, "Do 500 damage to your opponent, plus 400 damage for each copy of this card in both Cemeteries.",
+     Shipped(370),
+     R"claim(hand 1 1401 1401
+cemetery 1 1401 1402
+cemetery 2 1401 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 6700
+check life 1 8000
+check cemetery 1 1401 1402 1401
+)claim"},
+    {152, "Do 500 damage to your opponent, plus 400 damage for each copy of this card in both Cemeteries.",
+     Shipped(370),
+     R"claim(# with no copy in either Cemetery, only the 500
+hand 1 1401
+cemetery 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7500
 )claim"},
     {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
      Shipped(469),
@@ -2726,6 +2779,22 @@ lclick BattleForm.OppMonPic(1)
 expect skip-boxes
 check cemetery 2 1402 1402
 check life 2 7000
+)claim"},
+    {186, "Reverse: Destroy all of your opponent's Level 1 Monsters.",
+     Shipped(355),
+     R"claim(card 1410 "Name=Test Sprout" Kind=1 Level=1 Attack=300 Defense=300 MainType=1 SubType=20
+monster 1 1 1401 defence down
+monster 1 2 1410
+monster 2 1 1410
+monster 2 2 1402
+monster 2 3 1410 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 2 1410 1410
+check zone 2 monster 2 1402
+check zone 1 monster 2 1410
 )claim"},
     {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
      Shipped(579),
