@@ -2121,6 +2121,23 @@ check life 1 8000
 check cemetery-count 1 2
 check hand 1
 )claim"},
+    {135, "Pay 800 Life Points.  Search your deck for 1 card and put it into your hand.  Shuffle your deck afterward.",
+     Shipped(146),
+     R"claim(hand 1 1401
+deck 1 1402 1405 1404
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+  click ShowDeckForm.Command3D3
+  click ShowDeckForm.CloseButton
+expect box "Confirmation" "You must pay 800 Life Points to play this card.  Do you wish to?"
+expect box "Effect" "Choose a card in your deck."
+expect skip-boxes
+check life 1 7200
+check hand-count 1 1
+check deck-count 1 2
+check copies 1401 1
+)claim"},
     {136, "Pay 500 Life Points.  Choose 1 card in your Cemetery and put it into your hand.",
      Shipped(189),
      R"claim(hand 1 1401
