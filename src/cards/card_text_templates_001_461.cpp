@@ -152,7 +152,7 @@ const EffectTextTemplate kTemplates[] = {
   {170, "Destroy 1 Magic card on the Field.  Its controller takes {P1:lp} damage."},
   {172, "All face-down Monsters on the Field are turned face-up.  Do {P1:lp} damage to your opponent for each Effect Monster among them."},
   {174, "Return 1 card from your opponent's hand to his or her deck."},
-  {177, "Destroy all Magic and Trap cards on your opponent's Field.  Your opponent gains {P1:lp} Life Points."},
+  {177, "While this card is face-up on the Field, each attack costs the attacking player {P1:lp} Life Points, and a Monster whose controller has fewer can't attack."},
   {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack."},
   {179, "While this card is face-up on the Field, the player's cards that would be sent to the Cemetery are removed from the game instead.  This binds only the player, whoever controls this card; the computer opponent's cards still go to its Cemetery."},
   {180, "If you have {P1:count} or more Monsters in your Cemetery, return {P2:count} of them to your hand."},

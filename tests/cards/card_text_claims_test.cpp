@@ -81,6 +81,119 @@ struct Claim {
 // The claims, by code.
 const std::vector<Claim>& Claims() {
   static const std::vector<Claim> claims = {
+    {1, "You gain 500 Life Points.",
+     Shipped(286),
+     R"claim(life 1 5000
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 5500
+check life 2 8000
+check cemetery 1 1401
+)claim"},
+    {1, "You gain 1000 Life Points.",
+     Shipped(299),
+     R"claim(life 1 5000
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 6000
+check life 2 8000
+check cemetery 1 1401
+)claim"},
+    {1, "You gain 2000 Life Points.",
+     Shipped(318),
+     R"claim(life 1 5000
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 7000
+check life 2 8000
+check cemetery 1 1401
+)claim"},
+    {2, "Do 500 damage to your opponent.",
+     Shipped(115),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7500
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {2, "Do 1000 damage to your opponent.",
+     Shipped(351),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7000
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {2, "Do 1500 damage to your opponent.",
+     Shipped(379),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 6500
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {2, "Do 2000 damage to your opponent.",
+     Shipped(617),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 6000
+check life 1 8000
+check cemetery 1 1401
+)claim"},
+    {3, "Draw 2 cards.",
+     Shipped(38),
+     R"claim(hand 1 1401
+deck 1 1403 1404 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check hand-count 1 2
+check deck-count 1 1
+check hand-count 2 0
+check cemetery 1 1401
+)claim"},
+    {4, "Destroy all Monsters on the Field.",
+     Shipped(39),
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+monster 2 2 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1402 1403 1401
+check cemetery 2 1405 1404
+)claim"},
+    {4, "Destroy all of your opponent's Monsters on the Field.",
+     Shipped(40),
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1405
+monster 2 2 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 monster 1 1402
+check zone 1 monster 2 1403
+check cemetery 2 1405 1404
+check cemetery 1 1401
+)claim"},
     {5, "Place the specific Monsters required by a Fusion Card in the Cemetery, then Special Summon the Fusion Monster from your hand or deck.",
      Shipped(464),
      R"claim(card 1413 "Name=Test Fused" Kind=1 SubKind=2 Level=7 Attack=2800 Defense=2000
@@ -155,6 +268,566 @@ click BattleForm.PlayButton
 expect skip-boxes
 check cemetery 1 1406 1401
 check zone 1 monster 1 1405
+)claim"},
+    {7, "Draw 3 cards, then discard 2 cards.",
+     Shipped(375),
+     R"claim(hand 1 1401
+deck 1 1402 1403 1404 1405
+refresh 1 1
+click BattleForm.PlayButton
+  click DiscardForm.Command3D3
+  click DiscardForm.Command3D3
+expect skip-boxes
+check hand-count 1 1
+check deck-count 1 1
+check cemetery-count 1 3
+check copies 1401 1
+)claim"},
+    {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 400 and defense strength by 300.",
+     Shipped(114),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=1300
+)claim"},
+    {9, "Equip only on a Water Main-Type Monster.  Increase the Equipped Monster's attack strength by 400 and defense strength by -200.",
+     Shipped(122),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=2 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=800
+)claim"},
+    {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 300 and defense strength by -200.",
+     Shipped(126),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=800
+)claim"},
+    {9, "Equip only on a Water Main-Type Monster.  Increase the Equipped Monster's attack strength by 300 and defense strength by -200.",
+     Shipped(192),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=2 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=800
+)claim"},
+    {9, "Equip only on a Earth Main-Type Monster.  Increase the Equipped Monster's attack strength by 300 and defense strength by -200.",
+     Shipped(194),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=800
+)claim"},
+    {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 700 and defense strength by -200.",
+     Shipped(200),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2200 Defense=800
+)claim"},
+    {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 400 and defense strength by -200.",
+     Shipped(216),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=800
+)claim"},
+    {9, "Equip only on a Dark Main-Type Monster.  Increase the Equipped Monster's attack strength by 500 and defense strength by 500.",
+     Shipped(367),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1500
+)claim"},
+    {10, "Equip only on a Dragon Sub-Type Monster.  Increase the Equipped Monster's attack strength by 300.",
+     Shipped(113),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=1000
+)claim"},
+    {10, "Equip only on a Warrior Sub-Type Monster.  Increase the Equipped Monster's attack strength by 400.",
+     Shipped(116),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=1000
+)claim"},
+    {10, "Equip only on a Warrior Sub-Type Monster.  Increase the Equipped Monster's attack strength by 700.",
+     Shipped(182),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2200 Defense=1000
+)claim"},
+    {10, "Equip only on a Dinosaur Sub-Type Monster.  Increase the Equipped Monster's attack strength by 200.",
+     Shipped(188),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=11
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1700 Defense=1000
+)claim"},
+    {10, "Equip only on a Rock Sub-Type Monster.  Increase the Equipped Monster's attack strength by 400.",
+     Shipped(271),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=19
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=1000
+)claim"},
+    {10, "Equip only on a Angel Sub-Type Monster.  Increase the Equipped Monster's attack strength by 200.",
+     Shipped(273),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=9
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1700 Defense=1000
+)claim"},
+    {10, "Equip only on a Fish Sub-Type Monster.  Increase the Equipped Monster's attack strength by 500.",
+     Shipped(287),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=13
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1000
+)claim"},
+    {10, "Equip only on a Fire Sub-Type Monster.  Increase the Equipped Monster's attack strength by 500.",
+     Shipped(331),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=18
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1000
+)claim"},
+    {10, "Equip only on a Reptile Sub-Type Monster.  Increase the Equipped Monster's defense strength by 300.",
+     Shipped(373),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=12
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1500 Defense=1300
+)claim"},
+    {10, "Equip only on a Fish Sub-Type Monster.  Increase the Equipped Monster's defense strength by 200.",
+     Shipped(405),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=13
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1500 Defense=1200
+)claim"},
+    {10, "Equip only on a Magic User Sub-Type Monster.  Increase the Equipped Monster's attack strength by 300 and defense strength by 400.",
+     Shipped(407),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=2
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=1400
+)claim"},
+    {10, "Equip only on a Electric Sub-Type Monster.  Increase the Equipped Monster's attack strength by 500 and defense strength by 500.",
+     Shipped(410),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=16
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1500
+)claim"},
+    {10, "Equip only on a Rock Sub-Type Monster.  Increase the Equipped Monster's attack strength by 200 and defense strength by 300.",
+     Shipped(445),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=19
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1700 Defense=1300
+)claim"},
+    {10, "Equip only on a Animal Sub-Type Monster.  Increase the Equipped Monster's attack strength by 500 and defense strength by 500.",
+     Shipped(505),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=6
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1500
+)claim"},
+    {10, "Equip only on a Dragon Sub-Type Monster.  Increase the Equipped Monster's attack strength by 400 and defense strength by 400.",
+     Shipped(606),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=1
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1900 Defense=1400
+)claim"},
+    {10, "Equip only on a Sea Dragon Sub-Type Monster.  Increase the Equipped Monster's attack strength by 200 and defense strength by 400.",
+     Shipped(681),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=14
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1700 Defense=1400
+)claim"},
+    {10, "Equip only on a Fire Sub-Type Monster.  Increase the Equipped Monster's attack strength by 500 and defense strength by 200.",
+     Shipped(685),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=18
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=2000 Defense=1200
+)claim"},
+    {10, "Equip only on a Magic User Sub-Type Monster.  Increase the Equipped Monster's attack strength by 300 and defense strength by 300.",
+     Shipped(695),
+     R"claim(card 1410 "Name=Test Fitting" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=2
+card 1411 "Name=Test Misfit" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1411
+monster 1 2 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check hand 1 1401
+check zone 1 monster 1 1411 Attack=1500 Defense=1000
+click BattleForm.PlayButton
+expect skip-boxes
+lclick BattleForm.YourMonPic(1)
+expect skip-boxes
+check hand 1
+check zone 1 monster 2 1410 Attack=1800 Defense=1300
 )claim"},
     {11, "Choose 1 of your opponent's Monsters and toss a coin three times.  If at least two of the tosses are heads, destroy that Monster.",
      Shipped(248),
@@ -446,6 +1119,21 @@ expect no-box
 check life 1 8000
 check zone 1 monster 1 1401
 )claim"},
+    {35, "Destroy all of your opponent's Magic and Trap cards on the Field.",
+     Shipped(177),
+     R"claim(hand 1 1401
+magic 1 1 1406
+magic 2 1 1406
+magic 2 2 1407 down
+monster 2 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check zone 1 magic 1 1406
+check zone 2 monster 1 1402
+check cemetery 2 1406 1407
+check cemetery 1 1401
+)claim"},
     {36, "played, it goes face-up into a Magic and Trap zone and does nothing there",
      Shipped(33),
      R"claim(hand 1 1401 1405
@@ -480,6 +1168,27 @@ lclick BattleForm.YourMTPic(0)
 expect box "Confirmation" "Would you like to activate the placed card?"
 expect box "Can't" "This effect has not yet been implemented."
 check zone 1 magic 1 1401 FaceDown=1
+)claim"},
+    {37, "Do 500 damage to your opponent, and 1000 damage to yourself.",
+     Shipped(307),
+     R"claim(hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7500
+check life 1 7000
+check cemetery 1 1401
+)claim"},
+    {38, "Do 200 damage to your opponent for each card in your opponent's hand.",
+     Shipped(181),
+     R"claim(hand 1 1401 1402 1403
+hand 2 1402 1403 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7400
+check life 1 8000
+check hand-count 2 3
 )claim"},
     {39, "Activate when your opponent declares an attack.  Destroy all of your opponent's Monsters in attack mode and stop the attack.",
      Shipped(228),
@@ -547,6 +1256,54 @@ lclick BattleForm.YourMonPic(0)
 expect box "Can't" "That monster cannot be sacrificed."
 check zone 1 monster 1 1401
 )claim"},
+    {43, "Destroy all Fire Sub-Type Monsters on the Field.",
+     Shipped(392),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=18
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+monster 2 1 1410
+monster 2 2 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1410 1401
+check cemetery 2 1410
+check zone 1 monster 2 1402
+check zone 2 monster 2 1404
+)claim"},
+    {43, "Destroy all Machine Sub-Type Monsters on the Field.",
+     Shipped(481),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=15
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+monster 2 1 1410
+monster 2 2 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1410 1401
+check cemetery 2 1410
+check zone 1 monster 2 1402
+check zone 2 monster 2 1404
+)claim"},
+    {43, "Destroy all Demon Sub-Type Monsters on the Field.",
+     Shipped(494),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=8
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1402
+monster 2 1 1410
+monster 2 2 1404
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check cemetery 1 1410 1401
+check cemetery 2 1410
+check zone 1 monster 2 1402
+check zone 2 monster 2 1404
+)claim"},
     {44, "Once per turn, you can toss a coin.  Heads: destroy all of your opponent's Monsters.",
      Shipped(339),
      R"claim(seed 1
@@ -591,6 +1348,44 @@ check life 1 6500
 check zone 1 monster 1 0
 check zone 1 monster 2 0
 check zone 2 monster 1 1405
+)claim"},
+    {46, "Pay 1000 Life Points.  Draw 2 cards.",
+     Shipped(341),
+     R"claim(hand 1 1401
+deck 1 1403 1404 1405
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 7000
+check hand-count 1 2
+check deck-count 1 1
+check cemetery 1 1401
+)claim"},
+    {48, "Each player gains 200 Life Points for each Monster in his or her Cemetery.",
+     Shipped(280),
+     R"claim(hand 1 1401
+cemetery 1 1402 1403 1406
+cemetery 2 1405 1407
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 8400
+check life 2 8200
+)claim"},
+    {50, "Each player takes 300 damage for each Monster on his or her Field.",
+     Shipped(212),
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 1 2 1403
+monster 2 1 1402
+monster 2 2 1403
+monster 2 3 1404
+magic 2 1 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 7400
+check life 2 7100
 )claim"},
     {51, "This card can absorb 1 of your opponent's Monsters as an Equipment card (only 1 at a time).  This card's attack and defense strengths become those of the absorbed Monster.",
      Shipped(155),
@@ -773,6 +1568,53 @@ expect box "Confirmation" "You have a Claim Card in your Cemetery.  Would you li
 check hand 1 1403 1401
 check cemetery 1 1402
 )claim"},
+    {69, "Pay 1000 Life Points.  Shuffle all cards in your Cemetery into your deck.",
+     Shipped(56),
+     R"claim(hand 1 1401
+cemetery 1 1402 1403 1406
+deck 1 1404
+cemetery 2 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 1000 Life Points in order to play this card.  Would you like to?"
+expect skip-boxes
+check life 1 7000
+check deck-count 1 4
+check copies 1402 1
+check cemetery 1 1401
+check cemetery 2 1405
+)claim"},
+    {69, "Pay 1000 Life Points.",
+     Shipped(56),
+     R"claim(# declined, nothing is paid and nothing moves
+hand 1 1401
+cemetery 1 1402
+refresh 1 1
+answer No
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 1000 Life Points in order to play this card.  Would you like to?"
+check life 1 8000
+check hand 1 1401
+check cemetery 1 1402
+)claim"},
+    {71, "Pay 1000 Life Points for each of your opponent's Monsters.  Destroy all of your opponent's Monsters.",
+     Shipped(91),
+     R"claim(hand 1 1401
+monster 1 1 1402
+monster 2 1 1403
+monster 2 2 1404
+monster 2 3 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "You must pay 3000 Life Points in order to play this card.  Would you like to?"
+expect skip-boxes
+check life 1 5000
+check life 2 8000
+check cemetery 2 1403 1404 1405
+check zone 1 monster 1 1402
+)claim"},
     {72, "Destroy the face-up Monster with the lowest attack strength on your opponent's Field.",
      Shipped(573),
      R"claim(hand 1 1401
@@ -784,6 +1626,20 @@ click BattleForm.PlayButton
 expect skip-boxes
 check cemetery 2 1402
 check zone 2 monster 2 1404
+)claim"},
+    {80, "Your opponent gains 500 Life Points.  Draw 2 cards.",
+     Shipped(615),
+     R"claim(hand 1 1401
+deck 1 1403 1404 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+expect box "Confirmation" "Your opponent will gain 500 Life Points when you play this card.  Do you wish to?"
+expect skip-boxes
+check life 2 8500
+check life 1 8000
+check hand-count 1 2
+check deck-count 1 1
 )claim"},
     {81, "Choose 1 face-up Monster on the Field.  Each player loses Life Points equal to its attack strength, then it is destroyed.",
      Shipped(512),
@@ -1157,6 +2013,18 @@ attack 2 1 1 0
 expect skip-boxes
 check cemetery 2 1405
 )claim"},
+    {115, "Both players gain 1500 Life Points.",
+     Shipped(388),
+     R"claim(life 1 3000
+life 2 4000
+hand 1 1401
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 4500
+check life 2 5500
+check cemetery 1 1401
+)claim"},
     {116, "Activate when your opponent declares an attack.  Stop the attack and end the Battle Phase.",
      Shipped(587),
      R"claim(monster 1 1 1402
@@ -1186,6 +2054,31 @@ expect box "Effect" "Your card is destroyed!" card 1410
 check zone 1 magic 1 0
 check cemetery 1 1410
 check zone 1 monster 1 1401 Attack=1300
+)claim"},
+    {123, "Pay half of your Life Points.  Draw 2 cards.",
+     Shipped(164),
+     R"claim(life 1 5000
+hand 1 1401
+deck 1 1403 1404 1405 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 2500
+check life 2 8000
+check hand-count 1 2
+check deck-count 1 2
+)claim"},
+    {123, "Pay half of your Life Points.  Draw 3 cards.",
+     Shipped(147),
+     R"claim(life 1 5000
+hand 1 1401
+deck 1 1403 1404 1405 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 1 2500
+check hand-count 1 3
+check deck-count 1 1
 )claim"},
     {125, "When this card is destroyed or sacrificed, its controller loses half of his or her Life Points.",
      Shipped(632),
@@ -1244,6 +2137,40 @@ check life 1 8000
 check cemetery-count 1 2
 check hand 1
 )claim"},
+    {135, "Pay 800 Life Points.  Search your deck for 1 card and put it into your hand.  Shuffle your deck afterward.",
+     Shipped(146),
+     R"claim(hand 1 1401
+deck 1 1402 1405 1404
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+  click ShowDeckForm.Command3D3
+  click ShowDeckForm.CloseButton
+expect box "Confirmation" "You must pay 800 Life Points to play this card.  Do you wish to?"
+expect box "Effect" "Choose a card in your deck."
+expect skip-boxes
+check life 1 7200
+check hand-count 1 1
+check deck-count 1 2
+check copies 1401 1
+)claim"},
+    {136, "Pay 500 Life Points.  Choose 1 card in your Cemetery and put it into your hand.",
+     Shipped(189),
+     R"claim(hand 1 1401
+cemetery 1 1402 1405
+refresh 1 1
+answer Yes
+click BattleForm.PlayButton
+  click ShowDiscardForm.Command3D3
+  click ShowDiscardForm.CloseButton
+expect box "Confirmation" "You must pay 500 Life Points to play this card.  Do you wish to?"
+expect box "Effect" "Choose a card in your Cemetery."
+expect skip-boxes
+check life 1 7500
+check hand-count 1 1
+check cemetery-count 1 2
+check copies 1401 1
+)claim"},
     {137, "Activate when your opponent attacks.  The attack is moved onto another Monster of your choice on your Field.",
      Shipped(264),
      R"claim(monster 1 1 1402
@@ -1262,6 +2189,102 @@ check zone 1 monster 2 1404
 check life 1 8000
 check life 2 7500
 check zone 2 monster 1 1403
+)claim"},
+    {144, "All Earth Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(431),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=2 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
+)claim"},
+    {144, "All Water Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(427),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=2 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
+)claim"},
+    {144, "All Fire Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(430),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=3 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
+)claim"},
+    {144, "All Air Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(428),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=4 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
+)claim"},
+    {144, "All Light Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(429),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=5 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
+)claim"},
+    {144, "All Dark Main-Type monsters gain 500 attack and -400 Defense.",
+     Shipped(426),
+     R"claim(card 1410 "Name=Test Kin" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=6 SubType=4
+card 1411 "Name=Test Stranger" Kind=1 Level=4 Attack=1500 Defense=1000 MainType=1 SubType=4
+hand 1 1401
+monster 1 1 1410
+monster 1 2 1411
+monster 2 1 1410
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1410 Attack=2000 Defense=600
+check zone 2 monster 1 1410 Attack=2000 Defense=600
+check zone 1 monster 2 1411 Attack=1500 Defense=1000
 )claim"},
     {146, "Once per turn, you can double this card's attack and defense strengths until the end of the turn.  If you do, this card is destroyed at the end of the turn.",
      Shipped(297),
@@ -1393,6 +2416,28 @@ click BattleForm.DoneButton
 lclick BattleForm.YourMonPic(1)
 expect box "Can't" "That monster cannot attack."
 check life 2 8000
+)claim"},
+    {152, "Do 500 damage to your opponent, plus 400 damage for each copy of this card in both Cemeteries.",
+     Shipped(370),
+     R"claim(hand 1 1401 1401
+cemetery 1 1401 1402
+cemetery 2 1401 1406
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 6700
+check life 1 8000
+check cemetery 1 1401 1402 1401
+)claim"},
+    {152, "Do 500 damage to your opponent, plus 400 damage for each copy of this card in both Cemeteries.",
+     Shipped(370),
+     R"claim(# with no copy in either Cemetery, only the 500
+hand 1 1401
+cemetery 1 1402
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check life 2 7500
 )claim"},
     {157, "When your Monster does Battle Damage to your opponent, you can activate this card from your hand or while it is Set.  You gain Life Points equal to the damage.",
      Shipped(469),
@@ -1575,6 +2620,39 @@ check hand 2 1405
 check deck-count 2 2
 check copies 1404 1
 )claim"},
+    {177, "While this card is face-up on the Field, each attack costs the attacking player 2000 Life Points, and a Monster whose controller has fewer can't attack.",
+     Shipped(458),
+     R"claim(magic 1 1 1401
+monster 1 1 1403
+monster 2 1 1402
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+lclick BattleForm.OppMonPic(0)
+expect skip-boxes
+check life 1 6000
+check life 2 7500
+check cemetery 2 1402
+check zone 1 magic 1 1401
+)claim"},
+    {177, "While this card is face-up on the Field, each attack costs the attacking player 2000 Life Points, and a Monster whose controller has fewer can't attack.",
+     Shipped(458),
+     R"claim(# with fewer Life Points than the toll, the player's Monster can't attack
+magic 1 1 1401
+monster 1 1 1403
+monster 2 1 1405
+life 1 1999
+deck 1 1402
+deck 2 1402
+refresh 1 1
+click BattleForm.DoneButton
+lclick BattleForm.YourMonPic(0)
+expect box "Can't" "That monster cannot attack."
+check life 1 1999
+check zone 1 monster 1 1403
+)claim"},
     {178, "Activate when your opponent declares an attack.  Equip this card on the attacking Monster and stop the attack.  The Equipped Monster can't attack.",
      Shipped(495),
      R"claim(monster 1 1 1402
@@ -1735,6 +2813,22 @@ expect skip-boxes
 check cemetery 2 1402 1402
 check life 2 7000
 )claim"},
+    {186, "Reverse: Destroy all of your opponent's Level 1 Monsters.",
+     Shipped(355),
+     R"claim(card 1410 "Name=Test Sprout" Kind=1 Level=1 Attack=300 Defense=300 MainType=1 SubType=20
+monster 1 1 1401 defence down
+monster 1 2 1410
+monster 2 1 1410
+monster 2 2 1402
+monster 2 3 1410 defence down
+refresh 1 1
+menu mnuPlayerChangeMode
+rclick BattleForm.YourMonPic(0)
+expect skip-boxes
+check cemetery 2 1410 1410
+check zone 2 monster 2 1402
+check zone 1 monster 2 1410
+)claim"},
     {187, "Pay half of your Life Points to negate the Summon of a Monster, or the activation of a Magic or Trap card.",
      Shipped(579),
      R"claim(magic 1 1 1401 down
@@ -1852,6 +2946,20 @@ expect box "Confirmation" "Look at your opponent's monster in slot 2 (from the l
 expect box "Result" "It is destroyed!" card 1410
 check cemetery 2 1410
 check zone 2 monster 1 1404 FaceDown=1
+)claim"},
+    {199, "Increase the defense strength of all Monsters in defense mode by 200.",
+     Shipped(509),
+     R"claim(hand 1 1401
+monster 1 1 1404 defence
+monster 1 2 1402
+monster 2 1 1404 defence
+refresh 1 1
+click BattleForm.PlayButton
+expect skip-boxes
+check field 1401
+check zone 1 monster 1 1404 Defense=2700
+check zone 2 monster 1 1404 Defense=2700
+check zone 1 monster 2 1402 Defense=1000
 )claim"},
     {201, "Increase this card's attack and defense strengths by 300 for each card in your hand.",
      Shipped(688),
