@@ -22,29 +22,35 @@ void StyleDuelWindow(forms::Form& form, const std::string& caption, int width, i
   form.controlBox = controlBox;
 }
 
-forms::Control& AddLabel(forms::Form& form, const std::string& name, int left, int top, int width, int height,
-                         const std::string& caption, int index) {
-  forms::Control& c = form.Add(forms::ControlKind::Label, name, index);
+namespace {
+
+// A control of the given kind at its place and size, in the windows' bold font.
+forms::Control& AddPlaced(forms::Form& form, forms::ControlKind kind, const std::string& name, int left, int top,
+                          int width, int height, int index) {
+  forms::Control& c = form.Add(kind, name, index);
   c.left = left;
   c.top = top;
   c.width = width;
   c.height = height;
+  c.font = BoldFont();
+  return c;
+}
+
+}  // namespace
+
+forms::Control& AddLabel(forms::Form& form, const std::string& name, int left, int top, int width, int height,
+                         const std::string& caption, int index) {
+  forms::Control& c = AddPlaced(form, forms::ControlKind::Label, name, left, top, width, height, index);
   c.caption = caption;
   c.foreColor = forms::colors::White;
   c.backColor = forms::colors::Black;
-  c.font = BoldFont();
   return c;
 }
 
 forms::Control& AddButton(forms::Form& form, const std::string& name, int left, int top, int width, int height,
                           const std::string& caption, int index) {
-  forms::Control& c = form.Add(forms::ControlKind::Button, name, index);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  forms::Control& c = AddPlaced(form, forms::ControlKind::Button, name, left, top, width, height, index);
   c.caption = caption;
-  c.font = BoldFont();
   return c;
 }
 
