@@ -299,7 +299,7 @@ const EffectTextTemplate kTemplates[] = {
   {871, "This card can only be Special Summoned by sacrificing a [{N1}].  Increase this card's attack strength by {P2:str} for each {S3} Sub-Type Monster in your Cemetery."},
   {872, "This card can't be Normal Summoned.  This card can only be Special Summoned by sacrificing {P3:count} Level {P2:level} or higher {S1} Sub-Type Monsters on your Field.  While this card is on the Field, you can negate and destroy the activation and effect of Trap cards."},
   {873, "When this card is added to your hand during your own turn, outside your Draw Phase, you can Special Summon it."},
-  {874, "When this face-up card leaves the Field, each [{N1}] and [{N2}] on your Field is removed from the game.  For each [{N1}] and [{N2}] removed together, you can then pay Life Points to Special Summon 1 Twin Engine Colossus from your hand or deck; when the computer opponent's copy leaves, its Monsters are removed and nothing is Summoned."},
+  {874, "When this face-up card leaves the Field, each [{N1}] and [{N2}] on your Field is removed from the game.  For each [{N1}] and [{N2}] removed together, you can then pay Life Points to Special Summon 1 [Twin Engine Colossus] from your hand or deck; when the computer opponent's copy leaves, its Monsters are removed and nothing is Summoned."},
   {875, "Remove all of your cards on the Field and in your hand from the game.  Draw {P1:count} card(s)."},
   {880, "Once per turn, you can discard {P1:count} card(s) from your hand to Special Summon 1 Monster from your Cemetery."},
   {881, "Once per turn, you can sacrifice this card to Special Summon 1 [{N1}] from your hand."},

@@ -8205,7 +8205,7 @@ opponent RunMainPhaseStep 10
 expect skip-boxes
 check cemetery 2 1333
 )claim"},
-    {1347, "When this face-up card leaves the Field, each [Left Engine Titan] and [Right Engine Titan] on your Field is removed from the game.  For each [Left Engine Titan] and [Right Engine Titan] removed together, you can then pay Life Points to Special Summon 1 Twin Engine Colossus from your hand or deck",
+    {1347, "When this face-up card leaves the Field, each [Left Engine Titan] and [Right Engine Titan] on your Field is removed from the game.  For each [Left Engine Titan] and [Right Engine Titan] removed together, you can then pay Life Points to Special Summon 1 [Twin Engine Colossus] from your hand or deck",
      R"claim(magic 1 1 1347 up
 monster 1 1 1337
 monster 1 2 1338
